@@ -1,0 +1,33 @@
+# Helpers that turn folders of sources into targets, so adding a file never means editing CMake.
+
+# velkor_test_folder(DIR): every *_test.cpp under tests/DIR becomes part of one test program per
+# label. File names choose the label: *_integration_test.cpp (local servers), *_render_test.cpp
+# (offscreen GL), anything else is a unit test.
+function(velkor_test_folder dir)
+  file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp")
+  string(REPLACE "/" "_" _name "${dir}")
+  foreach(_label unit integration render)
+    set(_files "")
+    foreach(_f IN LISTS _all)
+      if(_f MATCHES "_integration_test\\.cpp$")
+        set(_l integration)
+      elseif(_f MATCHES "_render_test\\.cpp$")
+        set(_l render)
+      else()
+        set(_l unit)
+      endif()
+      if(_l STREQUAL _label)
+        list(APPEND _files "${_f}")
+      endif()
+    endforeach()
+    if(_files)
+      set(_target "test_${_name}_${_label}")
+      add_executable(${_target} ${_files})
+      target_link_libraries(${_target} PRIVATE velkor_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+      set(_env "VELKOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELKOR_BINARY_DIR=${PROJECT_BINARY_DIR};LP_NUM_THREADS=2;ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+      gtest_discover_tests(${_target}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${_label} ENVIRONMENT "${_env}" TIMEOUT 300)
+    endif()
+  endforeach()
+endfunction()
