@@ -1,0 +1,43 @@
+// The surface the player's picture is drawn into: a window or an offscreen buffer. It owns the
+// compositing context (framebuffer 0 is the picture) and makes further contexts that share its
+// textures, so a drawable's presented image can be composited by the UI.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/gl/Bitmap.hpp"
+#include "platform/gl/GLContext.hpp"
+
+namespace velkor::platform {
+
+class GLError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class GLSurface {
+ public:
+  virtual ~GLSurface() = default;
+  virtual int pixelWidth() const = 0;
+  virtual int pixelHeight() const = 0;
+  /// Makes the compositing context current, with framebuffer 0 the picture.
+  virtual void makeCurrent() = 0;
+  /// Shows the finished picture (swap for a window; finish for an offscreen buffer).
+  virtual void present() = 0;
+  /// A new context with its own state in this surface's share group.
+  virtual std::unique_ptr<GLContext> createSharedContext() = 0;
+
+  /// The current picture, top row first, opaque. Call after drawing and before present().
+  Bitmap readPixels();
+
+  /// The surface of the running program (nullptr when none); GL contexts made without an explicit
+  /// surface join its share group.
+  static GLSurface* shared();
+  static void setShared(GLSurface* surface);
+};
+
+/// Reads the bound framebuffer's pixels (origin bottom-left in GL) into a top-first opaque bitmap.
+Bitmap readFramebuffer(int width, int height);
+
+}  // namespace velkor::platform

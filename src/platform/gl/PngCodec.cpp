@@ -1,0 +1,113 @@
+#include "platform/gl/PngCodec.hpp"
+
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+namespace velkor::platform {
+namespace {
+
+void premultiply(Bitmap& image) {
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    const unsigned a = image.rgba[i + 3];
+    if (a == 255) continue;
+    for (int c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * a + 127) / 255);
+  }
+}
+
+Bitmap finishRead(png_image& png, const std::string& origin) {
+  png.format = PNG_FORMAT_RGBA;
+  if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+    png_image_free(&png);
+    throw PngError(origin + ": unsupported PNG size " + std::to_string(png.width) + "x" + std::to_string(png.height));
+  }
+  Bitmap image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+    std::string why = png.message;
+    png_image_free(&png);
+    throw PngError(origin + ": cannot decode PNG: " + why);
+  }
+  premultiply(image);
+  return image;
+}
+
+}  // namespace
+
+Bitmap PngCodec::read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw PngError(file.string() + ": cannot open image");
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decode(bytes, file.string());
+}
+
+Bitmap PngCodec::decode(const std::vector<std::uint8_t>& bytes, const std::string& origin) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (bytes.empty() || !png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    throw PngError(origin + ": not a PNG image" + (png.message[0] ? std::string(": ") + png.message : ""));
+  }
+  return finishRead(png, origin);
+}
+
+std::vector<std::uint8_t> PngCodec::encode(const Bitmap& image, Alpha alpha) {
+  if (image.empty()) throw PngError("cannot encode an empty image");
+  const bool opaque = alpha == Alpha::Opaque;
+  const int channels = opaque ? 3 : 4;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(image.width) * image.height * channels);
+  for (std::size_t i = 0, o = 0; i < image.rgba.size(); i += 4, o += channels) {
+    const unsigned a = image.rgba[i + 3];
+    for (int c = 0; c < 3; ++c) {
+      const unsigned v = image.rgba[i + c];
+      pixels[o + c] = static_cast<std::uint8_t>(opaque || a == 255 ? v : a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a));
+    }
+    if (!opaque) pixels[o + 3] = static_cast<std::uint8_t>(a);
+  }
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr)) {
+    throw PngError(std::string("cannot encode PNG: ") + png.message);
+  }
+  std::vector<std::uint8_t> out(size);
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    throw PngError(std::string("cannot encode PNG: ") + png.message);
+  }
+  out.resize(size);
+  return out;
+}
+
+void PngCodec::write(const std::filesystem::path& file, const Bitmap& image, Alpha alpha) {
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = encode(image, alpha);
+  } catch (const PngError& e) {
+    throw PngError(file.string() + ": " + e.what());
+  }
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      throw PngError(file.string() + ": cannot write image");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    throw PngError(file.string() + ": cannot write image: " + ec.message());
+  }
+}
+
+}  // namespace velkor::platform
