@@ -1,0 +1,222 @@
+#include "race/TrackBuilders.hpp"
+
+#include <cmath>
+#include <cstring>
+
+namespace velkor {
+
+std::int32_t tabuaMode = 0;
+
+namespace {
+
+// Texture wrap of the plank strip (201/1024 of the texture width) and world units per texture width.
+constexpr double kFaseMaxima = 0.1962890625;
+constexpr double kUnidadesPorTextura = 13.0;
+constexpr double kLimiteCorte = 0.42;
+constexpr double kPedaco = 0.4;
+
+float comprimento(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
+
+float anguloDe(const Tabua& t) {
+  return static_cast<float>(std::atan2(static_cast<double>(t.y2 - t.y1), static_cast<double>(t.x2 - t.x1)));
+}
+
+// Opens a gap at position `at` of a list of `count` records (the later ones move up by one).
+void abreEspaco(Tabua* planks, int count, int at) {
+  std::memmove(planks + at + 1, planks + at, sizeof(Tabua) * static_cast<std::size_t>(count - at));
+}
+
+// Turns an arc's reference from offsets after the last plank into absolute points. On an empty
+// list there is no last plank and the reference is taken as absolute already.
+void deslocaReferencia(std::int32_t count, const Tabua* planks, Tabua* reference) {
+  if (count <= 0) return;
+  const Tabua& ultima = planks[count - 1];
+  reference->x1 += ultima.x2;
+  reference->y1 += ultima.y2;
+  reference->x2 += ultima.x2;
+  reference->y2 += ultima.y2;
+}
+
+// The offsets of an arc of n chords; the vertical part scaled by `escalaVertical`.
+bool arco(int n, Tabua* planks, const Tabua& reference, float radius, float angle, float escalaVertical,
+          bool elipse, int room) {
+  if (n < 1) return true;
+  Ponto pontos[kMaxTabuas + 1];
+  const int escritos = n < room ? n : room;
+  pontos[0] = {reference.x1, reference.y1};
+  const float theta0 = anguloDe(reference);
+  const float passo = angle / static_cast<float>(n);
+  const float corda = passo * radius;
+  const float cordaVertical = elipse ? escalaVertical * corda : corda;
+  for (int k = 0; k < escritos; ++k) {
+    const double theta = static_cast<double>(theta0 + static_cast<float>(k) * passo);
+    pontos[k + 1] = {static_cast<float>(corda * std::cos(theta)), static_cast<float>(cordaVertical * std::sin(theta))};
+  }
+  fazTabuas(escritos, planks, pontos, escritos);
+  return escritos == n;
+}
+
+}  // namespace
+
+bool fazTabuas(int n, Tabua* planks, const Ponto* points, int room) {
+  const int escritos = n < room ? n : room;
+  float x = points[0].x;
+  float y = points[0].y;
+  for (int i = 0; i < escritos; ++i) {
+    Tabua& t = planks[i];
+    t.x1 = x;
+    t.y1 = y;
+    x += points[i + 1].x;
+    y += points[i + 1].y;
+    t.x2 = x;
+    t.y2 = y;
+    t.mode = tabuaMode;
+  }
+  return escritos == n;
+}
+
+bool adicionaTabuas(int n, std::int32_t* count, Tabua* planks, const Ponto* points) {
+  if (*count <= 0) {
+    const bool cabe = fazTabuas(n, planks, points);
+    *count = n < kMaxTabuas ? n : kMaxTabuas;
+    return cabe;
+  }
+  if (n < 1) return true;
+  Ponto pontos[kMaxTabuas + 1];
+  const int room = kMaxTabuas - *count;
+  const int escritos = n < room ? n : room;
+  if (escritos <= 0) return false;
+  const Tabua& ultima = planks[*count - 1];
+  pontos[0] = {points[0].x + ultima.x2, points[0].y + ultima.y2};
+  std::memcpy(pontos + 1, points + 1, sizeof(Ponto) * static_cast<std::size_t>(escritos));
+  fazTabuas(escritos, planks + *count, pontos, escritos);
+  *count += escritos;
+  return escritos == n;
+}
+
+bool fazCirculo(int n, Tabua* planks, Tabua reference, float radius, float angle, int room) {
+  return arco(n, planks, reference, radius, angle, 1.0f, false, room);
+}
+
+bool adicionaCirculo(int n, std::int32_t* count, Tabua* planks, Tabua* reference, float radius, float angle) {
+  deslocaReferencia(*count, planks, reference);
+  const int room = kMaxTabuas - (*count > 0 ? *count : 0);
+  const bool cabe = fazCirculo(n, planks + *count, *reference, radius, angle, room);
+  *count += n < room ? n : room;
+  return cabe;
+}
+
+bool adicionaElipse(std::int32_t* count, Tabua* planks, Tabua* reference, float radius, float angle,
+                    float verticalScale) {
+  constexpr int kPlanks = 25;
+  deslocaReferencia(*count, planks, reference);
+  const int room = kMaxTabuas - *count;
+  const bool cabe = arco(kPlanks, planks + *count, *reference, radius, angle, verticalScale, true, room);
+  *count += kPlanks < room ? kPlanks : room;
+  return cabe;
+}
+
+bool arredondaSequenciaDeTabuas(int n, std::int32_t* count, Tabua* planks, float radius, float maxAngle) {
+  if (n <= 1) return true;
+  for (int i = *count - n; i < *count - 1; ++i) {
+    if (i < 0) continue;
+    Tabua& a = planks[i];
+    Tabua& b = planks[i + 1];
+    if (!tabuasConectadas(a, b)) continue;
+    const float lenA = comprimento(a.x2 - a.x1, a.y2 - a.y1);
+    const float lenB = comprimento(b.x2 - b.x1, b.y2 - b.y1);
+    if (lenA == 0 || lenB == 0) continue;  // a zero-length plank has no direction to round
+    const float d = anguloDe(b) - anguloDe(a);
+    if (!(d / maxAngle > 1)) continue;
+    if (*count >= kMaxTabuas) return false;
+    const float t = static_cast<float>(radius * std::tan(static_cast<double>(d / 2)));
+    const double tanAlfa = std::tan(static_cast<double>(maxAngle));
+    const float s = static_cast<float>(t * tanAlfa / (std::sin(static_cast<double>(d)) - tanAlfa * std::cos(static_cast<double>(d))));
+    if (!std::isfinite(t) || !std::isfinite(s)) continue;
+    const float fa = 1 - t / lenA;
+    a.x2 = a.x1 + (a.x2 - a.x1) * fa;
+    a.y2 = a.y1 + (a.y2 - a.y1) * fa;
+    const float fb = 1 - s / lenB;
+    b.x1 = b.x2 + (b.x1 - b.x2) * fb;
+    b.y1 = b.y2 + (b.y1 - b.y2) * fb;
+    Tabua canto;
+    canto.x1 = a.x2;
+    canto.y1 = a.y2;
+    canto.x2 = b.x1;
+    canto.y2 = b.y1;
+    canto.mode = a.mode;
+    abreEspaco(planks, *count, i + 1);
+    planks[i + 1] = canto;
+    *count += 1;
+  }
+  return true;
+}
+
+bool picotaTabuas(std::int32_t* count, Tabua* planks) {
+  bool cabe = true;
+  float fase = 0;
+  for (int i = 0; i < *count; ++i) {
+    Tabua& p = planks[i];
+    const float dx = p.x2 - p.x1;
+    const float dy = p.y2 - p.y1;
+    const float len = comprimento(dx, dy);
+    p.fase = fase;
+    const double faseD = fase;
+    float novaFase;
+    if (static_cast<double>(len) > kLimiteCorte || faseD + len / kUnidadesPorTextura > kFaseMaxima) {
+      if (*count >= kMaxTabuas) {
+        cabe = false;
+        novaFase = static_cast<float>(faseD + len / kUnidadesPorTextura);
+      } else {
+        double pedaco = (kFaseMaxima - faseD) * kUnidadesPorTextura;
+        if (pedaco > kPedaco) pedaco = kPedaco;
+        Tabua resto;
+        resto.x2 = p.x2;
+        resto.y2 = p.y2;
+        p.x2 = static_cast<float>(p.x1 + dx * pedaco / len);
+        p.y2 = static_cast<float>(p.y1 + dy * pedaco / len);
+        resto.x1 = p.x2;
+        resto.y1 = p.y2;
+        resto.mode = p.mode;
+        novaFase = static_cast<float>(faseD + pedaco / kUnidadesPorTextura);
+        abreEspaco(planks, *count, i + 1);
+        planks[i + 1] = resto;
+        *count += 1;
+      }
+    } else {
+      novaFase = static_cast<float>(faseD + len / kUnidadesPorTextura);
+    }
+    while (novaFase >= static_cast<float>(kFaseMaxima)) novaFase -= static_cast<float>(kFaseMaxima);
+    fase = novaFase;
+  }
+  return cabe;
+}
+
+bool isCross(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+  const float ux = x2 - x1;
+  const float uy = y2 - y1;
+  const float c3 = ux * (y3 - y2) - uy * (x3 - x2);
+  const float c4 = ux * (y4 - y2) - uy * (x4 - x2);
+  if (c3 * c4 > 0) return false;
+  const float e1 = (x4 - x3) * (y1 - y4) - (x1 - x4) * (y4 - y3);
+  const float e2 = (x4 - x3) * (y2 - y4) - (x2 - x4) * (y4 - y3);
+  return e1 * e2 <= 0;
+}
+
+Ponto projecaoPontoTabua(const Tabua& plank, float px, float py) {
+  const float dx = plank.x2 - plank.x1;
+  const float dy = plank.y2 - plank.y1;
+  const float a = (px - plank.x2) * dx + (py - plank.y2) * dy;
+  const float b = (px - plank.x1) * dx + (py - plank.y1) * dy;
+  if (a * b < 0) {
+    const float len = comprimento(dx, dy);
+    const float ux = dx / len;
+    const float uy = dy / len;
+    const float proj = (px - plank.x1) * ux + (py - plank.y1) * uy;
+    return {plank.x1 + ux * proj, plank.y1 + uy * proj};
+  }
+  if (a > 0) return {plank.x2, plank.y2};
+  return {plank.x1, plank.y1};
+}
+
+}  // namespace velkor

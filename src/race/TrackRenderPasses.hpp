@@ -1,0 +1,25 @@
+// The two passes of a level build that prepare the drawing copy of the planks: the corners of each
+// plank's drawn band (mitred along connected runs) and the lower edge of the solid ground under
+// each ground plank. They only write slots 4-15 and 18; drawing is done elsewhere.
+#pragma once
+
+#include <cstdint>
+
+#include "race/Tabua.hpp"
+
+namespace velkor {
+
+/// Splits the list into connected runs and builds the band corners of each run.
+void renderTabuas(std::int32_t count, Tabua* planks);
+
+/// Band corners and run indices of one connected run of n planks.
+void renderTabuasConexas(std::int32_t n, Tabua* run);
+
+/// The solid ground under every rightward ground plank: down to the highest leftward plank below
+/// it, or to y = -40.
+void renderSolo(std::int32_t count, Tabua* planks);
+
+/// Length of the first connected run starting at `planks` (at least 1 when count > 0).
+std::int32_t comprimentoDoRun(const Tabua* planks, std::int32_t count);
+
+}  // namespace velkor
