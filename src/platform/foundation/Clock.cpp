@@ -20,10 +20,12 @@ double RealClock::monotonic() const {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-Clock& Clock::shared() {
+Clock& Clock::shared() { return *sharedPointer(); }
+
+std::shared_ptr<Clock> Clock::sharedPointer() {
   std::lock_guard lock(gClockMutex);
   if (!gClock) gClock = std::make_shared<RealClock>();
-  return *gClock;
+  return gClock;
 }
 
 void Clock::setShared(std::shared_ptr<Clock> clock) {

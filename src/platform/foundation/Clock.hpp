@@ -20,6 +20,8 @@ class Clock {
 
   /// The process clock: the real one unless a test installed another.
   static Clock& shared();
+  /// The process clock as an owning pointer, for holders that outlive a later `setShared`.
+  static std::shared_ptr<Clock> sharedPointer();
   /// Replaces the process clock (nullptr restores the real one). For tests and scripted runs.
   static void setShared(std::shared_ptr<Clock> clock);
 };

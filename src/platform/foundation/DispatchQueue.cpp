@@ -1,0 +1,38 @@
+#include "platform/foundation/DispatchQueue.hpp"
+
+#include <cstdio>
+#include <exception>
+
+#include "platform/foundation/ConcurrentQueue.hpp"
+#include "platform/foundation/RunLoop.hpp"
+
+namespace velkor::platform {
+
+DispatchQueue::DispatchQueue(std::string label, RunLoop* timers)
+    : label_(std::move(label)), timers_(timers) {}
+
+void DispatchQueue::after(double seconds, Block block) {
+  RunLoop& loop = timers_ ? *timers_ : RunLoop::main();
+  loop.after(seconds, *this, std::move(block));
+}
+
+void DispatchQueue::invoke(const Block& block) const {
+  try {
+    block();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velkor: a block on queue '%s' threw: %s\n", label_.c_str(), e.what());
+  } catch (...) {
+    std::fprintf(stderr, "velkor: a block on queue '%s' threw a non-standard exception\n",
+                 label_.c_str());
+  }
+}
+
+DispatchQueue& DispatchQueue::main() { return RunLoop::main().queue(); }
+
+DispatchQueue& DispatchQueue::global() {
+  // Never destroyed: blocks may still be queued from other threads while the process exits.
+  static auto* queue = new ConcurrentQueue("velkor.global");
+  return *queue;
+}
+
+}  // namespace velkor::platform

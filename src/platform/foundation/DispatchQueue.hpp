@@ -1,0 +1,48 @@
+// A queue of blocks: the common face of the main queue, serial queues and the concurrent queue.
+// Blocks run in the order given on serial queues; `after` goes through the run loop's timers, so a
+// manual clock drives delayed work too.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velkor::platform {
+
+class RunLoop;
+
+class DispatchQueue {
+ public:
+  using Block = std::function<void()>;
+
+  /// `timers` is the run loop whose clock releases delayed work; nullptr means the main one.
+  explicit DispatchQueue(std::string label, RunLoop* timers = nullptr);
+  virtual ~DispatchQueue() = default;
+  DispatchQueue(const DispatchQueue&) = delete;
+  DispatchQueue& operator=(const DispatchQueue&) = delete;
+
+  /// Runs `block` later on this queue; returns at once.
+  virtual void async(Block block) = 0;
+  /// Runs `block` on this queue and returns when it has finished. From the queue's own thread the
+  /// block runs inline instead of deadlocking.
+  virtual void sync(const Block& block) = 0;
+  /// True on a thread that runs this queue's blocks.
+  virtual bool isCurrent() const = 0;
+  /// Runs `block` on this queue once `seconds` have passed on the run loop's clock.
+  void after(double seconds, Block block);
+
+  const std::string& label() const { return label_; }
+
+  /// The main thread's queue, pumped by the main run loop.
+  static DispatchQueue& main();
+  /// A process-wide concurrent queue for independent background work.
+  static DispatchQueue& global();
+
+  /// Runs one block as this queue does: an exception it lets escape is reported, not propagated.
+  void invoke(const Block& block) const;
+
+ private:
+  std::string label_;
+  RunLoop* timers_;
+};
+
+}  // namespace velkor::platform

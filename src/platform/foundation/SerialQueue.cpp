@@ -1,0 +1,99 @@
+#include "platform/foundation/SerialQueue.hpp"
+
+#include "platform/foundation/QueueActivity.hpp"
+
+namespace velkor::platform {
+
+SerialQueue::SerialQueue(std::string label, RunLoop* timers)
+    : DispatchQueue(std::move(label), timers), thread_([this] { run(); }) {}
+
+SerialQueue::~SerialQueue() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    wake_.notify_all();
+  }
+  thread_.join();
+  std::lock_guard lock(mutex_);
+  blocks_.clear();
+  noteActivityLocked();
+}
+
+void SerialQueue::async(Block block) {
+  std::lock_guard lock(mutex_);
+  blocks_.push_back(std::move(block));
+  noteActivityLocked();
+  wake_.notify_all();
+}
+
+void SerialQueue::sync(const Block& block) {
+  if (isCurrent()) {
+    invoke(block);
+    return;
+  }
+  std::mutex doneMutex;
+  std::condition_variable doneSignal;
+  bool done = false;
+  async([&] {
+    invoke(block);
+    std::lock_guard lock(doneMutex);
+    done = true;
+    doneSignal.notify_all();
+  });
+  std::unique_lock lock(doneMutex);
+  doneSignal.wait(lock, [&] { return done; });
+}
+
+bool SerialQueue::isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
+
+void SerialQueue::suspend() {
+  std::lock_guard lock(mutex_);
+  ++suspendCount_;
+  noteActivityLocked();
+}
+
+void SerialQueue::resume() {
+  std::lock_guard lock(mutex_);
+  if (suspendCount_ == 0) return;
+  --suspendCount_;
+  noteActivityLocked();
+  wake_.notify_all();
+}
+
+bool SerialQueue::isSuspended() const {
+  std::lock_guard lock(mutex_);
+  return suspendCount_ > 0;
+}
+
+std::size_t SerialQueue::pendingCount() const {
+  std::lock_guard lock(mutex_);
+  return blocks_.size();
+}
+
+void SerialQueue::noteActivityLocked() {
+  const bool busy = running_ || (!blocks_.empty() && suspendCount_ == 0);
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) QueueActivity::becameBusy();
+  else QueueActivity::becameIdle();
+}
+
+void SerialQueue::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return (!blocks_.empty() && suspendCount_ == 0) || stopping_; });
+    if (blocks_.empty() || suspendCount_ > 0) return;  // stopping with nothing runnable
+    Block block = std::move(blocks_.front());
+    blocks_.pop_front();
+    running_ = true;
+    noteActivityLocked();
+    lock.unlock();
+    invoke(block);
+    block = nullptr;  // release captures before the queue looks idle
+    lock.lock();
+    running_ = false;
+    noteActivityLocked();
+  }
+}
+
+}  // namespace velkor::platform
