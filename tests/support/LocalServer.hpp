@@ -40,6 +40,8 @@ class LocalServer {
   static std::unique_ptr<LocalServer> cloudTable();
   /// The local queue service (SQS JSON and Query protocols).
   static std::unique_ptr<LocalServer> queue();
+  /// A network-time server (chronyd serving the system clock, stratum 8) on a UDP port.
+  static std::unique_ptr<LocalServer> timeServer();
 
   int port() const { return port_; }
   /// "http://127.0.0.1:PORT"
