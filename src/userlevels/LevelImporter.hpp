@@ -1,0 +1,31 @@
+// Reads the binary level form (user levels, My Tracks, daily and special-pack tracks): a
+// 40-byte big-endian header followed by one 16-byte record per plank.
+#pragma once
+
+#include "userlevels/LevelData.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace velkor {
+
+class LevelImporter {
+ public:
+  static constexpr std::size_t kHeaderSize = 40;
+  static constexpr std::size_t kBoardRecordSize = 16;
+  /// The most planks a level may carry: what the race's plank list holds.
+  static constexpr std::int32_t kMaxBoards = kMaxTabuas;
+
+  /// A new level from its bytes. The plank count is (length - 40) / 16, a trailing partial
+  /// record is dropped, and the first two header words are not read. Data that cannot be
+  /// raced is refused: shorter than the header, no plank, more than kMaxBoards planks, or a
+  /// time or coordinate that is not a finite number. A refusal answers none and, when error
+  /// is given, says what was wrong and where.
+  static std::shared_ptr<LevelData> levelFromData(std::span<const std::uint8_t> data,
+                                                  std::string* error = nullptr);
+};
+
+}  // namespace velkor
