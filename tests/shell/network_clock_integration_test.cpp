@@ -1,0 +1,54 @@
+// The network clock measured against a real time server on loopback.
+#include <gtest/gtest.h>
+
+#include "shell/NetworkClock.hpp"
+#include "support/LocalServer.hpp"
+
+namespace velkor {
+namespace {
+
+TEST(NetworkClockAgainstTimeServer, CorrectsADeviceClockThatIsOffByAlmostTwoSeconds) {
+  auto server = test::LocalServer::timeServer();
+  platform::RealClock real;
+  for (double skew : {1.99, -1.99}) {
+    SCOPED_TRACE(skew);
+    auto device = std::make_shared<platform::ManualClock>(real.now() - skew);
+    NetworkClock clock(device, std::make_unique<SntpPoolTimeSource>(
+                                   std::vector<platform::SntpServer>{{"127.0.0.1", server->port()}}, *device));
+    bool answered = false;
+    clock.syncTime([&](bool ok) { answered = ok; });
+    clock.backgroundNTPQueue().sync([] {});
+    ASSERT_TRUE(answered) << server->output();
+    EXPECT_NEAR(static_cast<double>(clock.clockOffsetInMs()), skew * 1000, 50);
+    EXPECT_EQ(clock.currentTime() - device->now(), skew > 0 ? 1.0 : -1.0);
+  }
+  // The server goes away: the next measurement fails and the correction is gone.
+  const int port = server->port();
+  server.reset();
+  auto device = std::make_shared<platform::ManualClock>(real.now() - 1.99);
+  NetworkClock clock(device, std::make_unique<SntpPoolTimeSource>(
+                                 std::vector<platform::SntpServer>{{"127.0.0.1", port}}, *device));
+  clock.setClockOffsetInMs(1990);
+  bool answered = true;
+  clock.syncTime([&](bool ok) { answered = ok; });
+  clock.backgroundNTPQueue().sync([] {});
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(clock.clockOffsetInMs(), 0);
+}
+
+TEST(NetworkClockSettings, PoolServersByDefaultAndTheEnvironmentOverrides) {
+  unsetenv("VELKOR_NTP_SERVERS");
+  const auto pool = SntpPoolTimeSource::configuredServers();
+  ASSERT_EQ(pool.size(), 4u);
+  EXPECT_EQ(pool[0].host, "0.pool.ntp.org");
+  EXPECT_EQ(pool[3].host, "3.pool.ntp.org");
+  setenv("VELKOR_NTP_SERVERS", "127.0.0.1:1123,localhost", 1);
+  const auto local = SntpPoolTimeSource::configuredServers();
+  unsetenv("VELKOR_NTP_SERVERS");
+  ASSERT_EQ(local.size(), 2u);
+  EXPECT_EQ(local[0].port, 1123);
+  EXPECT_EQ(local[1].host, "localhost");
+}
+
+}  // namespace
+}  // namespace velkor
