@@ -16,6 +16,15 @@ inline constexpr SpriteCoords farHills = spriteRect(0.001220703125f, 0.000976562
                                                     0.4501953125f, 0.1572265625f);
 inline constexpr SpriteCoords nearHills = spriteRect(0.001220703125f, 0.314453125f, 0.899169921875f, 0.626953125f,
                                                      0.4501953125f, 0.470703125f);
+/// Rows of a hill tile, as fractions of its height from the top: above `clearTop` the tile is fully
+/// transparent, from `opaqueFrom` down it is fully opaque. The drawing uses them to skip hidden
+/// and empty parts of the background layers.
+struct HillBands {
+  float clearTop, opaqueFrom;
+};
+inline constexpr HillBands farHillBands = {0.22f, 0.64f};
+inline constexpr HillBands nearHillBands = {0.40f, 0.78f};
+
 inline constexpr SpriteCoords plankPatch = spriteRect(0.001953125f, 0.94384765625f, 0.00830078125f, 0.99560546875f,
                                                       0.005126953125f, 0.9697265625f);
 inline constexpr SpriteCoords pillar = spriteRect(0.9580078125f, 0.4296875f, 0.998046875f, 0.5634765625f,

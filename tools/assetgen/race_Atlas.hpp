@@ -1,0 +1,37 @@
+// The race's background atlas: one per world theme, 2048 pixels square, with the sky, the two
+// hill layers and every small race sprite at the coordinates of race/RaceSprites.hpp.
+#pragma once
+
+#include <string>
+
+#include "race_Paint.hpp"
+
+namespace velkor::assetgen::race {
+
+inline constexpr double kAtlas = 2048.0;
+
+enum class SkyDeco { Sun, Clouds, Moon, Stars, Snow, Sunset, StadiumLights };
+enum class FarStyle { Mesas, Mountains, TallDunes, Rolling, SeaIslands, Plateau, Skyline, Stadium };
+enum class NearStyle { Cactus, SnowPines, Dunes, Trees, Palms, Acacia, HolidayPines, Pumpkins, Autumn, Turf, Bunting, Flowers };
+
+struct Theme {
+  std::string fullName, reducedName;
+  uint32_t seed;
+  Rgb skyTop, skyHorizon;
+  SkyDeco skyDeco;
+  FarStyle far;
+  Rgb farTop, farBottom;
+  NearStyle near;
+  Rgb nearTop, nearBottom;
+  Rgb prop;        // main colour of the scenery props
+  Rgb plankTop;    // the riding surface of the planks (grass, snow, sand...)
+  Rgb plankWood;   // the board under it
+  Rgb pillar;
+};
+
+void paintSky(cairo_t* cr, const Theme& t);
+void paintFarHills(cairo_t* cr, const Theme& t);
+void paintNearHills(cairo_t* cr, const Theme& t);
+void paintRaceSprites(cairo_t* cr, const Theme& t);
+
+}  // namespace velkor::assetgen::race

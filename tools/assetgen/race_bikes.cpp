@@ -1,0 +1,350 @@
+// Bike body images (frame and rider, no wheels: the race draws the wheels from the atlas): the
+// classic shop bikes "mNN.png", the holiday bikes, and the tournament bikes "texture_<type>.png".
+// Each body is drawn in world units around the chassis point, then placed in its image so that
+// the chassis lands on the sprite's pivot and the sprite is as wide as the race draws it.
+#include <string>
+#include <vector>
+
+#include "Generator.hpp"
+#include "race/RaceSprites.hpp"
+#include "race_Paint.hpp"
+#include "race_Props.hpp"
+
+namespace velkor::assetgen::race {
+namespace {
+
+constexpr int kBikeImage = 256;
+
+enum class Frame { Dirt, Sport, Chopper };
+enum class Deco { None, Pumpkin, PilgrimHat, SantaHat, BunnyEars, Stripes, StarsAndStripes, Ghost, Football };
+
+struct Look {
+  Frame frame;
+  Rgb body, accent, suit, helmet;
+  Deco deco = Deco::None;
+  bool turbo = false;
+  std::vector<Rgb> badges = {};  // power emblems on the tank
+};
+
+/// Where the body goes inside its image: the sprite rectangle (0, 0)..(u, v) in texture units,
+/// its pivot and its width in world units, and the wheel axles relative to the chassis.
+struct Placement {
+  float u, v, pu, pv, width;
+  bool hog;
+};
+
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double w, Rgb c) {
+  setColor(cr, c);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, w);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_stroke(cr);
+}
+
+void tube(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) {
+  setColor(cr, c);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, w);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+/// Paints the bike in world units, y up, chassis at the origin; `top` is the highest point the
+/// image leaves room for above the chassis.
+void paintBody(cairo_t* cr, const Look& look, const Placement& p, double top) {
+  const double rx = p.hog ? -0.285 : -0.2, fx = p.hog ? 0.25 : 0.17, ay = -0.32;
+  const double alpha = look.deco == Deco::Ghost ? 0.8 : 1.0;
+  const Rgb dark = shade(look.body, 0.45), metal = rgb(0xadb5bd);
+  cairo_push_group(cr);
+  const bool chopper = look.frame == Frame::Chopper;
+  const double headR = 0.052;
+  const double headY = std::min(chopper ? 0.0 : 0.05, top - headR - 0.012);
+  const double headX = chopper ? -0.04 : 0.035;
+  const double hipX = chopper ? -0.1 : -0.085, hipY = chopper ? -0.175 : -0.145;
+  const double shoulderX = headX - 0.025, shoulderY = headY - 0.07;
+  const double stockX = chopper ? fx - 0.13 : fx - 0.06, stockY = chopper ? -0.1 : -0.11;
+  const double gripX = chopper ? stockX - 0.04 : stockX - 0.015, gripY = chopper ? headY - 0.03 : stockY + 0.05;
+
+  // swingarm, exhaust and the fork behind the body
+  tube(cr, -0.03, -0.25, rx, ay, 0.035, dark);
+  tube(cr, 0.0, -0.27, rx - 0.03, -0.22, 0.03, metal);
+  tube(cr, stockX, stockY, fx, ay, 0.03, chopper ? metal : shade(metal, 0.8));
+  if (look.turbo) {  // afterburner flame from the exhaust
+    cairo_pattern_t* g = cairo_pattern_create_linear(rx - 0.03, 0, rx - 0.16, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.3, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.3, 0.0, 0);
+    cairo_set_source(cr, g);
+    cairo_move_to(cr, rx - 0.03, -0.205);
+    cairo_line_to(cr, rx - 0.16, -0.22);
+    cairo_line_to(cr, rx - 0.03, -0.235);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  // engine
+  setColor(cr, rgb(0x495057));
+  roundedRect(cr, -0.07, -0.29, 0.13, 0.09, 0.02);
+  cairo_fill(cr);
+  setColor(cr, metal);
+  for (int i = 0; i < 3; ++i) {
+    cairo_rectangle(cr, -0.055 + i * 0.04, -0.215, 0.025, 0.02);
+  }
+  cairo_fill(cr);
+  // main frame and tank
+  tube(cr, -0.05, -0.2, stockX, stockY, 0.035, look.body);
+  setColor(cr, look.body);
+  cairo_move_to(cr, -0.05, -0.15);
+  cairo_curve_to(cr, -0.02, -0.075, stockX - 0.02, -0.075, stockX + 0.01, stockY + 0.01);
+  cairo_line_to(cr, stockX - 0.01, -0.17);
+  cairo_line_to(cr, -0.05, -0.19);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  if (look.frame == Frame::Sport) {  // a fairing around the headstock
+    setColor(cr, look.accent);
+    cairo_move_to(cr, stockX - 0.06, -0.09);
+    cairo_curve_to(cr, stockX + 0.05, -0.06, fx + 0.03, -0.15, fx - 0.01, -0.22);
+    cairo_line_to(cr, stockX - 0.04, -0.2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    setColor(cr, rgb(0xa5d8ff), 0.8);
+    cairo_move_to(cr, stockX - 0.03, -0.085);
+    cairo_line_to(cr, stockX + 0.03, -0.05);
+    cairo_line_to(cr, stockX + 0.035, -0.085);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  // stripes along the tank
+  setColor(cr, look.accent);
+  cairo_set_line_width(cr, 0.012);
+  cairo_move_to(cr, -0.03, -0.135);
+  cairo_line_to(cr, stockX - 0.02, -0.115);
+  cairo_stroke(cr);
+  if (look.deco == Deco::StarsAndStripes || look.deco == Deco::Stripes) {
+    const Rgb c = look.deco == Deco::Stripes ? rgb(0x111111) : rgb(0xffffff);
+    for (int i = 0; i < 3; ++i) tube(cr, -0.04 + i * 0.035, -0.18, -0.015 + i * 0.035, -0.11, 0.01, c);
+  }
+  for (size_t i = 0; i < look.badges.size(); ++i) {
+    setColor(cr, look.badges[i]);
+    circle(cr, -0.01 + 0.028 * static_cast<double>(i), -0.16, 0.011);
+    cairo_fill(cr);
+  }
+  // side panel from the seat down to the engine: the bike's main mass
+  setColor(cr, look.body);
+  cairo_move_to(cr, hipX - 0.085, hipY - 0.005);
+  cairo_line_to(cr, -0.0, hipY + 0.01);
+  cairo_line_to(cr, 0.02, -0.21);
+  cairo_line_to(cr, -0.06, -0.23);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  setColor(cr, look.accent);
+  roundedRect(cr, hipX - 0.035, hipY - 0.07, 0.06, 0.045, 0.01);
+  cairo_fill(cr);
+  // seat and rear fender
+  setColor(cr, rgb(0x212529));
+  roundedRect(cr, hipX - 0.07, hipY - 0.02, 0.12, 0.03, 0.012);
+  cairo_fill(cr);
+  setColor(cr, look.accent);
+  cairo_set_line_width(cr, 0.025);
+  cairo_arc(cr, rx, ay, 0.125, M_PI * 0.45, M_PI * 0.95);
+  cairo_stroke(cr);
+  // front fender
+  cairo_arc(cr, fx, ay, 0.12, p.hog ? M_PI * 0.3 : M_PI * 0.2, M_PI * 0.7);
+  cairo_stroke(cr);
+  // headlight
+  setColor(cr, rgb(0xfff3bf));
+  circle(cr, stockX + 0.03, stockY - 0.005, 0.018);
+  cairo_fill(cr);
+
+  // rider: leg, torso, arm, head
+  limb(cr, hipX, hipY, hipX + 0.12, hipY - 0.03, hipX + 0.06, -0.27, 0.05, shade(look.suit, 0.8));
+  setColor(cr, rgb(0x212529));
+  roundedRect(cr, hipX + 0.035, -0.29, 0.06, 0.03, 0.01);
+  cairo_fill(cr);
+  limb(cr, hipX, hipY, (hipX + shoulderX) / 2 + 0.01, (hipY + shoulderY) / 2, shoulderX, shoulderY, 0.075, look.suit);
+  limb(cr, shoulderX, shoulderY, (shoulderX + gripX) / 2, std::min(shoulderY, gripY) - 0.02, gripX, gripY, 0.035,
+       shade(look.suit, 1.15));
+  tube(cr, gripX - 0.01, gripY - 0.01, stockX, stockY, 0.015, metal);
+  setColor(cr, rgb(0x343a40));
+  circle(cr, gripX, gripY, 0.018);
+  cairo_fill(cr);
+  // head and helmet
+  if (look.deco == Deco::Pumpkin) {
+    cairo_save(cr);
+    cairo_translate(cr, headX, headY);
+    cairo_scale(cr, 1, -1);  // the prop is drawn with y down
+    pumpkin(cr, 0, headR, headR, true);
+    cairo_restore(cr);
+  } else {
+    setColor(cr, look.helmet);
+    circle(cr, headX, headY, headR);
+    cairo_fill(cr);
+    setColor(cr, rgb(0x1c2b3a));
+    cairo_move_to(cr, headX + headR * 0.05, headY + headR * 0.35);
+    cairo_line_to(cr, headX + headR * 1.02, headY + headR * 0.25);
+    cairo_line_to(cr, headX + headR * 0.95, headY - headR * 0.3);
+    cairo_line_to(cr, headX + headR * 0.1, headY - headR * 0.25);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    setColor(cr, shade(look.helmet, 1.3), 0.7);
+    circle(cr, headX - headR * 0.35, headY - headR * 0.35 * -1, headR * 0.22);
+    cairo_fill(cr);
+  }
+  switch (look.deco) {
+    case Deco::SantaHat:
+      setColor(cr, rgb(0xe03131));
+      cairo_move_to(cr, headX - headR, headY + headR * 0.3);
+      cairo_line_to(cr, headX + headR * 0.9, headY + headR * 0.4);
+      cairo_line_to(cr, headX - headR * 1.6, headY + headR * 0.9);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      setColor(cr, rgb(0xffffff));
+      circle(cr, headX - headR * 1.6, headY + headR * 0.9, headR * 0.25);
+      cairo_fill(cr);
+      break;
+    case Deco::BunnyEars:
+      setColor(cr, rgb(0xfff0f6));
+      for (int e = 0; e < 2; ++e) {
+        cairo_save(cr);
+        cairo_translate(cr, headX - headR * 0.3 + e * headR * 0.5, headY + headR * 1.3);
+        cairo_rotate(cr, 0.25 - e * 0.15);
+        cairo_scale(cr, 0.3, 1.0);
+        circle(cr, 0, 0, headR * 0.7);
+        cairo_restore(cr);
+        cairo_fill(cr);
+      }
+      break;
+    case Deco::PilgrimHat:
+      setColor(cr, rgb(0x212529));
+      cairo_rectangle(cr, headX - headR * 0.7, headY + headR * 0.5, headR * 1.4, headR * 0.9);
+      cairo_rectangle(cr, headX - headR * 1.2, headY + headR * 0.4, headR * 2.4, headR * 0.25);
+      cairo_fill(cr);
+      setColor(cr, rgb(0xffd43b));
+      cairo_rectangle(cr, headX - headR * 0.2, headY + headR * 0.65, headR * 0.4, headR * 0.3);
+      cairo_fill(cr);
+      break;
+    case Deco::StarsAndStripes:
+    case Deco::Football:
+      setColor(cr, rgb(0xffffff));
+      cairo_set_line_width(cr, 0.008);
+      cairo_move_to(cr, headX - headR * 0.9, headY + headR * 0.1);
+      cairo_line_to(cr, headX + headR * 0.2, headY + headR * 0.95);
+      cairo_stroke(cr);
+      break;
+    default:
+      break;
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
+}
+
+void paintBike(const std::filesystem::path& file, const Look& look, const Placement& p) {
+  Canvas canvas(kBikeImage, kBikeImage);
+  cairo_t* cr = canvas.cr();
+  const double S = kBikeImage;
+  const double scale = p.u * S / p.width;  // pixels per world unit
+  const double top = p.pv * S / scale;
+  clipped(cr, 0, 0, p.u * S, p.v * S, [&] {
+    cairo_translate(cr, p.pu * S, p.pv * S);
+    cairo_scale(cr, scale, -scale);
+    paintBody(cr, look, p, top);
+  });
+  canvas.save(file);
+}
+
+Placement classicPlacement(int type) {
+  const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(type);
+  return {s.u, s.v, s.pu, s.pv, s.width, type == 12 || type == 14 || type == 16};
+}
+
+struct Classic {
+  const char* file;
+  int type;
+  Look look;
+};
+
+}  // namespace
+
+VELKOR_ASSET_GENERATOR(race_classic_bikes) {
+  const Rgb white = rgb(0xf8f9fa), black = rgb(0x212529);
+  const std::vector<Classic> bikes = {
+      {"m00.png", 0, {Frame::Dirt, rgb(0xe03131), white, rgb(0x364fc7), rgb(0xe03131)}},
+      {"m09.png", 1, {Frame::Sport, rgb(0x1971c2), rgb(0xffd43b), black, rgb(0x1971c2)}},
+      {"m05.png", 2, {Frame::Dirt, rgb(0x2f9e44), white, rgb(0x212529), rgb(0x40c057)}},
+      {"m13.png", 3, {Frame::Dirt, rgb(0xf08c00), black, rgb(0x495057), rgb(0xf08c00)}},
+      {"m15.png", 4, {Frame::Sport, rgb(0x862e9c), rgb(0xda77f2), black, rgb(0xbe4bdb)}},
+      {"m14.png", 5, {Frame::Sport, rgb(0x0b7285), rgb(0x66d9e8), rgb(0x343a40), rgb(0x15aabf)}},
+      {"m11.png", 6, {Frame::Dirt, rgb(0xfab005), black, rgb(0x1864ab), rgb(0xfab005)}},
+      {"m02.png", 7, {Frame::Dirt, rgb(0x5c940d), rgb(0xd8f5a2), rgb(0x5c3d1e), rgb(0x82c91e)}},
+      {"m03.png", 8, {Frame::Dirt, rgb(0xc2255c), white, rgb(0x212529), rgb(0xf06595)}},
+      {"m04.png", 9, {Frame::Dirt, rgb(0x495057), rgb(0xff922b), rgb(0x212529), rgb(0xff922b)}},
+      {"m12.png", 10, {Frame::Sport, rgb(0xc92a2a), white, rgb(0xc92a2a), white}},
+      {"m07.png", 11, {Frame::Dirt, rgb(0x1864ab), rgb(0xa5d8ff), white, rgb(0x1864ab)}},
+      {"m10.png", 12, {Frame::Chopper, rgb(0x212529), rgb(0xadb5bd), rgb(0x5c3d1e), rgb(0x343a40)}},
+      {"m01.png", 13, {Frame::Sport, rgb(0xf59f00), black, black, rgb(0xffd43b)}},
+      {"m06.png", 14, {Frame::Chopper, rgb(0xf5c542), rgb(0xd6336c), black, rgb(0xf5c542)}},
+      {"m08.png", 15, {Frame::Dirt, rgb(0x087f5b), rgb(0x96f2d7), rgb(0x343a40), rgb(0x20c997)}},
+      {"m18.png", 16, {Frame::Chopper, rgb(0x5f3dc4), rgb(0xb197fc), black, rgb(0x7048e8)}},
+      {"m21_halloween.png", 17, {Frame::Dirt, rgb(0x212529), rgb(0xff8c1a), rgb(0x5f3dc4), rgb(0xff8c1a), Deco::Pumpkin}},
+      {"m22_thanksgiving.png", 18,
+       {Frame::Dirt, rgb(0x8a5a2a), rgb(0xf08c00), rgb(0x5c3d1e), rgb(0xd9480f), Deco::PilgrimHat}},
+      {"m23_christmas.png", 19, {Frame::Dirt, rgb(0xc92a2a), white, rgb(0xc92a2a), white, Deco::SantaHat}},
+      {"m24_easter.png", 20, {Frame::Sport, rgb(0xf783ac), rgb(0x99e9f2), rgb(0xb197fc), white, Deco::BunnyEars}},
+      {"m_teste02.png", 21, {Frame::Sport, rgb(0xfab005), black, black, rgb(0xfab005), Deco::Stripes}},
+      {"m28.png", 22, {Frame::Sport, rgb(0x364fc7), rgb(0xff6b6b), white, rgb(0x364fc7)}},
+      {"m31.png", 23, {Frame::Dirt, rgb(0xe8590c), rgb(0xffe066), black, rgb(0xe8590c)}},
+      {"m26.png", 24, {Frame::Sport, rgb(0x2b8a3e), white, rgb(0x2b8a3e), white}},
+      {"m30.png", 25, {Frame::Sport, rgb(0x343a40), rgb(0xff3b3b), black, rgb(0xff3b3b)}},
+      {"m29.png", 26, {Frame::Dirt, rgb(0x0ca678), rgb(0xffffff), rgb(0x1864ab), rgb(0x38d9a9)}},
+      {"m25.png", 27, {Frame::Sport, rgb(0xd6336c), rgb(0xfcc2d7), black, rgb(0xd6336c)}},
+      {"m27.png", 28, {Frame::Sport, rgb(0x1098ad), rgb(0xffd43b), rgb(0x0b7285), rgb(0xffd43b)}},
+      {"m33.png", 29, {Frame::Dirt, rgb(0x5c7cfa), white, rgb(0x364fc7), white}},
+      {"m32.png", 30, {Frame::Sport, rgb(0xfd7e14), rgb(0x212529), rgb(0x495057), rgb(0xfd7e14)}},
+      {"m34.png", 31, {Frame::Dirt, rgb(0x74b816), rgb(0x212529), rgb(0x212529), rgb(0xa9e34b)}},
+      {"m35.png", 32, {Frame::Sport, rgb(0xae3ec9), rgb(0xffd43b), rgb(0x5f3dc4), rgb(0xffd43b)}},
+      {"m36.png", 33, {Frame::Sport, rgb(0xc0c0c8), rgb(0x1c7ed6), black, rgb(0x1c7ed6)}},
+      {"m37.png", 34, {Frame::Dirt, rgb(0x212529), rgb(0x51cf66), rgb(0x2b8a3e), rgb(0x51cf66)}},
+      {"texture_4th_july.png", 73,
+       {Frame::Sport, rgb(0x1c3d8c), rgb(0xe03131), rgb(0xe03131), rgb(0x1c3d8c), Deco::StarsAndStripes}},
+  };
+  for (const Classic& b : bikes) paintBike(outDir / b.file, b.look, classicPlacement(b.type));
+}
+
+VELKOR_ASSET_GENERATOR(race_tournament_bikes) {
+  const char* types[] = {"1_I", "1_R", "1_C", "1_A", "1_H", "1_T", "1_G", "1_E", "1_S", "2_I",
+                         "2_R", "2_C", "2_A", "2_H", "2_T", "2_G", "2_E", "2_S", "3_I", "3_A_S",
+                         "3_R_G", "3_C_A", "3_R_C", "3_A_H", "3_T_S", "3_H_T", "3_H_E", "4_I", "4_R_G_S", "4_R_A_G",
+                         "4_R_C_A", "4_C_A_H", "4_H_T_S", "4_H_T_E", "5_R_A_G_S", "5_R_C_A_H", "5_H_T_E_S", "bowl"};
+  // tier colours: bronze, silver, gold, violet, crimson
+  const Rgb tiers[] = {rgb(0xb87333), rgb(0x9aa7b8), rgb(0xf2c14e), rgb(0x7b3fe4), rgb(0xc2183c)};
+  for (const std::string type : types) {
+    const bool bowl = type == "bowl";
+    const int tier = bowl ? 3 : type[0] - '1';
+    const bool hog = type.find('H') != std::string::npos;
+    Look look{hog ? Frame::Chopper : Frame::Sport, tiers[tier], rgb(0xf8f9fa), rgb(0x343a40), tiers[tier]};
+    for (char c : type.substr(1)) {
+      switch (c) {
+        case 'R': look.badges.push_back(rgb(0x4dabf7)); break;
+        case 'C': look.badges.push_back(rgb(0xadb5bd)); break;
+        case 'A': look.badges.push_back(rgb(0x69db7c)); break;
+        case 'H': look.badges.push_back(rgb(0x212529)); break;
+        case 'T': look.badges.push_back(rgb(0xffa94d)); break;
+        case 'G': look.badges.push_back(rgb(0xf8f9fa)); look.deco = Deco::Ghost; break;
+        case 'E': look.badges.push_back(rgb(0xff6b6b)); break;
+        case 'S': look.badges.push_back(rgb(0xffe066)); look.turbo = true; break;
+        default: break;
+      }
+    }
+    if (bowl) {
+      look = {Frame::Sport, rgb(0x8b4513), rgb(0xffffff), rgb(0x1c3d8c), rgb(0x1c3d8c), Deco::Football};
+    }
+    const Placement p = hog ? Placement{0.9921875f, 0.9921875f, 0.53515625f, 0.5546875f, 0.9f, true}
+                            : Placement{0.9921875f, 0.9921875f, 0.5078125f, 0.4140625f, 0.684f, false};
+    paintBike(outDir / ("texture_" + type + ".png"), look, p);
+  }
+}
+
+}  // namespace velkor::assetgen::race
