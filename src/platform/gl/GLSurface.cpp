@@ -20,6 +20,12 @@ Bitmap GLSurface::readPixels() {
   return readFramebuffer(pixelWidth(), pixelHeight());
 }
 
+void GLSurface::deleteRetired() {
+  if (retired_.empty()) return;
+  glDeleteTextures(static_cast<GLsizei>(retired_.size()), retired_.data());
+  retired_.clear();
+}
+
 Bitmap readFramebuffer(int width, int height) {
   Bitmap image(width, height);
   if (image.empty()) return image;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/gl/Bitmap.hpp"
 #include "platform/gl/GLContext.hpp"
@@ -31,10 +32,20 @@ class GLSurface {
   /// The current picture, top row first, opaque. Call after drawing and before present().
   Bitmap readPixels();
 
+  /// Hands over a texture of the share group to delete the next time the surface's context is current.
+  void retireTexture(unsigned texture) { retired_.push_back(texture); }
+
   /// The surface of the running program (nullptr when none); GL contexts made without an explicit
   /// surface join its share group.
   static GLSurface* shared();
   static void setShared(GLSurface* surface);
+
+ protected:
+  /// Deletes retired textures; implementations call it once their context is current.
+  void deleteRetired();
+
+ private:
+  std::vector<unsigned> retired_;
 };
 
 /// Reads the bound framebuffer's pixels (origin bottom-left in GL) into a top-first opaque bitmap.

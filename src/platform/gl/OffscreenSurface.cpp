@@ -65,7 +65,10 @@ OffscreenSurface::~OffscreenSurface() {
   eglDestroySurface(display, surface_);
 }
 
-void OffscreenSurface::makeCurrent() { makeCurrentOrThrow(surface_, context_); }
+void OffscreenSurface::makeCurrent() {
+  makeCurrentOrThrow(surface_, context_);
+  deleteRetired();
+}
 
 void OffscreenSurface::present() {
   makeCurrent();

@@ -1,0 +1,124 @@
+#include "platform/gl/EAGLContext.hpp"
+
+#include <cstdio>
+
+namespace velkor::platform {
+namespace {
+
+EAGLContext* gCurrent = nullptr;
+
+GLint integer(GLenum name) {
+  GLint value = 0;
+  glGetIntegerv(name, &value);
+  return value;
+}
+
+}  // namespace
+
+EAGLContext::EAGLContext(EAGLRenderingAPI api, GLSurface* surface) : api_(api) {
+  if (api != EAGLRenderingAPI::OpenGLES1) throw GLError("EAGLContext: only OpenGL ES 1 is available");
+  if (surface == nullptr) throw GLError("EAGLContext: no drawing surface exists yet");
+  context_ = surface->createSharedContext();
+}
+
+EAGLContext::~EAGLContext() {
+  if (!storage_.empty()) {
+    context_->makeCurrent();
+    while (!storage_.empty()) releaseStorage(storage_.begin()->first);
+  }
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+std::shared_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api) {
+  try {
+    return std::make_shared<EAGLContext>(api, GLSurface::shared());
+  } catch (const GLError& e) {
+    std::fprintf(stderr, "velkor: %s\n", e.what());
+    return nullptr;
+  }
+}
+
+bool EAGLContext::setCurrentContext(EAGLContext* context) {
+  if (context != nullptr) {
+    try {
+      // Always ask GL: the UI's compositing switches contexts behind our back every frame.
+      context->context_->makeCurrent();
+    } catch (const GLError& e) {
+      std::fprintf(stderr, "velkor: %s\n", e.what());
+      return false;
+    }
+  }
+  gCurrent = context;
+  return true;
+}
+
+EAGLContext* EAGLContext::currentContext() { return gCurrent; }
+
+void EAGLContext::releaseStorage(GLuint renderbuffer) {
+  auto it = storage_.find(renderbuffer);
+  if (it == storage_.end()) return;
+  if (it->second.readFramebuffer != 0) glDeleteFramebuffersOES(1, &it->second.readFramebuffer);
+  storage_.erase(it);
+}
+
+bool EAGLContext::renderbufferStorage(GLenum target, EAGLDrawable* fromDrawable) {
+  if (target != GL_RENDERBUFFER_OES) return false;
+  const GLuint renderbuffer = static_cast<GLuint>(integer(GL_RENDERBUFFER_BINDING_OES));
+  if (renderbuffer == 0) return false;
+  releaseStorage(renderbuffer);
+  if (fromDrawable == nullptr) {
+    glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_RGBA8_OES, 0, 0);
+    return true;
+  }
+  const int width = fromDrawable->pixelWidth();
+  const int height = fromDrawable->pixelHeight();
+  glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_RGBA8_OES, width, height);
+  Storage storage{fromDrawable->state(), 0, width, height};
+  if (width > 0 && height > 0) {
+    const GLint previous = integer(GL_FRAMEBUFFER_BINDING_OES);
+    glGenFramebuffersOES(1, &storage.readFramebuffer);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, storage.readFramebuffer);
+    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, renderbuffer);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, static_cast<GLuint>(previous));
+  }
+  storage_.emplace(renderbuffer, storage);
+  return true;
+}
+
+bool EAGLContext::presentRenderbuffer(GLenum target) {
+  if (target != GL_RENDERBUFFER_OES) return false;
+  auto it = storage_.find(static_cast<GLuint>(integer(GL_RENDERBUFFER_BINDING_OES)));
+  if (it == storage_.end()) return false;
+  std::shared_ptr<EAGLDrawable::State> drawable = it->second.drawable.lock();
+  if (!drawable || it->second.readFramebuffer == 0) return false;
+  const Storage& storage = it->second;
+  EAGLDrawable::Presented& shown = drawable->presented;
+
+  // Copy the finished picture into the drawable's texture, leaving this context's state as it was.
+  const GLint previousFramebuffer = integer(GL_FRAMEBUFFER_BINDING_OES);
+  const GLint previousUnit = integer(GL_ACTIVE_TEXTURE);
+  glActiveTexture(GL_TEXTURE0);
+  const GLint previousTexture = integer(GL_TEXTURE_BINDING_2D);
+  glBindFramebufferOES(GL_FRAMEBUFFER_OES, storage.readFramebuffer);
+  if (shown.texture == 0) glGenTextures(1, &shown.texture);
+  glBindTexture(GL_TEXTURE_2D, shown.texture);
+  if (shown.width != storage.width || shown.height != storage.height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, storage.width, storage.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    shown.width = storage.width;
+    shown.height = storage.height;
+  }
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, storage.width, storage.height);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+  glActiveTexture(static_cast<GLenum>(previousUnit));
+  glBindFramebufferOES(GL_FRAMEBUFFER_OES, static_cast<GLuint>(previousFramebuffer));
+  // Another context composites the texture: the copy must be submitted before it samples.
+  glFlush();
+  ++shown.frames;
+  return true;
+}
+
+}  // namespace velkor::platform

@@ -1,0 +1,59 @@
+// A rendering context in the manner of the phone's GL ES contexts: made current per thread,
+// gives a bound renderbuffer its storage from a drawable, and presents that renderbuffer to the
+// drawable's layer. Each has its own GL state (the race's state survives the UI's drawing) and shares
+// textures with the program's surface, which composites what was presented.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/gl/EAGLDrawable.hpp"
+#include "platform/gl/GLContext.hpp"
+#include "platform/gl/GLES.hpp"
+#include "platform/gl/GLSurface.hpp"
+
+namespace velkor::platform {
+
+enum class EAGLRenderingAPI { OpenGLES1 = 1, OpenGLES2 = 2, OpenGLES3 = 3 };
+inline constexpr EAGLRenderingAPI kEAGLRenderingAPIOpenGLES1 = EAGLRenderingAPI::OpenGLES1;
+
+class EAGLContext {
+ public:
+  /// A context in the share group of `surface`. Throws GLError for an API other than GL ES 1 or
+  /// without a surface.
+  EAGLContext(EAGLRenderingAPI api, GLSurface* surface);
+  ~EAGLContext();
+  EAGLContext(const EAGLContext&) = delete;
+  EAGLContext& operator=(const EAGLContext&) = delete;
+
+  /// A context on the program's surface, or nullptr (with the reason logged) when none can be made.
+  static std::shared_ptr<EAGLContext> initWithAPI(EAGLRenderingAPI api);
+
+  /// Makes `context` current; nullptr leaves no EAGL context current. False when GL refuses.
+  static bool setCurrentContext(EAGLContext* context);
+  static EAGLContext* currentContext();
+
+  EAGLRenderingAPI API() const { return api_; }
+
+  /// Gives the renderbuffer bound in this (current) context storage of the drawable's pixel size
+  /// in RGBA8; a null drawable releases the storage. False for a target other than the renderbuffer.
+  bool renderbufferStorage(GLenum target, EAGLDrawable* fromDrawable);
+  /// Presents the bound renderbuffer to the drawable its storage came from. False when it has none
+  /// or that drawable is gone.
+  bool presentRenderbuffer(GLenum target);
+
+ private:
+  struct Storage {
+    std::weak_ptr<EAGLDrawable::State> drawable;
+    GLuint readFramebuffer = 0;  ///< our own framebuffer over the renderbuffer, to copy it from
+    int width = 0;
+    int height = 0;
+  };
+  void releaseStorage(GLuint renderbuffer);
+
+  EAGLRenderingAPI api_;
+  std::unique_ptr<GLContext> context_;
+  std::map<GLuint, Storage> storage_;
+};
+
+}  // namespace velkor::platform

@@ -1,0 +1,28 @@
+// One line of a scripted run: its line number, the command word and its arguments.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velkor::platform {
+
+struct ScriptCommand {
+  int line = 0;
+  std::string name;
+  std::vector<std::string> args;
+  std::string rest;  ///< everything after the command word, as written (for `expect TEXT`)
+
+  /// Splits a line into words; blank lines and lines starting with '#' give an empty name.
+  static ScriptCommand parse(const std::string& text, int line);
+  /// The argument at `index` as a number; throws ScriptError naming it when it is not one.
+  double number(std::size_t index, const char* what) const;
+};
+
+/// A command that cannot be carried out; the runner prints it with the line number.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace velkor::platform
