@@ -1,0 +1,49 @@
+// The output an audio engine mixes into: the default sound device, or a loopback device that
+// renders into memory for tests and tools. OpenAL Soft back end; its context is made current
+// for the calling process when the device opens.
+//
+// Implements: default device, loopback rendering (16-bit stereo), suspend/resume of output.
+// Does not implement: device selection, hot-plugging, capture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ALCdevice_struct;
+struct ALCcontext_struct;
+
+namespace velkor::platform {
+
+class AudioDevice {
+ public:
+  ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  /// The system's default output, or nullptr when there is none (no sound card, no server):
+  /// callers then run silently.
+  static std::unique_ptr<AudioDevice> openDefault();
+  /// A device that plays nothing and mixes only when `render` asks, at `sampleRate` Hz stereo.
+  static std::unique_ptr<AudioDevice> openLoopback(int sampleRate = 44100);
+
+  bool isLoopback() const { return loopback_; }
+  int sampleRate() const { return sampleRate_; }
+  /// Mixes the next `frames` frames of a loopback device: interleaved left/right samples.
+  std::vector<std::int16_t> render(int frames);
+  /// Makes this device's context the current one (after another device was opened).
+  void makeCurrent();
+  const std::string& name() const { return name_; }
+
+ private:
+  AudioDevice(ALCdevice_struct* device, ALCcontext_struct* context, bool loopback, int sampleRate);
+
+  ALCdevice_struct* device_;
+  ALCcontext_struct* context_;
+  bool loopback_;
+  int sampleRate_;
+  std::string name_;
+};
+
+}  // namespace velkor::platform
