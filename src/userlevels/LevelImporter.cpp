@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace velkor {
@@ -14,23 +15,21 @@ float floatAt(std::span<const std::uint8_t> data, std::size_t offset) {
   return std::bit_cast<float>(word);
 }
 
-std::shared_ptr<LevelData> refuse(std::string* error, std::string message) {
-  if (error) *error = "level data: " + std::move(message);
-  return nullptr;
-}
+platform::Error refuse(std::string message) { return {"level data", std::move(message)}; }
 
 }  // namespace
 
-std::shared_ptr<LevelData> LevelImporter::levelFromData(std::span<const std::uint8_t> data, std::string* error) {
+platform::Result<std::shared_ptr<LevelData>> LevelImporter::levelFromData(
+    std::span<const std::uint8_t> data) {
   if (data.size() < kHeaderSize) {
-    return refuse(error, std::to_string(data.size()) + " bytes, shorter than the " +
-                             std::to_string(kHeaderSize) + "-byte header");
+    return refuse(std::to_string(data.size()) + " bytes, shorter than the " + std::to_string(kHeaderSize) +
+                  "-byte header");
   }
   const std::size_t count = (data.size() - kHeaderSize) / kBoardRecordSize;
-  if (count == 0) return refuse(error, "no plank after the header");
+  if (count == 0) return refuse("no plank after the header");
   if (count > static_cast<std::size_t>(kMaxBoards)) {
-    return refuse(error, std::to_string(count) + " planks, more than the " + std::to_string(kMaxBoards) +
-                             " a race can hold");
+    return refuse(std::to_string(count) + " planks, more than the " + std::to_string(kMaxBoards) +
+                  " a race can hold");
   }
 
   static constexpr const char* kHeaderFields[] = {"author best time", "three-star time", "two-star time",
@@ -40,8 +39,8 @@ std::shared_ptr<LevelData> LevelImporter::levelFromData(std::span<const std::uin
   for (std::size_t i = 0; i < 8; ++i) {
     header[i] = floatAt(data, 8 + 4 * i);
     if (!std::isfinite(header[i])) {
-      return refuse(error, std::string(kHeaderFields[i]) + " at byte " + std::to_string(8 + 4 * i) +
-                               " is not a finite number");
+      return refuse(std::string(kHeaderFields[i]) + " at byte " + std::to_string(8 + 4 * i) +
+                    " is not a finite number");
     }
   }
 
@@ -52,8 +51,8 @@ std::shared_ptr<LevelData> LevelImporter::levelFromData(std::span<const std::uin
     for (std::size_t k = 0; k < 4; ++k) {
       points[k] = floatAt(data, offset + 4 * k);
       if (!std::isfinite(points[k])) {
-        return refuse(error, "plank " + std::to_string(i) + " at byte " + std::to_string(offset) +
-                                 " has a coordinate that is not a finite number");
+        return refuse("plank " + std::to_string(i) + " at byte " + std::to_string(offset) +
+                      " has a coordinate that is not a finite number");
       }
     }
     boards[i].x1 = points[0];
@@ -62,8 +61,9 @@ std::shared_ptr<LevelData> LevelImporter::levelFromData(std::span<const std::uin
     boards[i].y2 = points[3];
   }
 
-  return std::make_shared<LevelData>(boards.data(), static_cast<std::int32_t>(count), Ponto{header[4], header[5]},
-                                     Ponto{header[6], header[7]}, header[0], header[3], header[2], header[1]);
+  return std::make_shared<LevelData>(boards.data(), static_cast<std::int32_t>(count),
+                                     Ponto{header[4], header[5]}, Ponto{header[6], header[7]}, header[0],
+                                     header[3], header[2], header[1]);
 }
 
 }  // namespace velkor

@@ -2,13 +2,13 @@
 // 40-byte big-endian header followed by one 16-byte record per plank.
 #pragma once
 
+#include "platform/foundation/Result.hpp"
 #include "userlevels/LevelData.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 
 namespace velkor {
 
@@ -22,10 +22,8 @@ class LevelImporter {
   /// A new level from its bytes. The plank count is (length - 40) / 16, a trailing partial
   /// record is dropped, and the first two header words are not read. Data that cannot be
   /// raced is refused: shorter than the header, no plank, more than kMaxBoards planks, or a
-  /// time or coordinate that is not a finite number. A refusal answers none and, when error
-  /// is given, says what was wrong and where.
-  static std::shared_ptr<LevelData> levelFromData(std::span<const std::uint8_t> data,
-                                                  std::string* error = nullptr);
+  /// time or coordinate that is not a finite number; the error says what was wrong and where.
+  static platform::Result<std::shared_ptr<LevelData>> levelFromData(std::span<const std::uint8_t> data);
 };
 
 }  // namespace velkor

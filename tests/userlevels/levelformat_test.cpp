@@ -42,9 +42,9 @@ TEST(LevelFormat, WritesTheDocumentedBytesAndReadsThemBack) {
   ASSERT_EQ(kExampleBytes.size(), 56u);
   EXPECT_EQ(LevelExporter::dataFromLevel(exampleLevel()), kExampleBytes);
 
-  std::string error;
-  const auto level = LevelImporter::levelFromData(kExampleBytes, &error);
-  ASSERT_NE(level, nullptr) << error;
+  const auto read = LevelImporter::levelFromData(kExampleBytes);
+  ASSERT_TRUE(read) << read.error().describe();
+  const auto& level = read.value();
   EXPECT_EQ(level->authorBestTime(), 10.0f);
   EXPECT_EQ(level->threeStarTime(), 11.0f);
   EXPECT_EQ(level->twoStarTime(), 14.0f);
@@ -66,9 +66,9 @@ TEST(LevelFormat, IgnoresTheFirstTwoHeaderWordsAndATrailingPartialRecord) {
   bytes[0] = 0xde;
   bytes.resize(bytes.size() + 10, 0xff);
   const auto level = LevelImporter::levelFromData(bytes);
-  ASSERT_NE(level, nullptr);
-  EXPECT_EQ(level->numberOfBoards(), 1);
-  EXPECT_EQ(LevelExporter::dataFromLevel(*level), kExampleBytes);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level.value()->numberOfBoards(), 1);
+  EXPECT_EQ(LevelExporter::dataFromLevel(*level.value()), kExampleBytes);
 }
 
 TEST(LevelFormat, RoundTripKeepsEveryBitOfAFullSizeLevel) {
@@ -80,8 +80,9 @@ TEST(LevelFormat, RoundTripKeepsEveryBitOfAFullSizeLevel) {
                   10.0f);
   const Bytes bytes = LevelExporter::dataFromLevel(level);
   ASSERT_EQ(bytes.size(), 40u + 16u * 1000u);
-  const auto back = LevelImporter::levelFromData(bytes);
-  ASSERT_NE(back, nullptr);
+  const auto read = LevelImporter::levelFromData(bytes);
+  ASSERT_TRUE(read);
+  const auto& back = read.value();
   ASSERT_EQ(back->numberOfBoards(), 1000);
   for (int i = 0; i < 1000; ++i) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(back->boards()[i].y1), std::bit_cast<std::uint32_t>(-0.0f));
@@ -118,10 +119,10 @@ TEST(LevelFormat, RefusesDataThatCannotBeRaced) {
       {"plank end infinite", withFloat(52, inf), "plank 0"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_EQ(LevelImporter::levelFromData(c.bytes, &error), nullptr) << c.name;
-    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.name << ": " << error;
-    EXPECT_EQ(LevelImporter::levelFromData(c.bytes), nullptr) << c.name;  // no error sink needed
+    const auto read = LevelImporter::levelFromData(c.bytes);
+    ASSERT_FALSE(read) << c.name;
+    EXPECT_EQ(read.error().where, "level data");
+    EXPECT_NE(read.error().message.find(c.mentions), std::string::npos) << c.name << ": " << read.error().message;
   }
 }
 

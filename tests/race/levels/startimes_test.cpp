@@ -1,5 +1,7 @@
 #include "race/levels/StarTimes.hpp"
 
+#include "race/RaceState.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,6 +69,19 @@ TEST(StarTimes, StarsAreCountedInTenths) {
       {std::numeric_limits<float>::infinity(), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(estrelasGanhas(c.raceTime, 20.0f, 15.0f, 10.0f), c.stars) << c.raceTime;
+}
+
+TEST(StarTimes, TheRaceIsJudgedAgainstItsOwnStarTimes) {
+  resetRaceState();
+  RaceState& race = raceState();
+  race.starTime1 = 21.4f;
+  race.starTime2 = 15.0f;
+  race.starTime3 = 10.7f;
+  race.raceTime = 15.0f;  // equal to the two-star time, above the three-star time
+  EXPECT_EQ(estrelasGanhas(), 2);
+  race.raceTime = 10.74f;
+  EXPECT_EQ(estrelasGanhas(), 3);
+  resetRaceState();
 }
 
 }  // namespace
