@@ -1,0 +1,85 @@
+// The one value model of property lists, user defaults and keyed archives: dictionary, array,
+// string, integer, real, boolean, date and data, plus "none" for a missing value.
+// Reading is total: a missing value or one of another kind answers 0, NO or empty, and numbers and
+// text convert the way a player's saved data expects (a string "12" answers 12 to `intValue`).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/crypto/Bytes.hpp"
+
+namespace velkor::platform {
+
+class PlistValue {
+ public:
+  enum class Type { None, Boolean, Integer, Real, String, Date, Data, Array, Dictionary };
+  /// A moment as seconds since 2001-01-01 00:00:00 UTC.
+  struct Date {
+    double seconds = 0;
+    bool operator==(const Date&) const = default;
+  };
+  using Array = std::vector<PlistValue>;
+  using Dictionary = std::map<std::string, PlistValue>;
+
+  PlistValue() = default;
+  PlistValue(bool value) : value_(value) {}
+  PlistValue(int value) : value_(std::int64_t{value}) {}
+  PlistValue(unsigned value) : value_(std::int64_t{value}) {}
+  PlistValue(long value) : value_(std::int64_t{value}) {}
+  PlistValue(long long value) : value_(std::int64_t{value}) {}
+  PlistValue(unsigned long value) : value_(static_cast<std::int64_t>(value)) {}
+  PlistValue(double value) : value_(value) {}
+  PlistValue(float value) : value_(double{value}) {}
+  PlistValue(const char* value) : value_(std::string(value)) {}
+  PlistValue(std::string value) : value_(std::move(value)) {}
+  PlistValue(Date value) : value_(value) {}
+  PlistValue(Bytes value) : value_(std::move(value)) {}
+  PlistValue(Array value) : value_(std::move(value)) {}
+  PlistValue(Dictionary value) : value_(std::move(value)) {}
+
+  Type type() const { return static_cast<Type>(value_.index()); }
+  bool isNone() const { return type() == Type::None; }
+  bool isNumber() const { return type() == Type::Integer || type() == Type::Real || type() == Type::Boolean; }
+  bool is(Type t) const { return type() == t; }
+
+  bool boolValue() const;
+  std::int64_t intValue() const;
+  double doubleValue() const;
+  float floatValue() const { return static_cast<float>(doubleValue()); }
+  /// Strings as they are; numbers as their decimal text; anything else empty.
+  std::string stringValue() const;
+  Date dateValue() const;
+  const Bytes& dataValue() const;
+  const Array& arrayValue() const;
+  const Dictionary& dictionaryValue() const;
+
+  /// Member lookups on a dictionary or array; anything missing answers a none value.
+  const PlistValue& operator[](const std::string& key) const;
+  const PlistValue& operator[](const char* key) const { return (*this)[std::string(key)]; }
+  const PlistValue& at(std::size_t index) const;
+  bool contains(const std::string& key) const;
+  /// Entries of an array or dictionary, bytes of data, else 0.
+  std::size_t size() const;
+
+  /// Mutable access; a value of another kind is replaced by an empty one first.
+  Array& array();
+  Dictionary& dictionary();
+  PlistValue& operator[](const std::string& key) { return dictionary()[key]; }
+  PlistValue& operator[](const char* key) { return dictionary()[std::string(key)]; }
+
+  bool operator==(const PlistValue&) const = default;
+
+  /// The shared none value every failed lookup answers.
+  static const PlistValue& none();
+
+ private:
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, Date, Bytes, Array,
+               Dictionary>
+      value_;
+};
+
+}  // namespace velkor::platform
