@@ -1,0 +1,105 @@
+#include "race/BikeContacts.hpp"
+
+#include <cmath>
+
+#include "race/BikeHandling.hpp"
+#include "race/RaceState.hpp"
+#include "race/TrackBuilders.hpp"
+#include "raceflow/SimpleAudioController.hpp"
+#include "shell/AppDelegate.hpp"
+
+namespace velkor {
+
+namespace {
+
+constexpr float kRigidezMola = 1600;
+constexpr float kAmortecimentoMola = 40;
+constexpr double kRaioRoda = 0.1;
+constexpr float kRaioRodaF = 0.1f;
+constexpr float kRigidezContato = 4900;
+constexpr float kAmortecimentoContato = 112;
+constexpr float kForcaPouso = 300;
+constexpr float kContatoPouso = 0.5f;
+constexpr double kGrausPorRadiano = 57.29577951308232;
+
+// The push along t: A until the speed along the plank reaches P / A, then power-limited; its sign
+// follows the body's side of the plank.
+void empurra(CorpoMoto& body, float tx, float ty, float lado, float potencia, float aceleracao, float dt) {
+  const float len = std::sqrt(tx * tx + ty * ty);
+  const float vt = std::fabs(tx * body.vx + ty * body.vy);
+  float k = static_cast<double>(potencia) > static_cast<double>(aceleracao) * vt / len ? aceleracao / len
+                                                                                        : potencia / vt;
+  if (lado < 0) k = -k;
+  body.vx += tx * k * dt;
+  body.vy += ty * k * dt;
+}
+
+}  // namespace
+
+void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float dt) {
+  const float dx = b.x - a.x;
+  const float dy = b.y - a.y;
+  const float len = std::sqrt(dx * dx + dy * dy);
+  if (len == 0) return;  // coincident bodies: no direction to push along
+  const float ux = dx / len;
+  const float uy = dy / len;
+  const float vrel = (b.vx - a.vx) * ux + (b.vy - a.vy) * uy;
+  const float fx = -kRigidezMola * (dx - dx * restLength / len) - kAmortecimentoMola * vrel * ux;
+  const float fy = -kRigidezMola * (dy - dy * restLength / len) - kAmortecimentoMola * vrel * uy;
+  b.vx += fx * dt / b.massa;
+  b.vy += fy * dt / b.massa;
+  a.vx -= fx * dt / a.massa;
+  a.vy -= fy * dt / a.massa;
+}
+
+bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
+  const float tx = plank.x2 - plank.x1;
+  const float ty = plank.y2 - plank.y1;
+  const float lenT = std::sqrt(tx * tx + ty * ty);
+  if (lenT == 0) return false;  // a zero-length plank has no line to push from
+  const Ponto c = projecaoPontoTabua(plank, body.x, body.y);
+  const float dx = c.x - body.x;
+  const float dy = c.y - body.y;
+  const float dist = std::sqrt(dx * dx + dy * dy);
+  if (static_cast<double>(dist) >= kRaioRoda) return false;
+
+  if (dist > 0) {
+    const float ux = dx / dist;
+    const float uy = dy / dist;
+    const float vd = body.vx * ux + body.vy * uy;
+    const float fx = -kRigidezContato * (dist - kRaioRodaF) * ux + kAmortecimentoContato * vd * ux;
+    const float fy = -kRigidezContato * (dist - kRaioRodaF) * uy + kAmortecimentoContato * vd * uy;
+    if (std::sqrt(fx * fx + fy * fy) > kForcaPouso && raceState().groundContact < kContatoPouso &&
+        AppDelegate::sharedInstance().playSoundEffects()) {
+      SimpleAudioController::getInstance().effectQueda();
+    }
+    const float nx = (plank.y1 - plank.y2) / lenT;
+    const float ny = (plank.x2 - plank.x1) / lenT;
+    const float fn = fx * nx + fy * ny;
+    const float k = -dt / body.massa;
+    body.vx += nx * fn * k;
+    body.vy += ny * fn * k;
+  }
+
+  const float p = power();
+  const float a = acceleration();
+  const float kFreio = brake();
+  const float lado = tx * (body.y - plank.y2) - ty * (body.x - plank.x2);
+  if (drive) empurra(body, tx, ty, lado, p, a, dt);
+  if (brakeOn) {
+    const float sentido = tx * body.vx + ty * body.vy > 0 ? -1.0f : 1.0f;
+    body.vx += tx * (kFreio / lenT) * dt * sentido;
+    body.vy += ty * (kFreio / lenT) * dt * sentido;
+  }
+  if (reverseDrive) empurra(body, -tx, -ty, lado, p, a, dt);
+
+  const float rx = body.x - c.x;
+  const float ry = body.y - c.y;
+  const float r2 = rx * rx + ry * ry;
+  if (r2 > 0) {
+    body.velocidadeAngular = static_cast<float>((rx * body.vy - ry * body.vx) / r2 * kGrausPorRadiano);
+  }
+  return true;
+}
+
+}  // namespace velkor

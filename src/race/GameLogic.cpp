@@ -1,0 +1,162 @@
+#include "race/GameLogic.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fest/model/RaceProtocol.hpp"
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "raceflow/BikeInfoFactory.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/SimpleAudioController.hpp"
+#include "rankings/SinglePlayerRanking.hpp"
+#include "shell/AppDelegate.hpp"
+
+namespace velkor {
+
+namespace {
+
+// A crash or a missing time sorts as if it had taken this much longer.
+constexpr float kPenalidadeSemTempo = 122;
+
+bool isHogBikeType(int bikeType) {
+  if (bikeType < 35 || !raceState().bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
+  return raceState().bikeInfoFactory->isHogBikeType(bikeType);
+}
+
+void avisaRankings(void (SinglePlayerRanking::*aviso)()) {
+  RaceState& s = raceState();
+  if (s.allBikesRanking) (s.allBikesRanking.get()->*aviso)();
+  if (s.sameBikeRanking) (s.sameBikeRanking.get()->*aviso)();
+}
+
+}  // namespace
+
+void GameLogic::setMotosAdversarios(std::vector<std::optional<Moto>> motos) {
+  raceState().motosAdversarios = std::move(motos);
+}
+
+void GameLogic::setCorridaMinha(std::shared_ptr<DadosCorrida> corrida) { raceState().corridaMinha = std::move(corrida); }
+
+void GameLogic::setCorridaMinhaAtual(std::shared_ptr<DadosCorrida> corrida) {
+  raceState().corridaMinhaAtual = std::move(corrida);
+}
+
+void GameLogic::setCorridaMinhaBest(std::shared_ptr<DadosCorrida> corrida) {
+  raceState().corridaMinhaBest = std::move(corrida);
+}
+
+void GameLogic::setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> corridas) {
+  RaceState& s = raceState();
+  s.corridasAdversarios = std::move(corridas);
+  std::vector<std::optional<Moto>> motos;
+  motos.reserve(s.corridasAdversarios.size());
+  const Tabua& primeira = s.tabuas[0];
+  for (const auto& corrida : s.corridasAdversarios) {
+    if (corrida && corrida->temDadosCorrida()) {
+      motos.emplace_back(iniciaMoto(isHogBikeType(corrida->dadosCorrida()->bikeType()), primeira.x1 + 0.5f, primeira.y1));
+    } else {
+      motos.emplace_back(std::nullopt);
+    }
+  }
+  s.motosAdversarios = std::move(motos);
+}
+
+void GameLogic::sortCorridasAdversariosByTempo() {
+  std::vector<std::shared_ptr<Corrida>> ordenadas = raceState().corridasAdversarios;
+  auto chave = [](const Corrida& c) {
+    const float t = c.dadosCorrida()->tempo();
+    return t > 0 ? t : t + kPenalidadeSemTempo;
+  };
+  auto temDados = [](const std::shared_ptr<Corrida>& c) { return c && c->temDadosCorrida(); };
+  std::stable_sort(ordenadas.begin(), ordenadas.end(), [&](const auto& a, const auto& b) {
+    if (!temDados(a)) return false;
+    if (!temDados(b)) return true;
+    return chave(*a) < chave(*b);
+  });
+  setCorridasAdversarios(std::move(ordenadas));
+}
+
+void GameLogic::setCustomLevelData(std::shared_ptr<LevelData> data) {
+  clearCustomLevelData();
+  raceState().customLevelData = std::move(data);
+}
+
+void GameLogic::clearCustomLevelData() { raceState().customLevelData.reset(); }
+
+void GameLogic::clearComentariosAEnviar() { raceState().comentariosAEnviar.clear(); }
+
+void GameLogic::setGameState(int state) {
+  RaceState& s = raceState();
+  if (s.gameState != state) s.gameState = state;
+}
+
+void GameLogic::changedStateFrom(int oldState) {
+  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  if (!tela) return;
+  const int novo = raceState().gameState;
+  if (novo == kGameStatePlaying) {
+    tela->removeOfferBikeOnGameplay();
+  } else if (novo == kGameStateReady && (oldState == kGameStatePlaying || oldState == kGameStateFailed) &&
+             !isTournaments() && !raceState().isMultiplayer) {
+    tela->offerBikeOnGameplay();
+  }
+}
+
+void GameLogic::termina() {
+  RaceState& s = raceState();
+  if (s.gameState == kGameStateEnded) return;
+  SimpleAudioController::getInstance().onLevelPaused();
+  s.gameState = kGameStateEnded;
+}
+
+bool GameLogic::pause() {
+  avisaRankings(&SinglePlayerRanking::raceInterrupted);
+  RaceState& s = raceState();
+  if (s.gameState == kGameStatePaused) return false;
+  SimpleAudioController::getInstance().onLevelPaused();
+  s.gameState = kGameStatePaused;
+  GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
+  return true;
+}
+
+void GameLogic::unpause() {
+  avisaRankings(&SinglePlayerRanking::raceStarted);
+  RaceState& s = raceState();
+  if (s.gameState == kGameStatePaused) {
+    s.gameState = kGameStateReady;
+    const GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+    if (!tela || tela->endOfLevelView.hidden) GameThreadManager::sharedGameThreadManager().isGoingToGame();
+  }
+  SimpleAudioController::getInstance().onLevelUnpaused();
+}
+
+int GameLogic::frameVectorSize(float t) {
+  const double frames = std::fabs(static_cast<double>(t)) * 10 + 3;
+  if (!(frames < kMaxFramesFantasma)) return kMaxFramesFantasma;
+  return static_cast<int>(frames);
+}
+
+bool GameLogic::isTournaments() { return AppDelegate::sharedInstance().isFestOpen(); }
+
+bool GameLogic::getIsOnTournamentsPractice() {
+  const RaceState& s = raceState();
+  return s.isMultiplayer && s.raceDelegate && s.raceDelegate->isPracticeMode();
+}
+
+void GameLogic::calculaLimitesDasTabuas() {
+  RaceState& s = raceState();
+  s.levelMinX = s.levelMinY = 1e10f;
+  s.levelMaxX = s.levelMaxY = -1e10f;
+  const int n = std::clamp(s.numTabuas, 0, kMaxTabuas);
+  for (int i = 0; i < n; ++i) {
+    const Tabua& t = s.tabuas[static_cast<std::size_t>(i)];
+    s.tabuaMinX[static_cast<std::size_t>(i)] = std::min(t.x1, t.x2);
+    s.tabuaMaxX[static_cast<std::size_t>(i)] = std::max(t.x1, t.x2);
+    s.levelMinX = std::min({s.levelMinX, t.x1, t.x2});
+    s.levelMaxX = std::max({s.levelMaxX, t.x1, t.x2});
+    s.levelMinY = std::min({s.levelMinY, t.y1, t.y2});
+    s.levelMaxY = std::max({s.levelMaxY, t.y1, t.y2});
+  }
+}
+
+}  // namespace velkor

@@ -1,0 +1,87 @@
+// The race façade: class-level operations over the one race state record (`raceState()`). Every
+// mode starts, runs, pauses and ends its race through it; the race screen and the other subsystems
+// ask it about the race.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "race/Moto.hpp"
+#include "race/RaceState.hpp"
+
+namespace velkor {
+
+class GameLogic {
+ public:
+  // Accessors and setters.
+  static int getLevel() { return raceState().level; }
+  static int getWorld() { return raceState().world; }
+  static std::shared_ptr<GameFlowProtocol> getGameFlowProtocol() { return raceState().gameFlowProtocol; }
+  static std::shared_ptr<LevelData> getLevelData() { return raceState().customLevelData; }
+  static void setControladorMundo(WorldViewController* screen) { raceState().controladorMundo = screen; }
+  static void setMotosAdversarios(std::vector<std::optional<Moto>> motos);
+  static void setCorridaMinha(std::shared_ptr<DadosCorrida> corrida);
+  static void setCorridaMinhaAtual(std::shared_ptr<DadosCorrida> corrida);
+  static void setCorridaMinhaBest(std::shared_ptr<DadosCorrida> corrida);
+  /// Stores the opponents and builds each one's bike at the start (none without a recorded race).
+  static void setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> corridas);
+  /// Sorts the opponents by time: crashes and missing times after finishes, no recording last.
+  static void sortCorridasAdversariosByTempo();
+  static void setCustomLevelData(std::shared_ptr<LevelData> data);
+  static void clearCustomLevelData();
+  static void clearComentariosAEnviar();
+
+  // State machine.
+  static void setGameState(int state);
+  /// Runs from the first frame after a change of `gameState`.
+  static void changedStateFrom(int oldState);
+  static void termina();
+  /// Pauses a race that is not paused yet; false when it already was.
+  static bool pause();
+  /// A paused race comes back ready, waiting for a touch.
+  static void unpause();
+  static bool isPlaying() { return raceState().gameState == kGameStatePlaying; }
+  static bool finishedPlaying() { return raceState().gameState == kGameStateEnded; }
+  static bool isReadyToPlayOrPlaying() {
+    return raceState().gameState == kGameStatePlaying || raceState().gameState == kGameStateReady;
+  }
+  /// Ghost frames a race of t seconds needs (the sign ignored), at most 1200.
+  static int frameVectorSize(float t);
+  static bool getIsMultiplayer() { return raceState().isMultiplayer; }
+  static bool getIsWatching() { return raceState().isWatching; }
+  static bool getIsCustomLevel() { return raceState().isCustomLevel; }
+  static bool isTournaments();
+  static bool getIsTournaments() { return isTournaments(); }
+  static bool getIsOnTournamentsPractice();
+
+  // Frame step.
+  /// Advances the race by the wall time since the previous frame; frameDuration is only handed on
+  /// to effects that animate by the display's own frame time.
+  static void runPhysics(double frameDuration);
+  static void interageMolaAmortecedorTempo(float dt);
+  static void handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao);
+  static void integraPosicaoTempo(float dt);
+  /// The rider hit the track: the race fails and the explosion starts (not while watching).
+  static void gameOver(float speed);
+  /// The race end; so far it ends the race in the finished state.
+  static void fimDaFase();
+
+  // Input.
+  static void setAccel(const float* reading);
+  static void touchesBeganAt(int x, int y) { touchesMovedAt(x, y); }
+  static void touchesMovedAt(int x, int y);
+  static void touchesEnded() { raceState().touching = false; }
+  static void toggleZoomToWholeLevel() { raceState().zoomToWholeLevel = !raceState().zoomToWholeLevel; }
+
+  // Camera.
+  /// Eases the camera and zoom towards the bike (or the whole level) by the frame time dt.
+  static void atualizaCamera(float dt);
+
+  /// Per-plank x extents and the level's bounds, as a level start computes them.
+  static void calculaLimitesDasTabuas();
+};
+
+}  // namespace velkor

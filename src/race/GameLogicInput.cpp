@@ -1,0 +1,62 @@
+// Touch and tilt input: one touch point (right half throttle, left half brake) that also starts a
+// race waiting in the ready state, and the tilt reading that leans the bike.
+#include <algorithm>
+
+#include "config/VelkorAnalytics.hpp"
+#include "platform/foundation/Clock.hpp"
+#include "race/GameLogic.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "shell/AppDelegate.hpp"
+
+namespace velkor {
+
+namespace {
+constexpr float kInclinacaoMaxima = 0.5f;
+// A multiplayer race ignores touches this long after it became ready.
+constexpr double kEsperaMultiplayer = 0.5;
+}  // namespace
+
+void GameLogic::setAccel(const float* reading) {
+  RaceState& s = raceState();
+  s.accel = {reading[0], reading[1], reading[2]};
+  s.accel[1] = std::clamp(s.accel[1], -kInclinacaoMaxima, kInclinacaoMaxima);
+}
+
+void GameLogic::touchesMovedAt(int x, int y) {
+  RaceState& s = raceState();
+  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  if (s.zoomToWholeLevel) toggleZoomToWholeLevel();
+  if (!s.isMultiplayer && tela) {
+    tela->waitingText.hidden = true;
+    tela->lblSecondLineInitialText.hidden = true;
+  }
+  s.touching = true;
+  s.touchScreenX = static_cast<float>(x);
+  s.touchScreenY = static_cast<float>(y);
+  if (s.gameState != kGameStateReady) return;
+  if (s.isMultiplayer && !(platform::Clock::shared().now() - s.levelStartTimestamp > kEsperaMultiplayer)) return;
+
+  if (tela) {
+    tela->botaoZoomOn.hidden = true;
+    tela->botaoZoomOff.hidden = true;
+    tela->btnInGameShop.hidden = true;
+  }
+  setGameState(kGameStatePlaying);
+  if (s.crashed) setGameState(kGameStateFailed);
+  if (s.isMultiplayer && s.isWatching) return;
+  if (tela) {
+    tela->waitingText.hidden = true;
+    tela->lblSecondLineInitialText.hidden = true;
+  }
+  if (s.isMultiplayer) return;
+  if (s.isWatching) {
+    if (s.analytics) s.analytics->replayStarted();
+    return;
+  }
+  if (tela) {
+    tela->viewBtnRetry.hidden = false;
+    tela->disableZoomOff();
+  }
+}
+
+}  // namespace velkor

@@ -1,0 +1,154 @@
+#include "race/HeadlessRace.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "race/BikeHandling.hpp"
+#include "race/GameLogic.hpp"
+#include "race/Moto.hpp"
+#include "race/RaceState.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/Utils.hpp"
+#include "userlevels/LevelData.hpp"
+
+namespace velkor {
+
+namespace {
+
+constexpr double kInicioDoRelogio = 1000000.0;
+
+bool leInteiro(const std::string& s, long long* v) {
+  const char* fim = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), fim, *v);
+  return ec == std::errc() && p == fim;
+}
+
+bool leFloat(const std::string& s, float* v) {
+  const char* fim = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), fim, *v);
+  return ec == std::errc() && p == fim && std::isfinite(*v);
+}
+
+}  // namespace
+
+NivelDeCorrida nivelDeLevelData(const LevelData& data) {
+  NivelDeCorrida n;
+  n.tabuas.assign(data.boards(), data.boards() + data.numberOfBoards());
+  n.inicio = data.initialPosition();
+  n.chegada = data.finishFlagPosition();
+  n.starTimes[0] = data.oneStarTime();
+  n.starTimes[1] = data.twoStarTime();
+  n.starTimes[2] = data.threeStarTime();
+  return n;
+}
+
+bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, std::string* erro) {
+  std::istringstream in(texto);
+  std::string linha;
+  int numero = 0;
+  while (std::getline(in, linha)) {
+    ++numero;
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    const auto primeiro = linha.find_first_not_of(" \t");
+    if (primeiro == std::string::npos || linha[primeiro] == '#') continue;
+    std::istringstream campos(linha);
+    std::vector<std::string> p;
+    for (std::string c; campos >> c;) p.push_back(c);
+    auto falha = [&](const char* motivo) {
+      *erro = "input line " + std::to_string(numero) + ": " + motivo + ": " + linha;
+      return false;
+    };
+    EntradaRoteiro e;
+    long long frame = 0;
+    if (p.size() < 2 || !leInteiro(p[0], &frame) || frame < 0) return falha("expected FRAME COMMAND");
+    e.frame = frame;
+    if (p[1] == "touch" || p[1] == "move") {
+      long long x = 0, y = 0;
+      if (p.size() != 4 || !leInteiro(p[2], &x) || !leInteiro(p[3], &y) || x < INT32_MIN || x > INT32_MAX ||
+          y < INT32_MIN || y > INT32_MAX) {
+        return falha("expected two whole-number coordinates");
+      }
+      e.tipo = p[1] == "touch" ? EntradaRoteiro::Tipo::Touch : EntradaRoteiro::Tipo::Move;
+      e.x = static_cast<int>(x);
+      e.y = static_cast<int>(y);
+    } else if (p[1] == "end") {
+      if (p.size() != 2) return falha("end takes no value");
+      e.tipo = EntradaRoteiro::Tipo::End;
+    } else if (p[1] == "tilt") {
+      if (p.size() != 3 || !leFloat(p[2], &e.tilt)) return falha("expected one finite tilt value");
+      e.tipo = EntradaRoteiro::Tipo::Tilt;
+    } else {
+      return falha("unknown command");
+    }
+    entradas->push_back(e);
+  }
+  std::stable_sort(entradas->begin(), entradas->end(),
+                   [](const EntradaRoteiro& a, const EntradaRoteiro& b) { return a.frame < b.frame; });
+  return true;
+}
+
+HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
+  platform::Clock::setShared(clock_);
+}
+
+HeadlessRace::~HeadlessRace() { platform::Clock::setShared(nullptr); }
+
+void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
+                          float viewHeight) {
+  resetRaceState();
+  proximaEntrada_ = 0;
+  ShopViewController& loja = AppDelegate::sharedInstance().controladorLoja();
+  loja = ShopViewController();
+  if (bikeType != 0) loja.setInUse(bikeType, true);
+  Utils::setScreenSize(viewWidth, viewHeight);
+
+  RaceState& s = raceState();
+  s.world = world;
+  s.level = level;
+  s.viewWidth = viewWidth;
+  s.viewHeight = viewHeight;
+  s.numTabuas = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuas.size(), kMaxTabuas));
+  std::copy_n(nivel.tabuas.begin(), s.numTabuas, s.tabuas.begin());
+  s.numTabuasRender = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuasRender.size(), kMaxTabuas));
+  std::copy_n(nivel.tabuasRender.begin(), s.numTabuasRender, s.tabuasRender.begin());
+  s.finishX = nivel.chegada.x;
+  s.finishY = nivel.chegada.y;
+  s.starTime1 = nivel.starTimes[0];
+  s.starTime2 = nivel.starTimes[1];
+  s.starTime3 = nivel.starTimes[2];
+  GameLogic::calculaLimitesDasTabuas();
+  s.moto = iniciaMoto(isHogStyleBike(), nivel.inicio.x, nivel.inicio.y);
+  s.wheelieWholeRace = true;
+  s.groundContact = 1.0f;
+  s.zoom = 1.8f;
+  s.posicaoCamera = nivel.inicio;
+  s.levelStartTimestamp = clock_->now();
+  s.gameState = kGameStateReady;
+}
+
+HeadlessRace::Resultado HeadlessRace::passo(std::int64_t frame, double dt, const std::vector<EntradaRoteiro>& entradas) {
+  clock_->setNow(kInicioDoRelogio + static_cast<double>(frame) * dt);
+  while (proximaEntrada_ < entradas.size() && entradas[proximaEntrada_].frame <= frame) {
+    const EntradaRoteiro& e = entradas[proximaEntrada_++];
+    if (e.frame < frame) continue;
+    switch (e.tipo) {
+      case EntradaRoteiro::Tipo::Touch: GameLogic::touchesBeganAt(e.x, e.y); break;
+      case EntradaRoteiro::Tipo::Move: GameLogic::touchesMovedAt(e.x, e.y); break;
+      case EntradaRoteiro::Tipo::End: GameLogic::touchesEnded(); break;
+      case EntradaRoteiro::Tipo::Tilt: {
+        const float leitura[3] = {0, e.tilt, 0};
+        GameLogic::setAccel(leitura);
+        break;
+      }
+    }
+  }
+  GameLogic::runPhysics(dt);
+  const RaceState& s = raceState();
+  if (s.gameState == kGameStateFinished) return Resultado::Finished;
+  if (s.gameState == kGameStateFailed) return s.inicioDaExplosao != 0 ? Resultado::Crashed : Resultado::Fell;
+  return Resultado::Running;
+}
+
+}  // namespace velkor

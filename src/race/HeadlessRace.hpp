@@ -1,0 +1,67 @@
+// A race without screens, for the race runner, tests and benchmarks: puts a level into the race
+// state the way a level start does for the race engine (planks, extents, bike, star times, ready
+// state), then runs frames on a manual clock with scripted touches and tilt.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Clock.hpp"
+#include "race/Ponto.hpp"
+#include "race/Tabua.hpp"
+
+namespace velkor {
+
+class LevelData;
+
+/// A level ready to race: both plank lists, start and finish, the three star times in use.
+struct NivelDeCorrida {
+  std::vector<Tabua> tabuas;
+  std::vector<Tabua> tabuasRender;
+  Ponto inicio;
+  Ponto chegada;
+  float starTimes[3] = {0, 0, 0};
+};
+
+/// The level as the race gets it from level data: planks as they are, no drawing copy, the data's
+/// own start, finish and unscaled star times.
+NivelDeCorrida nivelDeLevelData(const LevelData& data);
+
+/// One scripted input, applied before the frame step of its frame.
+struct EntradaRoteiro {
+  enum class Tipo { Touch, Move, End, Tilt };
+  std::int64_t frame = 0;
+  Tipo tipo = Tipo::Touch;
+  int x = 0;
+  int y = 0;
+  float tilt = 0;
+};
+
+/// Reads input lines `FRAME touch X Y`, `FRAME move X Y`, `FRAME end`, `FRAME tilt Y`; blank lines
+/// and lines starting with # are skipped. False with a message naming the line on bad input.
+bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, std::string* erro);
+
+class HeadlessRace {
+ public:
+  enum class Resultado { Running, Finished, Crashed, Fell };
+
+  /// Installs a manual clock as the process clock for the race's lifetime.
+  HeadlessRace();
+  ~HeadlessRace();
+
+  /// Resets the race state and loads the level as world/level with the classic bike of this type
+  /// in use (0 the standard bike). Leaves the race ready, waiting for a touch.
+  void inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth, float viewHeight);
+
+  /// Runs frame k at now = 1000000 + k × dt after applying that frame's inputs. Answers how the
+  /// race stands at the end of the frame.
+  Resultado passo(std::int64_t frame, double dt, const std::vector<EntradaRoteiro>& entradas);
+
+ private:
+  std::shared_ptr<platform::ManualClock> clock_;
+  std::size_t proximaEntrada_ = 0;
+};
+
+}  // namespace velkor
