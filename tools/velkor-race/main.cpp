@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -175,6 +176,8 @@ int comandoRun(const Opcoes& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The runner is headless: no sound device unless the caller asks for one.
+  setenv("ALSOFT_DRIVERS", "null", 0);
   try {
     if (argc < 2) throw ErroDeUso{"usage: velkor-race level|run (--world W --level L | --level-file F) [options]"};
     const std::string comando = argv[1];
