@@ -1,16 +1,33 @@
-// velkor: the game. Parses the command line and runs the program's run loop.
+// velkor: the game. Parses the command line and runs the program.
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
 
+#include "AppOptions.hpp"
+#include "Program.hpp"
 #include "platform/foundation/BuildInfo.hpp"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("velkor %s\n", velkor::platform::kVersion);
-      return 0;
-    }
+  std::string error;
+  const auto options = velkor::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "velkor: %s\n%s", error.c_str(), velkor::AppOptions::usage());
+    return 2;
   }
-  std::fprintf(stderr, "velkor: nothing to show yet\n");
-  return 0;
+  if (options->version) {
+    std::printf("velkor %s\n", velkor::platform::kVersion);
+    return 0;
+  }
+  if (options->help) {
+    std::printf("%s", velkor::AppOptions::usage());
+    return 0;
+  }
+  try {
+    velkor::Program program(*options);
+    return program.run();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velkor: %s\n", e.what());
+    return 1;
+  }
 }

@@ -24,10 +24,20 @@ function(velkor_test_folder dir)
       set(_target "test_${_name}_${_label}")
       add_executable(${_target} ${_files})
       target_link_libraries(${_target} PRIVATE velkor_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-      set(_env "VELKOR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VELKOR_BINARY_DIR=${PROJECT_BINARY_DIR};LP_NUM_THREADS=2;ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+      # The program's own parts (options, frame loop, scripted runs) are a library of app/.
+      if(dir MATCHES "^app" AND TARGET velkor_app)
+        target_link_libraries(${_target} PRIVATE velkor_app)
+        add_dependencies(${_target} velkor)
+      endif()
+      # Every test runs under `cmake -E env` with these variables. (A list given as the ENVIRONMENT
+      # property of gtest_discover_tests is split into separate properties, so only its first
+      # variable would reach the tests.)
+      set_property(TARGET ${_target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
+        "VELKOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "VELKOR_BINARY_DIR=${PROJECT_BINARY_DIR}"
+        LP_NUM_THREADS=2 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy)
       gtest_discover_tests(${_target}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${_label} ENVIRONMENT "${_env}" TIMEOUT 300)
+        PROPERTIES LABELS ${_label} TIMEOUT 300)
     endif()
   endforeach()
 endfunction()

@@ -2,11 +2,11 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include "platform/foundation/AtomicFile.hpp"
+
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <system_error>
 
 namespace velkor::platform {
 namespace {
@@ -90,24 +90,8 @@ void PngCodec::write(const std::filesystem::path& file, const Bitmap& image, Alp
   } catch (const PngError& e) {
     throw PngError(file.string() + ": " + e.what());
   }
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw PngError(file.string() + ": cannot write image");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw PngError(file.string() + ": cannot write image: " + ec.message());
-  }
+  auto written = AtomicFile::write(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!written) throw PngError(written.error().describe());
 }
 
 }  // namespace velkor::platform

@@ -26,7 +26,7 @@ class PngCodec {
   enum class Alpha { Keep, Opaque };
   /// Encodes a premultiplied bitmap: Keep un-premultiplies into an RGBA PNG, Opaque writes RGB.
   static std::vector<std::uint8_t> encode(const Bitmap& image, Alpha alpha);
-  /// Writes the file atomically (temporary file beside it, then rename).
+  /// Writes the file atomically (temporary file beside it, then rename), making missing folders.
   static void write(const std::filesystem::path& file, const Bitmap& image, Alpha alpha = Alpha::Keep);
 };
 

@@ -30,7 +30,6 @@ TEST(PngCodec, RoundTripKeepsPremultipliedPixelsAndRowOrder) {
       for (int c = 0; c < 4; ++c) EXPECT_NEAR(a[c], b[c], 1) << x << "," << y << " channel " << c;
     }
   }
-  EXPECT_FALSE(std::filesystem::exists(dir / "a.png.tmp"));
 }
 
 TEST(PngCodec, OpaqueWritesColourWithoutAlpha) {
@@ -74,7 +73,8 @@ TEST(PngCodec, BadInputNamesTheFile) {
   std::vector<std::uint8_t> truncated = PngCodec::encode(sample(), PngCodec::Alpha::Keep);
   truncated.resize(truncated.size() / 2);
   EXPECT_THROW(PngCodec::decode(truncated, "cut.png"), PngError);
-  EXPECT_THROW(PngCodec::write(dir / "no-such-dir" / "x.png", sample()), PngError);
+  { std::ofstream(dir / "file") << "x"; }
+  EXPECT_THROW(PngCodec::write(dir / "file" / "x.png", sample()), PngError);
   EXPECT_THROW(PngCodec::encode(Bitmap(), PngCodec::Alpha::Keep), PngError);
 }
 

@@ -1,0 +1,65 @@
+#include "AppOptions.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace velkor {
+
+const char* AppOptions::usage() {
+  return "usage: velkor [--headless] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
+         "              [--data-dir DIR] [--version] [--help]\n";
+}
+
+std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  AppOptions options;
+  bool afterGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = arg + " needs " + what;
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--screenshot") {
+      auto file = value("a file name");
+      if (!file) return std::nullopt;
+      options.screenshot = *file;
+    } else if (arg == "--after") {
+      auto seconds = value("a number of seconds");
+      if (!seconds) return std::nullopt;
+      char* end = nullptr;
+      options.after = std::strtod(seconds->c_str(), &end);
+      if (*end != '\0' || !std::isfinite(options.after) || options.after < 0) {
+        error = "--after needs a number of seconds, not " + *seconds;
+        return std::nullopt;
+      }
+      afterGiven = true;
+    } else if (arg == "--script") {
+      auto file = value("a file name");
+      if (!file) return std::nullopt;
+      options.script = *file;
+    } else if (arg == "--data-dir") {
+      auto dir = value("a folder");
+      if (!dir) return std::nullopt;
+      options.dataDir = *dir;
+    } else {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
+  }
+  if (afterGiven && !options.screenshot) {
+    error = "--after needs --screenshot";
+    return std::nullopt;
+  }
+  return options;
+}
+
+}  // namespace velkor

@@ -1,0 +1,25 @@
+// The command line of the game.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velkor {
+
+struct AppOptions {
+  bool version = false;
+  bool help = false;
+  bool headless = false;
+  std::optional<std::filesystem::path> screenshot;
+  double after = 0;  ///< seconds of play before the screenshot
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> dataDir;
+
+  /// Parses the arguments after the program name; `error` says what is wrong when it answers none.
+  static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+  static const char* usage();
+};
+
+}  // namespace velkor

@@ -1,0 +1,42 @@
+#include "AppScriptCommands.hpp"
+
+namespace velkor {
+
+using platform::ScriptCommand;
+using platform::ScriptError;
+
+bool AppScriptCommands::handles(const std::string& name) const {
+  return name == "wait" || name == "key" || name == "screenshot";
+}
+
+void AppScriptCommands::run(const ScriptCommand& command, platform::ScriptHost& host) {
+  auto expectArgs = [&](std::size_t least, std::size_t most, const char* form) {
+    if (command.args.size() < least || command.args.size() > most) throw ScriptError(std::string("usage: ") + form);
+  };
+  if (command.name == "wait") {
+    expectArgs(1, 1, "wait SECONDS");
+    const double seconds = command.number(0, "seconds");
+    if (seconds < 0) throw ScriptError("wait: seconds must not be negative");
+    host.runFor(seconds);
+  } else if (command.name == "key") {
+    expectArgs(1, 2, "key NAME [SECONDS]");
+    const std::string& key = command.args[0];
+    const double seconds = command.args.size() > 1 ? command.number(1, "seconds") : 0;
+    if (seconds < 0) throw ScriptError("key: seconds must not be negative");
+    if (!platform::actionForKey(key)) throw ScriptError("key: no control is mapped to " + key);
+    input_.keyDown(key);
+    // A bare press still lasts one frame, so the press is seen before the release.
+    if (seconds > 0) {
+      host.runFor(seconds);
+    } else {
+      host.runFrames(1);
+    }
+    input_.keyUp(key);
+    host.runFrames(1);
+  } else {
+    if (command.rest.empty()) throw ScriptError("usage: screenshot FILE");
+    host.screenshot(command.rest);
+  }
+}
+
+}  // namespace velkor

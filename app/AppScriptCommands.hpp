@@ -1,0 +1,20 @@
+// The program's own script commands: `wait SECONDS`, `key NAME [SECONDS]` (press, hold, release,
+// through the keyboard's mapping) and `screenshot FILE`.
+#pragma once
+
+#include "platform/input/DesktopInput.hpp"
+#include "platform/script/ScriptCommandHandler.hpp"
+
+namespace velkor {
+
+class AppScriptCommands final : public platform::ScriptCommandHandler {
+ public:
+  explicit AppScriptCommands(platform::DesktopInput& input) : input_(input) {}
+  bool handles(const std::string& name) const override;
+  void run(const platform::ScriptCommand& command, platform::ScriptHost& host) override;
+
+ private:
+  platform::DesktopInput& input_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,59 @@
+#include "FrameLoop.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/gl/DisplayLink.hpp"
+#include "platform/gl/GLES.hpp"
+#include "platform/input/DesktopInput.hpp"
+
+namespace velkor {
+
+FrameLoop::FrameLoop(platform::GLSurface& surface, std::shared_ptr<platform::ManualClock> manualClock, bool pace)
+    : surface_(surface), manualClock_(std::move(manualClock)), pace_(pace) {
+  platform::DisplayLinkDriver::shared().setRefreshInterval(kRefreshInterval);
+}
+
+double FrameLoop::now() const { return platform::Clock::shared().monotonic(); }
+
+void FrameLoop::waitForNextRefresh() {
+  // Frames are paced against real time: the swap may not wait for the display (no vsync under Xvfb).
+  platform::RealClock real;
+  const double t = real.monotonic();
+  if (nextDeadline_ < 0 || t - nextDeadline_ > 0.25) nextDeadline_ = t;
+  if (nextDeadline_ > t) std::this_thread::sleep_for(std::chrono::duration<double>(nextDeadline_ - t));
+  nextDeadline_ += kRefreshInterval;
+}
+
+void FrameLoop::frame() {
+  if (pace_) waitForNextRefresh();
+  if (manualClock_) manualClock_->advance(kRefreshInterval);
+  const double t = now();
+  if (phases_.events) phases_.events(t);
+  platform::DesktopInput::shared().frame(t);
+  platform::RunLoop::main().pump();
+  if (phases_.animate) phases_.animate(t);
+  platform::DisplayLinkDriver::shared().refresh(t);
+  draw(letterbox());
+  surface_.present();
+  ++frames_;
+}
+
+void FrameLoop::draw(const Letterbox& box) {
+  surface_.makeCurrent();
+  glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, box.pixelWidth(), box.pixelHeight());
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (phases_.draw) phases_.draw(box);
+}
+
+platform::Bitmap FrameLoop::capture() {
+  const Letterbox box = letterbox();
+  draw(box);
+  return surface_.readPixels();
+}
+
+}  // namespace velkor

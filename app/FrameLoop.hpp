@@ -1,0 +1,52 @@
+// One display frame of the program, in the main thread's fixed order: input events, due timers,
+// the main queue, animations, the display link, UI drawing, present. Headless, time is a manual
+// clock moved one refresh (1/60 s) per frame, so runs are deterministic and as fast as drawing;
+// in a window, frames follow real time.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Letterbox.hpp"
+#include "platform/foundation/Clock.hpp"
+#include "platform/gl/Bitmap.hpp"
+#include "platform/gl/GLSurface.hpp"
+
+namespace velkor {
+
+class FrameLoop {
+ public:
+  static constexpr double kRefreshInterval = 1.0 / 60.0;
+
+  struct Phases {
+    std::function<void(double now)> events;   ///< pump the window's events into the input layer
+    std::function<void(double now)> animate;  ///< advance view and layer animations
+    std::function<void(const Letterbox&)> draw;  ///< draw the UI into the letterboxed picture
+  };
+
+  /// `manualClock` set: headless frames on that clock; `pace` makes frames wait for real time too.
+  FrameLoop(platform::GLSurface& surface, std::shared_ptr<platform::ManualClock> manualClock, bool pace);
+
+  void setPhases(Phases phases) { phases_ = std::move(phases); }
+  /// Runs one frame.
+  void frame();
+  /// The picture a player sees now: drawn again without moving time, read back, not presented.
+  platform::Bitmap capture();
+
+  double now() const;
+  std::uint64_t frameCount() const { return frames_; }
+  Letterbox letterbox() const { return Letterbox(surface_.pixelWidth(), surface_.pixelHeight()); }
+
+ private:
+  void draw(const Letterbox& box);
+  void waitForNextRefresh();
+
+  platform::GLSurface& surface_;
+  std::shared_ptr<platform::ManualClock> manualClock_;
+  bool pace_;
+  Phases phases_;
+  std::uint64_t frames_ = 0;
+  double nextDeadline_ = -1;
+};
+
+}  // namespace velkor

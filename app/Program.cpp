@@ -1,0 +1,180 @@
+#include "Program.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "AppScriptCommands.hpp"
+#include "PlaceholderScreen.hpp"
+#include "SdlEvents.hpp"
+#include "platform/foundation/Paths.hpp"
+#include "platform/gl/OffscreenSurface.hpp"
+#include "platform/gl/PngCodec.hpp"
+#include "platform/gl/WindowSurface.hpp"
+#include "platform/script/ScriptRunner.hpp"
+
+namespace velkor {
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void onSignal(int) { gStop = 1; }
+
+bool haveDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+int framesFor(double seconds) {
+  if (seconds <= 0) return 0;
+  return std::max(1, static_cast<int>(std::ceil(seconds / FrameLoop::kRefreshInterval - 1e-6)));
+}
+
+}  // namespace
+
+Program::Program(AppOptions options) : options_(std::move(options)) {}
+
+Program::~Program() {
+  actions_.reset();
+  loop_.reset();
+  events_.reset();
+  surface_.reset();
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool Program::openSurface() {
+  try {
+    if (options_.headless) {
+      surface_ = std::make_unique<platform::OffscreenSurface>(kWindowWidth, kWindowHeight);
+      return true;
+    }
+    if (!haveDisplay()) {
+      std::fprintf(stderr,
+                   "velkor: no display to open a window on (DISPLAY is not set); use --headless to run without one\n");
+      return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "velkor: cannot use the display: %s\n", SDL_GetError());
+      return false;
+    }
+    sdlStarted_ = true;
+    auto window = std::make_unique<platform::WindowSurface>("Velkor", kWindowWidth, kWindowHeight);
+    events_ = std::make_unique<SdlEvents>(window->window(), platform::DesktopInput::shared());
+    surface_ = std::move(window);
+    return true;
+  } catch (const platform::GLError& e) {
+    std::fprintf(stderr, "velkor: %s\n", e.what());
+    return false;
+  }
+}
+
+int Program::run() {
+  if (options_.dataDir) setenv("VELKOR_HOME", options_.dataDir->c_str(), 1);
+  if (!openSurface()) return 1;
+  platform::GLSurface::setShared(surface_.get());
+
+  std::shared_ptr<platform::ManualClock> manual;
+  if (options_.headless) {
+    manual = std::make_shared<platform::ManualClock>(platform::RealClock().now(), 0.0);
+    platform::Clock::setShared(manual);
+  }
+  // Headless runs with an end are as fast as drawing; an open-ended one keeps real time.
+  const bool finite = options_.script || options_.screenshot;
+  loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.headless || !finite);
+  auto placeholder = std::make_shared<PlaceholderScreen>();
+  FrameLoop::Phases phases;
+  if (events_) {
+    phases.events = [this](double now) {
+      if (!events_->pump(loop_->letterbox(), now)) quit_ = true;
+    };
+  }
+  phases.animate = [placeholder](double now) { placeholder->animate(now); };
+  phases.draw = [placeholder](const Letterbox& box) { placeholder->draw(box); };
+  loop_->setPhases(std::move(phases));
+  actions_ = platform::DesktopInput::shared().onAction([this](platform::InputAction action, bool pressed) {
+    if (action == platform::InputAction::Screenshot && pressed) screenshotAsked_ = true;
+  });
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+
+  int status = 0;
+  if (options_.script) {
+    status = runScript();
+  } else if (options_.screenshot) {
+    runFrames(std::max(1, framesFor(options_.after)));
+    try {
+      screenshot(*options_.screenshot);
+    } catch (const platform::PngError& e) {
+      std::fprintf(stderr, "velkor: %s\n", e.what());
+      status = 1;
+    }
+  } else {
+    while (!quit_) frame();
+  }
+  platform::GLSurface::setShared(nullptr);
+  if (manual) platform::Clock::setShared(nullptr);
+  return status;
+}
+
+void Program::frame() {
+  if (gStop) quit_ = true;
+  loop_->frame();
+  if (screenshotAsked_) {
+    screenshotAsked_ = false;
+    saveScreenshotForPlayer();
+  }
+}
+
+void Program::runFor(double seconds, const std::function<void(double)>& eachFrame) {
+  const int frames = framesFor(seconds);
+  for (int i = 0; i < frames && !quit_; ++i) {
+    if (eachFrame) eachFrame(i * FrameLoop::kRefreshInterval);
+    frame();
+  }
+}
+
+void Program::runFrames(int frames) {
+  for (int i = 0; i < frames && !quit_; ++i) frame();
+}
+
+void Program::screenshot(const std::filesystem::path& file) {
+  platform::PngCodec::write(file, loop_->capture(), platform::PngCodec::Alpha::Opaque);
+}
+
+void Program::saveScreenshotForPlayer() {
+  const std::time_t t = static_cast<std::time_t>(platform::Clock::shared().now() + platform::kReferenceDateUnixOffset);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char name[64];
+  std::strftime(name, sizeof name, "velkor-%Y%m%d-%H%M%S.png", &utc);
+  const auto file = platform::Paths::shared().root() / "Screenshots" / name;
+  try {
+    screenshot(file);
+    std::printf("velkor: screenshot saved to %s\n", file.c_str());
+  } catch (const platform::PngError& e) {
+    std::fprintf(stderr, "velkor: %s\n", e.what());
+  }
+}
+
+int Program::runScript() {
+  AppScriptCommands commands(platform::DesktopInput::shared());
+  platform::ScriptRunner runner(*this);
+  runner.addHandler(commands);
+  const platform::ScriptRunner::Result result = runner.runFile(*options_.script);
+  if (!result.ok) {
+    if (result.line > 0) {
+      std::fprintf(stderr, "velkor: %s:%d: %s\n", options_.script->c_str(), result.line, result.reason.c_str());
+    } else {
+      std::fprintf(stderr, "velkor: %s\n", result.reason.c_str());
+    }
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace velkor

@@ -1,0 +1,50 @@
+// The desktop program: the drawing surface (window, or offscreen with --headless), the frame loop
+// and what runs in it, screenshots, and scripted runs.
+#pragma once
+
+#include <csignal>
+#include <memory>
+
+#include "AppOptions.hpp"
+#include "FrameLoop.hpp"
+#include "platform/gl/GLSurface.hpp"
+#include "platform/input/DesktopInput.hpp"
+#include "platform/script/ScriptCommandHandler.hpp"
+
+namespace velkor {
+
+class SdlEvents;
+
+class Program final : public platform::ScriptHost {
+ public:
+  static constexpr int kWindowWidth = 1136;
+  static constexpr int kWindowHeight = 640;
+
+  explicit Program(AppOptions options);
+  ~Program() override;
+  /// Runs until the player quits, the screenshot is written or the script ends; the exit status.
+  int run();
+
+  // ScriptHost
+  void runFor(double seconds, const std::function<void(double)>& eachFrame = {}) override;
+  void runFrames(int frames) override;
+  double frameInterval() const override { return FrameLoop::kRefreshInterval; }
+  void screenshot(const std::filesystem::path& file) override;
+
+ private:
+  bool openSurface();
+  void frame();
+  int runScript();
+  void saveScreenshotForPlayer();
+
+  AppOptions options_;
+  std::unique_ptr<platform::GLSurface> surface_;
+  std::unique_ptr<SdlEvents> events_;
+  std::unique_ptr<FrameLoop> loop_;
+  bool sdlStarted_ = false;
+  bool quit_ = false;
+  bool screenshotAsked_ = false;
+  platform::DesktopInput::Subscription actions_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,91 @@
+// The program itself, started as a player or a test script would start it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/gl/PngCodec.hpp"
+#include "support/OffscreenGL.hpp"
+#include "support/TempDir.hpp"
+
+namespace velkor {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+Outcome velkor(const std::string& arguments, const std::string& environment = "") {
+  const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
+  const std::string command = environment + " '" + binary + "' " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  std::array<char, 512> buffer;
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) outcome.output += buffer.data();
+  const int status = pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+TEST(Program, WithoutADisplayOrHeadlessSaysSoAndFails) {
+  const Outcome outcome = velkor("", "env -u DISPLAY -u WAYLAND_DISPLAY");
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_NE(outcome.output.find("no display"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("--headless"), std::string::npos) << outcome.output;
+}
+
+TEST(Program, HeadlessScreenshotIsThePhoneScreenAtTwiceItsPoints) {
+  test::TempDir dir;
+  const auto file = dir / "shot.png";
+  const Outcome outcome = velkor("--headless --screenshot '" + file.string() + "' --after 1 --data-dir '" +
+                                 (dir / "home").string() + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const platform::Bitmap picture = platform::PngCodec::read(file);
+  EXPECT_EQ(picture.width, 1136);
+  EXPECT_EQ(picture.height, 640);
+  // The placeholder's ground runs from 240 points down; its marker has slid 120 points a second.
+  EXPECT_TRUE(test::regionIs(picture, 0, 484, 1136, 486, {110, 80, 50}, 4));
+  EXPECT_TRUE(test::regionIs(picture, 164, 436, 236, 476, {240, 180, 40}));
+  EXPECT_FALSE(test::regionIs(picture, 300, 436, 340, 476, {240, 180, 40}));
+}
+
+TEST(Program, ScriptRunsOnTheManualClockAndStopsAtTheFailingLine) {
+  test::TempDir dir;
+  const auto script = dir / "run.script";
+  {
+    std::ofstream(script) << "# a whole flow\nwait 0.5\nkey Right 0.2\nscreenshot " << (dir / "a.png").string()
+                          << "\nwait 0.5\nscreenshot " << (dir / "b.png").string() << "\n";
+  }
+  Outcome outcome = velkor("--headless --script '" + script.string() + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  // 0.5 + 0.2 s (+ a release frame) of play, then 0.5 s more: the marker moved 60 points between shots.
+  const platform::Bitmap a = platform::PngCodec::read(dir / "a.png");
+  const platform::Bitmap b = platform::PngCodec::read(dir / "b.png");
+  EXPECT_TRUE(test::regionIs(a, 96, 440, 150, 470, {240, 180, 40}));
+  EXPECT_TRUE(test::regionIs(b, 216, 440, 270, 470, {240, 180, 40}));
+
+  { std::ofstream(script) << "wait 0.1\n\nkey Jump\nwait 1\n"; }
+  outcome = velkor("--headless --script '" + script.string() + "'");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("run.script:3: key: no control is mapped to Jump"), std::string::npos)
+      << outcome.output;
+
+  outcome = velkor("--headless --script '" + (dir / "missing").string() + "'");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("cannot read script"), std::string::npos) << outcome.output;
+}
+
+TEST(Program, BadCommandLineIsAUsageError) {
+  const Outcome outcome = velkor("--headless --fly");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_NE(outcome.output.find("unknown option --fly"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("usage:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkor
