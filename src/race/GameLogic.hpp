@@ -61,6 +61,8 @@ class GameLogic {
   /// Advances the race by the wall time since the previous frame; frameDuration is only handed on
   /// to effects that animate by the display's own frame time.
   static void runPhysics(double frameDuration);
+  /// Equal sub-steps of at most 0.003 s for a frame time dt.
+  static int numeroDeSubPassos(float dt);
   static void interageMolaAmortecedorTempo(float dt);
   static void handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao);
   static void integraPosicaoTempo(float dt);

@@ -68,6 +68,7 @@ void testaQueda() {
   RaceState& s = raceState();
   const float x = s.moto.chassi().x;
   Indices& idx = indices();
+  idx.contato.atualiza(s.tabuaMinX.data(), s.tabuaMaxX.data(), s.numTabuas);
   idx.candidatos.clear();
   idx.contato.candidatos(&x, 1, idx.candidatos);
   for (const std::int32_t i : idx.candidatos) {
@@ -185,9 +186,8 @@ void GameLogic::runPhysics(double frameDuration) {
 
   if (s.gameState == kGameStatePlaying || s.gameState == kGameStateFailed) {
     if (s.gameState == kGameStatePlaying) s.raceTime += dt;
-    indices().contato.atualiza(s.tabuaMinX.data(), s.tabuaMaxX.data(), s.numTabuas);
 
-    const int n = static_cast<int>(dt / kSubPassoMaximo + 1);
+    const int n = numeroDeSubPassos(dt);
     const float h = dt / static_cast<float>(n);
     const bool jogando = s.gameState == kGameStatePlaying;
     const float meio = s.viewWidth / 2;
@@ -234,6 +234,8 @@ void GameLogic::runPhysics(double frameDuration) {
   atualizaCamera(dt);
 }
 
+int GameLogic::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kSubPassoMaximo + 1); }
+
 void GameLogic::interageMolaAmortecedorTempo(float dt) {
   RaceState& s = raceState();
   if (s.gameState != kGameStatePlaying) return;
@@ -252,6 +254,7 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   const bool tracaoTotal = isAllWheelBike();
   const bool capacete = hasUnbreakableHelmet();
   Indices& idx = indices();
+  idx.contato.atualiza(s.tabuaMinX.data(), s.tabuaMaxX.data(), s.numTabuas);
   idx.candidatos.clear();
   const float xs[3] = {traseira.x, dianteira.x, chassi.x};
   idx.contato.candidatos(xs, capacete ? 3 : 2, idx.candidatos);

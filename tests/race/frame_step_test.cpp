@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "race/BikeContacts.hpp"
+#include "race/BikeHandling.hpp"
+#include "race/GameLogic.hpp"
+#include "raceflow/BikeInfo.hpp"
+#include "race/RaceTestSupport.hpp"
+
+namespace velkor {
+namespace {
+
+class FrameStepTest : public ::testing::Test, public testing::RaceFixture {
+ protected:
+  void standOnFloor() {
+    plank(-5, 0, 50, 0);
+    RaceState& s = raceState();
+    s.moto = iniciaMoto(false, 0, 0);
+    s.finishX = 40;
+    s.finishY = 0;
+    s.groundContact = 1;
+  }
+  void frame(double seconds) {
+    clock->advance(seconds);
+    GameLogic::runPhysics(seconds);
+  }
+  static bool finite(const Moto& m) {
+    for (const CorpoMoto& c : m.corpos) {
+      if (!std::isfinite(c.x + c.y + c.vx + c.vy + c.velocidadeAngular)) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(FrameStepTest, SubStepCounts) {
+  EXPECT_EQ(GameLogic::numeroDeSubPassos(0.003f), 2);
+  EXPECT_EQ(GameLogic::numeroDeSubPassos(0.05f), 17);
+  EXPECT_EQ(GameLogic::numeroDeSubPassos(1.0f / 60), 6);
+}
+
+TEST_F(FrameStepTest, FrameTimeIsClampedAndFirstFrameIsOneSixtieth) {
+  standOnFloor();
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  GameLogic::runPhysics(0);
+  EXPECT_FLOAT_EQ(s.raceTime, 1.0f / 60);
+  frame(0.2);  // a long stall counts as 0.05
+  EXPECT_FLOAT_EQ(s.raceTime, 1.0f / 60 + 0.05f);
+  clock->advance(-1);  // a clock going backwards counts as 1/60
+  GameLogic::runPhysics(0);
+  EXPECT_FLOAT_EQ(s.raceTime, 2.0f / 60 + 0.05f);
+  EXPECT_EQ(s.lastFrameTimestamp, clock->now());
+}
+
+TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
+  standOnFloor();
+  RaceState& s = raceState();
+  s.gameState = kGameStatePaused;
+  const Moto antes = s.moto;
+  frame(0.5);
+  frame(3.0);
+  EXPECT_EQ(s.moto.chassi().y, antes.chassi().y);
+  EXPECT_EQ(s.raceTime, 0);
+  EXPECT_EQ(s.lastFrameTimestamp, clock->now());
+  s.gameState = kGameStatePlaying;
+  frame(0.01);
+  EXPECT_FLOAT_EQ(s.raceTime, 0.01f);  // resuming gives no long step
+}
+
+TEST_F(FrameStepTest, ContactStartsStrictlyInsideTheWheelRadius) {
+  plank(-1, 0, 1, 0);
+  CorpoMoto roda{0, 0.1f, 0, -1, 1, 0, 0};
+  EXPECT_FALSE(handleColisionTabuaRoda(raceState().tabuas[0], roda, 0.001f, false, false, false));
+  roda.y = 0.0999f;
+  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], roda, 0.001f, false, false, false));
+  EXPECT_GT(roda.vy, -1);  // pushed out of the plank
+}
+
+TEST_F(FrameStepTest, DegenerateContactsNeverGiveNaN) {
+  Tabua ponto;
+  ponto.x1 = ponto.x2 = 1;
+  ponto.y1 = ponto.y2 = 1;
+  CorpoMoto roda{1, 1, 0.5f, -1, 1, 0, 0};
+  EXPECT_FALSE(handleColisionTabuaRoda(ponto, roda, 0.001f, true, true, true));
+  plank(-1, 0, 1, 0);
+  CorpoMoto sobre{0, 0, 0.5f, -1, 1, 0, 0};  // exactly on the plank's line
+  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], sobre, 0.001f, true, false, false));
+  EXPECT_TRUE(std::isfinite(sobre.vx + sobre.vy + sobre.velocidadeAngular));
+  CorpoMoto a{0, 0, 0, 0, 1, 0, 0};
+  CorpoMoto b = a;
+  interageMolaAmortecedor(a, b, 0.37f, 0.001f);
+  EXPECT_TRUE(std::isfinite(a.vx + b.vx));
+}
+
+TEST_F(FrameStepTest, ThrottleHalfOfTheViewOnly) {
+  standOnFloor();
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  s.touching = true;
+  s.touchScreenX = 284;  // exactly half of 568: neither throttle nor brake
+  for (int i = 0; i < 30; ++i) frame(1.0 / 60);
+  EXPECT_NEAR(s.moto.chassi().vx, 0, 1e-3);
+  EXPECT_FALSE(s.brakeUsed);
+  s.touchScreenX = 400;
+  for (int i = 0; i < 30; ++i) frame(1.0 / 60);
+  EXPECT_GT(s.moto.chassi().vx, 1);
+  EXPECT_TRUE(finite(s.moto));
+}
+
+TEST_F(FrameStepTest, ReverseBikeDrivesBackwardsAndNeverBrakes) {
+  AppDelegate::sharedInstance().controladorLoja().setInUse(19, true);
+  standOnFloor();
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  s.touching = true;
+  s.touchScreenX = 10;
+  for (int i = 0; i < 60; ++i) frame(1.0 / 60);
+  EXPECT_LT(s.moto.chassi().vx, -0.5f);
+  EXPECT_TRUE(s.brakeUsed);
+}
+
+TEST_F(FrameStepTest, BrakeStopsTheBike) {
+  standOnFloor();
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  for (CorpoMoto& c : s.moto.corpos) c.vx = 3;
+  s.touching = true;
+  s.touchScreenX = 10;
+  for (int i = 0; i < 120; ++i) frame(1.0 / 60);
+  EXPECT_NEAR(s.moto.chassi().vx, 0, 0.2);
+}
+
+TEST_F(FrameStepTest, AllWheelBikeDrivesFrontOnlyWhileRearIsOff) {
+  auto info = std::make_shared<BikeInfo>(40, nullptr, "", std::set<int>{kBikePowerAllWheel}, 1.0f);
+  info->setup();
+  raceState().playerBikeInfo = info;
+  plank(0, 0, 2, 0);
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  s.moto = iniciaMoto(false, 1, -0.01f);  // wheels a little inside the radius
+  s.moto.rodaTraseira().y = 5;            // rear wheel in the air
+  bool rear = false, front = false;
+  GameLogic::handleColissionsOnList(0.003f, true, false, &rear, &front);
+  EXPECT_FALSE(rear);
+  EXPECT_TRUE(front);
+  EXPECT_GT(s.moto.rodaDianteira().vx, 0);
+
+  s.moto = iniciaMoto(false, 1, -0.01f);
+  rear = front = false;
+  GameLogic::handleColissionsOnList(0.003f, true, false, &rear, &front);
+  EXPECT_TRUE(rear && front);
+  EXPECT_EQ(s.moto.rodaDianteira().vx, 0);  // rear on the ground: the front only rolls
+  EXPECT_GT(s.moto.rodaTraseira().vx, 0);
+}
+
+TEST_F(FrameStepTest, RiderHittingThePlankCrashesUnlessTheBikeCannotExplode) {
+  for (const bool kids : {false, true}) {
+    resetRaceState();
+    AppDelegate::sharedInstance().controladorLoja().setInUse(2, kids);
+    plank(-5, 0, 50, 0);
+    plank(0.05f, 0.2f, 0.05f, 0.6f);  // a post through the bike
+    RaceState& s = raceState();
+    s.moto = iniciaMoto(false, 0, 0);
+    s.finishX = 40;
+    s.gameState = kGameStatePlaying;
+    frame(1.0 / 60);
+    EXPECT_EQ(s.gameState, kids ? kGameStatePlaying : kGameStateFailed) << kids;
+    EXPECT_EQ(s.crashed, !kids);
+    if (!kids) EXPECT_EQ(s.inicioDaExplosao, clock->now());
+  }
+}
+
+TEST_F(FrameStepTest, WatchedRaceNeverCrashes) {
+  plank(-5, 0, 50, 0);
+  plank(0.05f, 0.2f, 0.05f, 0.6f);
+  RaceState& s = raceState();
+  s.moto = iniciaMoto(false, 0, 0);
+  s.finishX = 40;
+  s.isWatching = true;
+  s.gameState = kGameStatePlaying;
+  frame(1.0 / 60);
+  EXPECT_EQ(s.gameState, kGameStatePlaying);
+}
+
+TEST_F(FrameStepTest, FinishNeedsTheChassisAboveTheFinishPoint) {
+  standOnFloor();
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  s.finishX = -1;
+  s.finishY = 1;  // crossed in x, but the chassis (0.42) is below
+  frame(1.0 / 60);
+  EXPECT_EQ(s.gameState, kGameStatePlaying);
+  s.finishY = 0.3f;
+  frame(1.0 / 60);
+  EXPECT_EQ(s.gameState, kGameStateFinished);
+}
+
+TEST_F(FrameStepTest, FallOutLimitDependsOnExplosionProofBikes) {
+  for (const bool kids : {false, true}) {
+    resetRaceState();
+    AppDelegate::sharedInstance().controladorLoja().setInUse(2, kids);
+    plank(-5, 0, 50, 0);
+    RaceState& s = raceState();
+    s.moto = iniciaMoto(false, 100, -0.52f);  // beyond the track, chassis just below its lowest point
+    s.finishX = 400;
+    s.gameState = kGameStatePlaying;
+    frame(0.001);
+    EXPECT_EQ(s.gameState, kids ? kGameStatePlaying : kGameStateFailed) << kids;
+    EXPECT_EQ(s.crashed, !kids);
+    EXPECT_EQ(s.inicioDaExplosao, 0);  // a fall starts no explosion
+  }
+}
+
+TEST_F(FrameStepTest, LeanControlNeverPushesTheNoseDownOnTheGround) {
+  standOnFloor();
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  const float frente[3] = {0, -0.5f, 0};
+  GameLogic::setAccel(frente);
+  frame(1.0 / 60);
+  const float semFreio = s.moto.rodaDianteira().vy;
+  EXPECT_GT(semFreio, -0.2f);  // nose not pushed into the floor
+  const float tras[3] = {0, 0.5f, 0};
+  GameLogic::setAccel(tras);
+  for (int i = 0; i < 10; ++i) frame(1.0 / 60);
+  EXPECT_GT(s.moto.rodaDianteira().y, s.moto.rodaTraseira().y);  // tilting back lifts the nose
+}
+
+TEST_F(FrameStepTest, AFullAnticlockwiseTurnIsABackFlip) {
+  RaceState& s = raceState();
+  s.gameState = kGameStateFailed;
+  s.levelMinY = -100;
+  s.finishX = 100;
+  s.moto = iniciaMoto(false, 0, 0);
+  for (int k = 1; k <= 13; ++k) {
+    const double a = k * std::numbers::pi / 6;
+    s.moto.rodaTraseira() = {0, 0, 0, 0, 1, 0, 0};
+    s.moto.rodaDianteira() = {static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0, 0, 1, 0, 0};
+    frame(1.0 / 60);
+  }
+  EXPECT_EQ(s.backFlips, 1);
+  EXPECT_EQ(s.frontFlips, 0);
+  EXPECT_NEAR(s.accumulatedRotation, std::numbers::pi / 6, 1e-5);
+}
+
+}  // namespace
+}  // namespace velkor

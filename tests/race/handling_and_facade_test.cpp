@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "race/BikeHandling.hpp"
+#include "race/RaceTestSupport.hpp"
+#include "race/TabuaIndex.hpp"
+#include "raceflow/BikeInfo.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "rankings/SinglePlayerRanking.hpp"
+
+namespace velkor {
+namespace {
+
+class RaceEngineTest : public ::testing::Test, public testing::RaceFixture {
+ protected:
+  ShopViewController& loja() { return AppDelegate::sharedInstance().controladorLoja(); }
+};
+
+TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
+  struct Caso {
+    std::vector<int> flags;
+    float power, accel, brakeV, grav, sens;
+    bool helmet, hog, noExplode, reverse;
+  } casos[] = {
+      {{}, 44, 16, 12, -4, 1, false, false, false, false},
+      {{1, 14}, 132, 32, 24, -6, 2, true, true, true, false},  // first row wins the numbers
+      {{2}, 44, 16, 12, -3, 1, true, false, true, false},
+      {{14}, 154, 40, 24, -6, 2, false, true, true, false},
+      {{14, 2}, 154, 40, 24, -6, 2, true, true, true, false},  // kids mode after the ultra bike
+      {{22}, 132, 32, 24, -5.8f, 1, false, false, false, false},
+      {{23}, 96.8f, 25.6f, 19.2f, -5, 1, false, false, false, false},
+      {{28}, 70.4f, 20.8f, 15.6f, -4.5f, 1, false, false, false, false},
+      {{33}, 61.6f, 19.2f, 14.4f, -4.3f, 1, false, false, false, false},
+      {{24}, 52.8f, 17.6f, 13.2f, -4.2f, 1, false, false, false, false},
+      {{11, 14}, 154, 40, 24, -6, 1.5f, false, true, true, false},
+      {{73}, 44, 16, 12, -4, 1.5f, false, false, false, false},
+      {{15}, 44, 16, 12, -4, 1, true, false, true, false},
+      {{3}, 44, 16, 12, -4, 1, false, false, true, false},
+      {{12}, 44, 16, 12, -4, 1, false, true, false, false},
+      {{16}, 44, 16, 12, -4, 1, false, true, false, false},
+      {{19}, 44, 16, 12, -4, 1, false, false, false, true},
+  };
+  for (const Caso& c : casos) {
+    loja() = ShopViewController();
+    for (int f : c.flags) loja().setInUse(f, true);
+    SCOPED_TRACE(::testing::PrintToString(c.flags));
+    EXPECT_EQ(power(), c.power);
+    EXPECT_EQ(acceleration(), c.accel);
+    EXPECT_EQ(brake(), c.brakeV);
+    EXPECT_EQ(gravity(), c.grav);
+    EXPECT_EQ(sensibilidadeInclinacao(), c.sens);
+    EXPECT_EQ(hasUnbreakableHelmet(), c.helmet);
+    EXPECT_EQ(isHogStyleBike(), c.hog);
+    EXPECT_EQ(doesNotExplode(), c.noExplode);
+    EXPECT_EQ(isReverseBike(), c.reverse);
+    EXPECT_FALSE(isAllWheelBike());
+  }
+}
+
+TEST_F(RaceEngineTest, BikeInfoAnswersOverTheShop) {
+  loja().setInUse(14, true);
+  auto ghost = std::make_shared<BikeInfo>(40, nullptr, "", std::set<int>{kBikePowerGhost}, 1.0f);
+  ghost->setup();
+  raceState().playerBikeInfo = ghost;
+  EXPECT_TRUE(doesNotExplode());
+  EXPECT_FALSE(hasUnbreakableHelmet());
+  EXPECT_FALSE(isHogStyleBike());
+  EXPECT_EQ(power(), static_cast<float>(bikeInfo_power(ghost.get())));
+  EXPECT_EQ(gravity(), static_cast<float>(bikeInfo_gravity(ghost.get())));
+}
+
+TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
+  struct Contador : SinglePlayerRanking {
+    int started = 0, interrupted = 0;
+    void raceStarted() override { ++started; }
+    void raceInterrupted() override { ++interrupted; }
+  };
+  auto all = std::make_shared<Contador>();
+  auto same = std::make_shared<Contador>();
+  RaceState& s = raceState();
+  s.allBikesRanking = all;
+  s.sameBikeRanking = same;
+  s.gameState = kGameStatePlaying;
+  EXPECT_TRUE(GameLogic::pause());
+  EXPECT_EQ(s.gameState, kGameStatePaused);
+  EXPECT_FALSE(GameThreadManager::sharedGameThreadManager().inGame());
+  EXPECT_FALSE(GameLogic::pause());  // already paused: still tells the rankings
+  EXPECT_EQ(all->interrupted, 2);
+  EXPECT_EQ(same->interrupted, 2);
+  GameLogic::unpause();
+  EXPECT_EQ(s.gameState, kGameStateReady);
+  EXPECT_TRUE(GameThreadManager::sharedGameThreadManager().inGame());
+  s.gameState = kGameStateFinished;
+  GameLogic::unpause();  // not paused: state kept, rankings told anyway
+  EXPECT_EQ(s.gameState, kGameStateFinished);
+  EXPECT_EQ(all->started, 2);
+  GameLogic::termina();
+  EXPECT_EQ(s.gameState, kGameStateEnded);
+  GameLogic::termina();
+  EXPECT_EQ(s.gameState, kGameStateEnded);
+}
+
+TEST_F(RaceEngineTest, FrameVectorSize) {
+  EXPECT_EQ(GameLogic::frameVectorSize(0), 3);
+  EXPECT_EQ(GameLogic::frameVectorSize(-1), 13);
+  EXPECT_EQ(GameLogic::frameVectorSize(119.8f), 1200);
+  EXPECT_EQ(GameLogic::frameVectorSize(500), 1200);
+  EXPECT_EQ(GameLogic::frameVectorSize(10.05f), 103);
+}
+
+TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
+  plank(2, 1, 10, 1);
+  auto corrida = [](float tempo, int bike) {
+    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(std::vector<MotoFantasma>{}, tempo, bike));
+  };
+  auto semDados = std::make_shared<Corrida>(Jogador{"none", ""});
+  GameLogic::setCorridasAdversarios({semDados, corrida(-5, 0), corrida(100, 14), corrida(0, 0), corrida(30, 0)});
+  GameLogic::sortCorridasAdversariosByTempo();
+  const RaceState& s = raceState();
+  ASSERT_EQ(s.corridasAdversarios.size(), 5u);
+  EXPECT_EQ(s.corridasAdversarios[0]->dadosCorrida()->tempo(), 30);
+  EXPECT_EQ(s.corridasAdversarios[1]->dadosCorrida()->tempo(), 100);
+  EXPECT_EQ(s.corridasAdversarios[2]->dadosCorrida()->tempo(), -5);  // a crash after 5 s sorts as 117
+  EXPECT_EQ(s.corridasAdversarios[3]->dadosCorrida()->tempo(), 0);   // no time sorts as 122
+  EXPECT_FALSE(s.corridasAdversarios[4]->temDadosCorrida());
+  ASSERT_EQ(s.motosAdversarios.size(), 5u);
+  EXPECT_FALSE(s.motosAdversarios[4].has_value());
+  // The hog-style bike of type 14 stands with its rear wheel 0.285 behind the start.
+  EXPECT_FLOAT_EQ(s.motosAdversarios[1]->rodaTraseira().x, 2.5f - 0.285f);
+  EXPECT_FLOAT_EQ(s.motosAdversarios[0]->rodaTraseira().x, 2.5f - 0.2f);
+  EXPECT_FLOAT_EQ(s.motosAdversarios[0]->chassi().y, 1.42f);
+}
+
+TEST_F(RaceEngineTest, TiltIsClampedAndOnlyYCounts) {
+  const float forte[3] = {0.9f, 0.8f, -3};
+  GameLogic::setAccel(forte);
+  EXPECT_EQ(raceState().accel[1], 0.5f);
+  EXPECT_EQ(raceState().accel[0], 0.9f);
+  const float fraco[3] = {0, -0.7f, 0};
+  GameLogic::setAccel(fraco);
+  EXPECT_EQ(raceState().accel[1], -0.5f);
+}
+
+TEST_F(RaceEngineTest, FirstTouchStartsTheRaceAndShowsTheRetryButton) {
+  GameViewController tela;
+  AppDelegate::sharedInstance().setControladorJogo(&tela);
+  RaceState& s = raceState();
+  s.gameState = kGameStateReady;
+  s.zoomToWholeLevel = true;
+  GameLogic::touchesBeganAt(10, 20);
+  EXPECT_EQ(s.gameState, kGameStatePlaying);
+  EXPECT_FALSE(s.zoomToWholeLevel);
+  EXPECT_TRUE(tela.waitingText.hidden);
+  EXPECT_TRUE(tela.btnInGameShop.hidden);
+  EXPECT_FALSE(tela.viewBtnRetry.hidden);
+  EXPECT_FALSE(tela.zoomOffEnabled());
+  EXPECT_EQ(s.touchScreenX, 10);
+  GameLogic::touchesEnded();
+  EXPECT_FALSE(s.touching);
+  // A crashed attempt starts straight into the failed state.
+  s.gameState = kGameStateReady;
+  s.crashed = true;
+  GameLogic::touchesMovedAt(300, 20);
+  EXPECT_EQ(s.gameState, kGameStateFailed);
+  AppDelegate::sharedInstance().setControladorJogo(nullptr);
+}
+
+TEST_F(RaceEngineTest, MultiplayerIgnoresTouchesForHalfASecond) {
+  RaceState& s = raceState();
+  s.isMultiplayer = true;
+  s.gameState = kGameStateReady;
+  s.levelStartTimestamp = clock->now();
+  clock->advance(0.5);
+  GameLogic::touchesBeganAt(400, 100);
+  EXPECT_EQ(s.gameState, kGameStateReady);
+  EXPECT_TRUE(s.touching);
+  clock->advance(0.01);
+  GameLogic::touchesBeganAt(400, 100);
+  EXPECT_EQ(s.gameState, kGameStatePlaying);
+}
+
+TEST_F(RaceEngineTest, StateChangeHookOffersAndRemovesTheBike) {
+  GameViewController tela;
+  AppDelegate::sharedInstance().setControladorJogo(&tela);
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  s.lastSeenGameState = kGameStateFailed;
+  GameLogic::runPhysics(0);
+  s.gameState = kGameStateReady;
+  GameLogic::runPhysics(0);
+  EXPECT_TRUE(tela.bikeOfferShown());
+  s.gameState = kGameStatePlaying;
+  GameLogic::runPhysics(0);
+  EXPECT_FALSE(tela.bikeOfferShown());
+  s.isMultiplayer = true;
+  s.gameState = kGameStateReady;
+  GameLogic::runPhysics(0);
+  EXPECT_FALSE(tela.bikeOfferShown());
+  AppDelegate::sharedInstance().setControladorJogo(nullptr);
+}
+
+// Eases the camera long enough to settle on its target.
+void assenta(int quadros, float dt) {
+  for (int i = 0; i < quadros; ++i) GameLogic::atualizaCamera(dt);
+}
+
+TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
+  RaceState& s = raceState();
+  s.gameState = kGameStatePlaying;
+  s.levelMinY = -100;
+  s.moto = iniciaMoto(false, 0, 0);
+  assenta(600, 1.0f / 60);
+  EXPECT_NEAR(s.zoom, 1.5f, 1e-4);
+  EXPECT_NEAR(s.posicaoCamera.x, s.moto.chassi().x / 3 + (-0.2f + 0.17f) / 3 + 1.17f * 1.5f, 1e-3);  // 4-inch look-ahead
+  for (CorpoMoto& c : s.moto.corpos) c.vx = 6;
+  assenta(600, 1.0f / 60);
+  EXPECT_NEAR(s.zoom, 2.0f, 1e-4);
+  Utils::setScreenSize(1024, 768);
+  assenta(600, 1.0f / 60);
+  EXPECT_NEAR(s.zoom, 2.3f, 1e-4);
+}
+
+TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
+  RaceState& s = raceState();
+  s.gameState = kGameStatePaused;  // slower rates, same targets
+  s.levelMinY = 0;
+  s.moto = iniciaMoto(false, 0, -5);  // falling far below the track
+  assenta(2000, 1.0f / 60);
+  EXPECT_NEAR(s.posicaoCamera.y - s.zoom, -0.2f, 1e-3);  // bottom of the view 0.2 below the track
+  s.zoomToWholeLevel = true;
+  s.levelMinX = 0;
+  s.levelMaxX = 20;
+  s.levelMinY = 0;
+  s.levelMaxY = 3;
+  s.viewWidth = 480;
+  s.viewHeight = 320;
+  assenta(3000, 1.0f / 60);
+  EXPECT_NEAR(s.zoom, 20.0f * 2 / 3 / 1.94f, 1e-3);
+  EXPECT_NEAR(s.posicaoCamera.x, 10, 1e-3);
+}
+
+TEST(TabuaIndexTest, CandidatesCoverTheExactWindowInListOrder) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> pos(-10, 60);
+  std::uniform_real_distribution<float> len(-3, 3);
+  std::vector<float> minX(400), maxX(400);
+  for (int i = 0; i < 400; ++i) {
+    const float a = pos(rng);
+    const float b = a + len(rng);
+    minX[i] = std::min(a, b);
+    maxX[i] = std::max(a, b);
+  }
+  TabuaIndex idx(0.76f);
+  idx.atualiza(minX.data(), maxX.data(), 400);
+  std::vector<std::int32_t> out;
+  for (int k = 0; k < 2000; ++k) {
+    const float xs[3] = {pos(rng), pos(rng), pos(rng)};
+    out.clear();
+    idx.candidatos(xs, 3, out);
+    EXPECT_TRUE(std::is_sorted(out.begin(), out.end()));
+    EXPECT_EQ(std::adjacent_find(out.begin(), out.end()), out.end());
+    for (int i = 0; i < 400; ++i) {
+      bool precisa = false;
+      for (float x : xs) precisa |= static_cast<double>(x) > minX[i] - 0.76 && static_cast<double>(x) < maxX[i] + 0.76;
+      if (precisa) EXPECT_TRUE(std::binary_search(out.begin(), out.end(), i)) << i;
+    }
+  }
+  minX[3] += 100;  // extents changed: rebuilt on the next update
+  maxX[3] += 100;
+  idx.atualiza(minX.data(), maxX.data(), 400);
+  out.clear();
+  const float longe = minX[3];
+  idx.candidatos(&longe, 1, out);
+  EXPECT_TRUE(std::binary_search(out.begin(), out.end(), 3));
+}
+
+}  // namespace
+}  // namespace velkor

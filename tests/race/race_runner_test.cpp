@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "support/TempDir.hpp"
+
+namespace velkor {
+namespace {
+
+struct Saida {
+  int status = -1;
+  std::string texto;
+};
+
+// The runner is built beside the tests: <build>/tests/<test program> and <build>/tools/velkor-race/.
+std::string runner() {
+  const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return (build / "tools" / "velkor-race" / "velkor-race").string();
+}
+
+Saida roda(const std::string& argumentos) {
+  Saida s;
+  FILE* p = ::popen((runner() + " " + argumentos + " 2>/dev/null").c_str(), "r");
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) s.texto.append(buf, n);
+  const int st = ::pclose(p);
+  s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return s;
+}
+
+void escreve(const std::filesystem::path& caminho, const std::string& texto) { std::ofstream(caminho) << texto; }
+
+TEST(RaceRunnerTest, LevelGeometryOfWorldOneLevelOne) {
+  const Saida s = roda("level --world 1 --level 1");
+  ASSERT_EQ(s.status, 0);
+  const auto j = nlohmann::json::parse(s.texto);
+  EXPECT_EQ(j["planks"], 73);
+  EXPECT_EQ(j["tabuas"].size(), 73u);
+  EXPECT_EQ(j["start"][0], 0);
+  EXPECT_NEAR(j["finish"][0].get<double>(), 39, 1e-4);
+  EXPECT_FLOAT_EQ(j["star_times"][0].get<float>(), 21.4f);
+  EXPECT_FLOAT_EQ(j["star_times"][2].get<float>(), 10.7f);
+  EXPECT_GT(j["render_planks"].get<int>(), 73);
+}
+
+TEST(RaceRunnerTest, RunsAreByteIdentical) {
+  test::TempDir dir;
+  escreve(dir / "in.txt", "# throttle, then lean back\n0 touch 500 100\n\n90 tilt 0.3\n200 move 100 100\n230 end\n");
+  const std::string args = "run --world 2 --level 1 --trace --max-frames 400 --input " + (dir / "in.txt").string();
+  const Saida a = roda(args);
+  const Saida b = roda(args);
+  ASSERT_EQ(a.status, 0);
+  EXPECT_EQ(a.texto, b.texto);
+  const auto j = nlohmann::json::parse(a.texto);
+  EXPECT_EQ(j["moto"].size(), 3u);
+  EXPECT_EQ(j["trace"].size(), j["frames"].get<std::size_t>());
+  EXPECT_NE(j["result"], "running");  // this track cannot be ridden on throttle alone
+}
+
+TEST(RaceRunnerTest, AStandingBikeIsStillReady) {
+  const Saida s = roda("run --world 1 --level 1 --max-frames 5");
+  ASSERT_EQ(s.status, 0);
+  const auto j = nlohmann::json::parse(s.texto);
+  EXPECT_EQ(j["result"], "running");
+  EXPECT_EQ(j["frames"], 5);
+  EXPECT_EQ(j["state"], 3);
+  EXPECT_EQ(j["moto"][0][1].get<float>(), 0.42f);  // printed so the float32 reads back exactly
+}
+
+TEST(RaceRunnerTest, BadInputExitsWithStatusTwo) {
+  test::TempDir dir;
+  escreve(dir / "bad.txt", "0 touch 500\n");
+  escreve(dir / "short.lvl", "too short");
+  const char* const casos[] = {
+      "",
+      "fly --world 1 --level 1",
+      "run --world 1",
+      "run --world 1 --level 1 --level-file x",
+      "run --world 1 --level 1 --dt -1",
+      "run --world 1 --level 1 --bike 74",
+      "run --world 1 --level 1 --view 568",
+      "run --world 1 --level 1 --bogus",
+      "run --world 11 --level 1 --max-frames x",
+      "level --world 1 --level 1 --trace",
+      "level --world 99 --level 1",
+      "run --world 1 --level 1 --input /nonexistent/input.txt",
+  };
+  for (const char* c : casos) EXPECT_EQ(roda(c).status, 2) << c;
+  EXPECT_EQ(roda("run --world 1 --level 1 --input " + (dir / "bad.txt").string()).status, 2);
+  EXPECT_EQ(roda("level --level-file " + (dir / "short.lvl").string()).status, 2);
+  EXPECT_EQ(roda("level --level-file " + (dir / "missing.lvl").string()).status, 2);
+}
+
+}  // namespace
+}  // namespace velkor
