@@ -1,12 +1,314 @@
 #include "shell/AppDelegate.hpp"
 
-namespace velkor {
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-AppDelegate::AppDelegate() : controladorLoja_(std::make_unique<ShopViewController>()) {}
+#include "platform/foundation/Paths.hpp"
+#include "shell/GameServices.hpp"
+#include "shell/ProcessClock.hpp"
+
+namespace velkor {
+namespace {
+
+AppDelegate::Context gameContext() {
+  const char* mode = std::getenv("VELKOR_GAME_MODE");
+  return AppDelegate::Context{
+      .mainLoop = platform::RunLoop::main(),
+      .deviceClock = std::make_shared<ProcessClock>(),
+      .documents = {},
+      .defaults = nullptr,
+      .notifications = platform::NotificationCenter::defaultCenter(),
+      .services = nullptr,
+      .timeSource = nullptr,
+      .paidEdition = mode && std::strcmp(mode, "Pro") == 0,
+      .vendorIdentifier = {},
+      .fallbackIdentifier = {},
+      .trace = {},
+  };
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate() : AppDelegate(gameContext()) {}
 
 AppDelegate& AppDelegate::sharedInstance() {
   static auto* instance = new AppDelegate();
   return *instance;
+}
+
+AppDelegate::AppDelegate(Context c)
+    : ownServices_(c.services ? nullptr : std::make_unique<GameServices>()),
+      mainLoop_(c.mainLoop),
+      deviceClock_(std::move(c.deviceClock)),
+      defaults_(c.defaults),
+      documents_(std::move(c.documents)),
+      notifications_(c.notifications),
+      services_(c.services ? *c.services : *ownServices_),
+      paidEdition_(c.paidEdition),
+      trace_(std::move(c.trace)),
+      clock_(deviceClock_, c.timeSource ? std::move(c.timeSource)
+                                        : std::make_unique<SntpPoolTimeSource>(SntpPoolTimeSource::configuredServers(),
+                                                                               *deviceClock_)),
+      vendorIdentifier_(std::move(c.vendorIdentifier)),
+      fallbackIdentifier_(std::move(c.fallbackIdentifier)),
+      barriers_(services_, c.mainLoop.queue(), clock_, [this] { return timeInstalledApp(); }),
+      controladorLoja_(std::make_unique<ShopViewController>()),
+      alive_(std::make_shared<std::atomic<bool>>(true)) {
+  NetworkClock::setShared(&clock_);
+}
+
+AppDelegate::~AppDelegate() {
+  alive_->store(false);
+  if (accelerometer_) accelerometer_->invalidate();
+  notifications_.removeObserver(this);
+  // Measurements still queued report into this object; let them finish first.
+  clock_.backgroundNTPQueue().sync([] {});
+  if (saveFile_) saveFile_->flush();
+  NetworkClock::setShared(nullptr);
+}
+
+platform::UserDefaults& AppDelegate::defaults() {
+  if (!defaults_) defaults_ = &platform::UserDefaults::standard();
+  return *defaults_;
+}
+
+SaveFile& AppDelegate::saveFile() {
+  if (!saveFile_) {
+    saveFile_ = std::make_unique<SaveFile>(documents_.empty() ? platform::Paths::shared().documents() : documents_);
+  }
+  return *saveFile_;
+}
+
+OrbSecureUDID& AppDelegate::secureUDID() {
+  if (!udid_) udid_ = std::make_unique<OrbSecureUDID>(defaults(), vendorIdentifier_, fallbackIdentifier_);
+  return *udid_;
+}
+
+void AppDelegate::step(std::string_view name) {
+  if (!trace_) return;
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f ", mainLoop_.clock()->monotonic());
+  trace_(std::string(stamp) + std::string(name));
+}
+
+void AppDelegate::call(ShellCall c, bool flag) {
+  step(shellCallName(c));
+  services_.call(c, flag);
+}
+
+void AppDelegate::after(double seconds, std::function<void()> block) {
+  std::weak_ptr<std::atomic<bool>> alive = alive_;
+  mainLoop_.after(seconds, mainLoop_.queue(), [alive, block = std::move(block)] {
+    if (auto a = alive.lock(); a && a->load()) block();
+  });
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  firstSession_ = isFirstSession();
+  call(ShellCall::SimpleAudioControllerInit);
+  step("updateTimeInstalledApp");
+  updateTimeInstalledApp();
+  call(ShellCall::CrashReporterStart);
+  step("backgroundNTPQueue created, clockOffsetInMs = 0");
+  appReady_ = false;
+  clock_.setClockOffsetInMs(0);
+  call(ShellCall::PerformanceStartOpenApp);
+  call(ShellCall::AnalyticsCreate);
+  call(ShellCall::FestConfigurationsInitWithAnalytics);
+  call(ShellCall::ShopSetAnalytics);
+  call(ShellCall::GameAnalyticsSetFlurryId, paidEdition_);
+  call(ShellCall::GameAnalyticsRecoverableAttributes);
+  call(ShellCall::GameAnalyticsStartSession, firstSession_);
+  call(ShellCall::GameAnalyticsConsiderRetention, firstSession_);
+  call(ShellCall::ABTestSetNewUser, firstSession_);
+  step("setupWorldCupInitialization");
+  barriers_.setupWorldCupInitialization(firstSession_);
+  step("accelerometer every 0.1 s");
+  std::weak_ptr<std::atomic<bool>> alive = alive_;
+  accelerometer_ = mainLoop_.scheduleTimer(kAccelerometerInterval, true, [this, alive](platform::Timer& timer) {
+    if (auto a = alive.lock(); !a || !a->load()) {
+      timer.invalidate();
+      return;
+    }
+    accelerometerDidAccelerate(services_.readAccelerometer());
+  });
+  call(ShellCall::WindowShowTitleScreen);
+  step("saved link cleared");
+  call(ShellCall::GameCenterAuthenticate);
+  call(ShellCall::UserLocatorCreate);
+  step("startGroupSyncForGiftCards");
+  barriers_.startGroupSyncForGiftCards();
+  step("initializeRecords scheduled in 0.01 s");
+  after(kDeferredStartDelay, [this] { initializeRecords(); });
+  call(ShellCall::FacebookCacheCreate);
+  call(ShellCall::FacebookOpenSession, paidEdition_);
+  call(ShellCall::AdsStart);
+  call(ShellCall::AdsSetHasShowedInterstitialToNow);
+  step("observe notificationABTestDownloaded and notificationABTestDownloadFailed");
+  for (const char* name : {AppServices::kABTestDownloaded, AppServices::kABTestDownloadFailed}) {
+    notifications_.addObserver(this, name, nullptr, [this](const platform::Notification&) {
+      barriers_.worldCupSyncTask(StartBarriers::kDownloadAb);
+    });
+  }
+  call(ShellCall::UrlCacheInstall);
+  call(ShellCall::AnalyticsCloseMultiplayerRace);
+  call(ShellCall::AnalyticsHandedOut);
+  call(ShellCall::RegisterNotifications);
+  call(ShellCall::PlayMenuSetAnalytics);
+  call(ShellCall::RankingsBuild);
+  call(ShellCall::LaunchOptionsNotification);
+  return true;
+}
+
+void AppDelegate::initializeRecords() {
+  step("initializeRecords");
+  call(ShellCall::RecordsCreate);
+  hasRecords_ = true;
+  load();
+  step("records_load");
+  barriers_.recordsLoaded();
+  call(ShellCall::MainMenuUpdateDailyTracks);
+  call(ShellCall::MainMenuSetMultiplayerVisibility, services_.totalStars() > 8);
+  call(ShellCall::AchievementsInitialize);
+  call(ShellCall::AchievementsSetGroupDelegate);
+  call(ShellCall::ShopDidBecomeActive);
+  call(ShellCall::RemoteConfigBindReceivers);
+  call(ShellCall::RemoteConfigLoadDefaults);
+  call(ShellCall::RemoteConfigDownload);
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+  step("applicationDidBecomeActive");
+  call(ShellCall::ShopDidBecomeActive);
+  checkForFileSaverIntialization();
+  call(ShellCall::RetentionUserEntered);
+  step("multiplayerInitialization scheduled in 0.02 s");
+  after(kMultiplayerInitializationDelay, [this] { multiplayerInitialization(); });
+  call(ShellCall::PerformanceFinishOpenApp);
+  call(ShellCall::FacebookHandleDidBecomeActive);
+  call(ShellCall::CheckPushOnAchievement);
+  syncTime();
+  if (services_.hasLoggedInEmail()) call(ShellCall::GameAnalyticsSetEmail);
+  call(ShellCall::AudioOnBecomeActive);
+  step("downloadRemoteConfigFile scheduled in 0.03 s");
+  after(kRemoteConfigDownloadDelay, [this] { downloadRemoteConfigFile(); });
+  call(ShellCall::AdsSetHasShowedInterstitialToNow);
+  call(ShellCall::RaceScreenStartAnimation);
+  call(ShellCall::AnalyticsStatusForNotifications);
+}
+
+void AppDelegate::multiplayerInitialization() {
+  step("multiplayerInitialization");
+  call(ShellCall::FacebookMigrate);
+  call(ShellCall::ClearNotifications);
+  tempoDeInicioDaSessao_ = deviceClock_->now();
+  call(ShellCall::AudioOnMenuStart);
+  call(ShellCall::ShopUpdateAchievementsActive);
+  call(ShellCall::RecordsVerifyAchievementsOfStars);
+  call(ShellCall::FacebookSilentLogin);
+  call(ShellCall::MultiplayerConfigurationUpdate);
+  call(ShellCall::PushStatusEvent);
+  call(ShellCall::UserLocatorRequest);
+  call(ShellCall::CheckAchievementsForDevices);
+  appReady_ = true;
+  call(ShellCall::HandleSavedUrl);
+  call(ShellCall::GiftManagerDeleteGifts);
+  step("ABTestManagerVelkor.updateInformationFromServer");
+  services_.abTestUpdateInformationFromServer(notifications_);
+}
+
+void AppDelegate::downloadRemoteConfigFile() {
+  step("downloadRemoteConfigFile");
+  std::weak_ptr<std::atomic<bool>> alive = alive_;
+  services_.downloadRemoteConfigFile([this, alive](bool) {
+    if (auto a = alive.lock(); a && a->load()) barriers_.worldCupSyncTask(StartBarriers::kDownloadRconfig);
+  });
+}
+
+void AppDelegate::syncTime() {
+  step("syncTime");
+  std::weak_ptr<std::atomic<bool>> alive = alive_;
+  clock_.syncTime([this, alive](bool success) {
+    if (auto a = alive.lock(); !a || !a->load()) return;
+    if (success) notifications_.post(NetworkClock::kNtpTimeUpdated);
+    barriers_.setupGiftCards();
+    barriers_.worldCupSyncTask(StartBarriers::kDownloadNtp);
+  });
+}
+
+void AppDelegate::applicationWillResignActive() {
+  step("applicationWillResignActive");
+  call(ShellCall::AnalyticsFinishedAskingNotifications);
+  call(ShellCall::GameLogicSendPauseEvent);
+  call(ShellCall::RaceScreenStopAnimation);
+  call(ShellCall::RaceScreenPause);
+  step("saveRecords");
+  saveRecords();
+  call(ShellCall::GiftCardsScheduleNotifications);
+  call(ShellCall::MultiplayerConfigurationSave);
+  call(ShellCall::GiftManagerSave);
+  call(ShellCall::AudioOnResignActive);
+  call(ShellCall::EventSaiuDoJogo);
+  call(ShellCall::AchievementsRealSave);
+  call(ShellCall::ShopWillResignActive);
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  step("applicationDidEnterBackground");
+  call(ShellCall::PokeConfigure);
+  call(ShellCall::MultiplayerConfigurationSave);
+  call(ShellCall::GameAnalyticsDidEnterBackground);
+  call(ShellCall::SendNotification);
+  call(ShellCall::BackgroundGameListEvents);
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  step("applicationWillEnterForeground");
+  call(ShellCall::TrySyncAllGames);
+  call(ShellCall::GameAnalyticsDidEnterForeground);
+}
+
+void AppDelegate::applicationWillTerminate() {
+  step("applicationWillTerminate");
+  call(ShellCall::GameLogicResignMultiplayer);
+  call(ShellCall::GameLogicSendTerminateEvent);
+  applicationWillResignActive();
+  call(ShellCall::RaceScreenStopAnimation);
+  call(ShellCall::GameAnalyticsFinishSession);
+  // The process ends after this: the save queued above must reach the disk first.
+  saveFile().flush();
+  defaults().synchronize();
+}
+
+void AppDelegate::accelerometerDidAccelerate(const Accel& reading) {
+  accel_ = reading;
+  services_.setAccel(accel_);
+}
+
+void AppDelegate::saveRecords() {
+  if (!hasRecords_) return;
+  saveFile().write(SaveFile::buildArray(services_.serializeRecords(), settings_, services_.soundMusicVolume(),
+                                       services_.soundFXVolume()));
+}
+
+void AppDelegate::load() {
+  if (hasRecords_) SaveFile::restore(saveFile().getDataFromFile(), settings_, services_, paidEdition_);
+  call(ShellCall::SetupStoreKit);
+}
+
+bool AppDelegate::getShowBestTimeGhost() {
+  if (!settings_.hasChangedBestTimeGhost) settings_.showBestTimeGhost = getDefaultValueForShowBestTimeGhost();
+  return settings_.showBestTimeGhost;
+}
+
+void AppDelegate::checkForFileSaverIntialization() {
+  step("checkForFileSaverIntialization");
+  if (secureUDID().getIdentifier()) return;
+  ++fileSaverAttempts_;
+  if (fileSaverAttempts_ <= kFileSaverMaxRetryCount) {
+    after(kFileSaverRetryInterval, [this] { checkForFileSaverIntialization(); });
+  }
 }
 
 }  // namespace velkor

@@ -1,11 +1,32 @@
-// The application delegate: holder of the long-lived objects and of the player's settings. So far
-// what the race reads: the shop, the race screen, the sound-effects and solid-ground settings and
-// whether the tournament mode is open.
+// The spine of the program: starts every subsystem in a fixed order at launch, runs the deferred
+// start 0.01 s later, and answers each activation, resignation, move to the background or
+// foreground and the termination. It holds the long-lived objects and the player's settings, owns
+// the save file, the network clock and the start barriers, and reaches every other subsystem
+// through AppServices. Runs on the main thread; the main run loop's clock times the deferred work,
+// so a manual clock drives start-up in tests.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "shell/AppServices.hpp"
 #include "shop/ShopViewController.hpp"
+#include "shell/NetworkClock.hpp"
+#include "shell/OrbSecureUDID.hpp"
+#include "shell/SaveFile.hpp"
+#include "shell/SaveSettings.hpp"
+#include "shell/StartBarriers.hpp"
 
 namespace velkor {
 
@@ -13,27 +34,141 @@ class GameViewController;
 
 class AppDelegate {
  public:
-  AppDelegate();
-  static AppDelegate& sharedInstance();
+  struct Context {
+    platform::RunLoop& mainLoop;
+    std::shared_ptr<const platform::Clock> deviceClock;
+    /// The documents folder of the save file; empty means the data root's, found on first use.
+    std::filesystem::path documents;
+    /// None means the user's standard defaults, opened on first use.
+    platform::UserDefaults* defaults = nullptr;
+    platform::NotificationCenter& notifications;
+    /// The other subsystems; none means the game's own wiring (GameServices).
+    AppServices* services = nullptr;
+    /// Where clock measurements come from; none means the configured SNTP pool.
+    std::unique_ptr<NetworkTimeSource> timeSource;
+    /// The application setting "GameMode" is "Pro".
+    bool paidEdition = false;
+    /// Makers of the per-install identifier; empty means the standard ones.
+    OrbSecureUDID::Generator vendorIdentifier;
+    OrbSecureUDID::Generator fallbackIdentifier;
+    /// Receives every start-up and lifecycle step as it happens, for checks and diagnostics.
+    std::function<void(std::string_view step)> trace;
+  };
 
+  static constexpr double kDeferredStartDelay = 0.01;
+  static constexpr double kMultiplayerInitializationDelay = 0.02;
+  static constexpr double kRemoteConfigDownloadDelay = 0.03;
+  static constexpr double kAccelerometerInterval = 0.1;
+  static constexpr double kFileSaverRetryInterval = 1.0;
+  static constexpr int kFileSaverMaxRetryCount = 9;
+
+  explicit AppDelegate(Context context);
+  /// The game's delegate over the process-wide run loop, clock, data root, defaults and centre.
+  AppDelegate();
+  /// The delegate of the run, made on first use.
+  static AppDelegate& sharedInstance();
+  ~AppDelegate();
+  AppDelegate(const AppDelegate&) = delete;
+  AppDelegate& operator=(const AppDelegate&) = delete;
+
+  // Lifecycle.
+  bool applicationDidFinishLaunching();
+  void applicationDidBecomeActive();
+  void applicationWillResignActive();
+  void applicationDidEnterBackground();
+  void applicationWillEnterForeground();
+  void applicationWillTerminate();
+  void accelerometerDidAccelerate(const Accel& reading);
+
+  // Save file of progress and settings.
+  void saveRecords();
+  void load();
+  bool isFirstSession() { return saveFile().isFirstSession(); }
+  std::optional<double> timeInstalledApp() { return SaveFile::timeInstalledApp(defaults()); }
+  void updateTimeInstalledApp() { SaveFile::updateTimeInstalledApp(defaults(), *deviceClock_); }
+  static bool getDefaultValueForShowBestTimeGhost() { return true; }
+  bool getShowBestTimeGhost();
+  SaveSettings& settings() { return settings_; }
+  /// Made on first use, so a delegate that never starts (the race runner) touches no files.
+  SaveFile& saveFile();
+  platform::UserDefaults& defaults();
+  /// `recordsJogo` exists (from the deferred start on).
+  bool hasRecords() const { return hasRecords_; }
+
+  // Network-corrected clock.
+  void syncTime();
+  double currentTime() const { return clock_.currentTime(); }
+  std::int64_t clockOffsetInMs() const { return clock_.clockOffsetInMs(); }
+  NetworkClock& networkClock() { return clock_; }
+
+  // Encrypted store start-up.
+  void checkForFileSaverIntialization();
+  int fileSaverAttemptCount() const { return fileSaverAttempts_; }
+  OrbSecureUDID& secureUDID();
+
+  // Long-lived objects and settings other subsystems read.
   ShopViewController& controladorLoja() { return *controladorLoja_; }
   /// The one race screen; none while the program runs without screens (the race runner).
   GameViewController* controladorJogo() const { return controladorJogo_; }
   void setControladorJogo(GameViewController* screen) { controladorJogo_ = screen; }
-
-  bool playSoundEffects() const { return playSoundEffects_; }
-  void setPlaySoundEffects(bool on) { playSoundEffects_ = on; }
-  bool useChaoSolido() const { return useChaoSolido_; }
-  void setUseChaoSolido(bool on) { useChaoSolido_ = on; }
+  bool playMusic() const { return settings_.playMusic; }
+  void setPlayMusic(bool on) { settings_.playMusic = on; }
+  bool playSoundEffects() const { return settings_.playSoundEffects; }
+  void setPlaySoundEffects(bool on) { settings_.playSoundEffects = on; }
+  bool useChaoSolido() const { return settings_.useChaoSolido; }
+  void setUseChaoSolido(bool on) { settings_.useChaoSolido = on; }
+  bool extraPrecision() const { return settings_.extraPrecision; }
+  void setExtraPrecision(bool on) { settings_.extraPrecision = on; }
+  bool shouldShowMessageOnMultiplayer() const { return settings_.shouldShowMessageOnMultiplayer; }
+  void setShouldShowMessageOnMultiplayer(bool on) { settings_.shouldShowMessageOnMultiplayer = on; }
+  void setShowBestTimeGhost(bool on) { settings_.showBestTimeGhost = on; }
+  bool hasChangedBestTimeGhost() const { return settings_.hasChangedBestTimeGhost; }
+  void setHasChangedBestTimeGhost(bool on) { settings_.hasChangedBestTimeGhost = on; }
   bool isFestOpen() const { return festOpen_; }
   void setFestOpen(bool open) { festOpen_ = open; }
+  bool isPaidEdition() const { return paidEdition_; }
+
+  StartBarriers& startBarriers() { return barriers_; }
+  const Accel& accel() const { return accel_; }
+  bool isAppReady() const { return appReady_; }
+  double tempoDeInicioDaSessao() const { return tempoDeInicioDaSessao_; }
 
  private:
+  void initializeRecords();
+  void multiplayerInitialization();
+  void downloadRemoteConfigFile();
+  void step(std::string_view name);
+  void call(ShellCall c, bool flag = false);
+  void after(double seconds, std::function<void()> block);
+
+  std::unique_ptr<AppServices> ownServices_;
+  platform::RunLoop& mainLoop_;
+  std::shared_ptr<const platform::Clock> deviceClock_;
+  platform::UserDefaults* defaults_;
+  std::filesystem::path documents_;
+  platform::NotificationCenter& notifications_;
+  AppServices& services_;
+  bool paidEdition_;
+  std::function<void(std::string_view)> trace_;
+
+  NetworkClock clock_;
+  std::unique_ptr<SaveFile> saveFile_;
+  OrbSecureUDID::Generator vendorIdentifier_;
+  OrbSecureUDID::Generator fallbackIdentifier_;
+  std::unique_ptr<OrbSecureUDID> udid_;
+  StartBarriers barriers_;
+  SaveSettings settings_;
   std::unique_ptr<ShopViewController> controladorLoja_;
   GameViewController* controladorJogo_ = nullptr;
-  bool playSoundEffects_ = true;
-  bool useChaoSolido_ = true;
   bool festOpen_ = false;
+  Accel accel_;
+  bool firstSession_ = false;
+  bool hasRecords_ = false;
+  bool appReady_ = false;
+  int fileSaverAttempts_ = 0;
+  double tempoDeInicioDaSessao_ = 0;
+  std::shared_ptr<platform::Timer> accelerometer_;
+  std::shared_ptr<std::atomic<bool>> alive_;
 };
 
 }  // namespace velkor

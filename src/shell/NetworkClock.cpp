@@ -1,15 +1,11 @@
 #include "shell/NetworkClock.hpp"
 
+#include "shell/ProcessClock.hpp"
+
 namespace velkor {
 namespace {
 
 std::atomic<NetworkClock*> gInstalled{nullptr};
-
-class ProcessClock final : public platform::Clock {
- public:
-  double now() const override { return platform::Clock::shared().now(); }
-  double monotonic() const override { return platform::Clock::shared().monotonic(); }
-};
 
 class NoNetwork final : public NetworkTimeSource {
  public:

@@ -1,0 +1,16 @@
+#include "shell/AppServices.hpp"
+
+namespace velkor {
+
+std::string_view shellCallName(ShellCall call) {
+  switch (call) {
+#define VELKOR_SHELL_NAME(id, name) \
+  case ShellCall::id:               \
+    return name;
+    VELKOR_SHELL_CALLS(VELKOR_SHELL_NAME)
+#undef VELKOR_SHELL_NAME
+  }
+  return "?";
+}
+
+}  // namespace velkor

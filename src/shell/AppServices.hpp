@@ -1,0 +1,170 @@
+// What the application delegate asks of the subsystems it wires together. Each subsystem that is
+// built answers its calls here; the base class is the least stand-in for the others: calls do
+// nothing, questions answer the neutral value (no user, group 0, no stars), and the progress
+// records are kept as the opaque array the save file carries, so progress survives restarts
+// before the race-flow records exist.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <functional>
+
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/PlistValue.hpp"
+
+namespace velkor {
+
+// Every call into another subsystem the lifecycle makes, named as the called operation.
+#define VELKOR_SHELL_CALLS(X)                                                              \
+  X(SimpleAudioControllerInit, "SimpleAudioController.init")                               \
+  X(CrashReporterStart, "CrashReporter.start")                                             \
+  X(PerformanceStartOpenApp, "PerformanceManager.startMeasure:OpenApp")                    \
+  X(AnalyticsCreate, "VelkorAnalytics.new")                                                \
+  X(FestConfigurationsInitWithAnalytics, "FestConfigurations.initWithAnalytics:")          \
+  X(ShopSetAnalytics, "ShopViewController.setAnalytics:")                                  \
+  X(GameAnalyticsSetFlurryId, "GameAnalytics.setFlurryID:")                                \
+  X(GameAnalyticsRecoverableAttributes, "GameAnalytics.recoverableUserAttributesOnReinstall:") \
+  X(GameAnalyticsStartSession, "GameAnalytics.startSessionWithFirstSession:")              \
+  X(GameAnalyticsConsiderRetention, "GameAnalytics.considerUserForRetention:")             \
+  X(ABTestSetNewUser, "ABTestManagerVelkor.setNewUserOfApp:")                              \
+  X(WorldCupFactoryCreate, "WorldCupAvailabilityFactory.initWithFirstSession:")            \
+  X(WindowShowTitleScreen, "window.rootViewController=controladorMainMenu")                \
+  X(GameCenterAuthenticate, "GameCenter.authenticate")                                     \
+  X(UserLocatorCreate, "UserLocationManager.new")                                          \
+  X(FacebookCacheCreate, "DVXFacebookCache.instance")                                      \
+  X(FacebookOpenSession, "DVXFacebookSession.openSessionWithAllowLoginUI:NO")              \
+  X(AdsStart, "AdsController.startWitRootViewController:")                                 \
+  X(AdsSetHasShowedInterstitialToNow, "AdsController.setHasShowedInterstitialToNow")       \
+  X(ObserveABTestNotifications, "observe notificationABTestDownloaded/Failed")             \
+  X(UrlCacheInstall, "URLCache 2097152/10485760")                                          \
+  X(AnalyticsCloseMultiplayerRace, "VelkorAnalytics.closeMultiplayerRace")                 \
+  X(AnalyticsHandedOut, "setAnalytics: GameLogic/GiftManager/GameLevelManager/controladorJogo") \
+  X(RegisterNotifications, "registerNotificationsWithApplication:")                        \
+  X(PlayMenuSetAnalytics, "PlayMenuViewController.setAnalytics:")                          \
+  X(RankingsBuild, "SinglePlayerRankings.build")                                           \
+  X(LaunchOptionsNotification, "appTriggeredFromNotification")                             \
+  X(RecordsCreate, "Records.new")                                                          \
+  X(MainMenuUpdateDailyTracks, "MainMenuViewController.updateDailyTracks")                 \
+  X(MainMenuSetMultiplayerVisibility, "MainMenuViewController.setMultiplayerVisibilityFromUnlocked:andShouldUse:") \
+  X(AchievementsInitialize, "AchievementsManager.initialize")                              \
+  X(AchievementsSetGroupDelegate, "AchievementsManager.setCompletedAchievementGroupDelegate:") \
+  X(ShopDidBecomeActive, "ShopViewController.didBecomeActive")                             \
+  X(RemoteConfigBindReceivers, "RemoteConfig.mapRemoteKeyPath: LocalNotification/PromotionList/EasterEggs") \
+  X(RemoteConfigLoadDefaults, "RemoteConfig.loadDefaults")                                 \
+  X(RemoteConfigDownload, "RemoteConfig.downloadRemoteFile")                               \
+  X(SetupStoreKit, "setupDVXStoreKit")                                                     \
+  X(OneTimeEventsHasRecords, "OneTimeStartFinishLevelEventManager.hasRecordsInformation:") \
+  X(RetentionUserEntered, "OrbUserRetentionManager.userHasEnteredApplicationWithTimeToSendEvent:") \
+  X(PerformanceFinishOpenApp, "PerformanceManager.finishMeasure:OpenApp")                  \
+  X(FacebookHandleDidBecomeActive, "DVXFacebookSession.handleDidBecomeActive")             \
+  X(CheckPushOnAchievement, "checkForPushNotificationOnAchievement")                       \
+  X(GameAnalyticsSetEmail, "GameAnalytics.setUserAttributes:email")                        \
+  X(AudioOnBecomeActive, "SimpleAudioController.onBecomeActive")                           \
+  X(RaceScreenStartAnimation, "GameViewController.startAnimation")                         \
+  X(AnalyticsStatusForNotifications, "VelkorAnalytics.sendStatusForUserNotifications")     \
+  X(FacebookMigrate, "OrbFacebookManager.migrateToFBSDK3")                                 \
+  X(ClearNotifications, "clearNotifications")                                              \
+  X(AudioOnMenuStart, "SimpleAudioController.onMenuStart")                                 \
+  X(ShopUpdateAchievementsActive, "ShopViewController.updateAchievementsActive")           \
+  X(RecordsVerifyAchievementsOfStars, "Records.verifyAchievementsOfStars")                 \
+  X(FacebookSilentLogin, "OrbFacebookManager.performLoginForced:NO")                       \
+  X(MultiplayerConfigurationUpdate, "MultiplayerConfiguration.updateConfigurationFromServer") \
+  X(PushStatusEvent, "GameAnalytics.sendEvent: push notification status")                  \
+  X(UserLocatorRequest, "UserLocationManager.requestLocation")                             \
+  X(CheckAchievementsForDevices, "checkAchievementsForSpecificDevices")                    \
+  X(HandleSavedUrl, "handleSavedUrl")                                                      \
+  X(GiftManagerDeleteGifts, "GiftManager.deleteGifts")                                     \
+  X(AnalyticsFinishedAskingNotifications, "VelkorAnalytics.finishedAskingForUserNotifications") \
+  X(GameLogicSendPauseEvent, "GameLogic.sendPauseEvent")                                   \
+  X(RaceScreenStopAnimation, "GameViewController.stopAnimation")                           \
+  X(RaceScreenPause, "GameViewController.pauseWithCompletion:")                            \
+  X(GiftCardsScheduleNotifications, "GiftCardStorage.scheduleNotificationsWithCurrentBikes:") \
+  X(MultiplayerConfigurationSave, "MultiplayerConfiguration.save")                         \
+  X(GiftManagerSave, "GiftManager.save")                                                   \
+  X(AudioOnResignActive, "SimpleAudioController.onResignActive")                           \
+  X(EventSaiuDoJogo, "GameLogic.eventoFlurryE:Saiu do Jogo")                               \
+  X(AchievementsRealSave, "AchievementsManager.realSave")                                  \
+  X(ShopWillResignActive, "ShopViewController.willResignActive")                           \
+  X(PokeConfigure, "MockPokeLocalNotification.tryToConfigurePokeForGameList:")             \
+  X(GameAnalyticsDidEnterBackground, "GameAnalytics.sessionDidEnterBackground")            \
+  X(SendNotification, "sendNotification")                                                  \
+  X(BackgroundGameListEvents, "GameAnalytics.sendEvent: Tem jogo no multiplayer")          \
+  X(TrySyncAllGames, "GameLevelManager.trySyncAllGames")                                   \
+  X(GameAnalyticsDidEnterForeground, "GameAnalytics.sessionDidEnterForeground")            \
+  X(GameLogicResignMultiplayer, "GameLogic.resignMultiplayer")                             \
+  X(GameLogicSendTerminateEvent, "GameLogic.sendTerminateEvent")                           \
+  X(GameAnalyticsFinishSession, "GameAnalytics.finishSession")                             \
+  X(WorldCupCreateManager, "WorldCupAvailabilityFactory.createAvailabilityManager")        \
+  X(WorldCupUpdateFinalDate, "WorldCupAvailabilityManager.updateFinalDateWithFinalDateString:") \
+  X(WorldCupDisableStateMachine, "WorldCupAvailabilityManager.disableStateMachine")        \
+  X(MainMenuSetupWorldCupInterface, "MainMenuViewController.setupWorldCupInterface")       \
+  X(GiftCardStorageCreate, "GiftCardStorage.initWithAnalytics:timeInstalledApp:")          \
+  X(TopScreenGeneratePendingGiftCards, "topViewController.generatePendingGiftCards")
+
+enum class ShellCall {
+#define VELKOR_SHELL_ENUM(id, name) id,
+  VELKOR_SHELL_CALLS(VELKOR_SHELL_ENUM)
+#undef VELKOR_SHELL_ENUM
+};
+
+/// The called operation's name, as traces show it.
+std::string_view shellCallName(ShellCall call);
+
+/// Three single-precision accelerometer values.
+struct Accel {
+  float x = 0, y = 0, z = 0;
+};
+
+class AppServices {
+ public:
+  virtual ~AppServices() = default;
+
+  /// One call into another subsystem. `flag` carries the call's one boolean argument where it
+  /// has one (the first-session flag, the login result).
+  virtual void call(ShellCall call, bool flag = false) {}
+
+  // Questions the lifecycle asks.
+  virtual int abTestGroup(const std::string& test) { return 0; }
+  /// `Records.nEstrelas`
+  virtual int totalStars() { return 0; }
+  /// The screen in front is the world menu or a level list.
+  virtual bool topScreenOffersGiftCards() { return false; }
+  virtual bool hasLoggedInEmail() { return false; }
+
+  // Downloads that report to the start barriers whether or not they succeed.
+  /// The remote settings file; `done` runs once it answered or failed (stand-in: failed at once).
+  virtual void downloadRemoteConfigFile(std::function<void(bool success)> done) { done(false); }
+  /// The A/B file; the A/B manager posts kABTestDownloaded or kABTestDownloadFailed when it
+  /// ends (stand-in: failed at once).
+  virtual void abTestUpdateInformationFromServer(platform::NotificationCenter& center) {
+    center.post(kABTestDownloadFailed);
+  }
+  static constexpr const char* kABTestDownloaded = "notificationABTestDownloaded";
+  static constexpr const char* kABTestDownloadFailed = "notificationABTestDownloadFailed";
+
+  // The race input.
+  /// `GameLogic.setAccel:`
+  virtual void setAccel(const Accel& accel) {}
+  /// The tilt the desktop input gives now (keys or pad), read ten times a second.
+  virtual Accel readAccelerometer() { return {}; }
+
+  // Progress records and the sound volumes, as the save file sees them.
+  /// `Records.serialize`
+  virtual platform::PlistValue::Array serializeRecords() { return records_; }
+  /// `Records.inicia:`
+  virtual void iniciaRecords(const platform::PlistValue::Array& progress) { records_ = progress; }
+  /// `Records.reset`
+  virtual void resetRecords() { records_.clear(); }
+  virtual float soundMusicVolume() { return musicVolume_; }
+  virtual float soundFXVolume() { return fxVolume_; }
+  virtual void setSoundMusicVolumeController(float volume) { musicVolume_ = volume; }
+  virtual void setSoundFXVolumeController(float volume) { fxVolume_ = volume; }
+
+ private:
+  platform::PlistValue::Array records_;
+  float musicVolume_ = 1.0f;
+  float fxVolume_ = 1.0f;
+};
+
+}  // namespace velkor
