@@ -113,7 +113,7 @@ TEST_F(RaceEngineTest, FrameVectorSize) {
 TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
   plank(2, 1, 10, 1);
   auto corrida = [](float tempo, int bike) {
-    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(std::vector<MotoFantasma>{}, tempo, bike));
+    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, tempo, bike));
   };
   auto semDados = std::make_shared<Corrida>(Jogador{"none", ""});
   GameLogic::setCorridasAdversarios({semDados, corrida(-5, 0), corrida(100, 14), corrida(0, 0), corrida(30, 0)});
