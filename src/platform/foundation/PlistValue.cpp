@@ -71,33 +71,36 @@ PlistValue::Date PlistValue::dateValue() const {
   return type() == Type::Date ? std::get<Date>(value_) : Date{};
 }
 
-const Bytes& PlistValue::dataValue() const {
+const Bytes& PlistValue::dataValue() const& {
   return type() == Type::Data ? std::get<Bytes>(value_) : kEmptyBytes;
 }
 
-const PlistValue::Array& PlistValue::arrayValue() const {
+const PlistValue::Array& PlistValue::arrayValue() const& {
   return type() == Type::Array ? std::get<Array>(value_) : kEmptyArray;
 }
 
-const PlistValue::Dictionary& PlistValue::dictionaryValue() const {
+const PlistValue::Dictionary& PlistValue::dictionaryValue() const& {
   return type() == Type::Dictionary ? std::get<Dictionary>(value_) : kEmptyDictionary;
 }
 
-const PlistValue& PlistValue::operator[](const std::string& key) const {
+const PlistValue& PlistValue::operator[](const std::string& key) const& {
   if (type() != Type::Dictionary) return none();
   const auto& d = std::get<Dictionary>(value_);
   const auto it = d.find(key);
   return it == d.end() ? none() : it->second;
 }
 
-const PlistValue& PlistValue::at(std::size_t index) const {
+const PlistValue& PlistValue::at(std::size_t index) const& {
   if (type() != Type::Array) return none();
   const auto& a = std::get<Array>(value_);
   return index < a.size() ? a[index] : none();
 }
 
 bool PlistValue::contains(const std::string& key) const {
-  return type() == Type::Dictionary && std::get<Dictionary>(value_).count(key) > 0;
+  if (type() != Type::Dictionary) return false;
+  const auto& d = std::get<Dictionary>(value_);
+  const auto it = d.find(key);
+  return it != d.end() && !it->second.isNone();
 }
 
 std::size_t PlistValue::size() const {

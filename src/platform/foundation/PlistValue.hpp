@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -53,23 +54,32 @@ class PlistValue {
   /// Strings as they are; numbers as their decimal text; anything else empty.
   std::string stringValue() const;
   Date dateValue() const;
-  const Bytes& dataValue() const;
-  const Array& arrayValue() const;
-  const Dictionary& dictionaryValue() const;
+  // On a temporary these answer copies, so `for (auto& x : f().arrayValue())` stays valid.
+  const Bytes& dataValue() const&;
+  Bytes dataValue() && { return dataValue(); }
+  const Array& arrayValue() const&;
+  Array arrayValue() && { return arrayValue(); }
+  const Dictionary& dictionaryValue() const&;
+  Dictionary dictionaryValue() && { return dictionaryValue(); }
 
   /// Member lookups on a dictionary or array; anything missing answers a none value.
-  const PlistValue& operator[](const std::string& key) const;
-  const PlistValue& operator[](const char* key) const { return (*this)[std::string(key)]; }
-  const PlistValue& at(std::size_t index) const;
+  const PlistValue& operator[](const std::string& key) const&;
+  PlistValue operator[](const std::string& key) && { return std::as_const(*this)[key]; }
+  const PlistValue& operator[](const char* key) const& { return (*this)[std::string(key)]; }
+  PlistValue operator[](const char* key) && { return std::as_const(*this)[std::string(key)]; }
+  const PlistValue& at(std::size_t index) const&;
+  PlistValue at(std::size_t index) && { return std::as_const(*this).at(index); }
+  /// True when a dictionary holds a value (not none) under `key`.
   bool contains(const std::string& key) const;
   /// Entries of an array or dictionary, bytes of data, else 0.
   std::size_t size() const;
 
-  /// Mutable access; a value of another kind is replaced by an empty one first.
+  /// Mutable access; a value of another kind is replaced by an empty one first. Like a map's [],
+  /// the mutable [] adds a none entry for a missing key; none entries are never written out.
   Array& array();
   Dictionary& dictionary();
-  PlistValue& operator[](const std::string& key) { return dictionary()[key]; }
-  PlistValue& operator[](const char* key) { return dictionary()[std::string(key)]; }
+  PlistValue& operator[](const std::string& key) & { return dictionary()[key]; }
+  PlistValue& operator[](const char* key) & { return dictionary()[std::string(key)]; }
 
   bool operator==(const PlistValue&) const = default;
 

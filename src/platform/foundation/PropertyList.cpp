@@ -74,6 +74,7 @@ Result<Node> toNode(const PlistValue& value, int depth) {
     case T::Dictionary: {
       Node dict(plist_new_dict());
       for (const auto& [key, item] : value.dictionaryValue()) {
+        if (item.isNone()) continue;  // an entry read but never set through the mutable []
         auto child = toNode(item, depth + 1);
         if (!child) return child.error();
         plist_dict_set_item(dict.get(), key.c_str(), std::move(child).value().release());
