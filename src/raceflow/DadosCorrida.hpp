@@ -24,6 +24,8 @@ class DadosCorrida {
   /// `count` frames copied from `frames` (at most 1200 are kept); a bike type outside 0…73 is
   /// stored as 0.
   DadosCorrida(const MotoFantasma* frames, int count, float tempo, int bikeType);
+  DadosCorrida(const std::vector<MotoFantasma>& frames, float tempo, int bikeType)
+      : DadosCorrida(frames.data(), static_cast<int>(frames.size()), tempo, bikeType) {}
 
   /// From the JSON form; the bike type is stored as given. Data that is missing, is not an array
   /// of finite numbers, or is too large gives a race of 0 frames.
