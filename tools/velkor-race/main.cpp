@@ -1,7 +1,8 @@
 // velkor-race: the headless race runner.
 //   velkor-race level (--world W --level L | --level-file F)
 //   velkor-race run (--world W --level L | --level-file F) [--bike TYPE] [--view WxH] [--dt SECONDS]
-//                   [--input FILE] [--max-frames N] [--trace]
+//                   [--input FILE] [--max-frames N] [--trace] [--png DIR [--png-every N]] [--paid]
+//   velkor-race preview (--world W --level L | --level-file F) --out FILE [--view WxH] [--bike TYPE] [--paid]
 // Prints one JSON object. Bad options or input: one line on stderr, exit status 2.
 #include <charconv>
 #include <cmath>
@@ -9,12 +10,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "JsonOut.hpp"
 #include "LevelSource.hpp"
+#include "RaceFrames.hpp"
 #include "race/HeadlessRace.hpp"
 #include "race/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
@@ -35,6 +38,8 @@ struct Opcoes {
   std::string entrada;
   long long maxFrames = 7200;
   bool trace = false;
+  std::string png;
+  int pngEvery = 10;
 };
 
 struct ErroDeUso {
@@ -90,6 +95,13 @@ Opcoes leOpcoes(const std::string& comando, int argc, char** argv) {
       if (o.maxFrames < 0) throw ErroDeUso{"--max-frames cannot be negative"};
     } else if (comando == "run" && a == "--trace") {
       o.trace = true;
+    } else if (comando == "run" && a == "--png") {
+      o.png = valor();
+    } else if (comando == "run" && a == "--png-every") {
+      o.pngEvery = leNumero<int>(a, valor());
+      if (o.pngEvery < 1) throw ErroDeUso{"--png-every needs a positive number of frames"};
+    } else if (a == "--paid") {
+      racetool::usePaidEdition();
     } else {
       throw ErroDeUso{"unknown option " + a};
     }
@@ -136,12 +148,15 @@ int comandoRun(const Opcoes& o) {
 
   HeadlessRace corrida;
   corrida.inicia(nivel, o.origem.world, o.origem.level, o.bike, o.viewW, o.viewH);
+  std::optional<racetool::RaceFrames> quadros;
+  if (!o.png.empty()) quadros.emplace(o.png, o.pngEvery, o.viewW, o.viewH);
   const RaceState& s = raceState();
   HeadlessRace::Resultado resultado = HeadlessRace::Resultado::Running;
   long long frames = 0;
   std::ostringstream trace;
   while (frames < o.maxFrames) {
     resultado = corrida.passo(frames, o.dt, entradas);
+    if (quadros) quadros->frame(frames);
     if (o.trace) {
       const Moto& m = s.moto;
       trace << (frames ? ", " : "") << "[" << frames << ", " << s.gameState << ", " << numero(m.chassi().x) << ", "
@@ -181,6 +196,7 @@ int main(int argc, char** argv) {
   try {
     if (argc < 2) throw ErroDeUso{"usage: velkor-race level|run (--world W --level L | --level-file F) [options]"};
     const std::string comando = argv[1];
+    if (comando == "preview") return racetool::comandoPreview(argc, argv);
     if (comando != "level" && comando != "run") throw ErroDeUso{"unknown command " + comando};
     const Opcoes o = leOpcoes(comando, argc, argv);
     return comando == "level" ? comandoLevel(o) : comandoRun(o);

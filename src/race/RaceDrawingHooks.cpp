@@ -1,0 +1,37 @@
+#include "race/RaceDrawingHooks.hpp"
+
+#include "race/RaceState.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/Utils.hpp"
+
+namespace velkor {
+namespace {
+
+ShopViewController& shop() { return AppDelegate::sharedInstance().controladorLoja(); }
+
+/// The classic bike the shop has in use (the lowest type flagged), 0 for the standard bike.
+int classicBikeInUse() {
+  for (int type = 1; type <= 73; ++type)
+    if (shop().isInUse(type)) return type;
+  return 0;
+}
+
+}  // namespace
+
+RaceDrawingHooks& raceDrawingHooks() {
+  static RaceDrawingHooks hooks = [] {
+    RaceDrawingHooks h;
+    h.setGameState = [](int state) { raceState().gameState = state; };
+    h.fimDaFase = [] { raceState().gameState = kGameStateFinished; };
+    h.bikeTypeFromStoreState = classicBikeInUse;
+    h.useUltraBike = [] { return shop().useUltraBike(); };
+    h.useHalloweenBike = [] { return shop().isInUse(17); };
+    h.isFestOpen = [] { return AppDelegate::sharedInstance().isFestOpen(); };
+    h.useChaoSolido = [] { return AppDelegate::sharedInstance().useChaoSolido(); };
+    h.isTablet = [] { return Utils::isIpad(); };
+    return h;
+  }();
+  return hooks;
+}
+
+}  // namespace velkor

@@ -1,0 +1,343 @@
+#include "race/TrackDrawing.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "race/FireworksEmmiter.hpp"
+#include "race/GameTextureManager.hpp"
+#include "race/RaceDrawingHooks.hpp"
+#include "race/RaceSprites.hpp"
+#include "race/RaceState.hpp"
+#include "race/Sprite.hpp"
+#include "race/TrackRenderPasses.hpp"
+
+namespace velkor {
+namespace {
+
+constexpr float kHillAspect = 2.87890625f;
+
+/// Where one hill layer sits this frame: its own zoom f, the vertical offset of its local
+/// space, and the tile size.
+struct HillLayer {
+  float f, ty, th, tw;
+  /// Screen y of a local y of the layer.
+  float screenY(float localY) const { return (localY + ty) / f; }
+  float localY(float screenY) const { return screenY * f - ty; }
+};
+
+HillLayer hillLayer(const SpriteCoords& c, float d, float A) {
+  const RaceState& rs = raceState();
+  HillLayer layer;
+  layer.th = 2.0f * c.height() / c.width() * A;
+  layer.tw = layer.th * A;
+  layer.f = (rs.zoom + d - 1.0f) / d;
+  const double L = static_cast<double>(rs.zoom) + rs.levelMinY - 0.2;
+  const double cy = std::min(static_cast<double>(rs.posicaoCamera.y), L);
+  layer.ty = static_cast<float>(-layer.f - rs.posicaoCamera.y / d + cy / d);
+  return layer;
+}
+
+/// The rows of c between two fractions of its height from the top.
+SpriteCoords rowsOf(const SpriteCoords& c, float top, float bottom) {
+  const float h = c.height();
+  return spriteRect(c.u0, c.v0 + top * h, c.u2, c.v0 + bottom * h, c.pu, c.pv);
+}
+
+const sprites::HillBands* bandsOf(const SpriteCoords& c) {
+  if (c.v0 == sprites::farHills.v0) return &sprites::farHillBands;
+  if (c.v0 == sprites::nearHills.v0) return &sprites::nearHillBands;
+  return nullptr;
+}
+
+float aspectOfView() {
+  const RaceState& rs = raceState();
+  return rs.viewHeight > 0 ? rs.viewWidth / rs.viewHeight : 1.0f;
+}
+
+float nearDepth() { return raceState().world == 22 ? 8.0f : 6.0f; }
+
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
+
+}  // namespace
+
+TrackDrawingState& trackDrawingState() {
+  static TrackDrawingState state;
+  return state;
+}
+
+std::string getBackgroundImageName() {
+  TrackDrawingState& s = trackDrawingState();
+  if (!s.highResolutionBackground) {
+    RaceDrawingHooks& hooks = raceDrawingHooks();
+    const bool iPod = hooks.deviceType().rfind("iPod", 0) == 0;
+    s.highResolutionBackground = hooks.isTablet() ? !iPod : hooks.mainScreenScale() == 2.0f && !iPod;
+  }
+  const bool full = *s.highResolutionBackground;
+  auto pick = [full](const char* big, const char* small) { return std::string(full ? big : small); };
+  switch (raceState().world) {
+    case 2: case 8: return pick("velkor_textura2.png", "velkor_textura2b.png");
+    case 3: case 9: return pick("velkor_textura3.png", "velkor_textura3b.png");
+    case 4: case 10: return pick("velkor_textura4.png", "velkor_textura4b.png");
+    case 5: case 11: return pick("velkor_textura5.png", "velkor_textura5b.png");
+    case 6: case 12: return pick("velkor_textura6.png", "velkor_textura6b.png");
+    case 13: case 14: case 18: case 20: return pick("velkor_textura_holiday1.png", "velkor_textura_holiday1b.png");
+    case 16: return pick("velkor_textura_halloween.png", "velkor_textura_halloweenb.png");
+    case 17: return pick("velkor_textura_thanksgiving.png", "velkor_textura_thanksgivingb.png");
+    case 21: return pick("velkor_textura_superbowl_2048px.png", "velkor_textura_superbowl_1024px.png");
+    case 22: return pick("velkor_textura_4thjuly_2048px.png", "velkor_textura_4thjuly_1024px.png");
+    default:
+      if (raceState().world == 15 || raceState().world == 19 || raceState().world > 22)
+        return pick("velkor_textura_easter.png", "velkor_textura_easterb.png");
+      return pick("velkor_textura1.png", "velkor_textura1b.png");
+  }
+}
+
+std::string getPaidChaoSolidoImageName() {
+  switch (raceState().world) {
+    case 1: case 7: return "pista_mundo1.png";
+    case 3: case 9: return "pista_mundo3.png";
+    case 4: case 10: return "pista_mundo4.png";
+    case 5: return "pista_mundo5.png";
+    case 6: return "pista_mundo6.png";
+    default: return "pista_mundo2.png";
+  }
+}
+
+void drawBackground() {
+  GameTextureManager::getInstance().bindTexture(kTextureBackground);
+  // The lower parts of the hill layers are opaque: what lies behind them is not drawn at all.
+  const HillLayer far = hillLayer(sprites::farHills, 16.0f, kHillAspect);
+  const HillLayer near = hillLayer(sprites::nearHills, nearDepth(), kHillAspect);
+  const float farOpaqueTop = far.screenY(far.th * (1.0f - sprites::farHillBands.opaqueFrom));
+  const float nearOpaqueTop = near.screenY(near.th * (1.0f - sprites::nearHillBands.opaqueFrom));
+  drawLastBackground(std::clamp(std::max(farOpaqueTop, nearOpaqueTop), -1.0f, 1.0f));
+  if (raceState().fireworks) raceState().fireworks->draw();
+  drawPeriodicPlane(sprites::farHills, 16.0f, kHillAspect, nearOpaqueTop);
+  drawPeriodicPlane(sprites::nearHills, nearDepth(), kHillAspect);
+}
+
+void drawLastBackground(float lowerY) {
+  const float a = aspectOfView();
+  glDisable(GL_BLEND);
+  drawRectangle(-a, 1.0f, a, lowerY, rowsOf(sprites::sky, 0.0f, (1.0f - lowerY) / 2.0f));
+  glEnable(GL_BLEND);
+}
+
+void drawPeriodicPlane(const SpriteCoords& c, float d, float A, float hiddenBelowY) {
+  const RaceState& rs = raceState();
+  const HillLayer layer = hillLayer(c, d, A);
+  glPushMatrix();
+  glScalef(1.0f / layer.f, 1.0f / layer.f, 1.0f);
+  glTranslatef(0.0f, layer.ty, 0.0f);
+  const float Wv = static_cast<float>(layer.f * aspectOfView() * 1.2);
+  const float cx = rs.posicaoCamera.x / d;
+  const int i0 = static_cast<int>(std::floor((cx + 2.0f - Wv) / layer.tw - 0.5f));
+  const int i1 = static_cast<int>(std::ceil((cx + Wv + 2.0f) / layer.tw + 0.5f));
+  const sprites::HillBands* bands = bandsOf(c);
+  const float hidden = layer.localY(hiddenBelowY);
+  for (int i = i0; i <= i1; ++i) {
+    const float x0 = layer.tw * static_cast<float>(i) - 2.0f - cx;
+    const float x1 = layer.tw * static_cast<float>(i + 1) - 2.0f - cx;
+    if (bands == nullptr) {
+      drawRectangle(x0, layer.th, x1, 0.0f, c);
+      continue;
+    }
+    // The transparent top is skipped, the partly transparent band blended, the opaque rest drawn
+    // without blending; rows hidden behind a nearer layer are left out.
+    const float yClear = layer.th * (1.0f - bands->clearTop), yOpaque = layer.th * (1.0f - bands->opaqueFrom);
+    const float bandBottom = std::max(yOpaque, hidden);
+    if (bandBottom < yClear)
+      drawRectangle(x0, yClear, x1, bandBottom, rowsOf(c, bands->clearTop, 1.0f - bandBottom / layer.th));
+    const float opaqueBottom = std::max(0.0f, hidden);
+    if (opaqueBottom < yOpaque) {
+      glDisable(GL_BLEND);
+      drawRectangle(x0, yOpaque, x1, opaqueBottom, rowsOf(c, bands->opaqueFrom, 1.0f - opaqueBottom / layer.th));
+      glEnable(GL_BLEND);
+    }
+  }
+  glPopMatrix();
+}
+
+void drawTabuas() {
+  RaceState& rs = raceState();
+  RaceDrawingHooks& hooks = raceDrawingHooks();
+  GameTextureManager& textures = GameTextureManager::getInstance();
+  const bool paid = hooks.isPaidEdition(), solid = hooks.useChaoSolido();
+  // An empty drawing copy (a level that brought none) is drawn from the physics planks.
+  const bool haveRender = rs.numTabuasRender > 0;
+  if (paid && !rs.isCustomLevel && solid && !rs.customLevelData && haveRender) {
+    textures.bindTexture(kTextureSolidGround);
+    drawTerraSemStencil(rs.numTabuasRender);
+    textures.bindTexture(kTextureBackground);
+    drawTabuas(rs.tabuasRender.data(), rs.numTabuasRender, true, rs.levelMinY);
+  } else if (paid && (rs.world == 11 || rs.world == 12) && solid && haveRender) {
+    drawTabuas(rs.tabuasRender.data(), rs.numTabuasRender, true, rs.levelMinY);
+  } else {
+    drawTabuas(rs.tabuas.data(), rs.numTabuas, false, rs.zoom);
+  }
+}
+
+void drawTabuas(const Tabua* planks, std::int32_t count, bool solid, float value) {
+  if (solid) {
+    for (std::int32_t i = 0; i < count;) {
+      const std::int32_t n = comprimentoDoRun(planks + i, count - i);
+      drawTabuasConexasSolido(planks + i, n, value);
+      i += n;
+    }
+    return;
+  }
+  TrackDrawingState& s = trackDrawingState();
+  const float ratio = std::fabs(value / s.tabuasBufferZoom);
+  if (s.tabuasVertexBuffer == 0 || ratio > 1.5f || ratio < 0.5f) buildTabuasVertexBuffer(planks, count, value);
+  if (s.tabuasVertexCount <= 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, s.tabuasVertexBuffer);
+  glVertexPointer(2, GL_FLOAT, sizeof(TabuaVertex), reinterpret_cast<const void*>(0));
+  glTexCoordPointer(2, GL_FLOAT, sizeof(TabuaVertex), reinterpret_cast<const void*>(8));
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, s.tabuasVertexCount);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+std::int32_t tabuasVertexCountFor(const Tabua* planks, std::int32_t count) {
+  if (count <= 0) return 0;
+  if (count < 2) return 4;
+  std::int32_t vertices = 0;
+  for (std::int32_t i = 0; i < count;) {
+    const std::int32_t n = comprimentoDoRun(planks + i, count - i);
+    vertices += 4 * n + (i > 0 ? 2 : 0);
+    i += n;
+  }
+  return vertices;
+}
+
+void buildTabuasVertexBuffer(const Tabua* planks, std::int32_t count, float zoom) {
+  TrackDrawingState& s = trackDrawingState();
+  if (s.tabuasVertexBuffer == 0) glGenBuffers(1, &s.tabuasVertexBuffer);
+  std::vector<TabuaVertex> vertices(static_cast<std::size_t>(tabuasVertexCountFor(planks, count)));
+  std::int32_t k = 0;
+  if (count == 1) {
+    k = constroiTabuasConexasVertexArray(vertices.data(), 0, planks, 1, zoom);
+  } else {
+    const SpriteCoords& patch = sprites::plankPatch;
+    for (std::int32_t i = 0; i < count;) {
+      const std::int32_t n = comprimentoDoRun(planks + i, count - i);
+      if (i > 0) {  // degenerate triangles bridge the gap between two runs
+        vertices[k] = {vertices[k - 1].x, vertices[k - 1].y, patch.u3, patch.v3};
+        vertices[k + 1] = {planks[i].x1, planks[i].y1, patch.u0, patch.v0};
+        k += 2;
+      }
+      k = constroiTabuasConexasVertexArray(vertices.data(), k, planks + i, n, zoom);
+      i += n;
+    }
+  }
+  s.tabuasVertexCount = k;
+  s.tabuasBufferZoom = zoom;
+  glBindBuffer(GL_ARRAY_BUFFER, s.tabuasVertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TabuaVertex)),
+               vertices.empty() ? nullptr : vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+std::int32_t constroiTabuasConexasVertexArray(TabuaVertex* array, std::int32_t k, const Tabua* planks,
+                                              std::int32_t count, float zoom) {
+  const float t = 0.05f * (1.0056123f - 0.01122449f * zoom + 0.005612245f * zoom * zoom);
+  constexpr double kCos90 = 6.123233995736766e-17;
+  const SpriteCoords& patch = sprites::plankPatch;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const Tabua& p = planks[i];
+    const float dx = p.x2 - p.x1, dy = p.y2 - p.y1;
+    const float len = length(dx, dy);
+    // A plank of no length has no direction: its four vertices collapse onto its point.
+    const float nx = len > 0 ? static_cast<float>(dx * kCos90 + dy) / len : 0.0f;
+    const float ny = len > 0 ? static_cast<float>(dy * kCos90 - dx) / len : 0.0f;
+    array[k++] = {p.x1, p.y1, patch.u0, patch.v0};
+    array[k++] = {p.x1 + t * nx, p.y1 + t * ny, patch.u1, patch.v1};
+    array[k++] = {p.x2, p.y2, patch.u2, patch.v2};
+    array[k++] = {p.x2 + t * nx, p.y2 + t * ny, patch.u3, patch.v3};
+  }
+  return k;
+}
+
+void drawTerraSemStencil(std::int32_t count) {
+  const RaceState& rs = raceState();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const Tabua& p = rs.tabuasRender[static_cast<std::size_t>(i)];
+    if (p.mode != 0 || !(p.x1 < p.x2)) continue;
+    const float xy[8] = {p.x1, p.y1, p.soloEsquerdaX, p.soloEsquerdaY, p.x2, p.y2, p.soloDireitaX, p.soloDireitaY};
+    float uv[8];
+    for (int v = 0; v < 4; ++v) {
+      uv[2 * v] = xy[2 * v] / 3.0f;
+      uv[2 * v + 1] = 2.0f * xy[2 * v + 1] / 3.0f;
+    }
+    glVertexPointer(2, GL_FLOAT, 0, xy);
+    glTexCoordPointer(2, GL_FLOAT, 0, uv);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+}
+
+void drawTabuasConexasSolido(const Tabua* P, std::int32_t n, float m) {
+  if (n <= 0) return;
+  const Tabua& first = P[0];
+  const Tabua& last = P[n - 1];
+  const double floorY = static_cast<double>(m) - 14.0;
+  if (length(first.x1 - last.x2, first.y1 - last.y2) > 0.05f) {
+    if (first.mode == 0 && first.bandaInicio2Y <= first.bandaInicio1Y) {
+      const double y0 = std::max(first.y1, first.bandaInicio2Y);
+      const float x = std::min(first.x1, first.bandaInicio2X);
+      for (double y = y0; y > floorY; y -= 1.15)
+        drawRectangle(x - 0.2f, static_cast<float>(y), x + 0.3f, static_cast<float>(y - 1.2), sprites::pillar);
+    }
+    if (last.mode == 0 && last.bandaFim2Y <= last.bandaFim1Y) {
+      const double y0 = std::max(last.y2, last.bandaFim2Y);
+      const float x = std::max(last.x2, last.bandaFim2X);
+      for (double y = y0; y > floorY; y -= 1.15)
+        drawRectangle(x - 0.3f, static_cast<float>(y), x + 0.2f, static_cast<float>(y - 1.2),
+                      sprites::pillarMirrored);
+    }
+  }
+  // The band: the planks in reverse order, so the triangles that bridge two planks face away
+  // and are culled.
+  constexpr int kStackPlanks = 64;
+  float stackXY[kStackPlanks * 8], stackUV[kStackPlanks * 8];
+  std::vector<float> heapXY, heapUV;
+  float* xy = stackXY;
+  float* uv = stackUV;
+  if (n > kStackPlanks) {
+    heapXY.resize(static_cast<std::size_t>(n) * 8);
+    heapUV.resize(static_cast<std::size_t>(n) * 8);
+    xy = heapXY.data();
+    uv = heapUV.data();
+  }
+  for (std::int32_t k = 0; k < n; ++k) {
+    const Tabua& p = P[n - 1 - k];
+    const float u0 = p.fase + sprites::stripU0;
+    const float u1 = u0 + length(p.x2 - p.x1, p.y2 - p.y1) / sprites::stripUnitsPerTexture;
+    const float corners[8] = {p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y,
+                              p.bandaFim1X,    p.bandaFim1Y,    p.bandaFim2X,    p.bandaFim2Y};
+    const float tex[8] = {u0, sprites::stripV0, u0, sprites::stripV1, u1, sprites::stripV0, u1, sprites::stripV1};
+    std::copy(corners, corners + 8, xy + 8 * k);
+    std::copy(tex, tex + 8, uv + 8 * k);
+  }
+  glVertexPointer(2, GL_FLOAT, 0, xy);
+  glTexCoordPointer(2, GL_FLOAT, 0, uv);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4 * n);
+  glColor4f(1, 1, 1, 1);
+  // Caps, 0.3 long and as high as the band, at both ends of the run.
+  auto cap = [](float ax, float ay, float bx, float by, float ex, float ey, const SpriteCoords& c) {
+    const float len = length(ex, ey);
+    if (!(len > 0)) return;
+    ex /= len;
+    ey /= len;
+    const float q[8] = {ax - 0.15f * ex, ay - 0.15f * ey, bx - 0.15f * ex, by - 0.15f * ey,
+                        ax + 0.15f * ex, ay + 0.15f * ey, bx + 0.15f * ex, by + 0.15f * ey};
+    drawQuad(q, c);
+  };
+  cap(first.bandaInicio1X, first.bandaInicio1Y, first.bandaInicio2X, first.bandaInicio2Y,
+      first.bandaFim1X - first.bandaInicio1X, first.bandaFim1Y - first.bandaInicio1Y, sprites::runCap);
+  // Given the forward direction, the end cap's corners come out in the order the mirrored sprite
+  // needs: inside the band first, then beyond its end.
+  cap(last.bandaFim1X, last.bandaFim1Y, last.bandaFim2X, last.bandaFim2Y, last.bandaFim1X - last.bandaInicio1X,
+      last.bandaFim1Y - last.bandaInicio1Y, sprites::runCapMirrored);
+}
+
+}  // namespace velkor

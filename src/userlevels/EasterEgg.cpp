@@ -1,0 +1,48 @@
+#include "userlevels/EasterEgg.hpp"
+
+#include <random>
+
+#include "race/RaceSprites.hpp"
+#include "race/Sprite.hpp"
+
+namespace velkor {
+namespace {
+
+std::int32_t randomLook() {
+  static std::mt19937 random{std::random_device{}()};
+  return static_cast<std::int32_t>(random() & 7u);
+}
+
+}  // namespace
+
+EasterEgg::EasterEgg(std::int32_t eggId, std::int32_t level, std::int32_t world, float positionX, float positionY)
+    : EasterEgg(eggId, level, world, positionX, positionY, randomLook()) {}
+
+EasterEgg::EasterEgg(std::int32_t eggId, std::int32_t level, std::int32_t world, float positionX, float positionY,
+                     std::int32_t eggNumber)
+    : eggId_(eggId), level_(level), world_(world), positionX_(positionX), positionY_(positionY),
+      eggNumber_(eggNumber & 7) {
+  setTexture();
+}
+
+void EasterEgg::setTexture() { ovoTexCoords_ = sprites::eggLook(eggNumber_); }
+
+bool EasterEgg::checkCollision(const Moto& moto) const {
+  const float dx = moto.chassi().x - positionX_, dy = moto.chassi().y - positionY_;
+  return dx * dx + dy * dy < 0.4f * 0.4f;
+}
+
+void EasterEgg::draw() const {
+  const float hw = 0.15f, hh = 0.15f * 154.0f / 119.0f;
+  const float xy[8] = {positionX_ - hw, positionY_ + hh, positionX_ - hw, positionY_ - hh,
+                       positionX_ + hw, positionY_ + hh, positionX_ + hw, positionY_ - hh};
+  drawQuad(xy, ovoTexCoords_);
+}
+
+void EasterEgg::drawAsCollected() const { draw(); }
+
+std::shared_ptr<EasterEgg> EasterEgg::copy() const {
+  return std::make_shared<EasterEgg>(eggId_, level_, world_, positionX_, positionY_);
+}
+
+}  // namespace velkor

@@ -1,0 +1,129 @@
+#include "RaceFrames.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+
+#include "LevelSource.hpp"
+#include "platform/gl/GLES.hpp"
+#include "platform/gl/PngCodec.hpp"
+#include "race/HeadlessRace.hpp"
+#include "race/RaceDrawingHooks.hpp"
+#include "race/RaceScene.hpp"
+#include "race/RaceState.hpp"
+#include "race/TrackDrawing.hpp"
+
+namespace velkor::racetool {
+
+RaceFrames::RaceFrames(std::filesystem::path folder, int every, float viewWidth, float viewHeight)
+    : folder_(std::move(folder)),
+      every_(every < 1 ? 1 : every),
+      surface_(static_cast<int>(viewWidth * 2), static_cast<int>(viewHeight * 2)) {
+  std::filesystem::create_directories(folder_);
+  surface_.makeCurrent();
+  RaceScene::iniciaDrawing();
+  const RaceState& rs = raceState();
+  buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
+}
+
+void RaceFrames::drawScene() {
+  surface_.makeCurrent();
+  glViewport(0, 0, surface_.pixelWidth(), surface_.pixelHeight());
+  RaceScene::draw();
+}
+
+void RaceFrames::frame(long long k) {
+  drawScene();
+  if (k % every_ != 0) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%05lld.png", k);
+  platform::PngCodec::write(folder_ / name, surface_.readPixels(), platform::PngCodec::Alpha::Opaque);
+}
+
+void RaceFrames::write(const std::filesystem::path& file) {
+  drawScene();
+  platform::PngCodec::write(file, surface_.readPixels(), platform::PngCodec::Alpha::Opaque);
+}
+
+void usePaidEdition() {
+  raceDrawingHooks().isPaidEdition = [] { return true; };
+}
+
+void frameWholeLevel(float viewWidth, float viewHeight) {
+  RaceState& rs = raceState();
+  const float aspect = viewWidth / viewHeight;
+  rs.zoomToWholeLevel = true;
+  rs.posicaoCamera = {(rs.levelMinX + rs.levelMaxX) / 2, (rs.levelMinY + rs.levelMaxY) / 2};
+  const float halfH = (rs.levelMaxY - rs.levelMinY) / 2, halfW = (rs.levelMaxX - rs.levelMinX) / 2;
+  rs.zoom = std::max(halfH, halfW / aspect) * 1.1f + 0.5f;
+}
+
+int comandoPreview(int argc, char** argv) {
+  Origem origem;
+  std::string out;
+  float viewW = 568, viewH = 320;
+  int bike = 0;
+  bool temMundo = false, temNivel = false;
+  auto numero = [](const std::string& opcao, const std::string& valor, auto* v) {
+    const char* fim = valor.data() + valor.size();
+    auto [p, ec] = std::from_chars(valor.data(), fim, *v);
+    if (valor.empty() || ec != std::errc() || p != fim) throw std::invalid_argument("bad value for " + opcao + ": " + valor);
+  };
+  try {
+    for (int i = 2; i < argc; ++i) {
+      const std::string a = argv[i];
+      if (a == "--paid") {
+        usePaidEdition();
+        continue;
+      }
+      if (i + 1 >= argc) throw std::invalid_argument("missing value for " + a);
+      const std::string v = argv[++i];
+      if (a == "--world") {
+        numero(a, v, &origem.world);
+        temMundo = true;
+      } else if (a == "--level") {
+        numero(a, v, &origem.level);
+        temNivel = true;
+      } else if (a == "--level-file") {
+        origem.arquivo = v;
+      } else if (a == "--out") {
+        out = v;
+      } else if (a == "--bike") {
+        numero(a, v, &bike);
+      } else if (a == "--view") {
+        const auto x = v.find('x');
+        if (x == std::string::npos) throw std::invalid_argument("--view takes WIDTHxHEIGHT");
+        numero(a, v.substr(0, x), &viewW);
+        numero(a, v.substr(x + 1), &viewH);
+        if (!(viewW > 0 && viewH > 0 && viewW <= 4096 && viewH <= 4096))
+          throw std::invalid_argument("--view needs a width and height from 1 to 4096");
+      } else {
+        throw std::invalid_argument("unknown option " + a);
+      }
+    }
+    if (out.empty()) throw std::invalid_argument("preview needs --out FILE");
+    if (origem.arquivo.empty() == !(temMundo && temNivel) || temMundo != temNivel)
+      throw std::invalid_argument("give either --world W --level L or --level-file F");
+    origem.temMundo = temMundo;
+    NivelDeCorrida nivel;
+    std::string erro;
+    if (!carregaNivel(origem, &nivel, &erro)) throw std::invalid_argument(erro);
+    HeadlessRace corrida;
+    corrida.inicia(nivel, origem.world, origem.level, bike, viewW, viewH);
+    RaceFrames frames(std::filesystem::path(out).parent_path().empty() ? "." : std::filesystem::path(out).parent_path(),
+                      1, viewW, viewH);
+    frameWholeLevel(viewW, viewH);
+    frames.write(out);
+    return 0;
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "velkor-race: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "velkor-race: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace velkor::racetool

@@ -1,0 +1,37 @@
+// Pictures of a headless race: an offscreen surface at twice the view size on which the race
+// scene is drawn, writing every n-th frame as DIR/frame-NNNNN.png; and the whole-level preview.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/gl/OffscreenSurface.hpp"
+
+namespace velkor::racetool {
+
+class RaceFrames {
+ public:
+  /// Call after the race is loaded: makes the surface and the race's textures and plank buffer.
+  RaceFrames(std::filesystem::path folder, int every, float viewWidth, float viewHeight);
+  /// Draws frame k of the race and writes it when k is a multiple of `every`.
+  void frame(long long k);
+  /// Draws the current state and writes it to `file`.
+  void write(const std::filesystem::path& file);
+
+ private:
+  void drawScene();
+  std::filesystem::path folder_;
+  int every_;
+  platform::OffscreenSurface surface_;
+};
+
+/// Draws the race as the paid edition does (solid ground under the track).
+void usePaidEdition();
+
+/// Frames the whole level of the loaded race: camera on the level's middle, zoom to fit it.
+void frameWholeLevel(float viewWidth, float viewHeight);
+
+/// velkor-race preview (--world W --level L | --level-file F) --out FILE [--view WxH] [--bike T]
+int comandoPreview(int argc, char** argv);
+
+}  // namespace velkor::racetool
