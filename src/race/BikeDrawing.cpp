@@ -10,6 +10,8 @@
 #include "race/Sprite.hpp"
 #include "raceflow/BikeInfo.hpp"
 #include "raceflow/BikeInfoFactory.hpp"
+#include "raceflow/GhostRecording.hpp"
+#include "raceflow/MotoFantasma.hpp"
 
 namespace velkor {
 namespace {
@@ -39,6 +41,9 @@ const SpriteCoords& wheelForType(std::int32_t bikeType) {
   return sprites::wheelDefault;
 }
 
+/// The race time whose playback index and fraction are j and f.
+float playbackTime(std::int32_t j, float f) { return (static_cast<float>(j) + f) / 10.0f; }
+
 }  // namespace
 
 BikeLook bikeLookForType(std::int32_t bikeType) {
@@ -49,12 +54,6 @@ BikeLook bikeLookForType(std::int32_t bikeType) {
   }
   const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(bikeType);
   return {GameTextureManager::getImageNameForBikeType(bikeType), s.coords(), s.width};
-}
-
-bool isLongBikeType(std::int32_t bikeType) {
-  const RaceState& rs = raceState();
-  if (bikeType >= 35 && rs.bikeInfoFactory) return rs.bikeInfoFactory->isHogBikeType(bikeType);
-  return bikeType == 12 || bikeType == 14 || bikeType == 16;
 }
 
 float ghostOpacity(float r, bool isMultiplayer, bool isWatching, bool isOpponent) {
@@ -135,20 +134,9 @@ void drawMoto(const Moto& moto, float, bool, bool, double) {
   glPopMatrix();
 }
 
-void placeOnRecordedRace(Moto& moto, const DadosCorrida& race, float T, bool longBike, std::int32_t j, float f) {
-  const RaceDrawingHooks& hooks = raceDrawingHooks();
-  const auto& frames = race.frames();
-  if (frames.empty()) return;
-  const std::int32_t end = static_cast<std::int32_t>(std::fabs(T) * 10.0f);
-  const std::int32_t last = static_cast<std::int32_t>(frames.size()) - 1;
-  if (j >= end) {
-    // A finished or crashed race stands on its last frame; nothing past the recording is read.
-    const MotoFantasma& fr = frames[static_cast<std::size_t>(std::min(end + 1, last))];
-    if (hooks.motoFromMotoFantasma) moto = hooks.motoFromMotoFantasma(longBike, fr.x, fr.y, fr.angle);
-  } else if (j + 1 <= last && j >= 0 && hooks.atualizaMotoFromMotoFantasmas) {
-    hooks.atualizaMotoFromMotoFantasmas(moto, longBike, frames[static_cast<std::size_t>(j)],
-                                        frames[static_cast<std::size_t>(j + 1)], f);
-  }
+void drawMyFantasmaByFrame(std::int32_t i, float f) {
+  RaceState& rs = raceState();
+  if (updateMyGhostMoto(rs, i, f)) drawMoto(rs.myGhostMoto, rs.myGhostBikeType, false);
 }
 
 void drawOpponentsWithFrameToPlay(std::int32_t j, float f) {
@@ -159,7 +147,7 @@ void drawOpponentsWithFrameToPlay(std::int32_t j, float f) {
     if (k >= rs.motosAdversarios.size() || !rs.motosAdversarios[k]) continue;
     Moto moto = *rs.motosAdversarios[k];
     const DadosCorrida& race = *opponent->dadosCorrida();
-    placeOnRecordedRace(moto, race, race.tempo(), isLongBikeType(race.bikeType()), j, f);
+    placeBikeOnRecordedRace(moto, race, playbackTime(j, f), isLongBikeType(race.bikeType(), rs.bikeInfoFactory.get()));
     drawMoto(moto, race.bikeType(), true);
     rs.motosAdversarios[k] = moto;
   }

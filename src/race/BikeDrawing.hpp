@@ -21,8 +21,6 @@ struct BikeLook {
 /// The look of a bike known by its type: a tournament bike when the race has a bike factory,
 /// else a classic bike.
 BikeLook bikeLookForType(std::int32_t bikeType);
-/// The long (hog-style) flag of a bike type.
-bool isLongBikeType(std::int32_t bikeType);
 
 /// The opacity of a ghost or opponent `distance` from the player's chassis.
 float ghostOpacity(float distance, bool isMultiplayer, bool isWatching, bool isOpponent);
@@ -35,8 +33,7 @@ void drawMoto(const Moto& moto, float ax, bool isMultiplayer, bool temFantasma, 
 void drawRodas(const Moto& moto, bool defaultWheels);
 /// Moves every opponent with a recorded race to its playback frame and draws it.
 void drawOpponentsWithFrameToPlay(std::int32_t j, float f);
-/// Places `moto` on a recorded race of time T at playback index j and fraction f; once j reaches
-/// the race's end it stands on the last recorded frame.
-void placeOnRecordedRace(Moto& moto, const class DadosCorrida& race, float T, bool longBike, std::int32_t j, float f);
+/// Rebuilds the player's best-time ghost at frame i and fraction f and draws it when it shows.
+void drawMyFantasmaByFrame(std::int32_t i, float f);
 
 }  // namespace velkor

@@ -1,6 +1,6 @@
 #include "race/RaceDrawingHooks.hpp"
 
-#include "race/RaceState.hpp"
+#include "race/GameLogic.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/Utils.hpp"
 
@@ -21,8 +21,7 @@ int classicBikeInUse() {
 RaceDrawingHooks& raceDrawingHooks() {
   static RaceDrawingHooks hooks = [] {
     RaceDrawingHooks h;
-    h.setGameState = [](int state) { raceState().gameState = state; };
-    h.fimDaFase = [] { raceState().gameState = kGameStateFinished; };
+    h.fimDaFase = [] { GameLogic::fimDaFase(); };
     h.bikeTypeFromStoreState = classicBikeInUse;
     h.useUltraBike = [] { return shop().useUltraBike(); };
     h.useHalloweenBike = [] { return shop().isInUse(17); };

@@ -1,30 +1,17 @@
-// What the race drawing asks of the rest of the game: the race flow's ghost recording and
-// playback, the race end, the shop's bike choice, the edition and the device. The race flow
-// installs the real answers; the defaults let the drawing run on its own (tools, tests).
+// What the race drawing asks of the rest of the game: the race end, the shop's bike choice, the
+// edition and the device. The defaults ask the application delegate and the shop; the edition
+// and the device are set by the program (and by tools and tests).
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "race/Moto.hpp"
-#include "raceflow/MotoFantasma.hpp"
 
 namespace velkor {
 
 struct RaceDrawingHooks {
-  /// Writes the live bike into the current recording at frame index i.
-  std::function<void(int frame)> recordCurrentRace;
-  /// Rebuilds and draws the player's best-time ghost at frame i and fraction f.
-  std::function<void(int frame, float fraction)> drawMyFantasmaByFrame;
-  /// Ends the race (dispatch by mode). Default: the race becomes finished (state 5).
+  /// Ends the race (dispatch by mode); the race façade's race end unless replaced.
   std::function<void()> fimDaFase;
-  /// Stores a new race state. Default: writes it into the race state record.
-  std::function<void(int state)> setGameState;
-  /// A bike rebuilt from one ghost frame; unset leaves replayed bikes where they are.
-  std::function<Moto(bool longBike, float x, float y, float angle)> motoFromMotoFantasma;
-  /// Rewrites a bike as the bike between two ghost frames at a fraction.
-  std::function<void(Moto& moto, bool longBike, const MotoFantasma& a, const MotoFantasma& b, float f)>
-      atualizaMotoFromMotoFantasmas;
   /// The classic shop bike in use.
   std::function<int()> bikeTypeFromStoreState = [] { return 0; };
   std::function<bool()> useUltraBike = [] { return false; };

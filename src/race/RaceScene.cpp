@@ -11,7 +11,10 @@
 #include "race/RaceState.hpp"
 #include "race/Sprite.hpp"
 #include "race/TrackDrawing.hpp"
+#include "race/GameLogic.hpp"
 #include "raceflow/BikeInfo.hpp"
+#include "raceflow/GhostRecording.hpp"
+#include "raceflow/MotoFantasma.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
@@ -22,10 +25,12 @@ float viewAspect() {
   return rs.viewHeight > 0 ? rs.viewWidth / rs.viewHeight : 1.0f;
 }
 
+bool longBike(std::int32_t bikeType) { return isLongBikeType(bikeType, raceState().bikeInfoFactory.get()); }
+
 bool isLongPlayerBike() {
   const RaceState& rs = raceState();
   if (rs.playerBikeInfo) return bikeInfo_isHog(rs.playerBikeInfo.get());
-  return isLongBikeType(raceDrawingHooks().bikeTypeFromStoreState());
+  return longBike(raceDrawingHooks().bikeTypeFromStoreState());
 }
 
 }  // namespace
@@ -95,19 +100,18 @@ void RaceScene::draw() {
     const int st = rs.gameState;
     if (st == kGameStatePlaying || st == kGameStateReady || st == kGameStateFailed || st == kGameStateFinished) {
       if (i >= kTimeLimitFrame && !rs.timeOut) {
-        hooks.setGameState(kGameStateFailed);
+        GameLogic::setGameState(kGameStateFailed);
         rs.crashed = true;
         rs.timeOut = true;
       }
       if (rs.isWatching) {
         if (rs.corridaMinha)
-          placeOnRecordedRace(rs.moto, *rs.corridaMinha, rs.bestTime, isLongBikeType(rs.myGhostBikeType), j, f);
+          placeBikeOnRecordedRace(rs.moto, *rs.corridaMinha, rs.raceTime, longBike(rs.myGhostBikeType));
         if (!anyOpponentStillRunning()) hooks.fimDaFase();
       } else {
-        if (hooks.recordCurrentRace) hooks.recordCurrentRace(i);
+        recordCurrentRace(rs, i);
         const bool ownGhost = (!rs.hasOpponentGhosts && rs.attempt >= 2) || (hooks.isFestOpen() && rs.corridaMinhaBest);
-        if (rs.gameState != kGameStateFinished && ownGhost && hooks.drawMyFantasmaByFrame)
-          hooks.drawMyFantasmaByFrame(j, f);
+        if (rs.gameState != kGameStateFinished && ownGhost) drawMyFantasmaByFrame(j, f);
       }
       if (rs.hasOpponentGhosts || rs.isWatching) drawOpponentsWithFrameToPlay(j, f);
     }
@@ -116,13 +120,13 @@ void RaceScene::draw() {
     if (!rs.corridasAdversarios.empty() && rs.corridasAdversarios.front() &&
         rs.corridasAdversarios.front()->temDadosCorrida()) {
       const DadosCorrida& race = *rs.corridasAdversarios.front()->dadosCorrida();
-      placeOnRecordedRace(rs.moto, race, race.tempo(), isLongBikeType(race.bikeType()), j, f);
+      placeBikeOnRecordedRace(rs.moto, race, rs.raceTime, longBike(race.bikeType()));
     }
     if (!anyOpponentStillRunning()) hooks.fimDaFase();
     drawOpponentsWithFrameToPlay(j, f);
   } else {
-    if (hooks.recordCurrentRace) hooks.recordCurrentRace(i);
-    if (hooks.drawMyFantasmaByFrame) hooks.drawMyFantasmaByFrame(i, f);
+    recordCurrentRace(rs, i);
+    drawMyFantasmaByFrame(i, f);
     drawOpponentsWithFrameToPlay(j, f);
     drawMyBike();
   }
