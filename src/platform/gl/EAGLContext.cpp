@@ -85,6 +85,41 @@ bool EAGLContext::renderbufferStorage(GLenum target, EAGLDrawable* fromDrawable)
   return true;
 }
 
+void EAGLContext::prepareTexture(EAGLDrawable::Presented& shown, int width, int height) {
+  if (shown.texture != 0 && shown.width == width && shown.height == height) return;
+  const GLint previousUnit = integer(GL_ACTIVE_TEXTURE);
+  glActiveTexture(GL_TEXTURE0);
+  const GLint previousTexture = integer(GL_TEXTURE_BINDING_2D);
+  if (shown.texture == 0) glGenTextures(1, &shown.texture);
+  glBindTexture(GL_TEXTURE_2D, shown.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Shown pixel for pixel where the layer is; nearest is exact there and much cheaper in software.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+  glActiveTexture(static_cast<GLenum>(previousUnit));
+  shown.width = width;
+  shown.height = height;
+}
+
+bool EAGLContext::attachDrawableTexture(GLenum target, GLenum attachment, GLenum renderbufferTarget,
+                                        GLuint renderbuffer) {
+  if (target != GL_FRAMEBUFFER_OES || attachment != GL_COLOR_ATTACHMENT0_OES ||
+      renderbufferTarget != GL_RENDERBUFFER_OES) {
+    return false;
+  }
+  auto it = storage_.find(renderbuffer);
+  if (it == storage_.end() || it->second.width <= 0 || it->second.height <= 0) return false;
+  std::shared_ptr<EAGLDrawable::State> drawable = it->second.drawable.lock();
+  if (!drawable) return false;
+  prepareTexture(drawable->presented, it->second.width, it->second.height);
+  glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, drawable->presented.texture, 0);
+  it->second.direct = true;
+  return true;
+}
+
 bool EAGLContext::presentRenderbuffer(GLenum target) {
   if (target != GL_RENDERBUFFER_OES) return false;
   auto it = storage_.find(static_cast<GLuint>(integer(GL_RENDERBUFFER_BINDING_OES)));
@@ -93,6 +128,14 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
   if (!drawable || it->second.readFramebuffer == 0) return false;
   const Storage& storage = it->second;
   EAGLDrawable::Presented& shown = drawable->presented;
+  if (storage.direct) {
+    // Another storage of the same drawable resized its texture under this framebuffer.
+    if (shown.width != storage.width || shown.height != storage.height) return false;
+    // Another context composites the texture: the frame must be submitted before it samples.
+    glFlush();
+    ++shown.frames;
+    return true;
+  }
 
   // Copy the finished picture into the drawable's texture, leaving this context's state as it was.
   const GLint previousFramebuffer = integer(GL_FRAMEBUFFER_BINDING_OES);
@@ -100,17 +143,8 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
   glActiveTexture(GL_TEXTURE0);
   const GLint previousTexture = integer(GL_TEXTURE_BINDING_2D);
   glBindFramebufferOES(GL_FRAMEBUFFER_OES, storage.readFramebuffer);
-  if (shown.texture == 0) glGenTextures(1, &shown.texture);
+  prepareTexture(shown, storage.width, storage.height);
   glBindTexture(GL_TEXTURE_2D, shown.texture);
-  if (shown.width != storage.width || shown.height != storage.height) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, storage.width, storage.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    shown.width = storage.width;
-    shown.height = storage.height;
-  }
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, storage.width, storage.height);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
   glActiveTexture(static_cast<GLenum>(previousUnit));

@@ -42,13 +42,21 @@ class EAGLContext {
   /// or that drawable is gone.
   bool presentRenderbuffer(GLenum target);
 
+  /// Called for glFramebufferRenderbufferOES while this context is current: a colour attachment of
+  /// a renderbuffer with drawable storage becomes the drawable's texture (then true), so the frame is
+  /// drawn straight into what the compositor shows. False: attach the renderbuffer as asked.
+  bool attachDrawableTexture(GLenum target, GLenum attachment, GLenum renderbufferTarget, GLuint renderbuffer);
+
  private:
   struct Storage {
     std::weak_ptr<EAGLDrawable::State> drawable;
     GLuint readFramebuffer = 0;  ///< our own framebuffer over the renderbuffer, to copy it from
     int width = 0;
     int height = 0;
+    bool direct = false;  ///< attached as the drawable's texture: nothing to copy at present
   };
+  /// Sizes the drawable's presented texture to the storage (this context current).
+  static void prepareTexture(EAGLDrawable::Presented& shown, int width, int height);
   void releaseStorage(GLuint renderbuffer);
 
   EAGLRenderingAPI api_;

@@ -1,9 +1,11 @@
 // Definitions of the OES framebuffer-object entry points that libGLESv1_CM does not export. Each
 // looks its driver function up once through EGL (valid for any context the process makes) and
-// forwards to it.
+// forwards to it; attaching a drawable's renderbuffer is the one that does more.
 #include "platform/gl/GLES.hpp"
 
 #include <EGL/egl.h>
+
+#include "platform/gl/EAGLContext.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,9 +44,18 @@ VELKOR_GL_FORWARD(void, glBindFramebufferOES, (GLenum target, GLuint fb), (targe
 VELKOR_GL_FORWARD(void, glDeleteFramebuffersOES, (GLsizei n, const GLuint* fbs), (n, fbs))
 VELKOR_GL_FORWARD(void, glGenFramebuffersOES, (GLsizei n, GLuint* fbs), (n, fbs))
 VELKOR_GL_FORWARD(GLenum, glCheckFramebufferStatusOES, (GLenum target), (target))
-VELKOR_GL_FORWARD(void, glFramebufferRenderbufferOES,
-                  (GLenum target, GLenum attachment, GLenum rbTarget, GLuint rb),
-                  (target, attachment, rbTarget, rb))
+
+// A renderbuffer whose storage came from a drawable is attached as the drawable's texture instead,
+// so the picture drawn into it is what the compositor samples, with no copy at present.
+extern "C" GL_API void GL_APIENTRY glFramebufferRenderbufferOES(GLenum target, GLenum attachment, GLenum rbTarget,
+                                                               GLuint rb) {
+  static const auto fn =
+      entryPoint<void(GL_APIENTRY*)(GLenum, GLenum, GLenum, GLuint)>("glFramebufferRenderbufferOES");
+  if (velkor::platform::EAGLContext* context = velkor::platform::EAGLContext::currentContext()) {
+    if (context->attachDrawableTexture(target, attachment, rbTarget, rb)) return;
+  }
+  fn(target, attachment, rbTarget, rb);
+}
 VELKOR_GL_FORWARD(void, glFramebufferTexture2DOES,
                   (GLenum target, GLenum attachment, GLenum texTarget, GLuint texture, GLint level),
                   (target, attachment, texTarget, texture, level))

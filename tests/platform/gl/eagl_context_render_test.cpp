@@ -14,16 +14,21 @@ struct ViewFramebuffer {
   GLint width = 0;
   GLint height = 0;
 
-  GLenum create(EAGLContext& context, EAGLDrawable& drawable) {
+  // `attachFirst`: attached before it has storage (then presenting copies the picture).
+  GLenum create(EAGLContext& context, EAGLDrawable& drawable, bool attachFirst = false) {
     EAGLContext::setCurrentContext(&context);
     glGenFramebuffersOES(1, &framebuffer);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer);
     glGenRenderbuffersOES(1, &renderbuffer);
     glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer);
+    auto attach = [&] {
+      glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, renderbuffer);
+    };
+    if (attachFirst) attach();
     EXPECT_TRUE(context.renderbufferStorage(GL_RENDERBUFFER_OES, &drawable));
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &width);
     glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_HEIGHT_OES, &height);
-    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, renderbuffer);
+    if (!attachFirst) attach();
     return glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES);
   }
   void destroy() {
@@ -51,42 +56,49 @@ void composite(test::OffscreenGL& gl, const EAGLDrawable& drawable, float x0, fl
 }
 
 TEST(EAGLContext, PresentedRenderbufferIsCompositedUprightAtItsSize) {
-  test::OffscreenGL gl(64, 64);
-  auto context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
-  ASSERT_TRUE(context);
-  EAGLDrawable drawable;
-  drawable.setPixelSize(32, 16);
-  ViewFramebuffer view;
-  ASSERT_EQ(view.create(*context, drawable), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE_OES));
-  EXPECT_EQ(view.width, 32);
-  EXPECT_EQ(view.height, 16);
+  for (const bool attachFirst : {false, true}) {
+    SCOPED_TRACE(attachFirst ? "attached before storage" : "storage, then attached");
+    test::OffscreenGL gl(64, 64);
+    auto context = EAGLContext::initWithAPI(kEAGLRenderingAPIOpenGLES1);
+    ASSERT_TRUE(context);
+    EAGLDrawable drawable;
+    drawable.setPixelSize(32, 16);
+    ViewFramebuffer view;
+    ASSERT_EQ(view.create(*context, drawable, attachFirst), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE_OES));
+    EXPECT_EQ(view.width, 32);
+    EXPECT_EQ(view.height, 16);
 
-  // Red picture with a green top half (GL's y grows upwards).
-  glViewport(0, 0, view.width, view.height);
-  glClearColor(1, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 8, 32, 8);
-  glClearColor(0, 1, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
-  glBindRenderbufferOES(GL_RENDERBUFFER_OES, view.renderbuffer);
-  ASSERT_TRUE(context->presentRenderbuffer(GL_RENDERBUFFER_OES));
-  EXPECT_EQ(drawable.presented().width, 32);
-  EXPECT_EQ(drawable.presented().frames, 1u);
+    for (int frame = 1; frame <= 2; ++frame) {
+      // Red picture with a green top half (GL's y grows upwards); the second frame swaps them.
+      EAGLContext::setCurrentContext(context.get());
+      glBindFramebufferOES(GL_FRAMEBUFFER_OES, view.framebuffer);
+      glViewport(0, 0, view.width, view.height);
+      glClearColor(frame == 1 ? 1 : 0, frame == 1 ? 0 : 1, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 8, 32, 8);
+      glClearColor(frame == 1 ? 0 : 1, frame == 1 ? 1 : 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+      glBindRenderbufferOES(GL_RENDERBUFFER_OES, view.renderbuffer);
+      ASSERT_TRUE(context->presentRenderbuffer(GL_RENDERBUFFER_OES));
+      EXPECT_EQ(drawable.presented().width, 32);
+      EXPECT_EQ(drawable.presented().frames, static_cast<std::uint64_t>(frame));
 
-  glClearColor(0, 0, 0, 1);
-  gl.makeCurrent();
-  glClearColor(0, 0, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  composite(gl, drawable, 0, 0, 32, 16);
-  const Bitmap picture = gl.read();
-  EXPECT_TRUE(test::regionIs(picture, 0, 0, 32, 8, {0, 255, 0}));
-  EXPECT_TRUE(test::regionIs(picture, 0, 8, 32, 16, {255, 0, 0}));
-  EXPECT_TRUE(test::regionIs(picture, 32, 0, 64, 64, {0, 0, 255}));
-
-  EAGLContext::setCurrentContext(context.get());
-  view.destroy();
+      gl.makeCurrent();
+      glClearColor(0, 0, 1, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      composite(gl, drawable, 0, 0, 32, 16);
+      const Bitmap picture = gl.read();
+      const std::array<int, 3> top = frame == 1 ? std::array<int, 3>{0, 255, 0} : std::array<int, 3>{255, 0, 0};
+      const std::array<int, 3> bottom = frame == 1 ? std::array<int, 3>{255, 0, 0} : std::array<int, 3>{0, 255, 0};
+      EXPECT_TRUE(test::regionIs(picture, 0, 0, 32, 8, top)) << "frame " << frame;
+      EXPECT_TRUE(test::regionIs(picture, 0, 8, 32, 16, bottom)) << "frame " << frame;
+      EXPECT_TRUE(test::regionIs(picture, 32, 0, 64, 64, {0, 0, 255}));
+    }
+    EAGLContext::setCurrentContext(context.get());
+    view.destroy();
+  }
 }
 
 TEST(EAGLContext, KeepsItsOwnStateWhileTheSurfaceDraws) {
