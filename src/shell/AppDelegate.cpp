@@ -52,7 +52,7 @@ AppDelegate::AppDelegate(Context c)
                                                                                *deviceClock_)),
       vendorIdentifier_(std::move(c.vendorIdentifier)),
       fallbackIdentifier_(std::move(c.fallbackIdentifier)),
-      barriers_(services_, c.mainLoop.queue(), clock_, [this] { return timeInstalledApp(); }),
+      barriers_(services_, [this](ShellCall sc, bool flag) { call(sc, flag); }, c.mainLoop.queue(), clock_, [this] { return timeInstalledApp(); }),
       controladorLoja_(std::make_unique<ShopViewController>()),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);

@@ -4,12 +4,12 @@
 
 namespace velkor {
 
-StartBarriers::StartBarriers(AppServices& services, platform::DispatchQueue& mainQueue, const NetworkClock& clock,
-                             std::function<std::optional<double>()> timeInstalledApp)
-    : services_(services), main_(mainQueue), clock_(clock), timeInstalledApp_(std::move(timeInstalledApp)) {}
+StartBarriers::StartBarriers(AppServices& services, Call call, platform::DispatchQueue& mainQueue,
+                             const NetworkClock& clock, std::function<std::optional<double>()> timeInstalledApp)
+    : services_(services), call_(std::move(call)), main_(mainQueue), clock_(clock), timeInstalledApp_(std::move(timeInstalledApp)) {}
 
 void StartBarriers::setupWorldCupInitialization(bool firstSession) {
-  services_.call(ShellCall::WorldCupFactoryCreate, firstSession);
+  call_(ShellCall::WorldCupFactoryCreate, firstSession);
   worldCupInitBarrier_ = std::make_unique<TaskBarrier>(
       std::vector<std::string>{kDownloadNtp, kDownloadRconfig, kDownloadAb}, [this] { worldCupSyncFinish(true); });
 }
@@ -17,7 +17,7 @@ void StartBarriers::setupWorldCupInitialization(bool firstSession) {
 void StartBarriers::startGroupSyncForGiftCards() {
   giftCardInitBarrier_ =
       std::make_unique<TaskBarrier>(std::vector<std::string>{kDownloadNtp, kRecordsLoad}, [this] {
-        services_.call(ShellCall::GiftCardStorageCreate, timeInstalledApp_().has_value());
+        call_(ShellCall::GiftCardStorageCreate, timeInstalledApp_().has_value());
         giftCardStorage_ = true;
         generatePendingGiftCards();
       });
@@ -49,14 +49,14 @@ void StartBarriers::recordsLoaded() {
 
 void StartBarriers::worldCupSyncFinish(bool withFactory) {
   if (!worldCupManager_ && withFactory) {
-    services_.call(ShellCall::WorldCupCreateManager);
+    call_(ShellCall::WorldCupCreateManager, false);
     worldCupManager_ = true;
   }
   if (!worldCupManager_) return;
-  services_.call(ShellCall::WorldCupUpdateFinalDate);
+  call_(ShellCall::WorldCupUpdateFinalDate, false);
   switch (services_.abTestGroup(kCustomWorldTourTest)) {
     case 0:
-      services_.call(ShellCall::WorldCupDisableStateMachine);
+      call_(ShellCall::WorldCupDisableStateMachine, false);
       unlockCriteria_ = [](double) { return true; };
       break;
     case 1:
@@ -70,12 +70,12 @@ void StartBarriers::worldCupSyncFinish(bool withFactory) {
     default:
       break;
   }
-  services_.call(ShellCall::MainMenuSetupWorldCupInterface);
+  call_(ShellCall::MainMenuSetupWorldCupInterface, false);
 }
 
 void StartBarriers::generatePendingGiftCards() {
   main_.async([this] {
-    if (services_.topScreenOffersGiftCards()) services_.call(ShellCall::TopScreenGeneratePendingGiftCards);
+    if (services_.topScreenOffersGiftCards()) call_(ShellCall::TopScreenGeneratePendingGiftCards, false);
   });
 }
 

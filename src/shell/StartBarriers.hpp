@@ -29,7 +29,10 @@ class StartBarriers {
   /// A test of the install date that decides whether the World Cup is unlocked.
   using UnlockCriteria = std::function<bool(double installDate)>;
 
-  StartBarriers(AppServices& services, platform::DispatchQueue& mainQueue, const NetworkClock& clock,
+  /// Calls into other subsystems go through `call` (the delegate traces them); questions go to
+  /// services.
+  using Call = std::function<void(ShellCall, bool)>;
+  StartBarriers(AppServices& services, Call call, platform::DispatchQueue& mainQueue, const NetworkClock& clock,
                 std::function<std::optional<double>()> timeInstalledApp);
 
   /// Builds the World Cup barrier; its factory learns whether this is the first session.
@@ -56,6 +59,7 @@ class StartBarriers {
   void generatePendingGiftCards();
 
   AppServices& services_;
+  Call call_;
   platform::DispatchQueue& main_;
   const NetworkClock& clock_;
   std::function<std::optional<double>()> timeInstalledApp_;

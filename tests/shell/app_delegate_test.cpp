@@ -1,0 +1,329 @@
+// Start-up order, activation timing, lifecycle sequences and start barriers of the application
+// delegate, driven by a manual clock.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/AppDelegate.hpp"
+#include "shell/DesktopLifecycle.hpp"
+#include "shell/RecordingServices.hpp"
+#include "support/TempDir.hpp"
+
+namespace velkor {
+namespace {
+
+class FixedSource final : public NetworkTimeSource {
+ public:
+  explicit FixedSource(std::optional<std::int32_t> answer) : answer_(answer) {}
+  std::optional<std::int32_t> measureOffsetMs() override { return answer_; }
+
+ private:
+  std::optional<std::int32_t> answer_;
+};
+
+class AppDelegateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { make(); }
+
+  void make(std::optional<std::int32_t> offset = 1500, OrbSecureUDID::Generator vendor = {},
+            OrbSecureUDID::Generator fallback = {}) {
+    app.reset();
+    defaults = std::make_unique<platform::UserDefaults>(dir / "Preferences" / "velkor.plist");
+    app = std::make_unique<AppDelegate>(AppDelegate::Context{
+        .mainLoop = loop,
+        .deviceClock = clock,
+        .documents = dir / "Documents",
+        .defaults = defaults.get(),
+        .notifications = center,
+        .services = &services,
+        .timeSource = std::make_unique<FixedSource>(offset),
+        .paidEdition = false,
+        .vendorIdentifier = std::move(vendor),
+        .fallbackIdentifier = std::move(fallback),
+        .trace = [this](std::string_view s) { trace.emplace_back(s); },
+    });
+  }
+
+  // The time stamp of the first trace entry naming `step`, or -1.
+  double at(const std::string& step) const {
+    for (const auto& t : trace) {
+      if (t.substr(t.find(' ') + 1) == step) return std::stod(t.substr(0, t.find(' ')));
+    }
+    return -1;
+  }
+  bool traced(const std::string& step) const { return at(step) >= 0; }
+  std::size_t count(const std::string& step) const {
+    return std::count_if(trace.begin(), trace.end(), [&](const std::string& t) { return t.substr(t.find(' ') + 1) == step; });
+  }
+  // The trace entries without their times, from the first entry naming `from` on.
+  std::vector<std::string> steps() const {
+    std::vector<std::string> out;
+    for (const auto& t : trace) out.push_back(t.substr(t.find(' ') + 1));
+    return out;
+  }
+  void expectInOrder(const std::vector<std::string>& expected) const {
+    const auto all = steps();
+    auto it = all.begin();
+    for (const auto& e : expected) {
+      it = std::find(it, all.end(), e);
+      ASSERT_NE(it, all.end()) << "missing or out of order: " << e;
+      ++it;
+    }
+  }
+  // Pumps the run loop while the manual clock moves `seconds` forward, timer by timer.
+  void runFor(double seconds) { loop.runUntil([] { return false; }, seconds); }
+
+  test::TempDir dir;
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(700000000.0, 0.0);
+  platform::RunLoop loop{clock};
+  platform::NotificationCenter center;
+  test::RecordingServices services;
+  std::unique_ptr<platform::UserDefaults> defaults;
+  std::vector<std::string> trace;
+  std::unique_ptr<AppDelegate> app;
+};
+
+TEST_F(AppDelegateTest, LaunchRunsItsStepsInOrderAndDefersTheRest) {
+  DesktopLifecycle life(*app);
+  life.launch();
+  expectInOrder({
+      "SimpleAudioController.init", "updateTimeInstalledApp", "CrashReporter.start",
+      "backgroundNTPQueue created, clockOffsetInMs = 0", "PerformanceManager.startMeasure:OpenApp",
+      "VelkorAnalytics.new", "FestConfigurations.initWithAnalytics:", "ShopViewController.setAnalytics:",
+      "GameAnalytics.setFlurryID:", "GameAnalytics.recoverableUserAttributesOnReinstall:",
+      "GameAnalytics.startSessionWithFirstSession:", "GameAnalytics.considerUserForRetention:",
+      "ABTestManagerVelkor.setNewUserOfApp:", "setupWorldCupInitialization",
+      "WorldCupAvailabilityFactory.initWithFirstSession:", "accelerometer every 0.1 s",
+      "window.rootViewController=controladorMainMenu", "saved link cleared", "GameCenter.authenticate",
+      "UserLocationManager.new", "startGroupSyncForGiftCards", "initializeRecords scheduled in 0.01 s",
+      "DVXFacebookCache.instance", "DVXFacebookSession.openSessionWithAllowLoginUI:NO",
+      "AdsController.startWitRootViewController:", "AdsController.setHasShowedInterstitialToNow",
+      "observe notificationABTestDownloaded and notificationABTestDownloadFailed", "URLCache 2097152/10485760",
+      "VelkorAnalytics.closeMultiplayerRace", "setAnalytics: GameLogic/GiftManager/GameLevelManager/controladorJogo",
+      "registerNotificationsWithApplication:", "PlayMenuViewController.setAnalytics:",
+      "SinglePlayerRankings.build", "appTriggeredFromNotification",
+      // the first activation, right after launch
+      "applicationDidBecomeActive", "ShopViewController.didBecomeActive", "checkForFileSaverIntialization",
+      "OrbUserRetentionManager.userHasEnteredApplicationWithTimeToSendEvent:",
+      "multiplayerInitialization scheduled in 0.02 s", "PerformanceManager.finishMeasure:OpenApp",
+      "DVXFacebookSession.handleDidBecomeActive", "checkForPushNotificationOnAchievement", "syncTime",
+      "SimpleAudioController.onBecomeActive", "downloadRemoteConfigFile scheduled in 0.03 s",
+      "AdsController.setHasShowedInterstitialToNow", "GameViewController.startAnimation",
+      "VelkorAnalytics.sendStatusForUserNotifications",
+  });
+  EXPECT_FALSE(app->hasRecords()) << "the records wait for the deferred start";
+  EXPECT_FALSE(traced("initializeRecords"));
+
+  runFor(0.05);
+  EXPECT_DOUBLE_EQ(at("initializeRecords"), 0.01);
+  EXPECT_DOUBLE_EQ(at("multiplayerInitialization"), 0.02);
+  EXPECT_DOUBLE_EQ(at("downloadRemoteConfigFile"), 0.03);
+  expectInOrder({"initializeRecords", "Records.new", "setupDVXStoreKit", "records_load",
+                 "MainMenuViewController.updateDailyTracks",
+                 "MainMenuViewController.setMultiplayerVisibilityFromUnlocked:andShouldUse:",
+                 "AchievementsManager.initialize", "AchievementsManager.setCompletedAchievementGroupDelegate:",
+                 "ShopViewController.didBecomeActive",
+                 "RemoteConfig.mapRemoteKeyPath: LocalNotification/PromotionList/EasterEggs",
+                 "RemoteConfig.loadDefaults", "RemoteConfig.downloadRemoteFile"});
+  expectInOrder({"multiplayerInitialization", "OrbFacebookManager.migrateToFBSDK3", "clearNotifications",
+                 "SimpleAudioController.onMenuStart", "ShopViewController.updateAchievementsActive",
+                 "Records.verifyAchievementsOfStars", "OrbFacebookManager.performLoginForced:NO",
+                 "MultiplayerConfiguration.updateConfigurationFromServer",
+                 "GameAnalytics.sendEvent: push notification status", "UserLocationManager.requestLocation",
+                 "checkAchievementsForSpecificDevices", "handleSavedUrl", "GiftManager.deleteGifts",
+                 "ABTestManagerVelkor.updateInformationFromServer"});
+  EXPECT_TRUE(app->isAppReady());
+  EXPECT_EQ(app->tempoDeInicioDaSessao(), 700000000.0 + 0.02);
+}
+
+TEST_F(AppDelegateTest, AFreshInstallIsTheFirstSessionForEveryLaunchCall) {
+  app->applicationDidFinishLaunching();
+  for (const char* c : {"GameAnalytics.startSessionWithFirstSession: YES", "GameAnalytics.considerUserForRetention: YES",
+                        "ABTestManagerVelkor.setNewUserOfApp: YES", "WorldCupAvailabilityFactory.initWithFirstSession: YES"}) {
+    EXPECT_TRUE(services.called(c)) << c;
+  }
+  EXPECT_EQ(app->timeInstalledApp(), 700000000.0) << "the launch date is the install date";
+
+  // After a save, the next launch is not a first session.
+  runFor(0.02);
+  app->saveRecords();
+  app->saveFile().flush();
+  services.calls.clear();
+  make();
+  app->applicationDidFinishLaunching();
+  EXPECT_TRUE(services.called("GameAnalytics.startSessionWithFirstSession:"));
+  EXPECT_FALSE(services.called("GameAnalytics.startSessionWithFirstSession: YES"));
+}
+
+TEST_F(AppDelegateTest, EachActivationSchedulesItsOwnDeferredWork) {
+  DesktopLifecycle life(*app);
+  life.launch();
+  runFor(1);
+  life.focusLost();
+  runFor(4);
+  const double t = clock->monotonic();
+  life.focusGained();
+  runFor(0.05);
+  EXPECT_EQ(count("multiplayerInitialization"), 2u);
+  EXPECT_EQ(count("downloadRemoteConfigFile"), 2u);
+  EXPECT_EQ(count("clearNotifications"), 2u);
+  EXPECT_EQ(count("initializeRecords"), 1u) << "the deferred start runs once per run";
+  const auto times = [&](const std::string& step) {
+    std::vector<double> out;
+    for (const auto& e : trace) {
+      if (e.substr(e.find(' ') + 1) == step) out.push_back(std::stod(e.substr(0, e.find(' '))));
+    }
+    return out;
+  };
+  EXPECT_NEAR(times("multiplayerInitialization").back(), t + 0.02, 1e-9);
+  EXPECT_NEAR(times("downloadRemoteConfigFile").back(), t + 0.03, 1e-9);
+}
+
+TEST_F(AppDelegateTest, ResignationBackgroundForegroundAndTerminationSequences) {
+  DesktopLifecycle life(*app);
+  life.launch();
+  runFor(0.05);
+  trace.clear();
+  life.minimised();
+  life.minimised();  // repeated events are absorbed
+  life.restored();
+  life.focusGained();
+  life.quit();
+  life.quit();
+  expectInOrder({"applicationWillResignActive", "VelkorAnalytics.finishedAskingForUserNotifications",
+                 "GameLogic.sendPauseEvent", "GameViewController.stopAnimation",
+                 "GameViewController.pauseWithCompletion:", "saveRecords",
+                 "GiftCardStorage.scheduleNotificationsWithCurrentBikes:", "MultiplayerConfiguration.save",
+                 "GiftManager.save", "SimpleAudioController.onResignActive", "GameLogic.eventoFlurryE:Saiu do Jogo",
+                 "AchievementsManager.realSave", "ShopViewController.willResignActive",
+                 "applicationDidEnterBackground", "MockPokeLocalNotification.tryToConfigurePokeForGameList:",
+                 "MultiplayerConfiguration.save", "GameAnalytics.sessionDidEnterBackground", "sendNotification",
+                 "applicationWillEnterForeground", "GameLevelManager.trySyncAllGames",
+                 "GameAnalytics.sessionDidEnterForeground", "applicationDidBecomeActive",
+                 "applicationWillTerminate", "GameLogic.resignMultiplayer", "GameLogic.sendTerminateEvent",
+                 "applicationWillResignActive", "saveRecords", "ShopViewController.willResignActive",
+                 "GameViewController.stopAnimation", "GameAnalytics.finishSession"});
+  EXPECT_EQ(count("applicationWillResignActive"), 2u);
+  EXPECT_EQ(count("applicationDidEnterBackground"), 1u);
+  EXPECT_EQ(count("applicationWillTerminate"), 1u);
+  EXPECT_EQ(life.state(), DesktopLifecycle::State::Terminated);
+  EXPECT_FALSE(app->saveFile().isFirstSession()) << "termination leaves the save on disk";
+}
+
+TEST_F(AppDelegateTest, AccelerometerFeedsTheRaceTenTimesASecond) {
+  services.tilt = {0.1f, -0.3f, 0.9f};
+  app->applicationDidFinishLaunching();
+  runFor(1.05);
+  EXPECT_EQ(services.accels.size(), 10u);
+  ASSERT_FALSE(services.accels.empty());
+  EXPECT_EQ(services.accels.back().y, -0.3f);
+  EXPECT_EQ(app->accel().z, 0.9f);
+}
+
+TEST_F(AppDelegateTest, ClockMeasurementPostsAndReportsToBothBarriers) {
+  int updates = 0;
+  center.addObserver(nullptr, NetworkClock::kNtpTimeUpdated, nullptr, [&](const platform::Notification&) { ++updates; });
+  DesktopLifecycle life(*app);
+  life.launch();
+  runFor(0.05);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(app->clockOffsetInMs(), 1500);
+  EXPECT_EQ(app->currentTime(), clock->now() + 1);
+  EXPECT_TRUE(app->startBarriers().hasWorldCupManager()) << "ntp, rconfig and ab all reported";
+  EXPECT_TRUE(app->startBarriers().hasGiftCardStorage()) << "ntp and records_load reported";
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "WorldCupAvailabilityFactory.createAvailabilityManager"), 1);
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "GiftCardStorage.initWithAnalytics:timeInstalledApp: YES"), 1);
+
+  // A second activation refreshes the World Cup rules instead of making a new manager.
+  life.focusLost();
+  life.focusGained();
+  runFor(0.05);
+  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "WorldCupAvailabilityFactory.createAvailabilityManager"), 1);
+  EXPECT_GE(std::count(services.calls.begin(), services.calls.end(),
+                       "WorldCupAvailabilityManager.updateFinalDateWithFinalDateString:"), 4);
+}
+
+TEST_F(AppDelegateTest, AFailedMeasurementStillReportsWithNoOffsetAndNoNotification) {
+  make(std::nullopt);
+  int updates = 0;
+  center.addObserver(nullptr, NetworkClock::kNtpTimeUpdated, nullptr, [&](const platform::Notification&) { ++updates; });
+  DesktopLifecycle life(*app);
+  life.launch();
+  runFor(0.05);
+  EXPECT_EQ(updates, 0);
+  EXPECT_EQ(app->clockOffsetInMs(), 0);
+  EXPECT_TRUE(app->startBarriers().hasWorldCupManager());
+  EXPECT_TRUE(app->startBarriers().hasGiftCardStorage());
+}
+
+TEST_F(AppDelegateTest, FileSaverStartRetriesEverySecondAtMostTenTimesPerRun) {
+  int asked = 0;
+  auto never = [&]() -> std::optional<std::string> {
+    ++asked;
+    return std::nullopt;
+  };
+  make(1500, never, [] { return std::optional<std::string>(); });
+  app->applicationDidFinishLaunching();
+  app->applicationDidBecomeActive();
+  runFor(15);
+  EXPECT_EQ(app->fileSaverAttemptCount(), 10);
+  EXPECT_EQ(asked, 10);
+  app->applicationWillResignActive();
+  app->applicationDidBecomeActive();
+  runFor(5);
+  EXPECT_EQ(asked, 11) << "past the limit each activation makes exactly one attempt";
+}
+
+TEST_F(AppDelegateTest, TheIdentifierIsMadeOnceAndKept) {
+  app->applicationDidFinishLaunching();
+  app->applicationDidBecomeActive();
+  const auto id = app->secureUDID().currentIdentifier();
+  ASSERT_TRUE(id);
+  EXPECT_EQ(id->size(), 36u);
+  EXPECT_EQ(defaults->string(OrbSecureUDID::kDefaultsKey), *id);
+  EXPECT_EQ(app->fileSaverAttemptCount(), 0);
+  make();
+  app->applicationDidBecomeActive();
+  EXPECT_EQ(app->secureUDID().currentIdentifier(), id) << "read back on the next run";
+  EXPECT_EQ(OrbSecureUDID::bundleIdentifier(), "org.velkor.game__domainkey");
+}
+
+TEST_F(AppDelegateTest, SettingsRoundTripThroughTheSaveFileAcrossRestarts) {
+  app->applicationDidFinishLaunching();
+  runFor(0.02);
+  EXPECT_TRUE(app->playMusic()) << "a fresh start turns music on";
+  EXPECT_TRUE(app->getShowBestTimeGhost());
+  app->setPlayMusic(false);
+  app->setUseChaoSolido(true);
+  app->setExtraPrecision(true);
+  app->setShowBestTimeGhost(false);
+  app->setHasChangedBestTimeGhost(true);
+  services.setSoundFXVolumeController(0.4f);
+  services.iniciaRecords({platform::PlistValue(11), platform::PlistValue("stars")});
+  app->applicationWillTerminate();
+
+  services.calls.clear();
+  make();
+  app->applicationDidFinishLaunching();
+  runFor(0.02);
+  EXPECT_FALSE(app->playMusic());
+  EXPECT_TRUE(app->useChaoSolido());
+  EXPECT_TRUE(app->extraPrecision());
+  EXPECT_FALSE(app->getShowBestTimeGhost());
+  EXPECT_EQ(services.soundFXVolume(), 0.4f);
+  EXPECT_EQ(services.serializeRecords(), (platform::PlistValue::Array{platform::PlistValue(11), platform::PlistValue("stars")}));
+}
+
+TEST_F(AppDelegateTest, ASaveBeforeTheDeferredStartWritesNothing) {
+  app->applicationDidFinishLaunching();
+  app->saveRecords();
+  app->saveFile().flush();
+  EXPECT_TRUE(app->saveFile().isFirstSession());
+}
+
+}  // namespace
+}  // namespace velkor

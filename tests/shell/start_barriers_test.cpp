@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/RunLoop.hpp"
+#include "shell/RecordingServices.hpp"
+#include "shell/StartBarriers.hpp"
+
+namespace velkor {
+namespace {
+
+class NoNetwork final : public NetworkTimeSource {
+ public:
+  std::optional<std::int32_t> measureOffsetMs() override { return std::nullopt; }
+};
+
+class StartBarriersTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000000.0);
+  platform::RunLoop loop{clock};
+  NetworkClock ntp{clock, std::make_unique<NoNetwork>()};
+  test::RecordingServices services;
+  StartBarriers barriers{services, [this](ShellCall c, bool f) { services.call(c, f); }, loop.queue(), ntp,
+                         [] { return std::optional<double>(5.0); }};
+  int count(const std::string& call) const {
+    return static_cast<int>(std::count(services.calls.begin(), services.calls.end(), call));
+  }
+  void pump() { loop.runUntil([] { return false; }, 0.01); }
+};
+
+TEST_F(StartBarriersTest, WorldCupManagerIsMadeOnTheLastReportWhicheverItIsThenRefreshed) {
+  barriers.setupWorldCupInitialization(true);
+  barriers.worldCupSyncTask(StartBarriers::kDownloadAb);
+  barriers.worldCupSyncTask(StartBarriers::kDownloadAb);
+  barriers.worldCupSyncTask(StartBarriers::kDownloadNtp);
+  pump();
+  EXPECT_FALSE(barriers.hasWorldCupManager());
+  barriers.worldCupSyncTask(StartBarriers::kDownloadRconfig);
+  EXPECT_FALSE(barriers.hasWorldCupManager()) << "reports reach the barrier on the main queue only";
+  pump();
+  EXPECT_TRUE(barriers.hasWorldCupManager());
+  barriers.worldCupSyncTask(StartBarriers::kDownloadNtp);
+  pump();
+  EXPECT_EQ(count("WorldCupAvailabilityFactory.createAvailabilityManager"), 1);
+  EXPECT_EQ(count("WorldCupAvailabilityManager.updateFinalDateWithFinalDateString:"), 2);
+  EXPECT_EQ(count("MainMenuViewController.setupWorldCupInterface"), 2);
+}
+
+TEST_F(StartBarriersTest, UnlockRuleFollowsTheABGroup) {
+  barriers.setupWorldCupInitialization(false);
+  const double installed = clock->now() - (6 * 86400 + 23 * 3600);
+  struct Case {
+    int group;
+    int stars;
+    double installDate;
+    bool unlocked;
+  } cases[] = {
+      {0, 0, installed, true},
+      {1, 23, installed, false},
+      {1, 24, installed, true},
+      {2, 99, installed, false},                   // six days and 23 hours ago
+      {2, 0, clock->now() - 604800.5, true},       // more than seven days ago
+  };
+  bool first = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("group " + std::to_string(c.group) + ", stars " + std::to_string(c.stars));
+    services.group = c.group;
+    services.stars = c.stars;
+    if (first) {
+      for (const char* t : {StartBarriers::kDownloadNtp, StartBarriers::kDownloadRconfig, StartBarriers::kDownloadAb}) {
+        barriers.worldCupSyncTask(t);
+      }
+      first = false;
+    } else {
+      barriers.worldCupSyncTask(StartBarriers::kDownloadAb);
+    }
+    pump();
+    ASSERT_TRUE(barriers.unlockCriteria());
+    EXPECT_EQ(barriers.unlockCriteria()(c.installDate), c.unlocked);
+  }
+  EXPECT_EQ(count("WorldCupAvailabilityManager.disableStateMachine"), 1);
+  // An unknown group keeps the rule in force.
+  services.group = 7;
+  barriers.worldCupSyncTask(StartBarriers::kDownloadAb);
+  pump();
+  EXPECT_TRUE(barriers.unlockCriteria()(clock->now() - 604801));
+  EXPECT_FALSE(barriers.unlockCriteria()(clock->now()));
+}
+
+TEST_F(StartBarriersTest, GiftCardsWaitForTheRestoredProgressAndOfferOnlyOnTheMenus) {
+  barriers.startGroupSyncForGiftCards();
+  barriers.setupGiftCards();  // the clock finished before the deferred start
+  pump();
+  EXPECT_FALSE(barriers.hasGiftCardStorage());
+  services.giftCardScreen = false;
+  barriers.recordsLoaded();
+  pump();
+  EXPECT_TRUE(barriers.hasGiftCardStorage());
+  EXPECT_EQ(count("GiftCardStorage.initWithAnalytics:timeInstalledApp: YES"), 1);
+  EXPECT_EQ(count("topViewController.generatePendingGiftCards"), 0) << "not offered over another screen";
+  services.giftCardScreen = true;
+  barriers.setupGiftCards();
+  pump();
+  EXPECT_EQ(count("topViewController.generatePendingGiftCards"), 1);
+  EXPECT_EQ(count("GiftCardStorage.initWithAnalytics:timeInstalledApp: YES"), 1);
+}
+
+}  // namespace
+}  // namespace velkor
