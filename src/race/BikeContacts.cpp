@@ -1,5 +1,6 @@
 #include "race/BikeContacts.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "race/BikeHandling.hpp"
@@ -34,6 +35,9 @@ void empurra(CorpoMoto& body, float tx, float ty, float lado, float potencia, fl
   body.vy += ty * k * dt;
 }
 
+// v += f × dt / m; the bodies all weigh 1, and dividing by 1 changes nothing, so skip it then.
+float impulso(float f, float dt, float massa) { return massa == 1.0f ? f * dt : f * dt / massa; }
+
 }  // namespace
 
 void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float dt) {
@@ -46,13 +50,24 @@ void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float
   const float vrel = (b.vx - a.vx) * ux + (b.vy - a.vy) * uy;
   const float fx = -kRigidezMola * (dx - dx * restLength / len) - kAmortecimentoMola * vrel * ux;
   const float fy = -kRigidezMola * (dy - dy * restLength / len) - kAmortecimentoMola * vrel * uy;
-  b.vx += fx * dt / b.massa;
-  b.vy += fy * dt / b.massa;
-  a.vx -= fx * dt / a.massa;
-  a.vy -= fy * dt / a.massa;
+  b.vx += impulso(fx, dt, b.massa);
+  b.vy += impulso(fy, dt, b.massa);
+  a.vx -= impulso(fx, dt, a.massa);
+  a.vy -= impulso(fy, dt, a.massa);
 }
 
 bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
+  return contatoTabuaRoda(plank, body, dt, drive, brakeOn, reverseDrive);
+}
+
+bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
+  // A body outside the plank's box widened by the radius (and a margin far above rounding) cannot
+  // be within 0.1 of it: answer at once, as the exact test would.
+  constexpr float kCaixa = kRaioRodaF + 1e-3f;
+  if (body.x < std::min(plank.x1, plank.x2) - kCaixa || body.x > std::max(plank.x1, plank.x2) + kCaixa ||
+      body.y < std::min(plank.y1, plank.y2) - kCaixa || body.y > std::max(plank.y1, plank.y2) + kCaixa) {
+    return false;
+  }
   const float tx = plank.x2 - plank.x1;
   const float ty = plank.y2 - plank.y1;
   const float lenT = std::sqrt(tx * tx + ty * ty);
@@ -81,9 +96,10 @@ bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive,
     body.vy += ny * fn * k;
   }
 
-  const float p = power();
-  const float a = acceleration();
-  const float kFreio = brake();
+  const NumerosDaMoto numeros = numerosDaMoto();
+  const float p = numeros.power;
+  const float a = numeros.acceleration;
+  const float kFreio = numeros.brake;
   const float lado = tx * (body.y - plank.y2) - ty * (body.x - plank.x2);
   if (drive) empurra(body, tx, ty, lado, p, a, dt);
   if (brakeOn) {

@@ -14,4 +14,7 @@ void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float
 /// touched; a body exactly on the plank's line gets no contact push.
 bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive);
 
+/// The same contact on the plank in place; the plank is only read, so the frame step skips the copy.
+bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive);
+
 }  // namespace velkor

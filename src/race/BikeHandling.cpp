@@ -8,12 +8,7 @@ namespace velkor {
 
 namespace {
 
-struct Numeros {
-  float power;
-  float acceleration;
-  float brake;
-  float gravity;
-};
+using Numeros = NumerosDaMoto;
 
 constexpr Numeros kBasica{44, 16, 12, -4};
 
@@ -36,6 +31,14 @@ Numeros numerosClassicos() {
 }
 
 }  // namespace
+
+NumerosDaMoto numerosDaMoto() {
+  if (const BikeInfo* b = bikeInfo()) {
+    return {static_cast<float>(bikeInfo_power(b)), static_cast<float>(bikeInfo_acceleration(b)),
+            static_cast<float>(bikeInfo_brake(b)), static_cast<float>(bikeInfo_gravity(b))};
+  }
+  return numerosClassicos();
+}
 
 float power() {
   if (const BikeInfo* b = bikeInfo()) return static_cast<float>(bikeInfo_power(b));

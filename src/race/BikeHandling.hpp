@@ -5,6 +5,16 @@
 
 namespace velkor {
 
+struct NumerosDaMoto {
+  float power;
+  float acceleration;
+  float brake;
+  float gravity;
+};
+
+/// The four numbers at once, as the four functions below answer them.
+NumerosDaMoto numerosDaMoto();
+
 float power();
 float acceleration();
 float brake();

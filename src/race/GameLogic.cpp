@@ -157,6 +157,7 @@ void GameLogic::calculaLimitesDasTabuas() {
     s.levelMinY = std::min({s.levelMinY, t.y1, t.y2});
     s.levelMaxY = std::max({s.levelMaxY, t.y1, t.y2});
   }
+  reconstroiIndicesDasTabuas();
 }
 
 }  // namespace velkor

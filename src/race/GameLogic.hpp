@@ -82,8 +82,13 @@ class GameLogic {
   /// Eases the camera and zoom towards the bike (or the whole level) by the frame time dt.
   static void atualizaCamera(float dt);
 
-  /// Per-plank x extents and the level's bounds, as a level start computes them.
+  /// Per-plank x extents and the level's bounds, as a level start computes them; also rebuilds
+  /// the plank grids of the frame step.
   static void calculaLimitesDasTabuas();
+  /// Rebuilds the grids the contacts and the crash test use to skip distant planks. The frame
+  /// step notices a new level by its plank count and end records; a caller that edits planks in
+  /// place calls this.
+  static void reconstroiIndicesDasTabuas();
 };
 
 }  // namespace velkor

@@ -30,9 +30,18 @@ constexpr float kGanhoInclinacao = 15;
 constexpr float kInicioCheckWheelie = 0.1f;
 constexpr double kDoisPi = 2 * std::numbers::pi;
 
+// A contact needs the body within the wheel radius of the plank, so the contact grid widens each
+// plank's box by that radius; the crash test keeps its x window.
 struct Indices {
-  TabuaIndex contato{static_cast<float>(kJanelaContato)};
+  TabuaIndex contato{0.1f, 0.1f, 0.5f};
+  TabuaIndex queda{static_cast<float>(kJanelaQueda), INFINITY, 1.0f};
   std::vector<std::int32_t> candidatos;
+  bool noPasso = false;  // inside a frame step, which has checked the grids already
+
+  void confere(const RaceState& s) {
+    if (!contato.atual(s.tabuas.data(), s.numTabuas)) contato.constroi(s.tabuas.data(), s.numTabuas);
+    if (!queda.atual(s.tabuas.data(), s.numTabuas)) queda.constroi(s.tabuas.data(), s.numTabuas);
+  }
 };
 
 Indices& indices() {
@@ -68,9 +77,8 @@ void testaQueda() {
   RaceState& s = raceState();
   const float x = s.moto.chassi().x;
   Indices& idx = indices();
-  idx.contato.atualiza(s.tabuaMinX.data(), s.tabuaMaxX.data(), s.numTabuas);
   idx.candidatos.clear();
-  idx.contato.candidatos(&x, 1, idx.candidatos);
+  idx.queda.candidatos(&x, nullptr, 1, idx.candidatos);
   for (const std::int32_t i : idx.candidatos) {
     if (s.gameState != kGameStatePlaying) return;
     if (!dentro(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kJanelaQueda)) {
@@ -203,6 +211,9 @@ void GameLogic::runPhysics(double frameDuration) {
       s.brakeUsed = true;
     }
 
+    Indices& idx = indices();
+    idx.confere(s);
+    idx.noPasso = true;
     bool traseiraNoChao = false;
     bool frenteNoChao = false;
     for (int i = 0; i < n; ++i) {
@@ -215,6 +226,7 @@ void GameLogic::runPhysics(double frameDuration) {
       if (frenteNoChao && s.raceTime > kInicioCheckWheelie) s.wheelieWholeRace = false;
       integraPosicaoTempo(h);
     }
+    idx.noPasso = false;
 
     if (s.gameState == kGameStatePlaying) testaQueda();
     const float tocando = (frenteNoChao || traseiraNoChao) ? 1.0f : 0.0f;
@@ -232,6 +244,12 @@ void GameLogic::runPhysics(double frameDuration) {
     }
   }
   atualizaCamera(dt);
+}
+
+void GameLogic::reconstroiIndicesDasTabuas() {
+  const RaceState& s = raceState();
+  indices().contato.constroi(s.tabuas.data(), s.numTabuas);
+  indices().queda.constroi(s.tabuas.data(), s.numTabuas);
 }
 
 int GameLogic::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kSubPassoMaximo + 1); }
@@ -254,28 +272,29 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   const bool tracaoTotal = isAllWheelBike();
   const bool capacete = hasUnbreakableHelmet();
   Indices& idx = indices();
-  idx.contato.atualiza(s.tabuaMinX.data(), s.tabuaMaxX.data(), s.numTabuas);
+  if (!idx.noPasso) idx.confere(s);
   idx.candidatos.clear();
   const float xs[3] = {traseira.x, dianteira.x, chassi.x};
-  idx.contato.candidatos(xs, capacete ? 3 : 2, idx.candidatos);
+  const float ys[3] = {traseira.y, dianteira.y, chassi.y};
+  idx.contato.candidatos(xs, ys, capacete ? 3 : 2, idx.candidatos);
   for (const std::int32_t i : idx.candidatos) {
     const auto k = static_cast<std::size_t>(i);
     const float minX = s.tabuaMinX[k];
     const float maxX = s.tabuaMaxX[k];
     const Tabua& t = s.tabuas[k];
     if (dentro(traseira.x, minX, maxX, kJanelaContato) &&
-        handleColisionTabuaRoda(t, traseira, dt, acel, freando && !reverso, freando && reverso)) {
+        contatoTabuaRoda(t, traseira, dt, acel, freando && !reverso, freando && reverso)) {
       *isRodaTNoChao = true;
     }
     if (dentro(dianteira.x, minX, maxX, kJanelaContato)) {
       const bool traseiraLivre = !*isRodaTNoChao;
-      if (handleColisionTabuaRoda(t, dianteira, dt, acel && tracaoTotal && traseiraLivre, freando && !reverso,
+      if (contatoTabuaRoda(t, dianteira, dt, acel && tracaoTotal && traseiraLivre, freando && !reverso,
                                   freando && reverso && tracaoTotal && traseiraLivre)) {
         *isRodaFNoChao = true;
       }
     }
     if (capacete && dentro(chassi.x, minX, maxX, kJanelaContato)) {
-      handleColisionTabuaRoda(t, chassi, dt, false, true, false);
+      contatoTabuaRoda(t, chassi, dt, false, true, false);
     }
   }
 }

@@ -1,75 +1,121 @@
 #include "race/TabuaIndex.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace velkor {
 
 namespace {
-// Cell width in world units: a bike spans about half of one.
-constexpr float kLarguraCelula = 1.0f;
-// A little more than the margin, so float rounding at a cell edge never loses a candidate.
+// A little more than the margins, so float rounding at a cell edge never loses a candidate.
 constexpr float kFolga = 0.01f;
+// Grids are kept to this many cells; a huge level gets coarser cells.
+constexpr double kMaxCelulas = 1 << 20;
+
+bool finito(const Tabua& t) { return std::isfinite(t.x1 + t.y1 + t.x2 + t.y2); }
 }  // namespace
 
-void TabuaIndex::atualiza(const float* minX, const float* maxX, std::int32_t count) {
-  const auto n = static_cast<std::size_t>(count < 0 ? 0 : count);
-  if (n == minX_.size() && std::memcmp(minX, minX_.data(), n * sizeof(float)) == 0 &&
-      std::memcmp(maxX, maxX_.data(), n * sizeof(float)) == 0) {
-    return;
+bool TabuaIndex::atual(const Tabua* tabuas, std::int32_t count) const {
+  if (count != count_) return false;
+  if (count <= 0) return true;
+  return std::memcmp(&primeira_, &tabuas[0], sizeof(Tabua)) == 0 &&
+         std::memcmp(&ultima_, &tabuas[count - 1], sizeof(Tabua)) == 0;
+}
+
+void TabuaIndex::constroi(const Tabua* tabuas, std::int32_t count) {
+  count_ = count < 0 ? 0 : count;
+  const auto n = static_cast<std::size_t>(count_);
+  if (n > 0) {
+    primeira_ = tabuas[0];
+    ultima_ = tabuas[n - 1];
   }
-  minX_.assign(minX, minX + n);
-  maxX_.assign(maxX, maxX + n);
   indices_.clear();
-  inicio_.clear();
-  numCelulas_ = 0;
-  float lo = INFINITY;
-  float hi = -INFINITY;
+  inicio_.assign(1, 0);
+  colunas_ = linhas_ = 0;
+  float x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
   for (std::size_t i = 0; i < n; ++i) {
-    if (std::isfinite(minX[i])) lo = std::min(lo, minX[i]);
-    if (std::isfinite(maxX[i])) hi = std::max(hi, maxX[i]);
+    const Tabua& t = tabuas[i];
+    if (!finito(t)) continue;
+    x0 = std::min({x0, t.x1, t.x2});
+    x1 = std::max({x1, t.x1, t.x2});
+    y0 = std::min({y0, t.y1, t.y2});
+    y1 = std::max({y1, t.y1, t.y2});
   }
-  if (!(lo <= hi)) return;
-  const float m = margem_ + kFolga;
-  origem_ = lo - m;
-  numCelulas_ = static_cast<int>(std::floor((hi + m - origem_) / kLarguraCelula)) + 1;
-  std::vector<std::int32_t> contagem(static_cast<std::size_t>(numCelulas_) + 1, 0);
-  auto faixa = [&](std::size_t i, int* c0, int* c1) {
-    if (!std::isfinite(minX[i]) || !std::isfinite(maxX[i])) return false;
-    *c0 = std::max(0, celula(minX[i] - m));
-    *c1 = std::min(numCelulas_ - 1, celula(maxX[i] + m));
-    return *c0 <= *c1;
+  if (!(x0 <= x1)) return;
+  const float mx = margemX_ + kFolga;
+  const bool soX = !std::isfinite(margemY_);
+  const float my = soX ? 0 : margemY_ + kFolga;
+  origemX_ = x0 - mx;
+  origemY_ = y0 - my;
+  celulaX_ = celula_;
+  celulaY_ = soX ? INFINITY : celula_;
+  const double largura = static_cast<double>(x1) + mx - origemX_;
+  const double altura = soX ? 0 : static_cast<double>(y1) + my - origemY_;
+  while ((std::floor(largura / celulaX_) + 1) * (soX ? 1 : std::floor(altura / celulaY_) + 1) > kMaxCelulas) {
+    celulaX_ *= 2;
+    if (!soX) celulaY_ *= 2;
+  }
+  colunas_ = static_cast<int>(std::floor(largura / celulaX_)) + 1;
+  linhas_ = soX ? 1 : static_cast<int>(std::floor(altura / celulaY_)) + 1;
+  const auto numCelulas = static_cast<std::size_t>(colunas_) * static_cast<std::size_t>(linhas_);
+
+  auto faixa = [&](const Tabua& t, int* c0, int* c1, int* l0, int* l1) {
+    if (!finito(t)) return false;
+    *c0 = std::max(0, static_cast<int>(std::floor((std::min(t.x1, t.x2) - mx - origemX_) / celulaX_)));
+    *c1 = std::min(colunas_ - 1, static_cast<int>(std::floor((std::max(t.x1, t.x2) + mx - origemX_) / celulaX_)));
+    if (soX) {
+      *l0 = *l1 = 0;
+    } else {
+      *l0 = std::max(0, static_cast<int>(std::floor((std::min(t.y1, t.y2) - my - origemY_) / celulaY_)));
+      *l1 = std::min(linhas_ - 1, static_cast<int>(std::floor((std::max(t.y1, t.y2) + my - origemY_) / celulaY_)));
+    }
+    return true;
   };
+  std::vector<std::int32_t> contagem(numCelulas + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    int c0, c1;
-    if (!faixa(i, &c0, &c1)) continue;
-    for (int c = c0; c <= c1; ++c) ++contagem[static_cast<std::size_t>(c) + 1];
+    int c0, c1, l0, l1;
+    if (!faixa(tabuas[i], &c0, &c1, &l0, &l1)) continue;
+    for (int l = l0; l <= l1; ++l) {
+      for (int c = c0; c <= c1; ++c) ++contagem[static_cast<std::size_t>(l) * colunas_ + c + 1];
+    }
   }
-  inicio_.assign(contagem.size(), 0);
-  for (std::size_t c = 1; c < contagem.size(); ++c) inicio_[c] = inicio_[c - 1] + contagem[c];
+  inicio_.assign(numCelulas + 1, 0);
+  for (std::size_t c = 1; c <= numCelulas; ++c) inicio_[c] = inicio_[c - 1] + contagem[c];
   indices_.assign(static_cast<std::size_t>(inicio_.back()), 0);
   std::vector<std::int32_t> cursor(inicio_.begin(), inicio_.end() - 1);
   for (std::size_t i = 0; i < n; ++i) {
-    int c0, c1;
-    if (!faixa(i, &c0, &c1)) continue;
-    for (int c = c0; c <= c1; ++c) indices_[static_cast<std::size_t>(cursor[static_cast<std::size_t>(c)]++)] =
-        static_cast<std::int32_t>(i);
+    int c0, c1, l0, l1;
+    if (!faixa(tabuas[i], &c0, &c1, &l0, &l1)) continue;
+    for (int l = l0; l <= l1; ++l) {
+      for (int c = c0; c <= c1; ++c) {
+        indices_[static_cast<std::size_t>(cursor[static_cast<std::size_t>(l) * colunas_ + c]++)] =
+            static_cast<std::int32_t>(i);
+      }
+    }
   }
 }
 
-int TabuaIndex::celula(float x) const { return static_cast<int>(std::floor((x - origem_) / kLarguraCelula)); }
+int TabuaIndex::celula(float x, float y) const {
+  // The negated tests also turn NaN away.
+  const float fc = (x - origemX_) / celulaX_;
+  if (!(fc >= 0 && fc < static_cast<float>(colunas_))) return -1;
+  int l = 0;
+  if (linhas_ > 1) {
+    const float fl = (y - origemY_) / celulaY_;
+    if (!(fl >= 0 && fl < static_cast<float>(linhas_))) return -1;
+    l = static_cast<int>(fl);
+  }
+  return l * colunas_ + static_cast<int>(fc);
+}
 
-void TabuaIndex::candidatos(const float* xs, int numXs, std::vector<std::int32_t>& out) const {
+void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const {
   constexpr int kMaxListas = 4;
   const std::int32_t* listas[kMaxListas];
   const std::int32_t* fins[kMaxListas];
   int celulas[kMaxListas];
   int numListas = 0;
-  for (int k = 0; k < numXs && numListas < kMaxListas; ++k) {
-    if (!std::isfinite(xs[k])) continue;
-    const int c = celula(xs[k]);
-    if (c < 0 || c >= numCelulas_) continue;
+  for (int k = 0; k < numPontos && numListas < kMaxListas; ++k) {
+    const int c = celula(xs[k], ys ? ys[k] : 0.0f);
+    if (c < 0) continue;
     bool repetida = false;
     for (int j = 0; j < numListas; ++j) repetida |= celulas[j] == c;
     if (repetida) continue;
@@ -77,6 +123,10 @@ void TabuaIndex::candidatos(const float* xs, int numXs, std::vector<std::int32_t
     listas[numListas] = indices_.data() + inicio_[static_cast<std::size_t>(c)];
     fins[numListas] = indices_.data() + inicio_[static_cast<std::size_t>(c) + 1];
     ++numListas;
+  }
+  if (numListas == 1) {
+    out.insert(out.end(), listas[0], fins[0]);
+    return;
   }
   // Merge the sorted cell lists, dropping repeats.
   for (;;) {

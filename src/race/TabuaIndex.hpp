@@ -1,8 +1,9 @@
-// Which planks lie near an x: the physics asks it instead of testing every plank's x extent, and
-// gets plank indices in ascending order, so contacts are still examined in list order. It rebuilds
-// itself whenever the plank extents it was built from change.
+// Which planks lie near a point: the physics asks it instead of testing every plank, and gets plank
+// indices in ascending order, so contacts are still examined in list order. A grid over the level;
+// each cell lists the planks whose box, widened by the margins, overlaps it.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -12,26 +13,36 @@ namespace velkor {
 
 class TabuaIndex {
  public:
-  /// Planks whose x extent widened by `margem` on both sides may contain x are in the candidates.
-  explicit TabuaIndex(float margem) : margem_(margem) {}
+  /// Margins around each plank's box; an infinite vertical margin makes the grid one row (x only).
+  TabuaIndex(float margemX, float margemY, float celula) : margemX_(margemX), margemY_(margemY), celula_(celula) {}
 
-  /// Rebuilds when count or the extents differ from those last seen.
-  void atualiza(const float* minX, const float* maxX, std::int32_t count);
+  /// Rebuilds the grid from the planks.
+  void constroi(const Tabua* tabuas, std::int32_t count);
 
-  /// Appends to `out`, in ascending order and without repeats, every plank whose widened extent
-  /// may contain one of the given x (at most four of them)
-  /// (a superset: callers still apply their exact window).
-  void candidatos(const float* xs, int numXs, std::vector<std::int32_t>& out) const;
+  /// Whether the grid was built from these planks, judged by the count and the first and last
+  /// records (a cheap test made every frame; a level start rebuilds explicitly).
+  bool atual(const Tabua* tabuas, std::int32_t count) const;
+
+  /// Appends to `out`, in ascending order and without repeats, every plank whose widened box may
+  /// contain one of the points (at most four): a superset for the callers' exact tests.
+  void candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const;
 
  private:
-  int celula(float x) const;
+  int celula(float x, float y) const;
 
-  float margem_;
-  float origem_ = 0;
-  int numCelulas_ = 0;
-  std::vector<float> minX_;
-  std::vector<float> maxX_;
-  std::vector<std::int32_t> inicio_;   // CSR: planks of cell c are indices_[inicio_[c] .. inicio_[c+1])
+  float margemX_;
+  float margemY_;
+  float celula_;
+  float celulaX_ = 1;
+  float celulaY_ = 1;
+  float origemX_ = 0;
+  float origemY_ = 0;
+  int colunas_ = 0;
+  int linhas_ = 0;
+  std::int32_t count_ = -1;
+  Tabua primeira_{};
+  Tabua ultima_{};
+  std::vector<std::int32_t> inicio_;  // planks of cell c: indices_[inicio_[c] .. inicio_[c + 1])
   std::vector<std::int32_t> indices_;
 };
 

@@ -3,11 +3,7 @@
 namespace velkor {
 
 void ShopViewController::setInUse(int bikeType, bool inUse) {
-  if (inUse) {
-    inUse_.insert(bikeType);
-  } else {
-    inUse_.erase(bikeType);
-  }
+  if (bikeType >= 0 && bikeType < kTipos) inUse_[static_cast<std::size_t>(bikeType)] = inUse;
 }
 
 }  // namespace velkor

@@ -2,7 +2,7 @@
 // classic bikes, which the race reads several times per physics sub-step.
 #pragma once
 
-#include <set>
+#include <bitset>
 
 namespace velkor {
 
@@ -10,7 +10,7 @@ class ShopViewController {
  public:
   /// Puts the classic bike or mode of this bike type in use (or out of use).
   void setInUse(int bikeType, bool inUse);
-  bool isInUse(int bikeType) const { return inUse_.count(bikeType) != 0; }
+  bool isInUse(int bikeType) const { return bikeType >= 0 && bikeType < kTipos && inUse_[static_cast<std::size_t>(bikeType)]; }
 
   bool useSuperNivlo() const { return isInUse(1); }
   bool useKidsMode() const { return isInUse(2); }
@@ -29,7 +29,8 @@ class ShopViewController {
   bool use4thJulyBike() const { return isInUse(73); }
 
  private:
-  std::set<int> inUse_;
+  static constexpr int kTipos = 128;
+  std::bitset<kTipos> inUse_;
 };
 
 }  // namespace velkor

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "race/BikeHandling.hpp"
 #include "race/RaceTestSupport.hpp"
 #include "race/TabuaIndex.hpp"
+#include "race/TrackBuilders.hpp"
 #include "raceflow/BikeInfo.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
@@ -241,39 +243,48 @@ TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
   EXPECT_NEAR(s.posicaoCamera.x, 10, 1e-3);
 }
 
-TEST(TabuaIndexTest, CandidatesCoverTheExactWindowInListOrder) {
+TEST(TabuaIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> pos(-10, 60);
+  std::uniform_real_distribution<float> alt(-5, 5);
   std::uniform_real_distribution<float> len(-3, 3);
-  std::vector<float> minX(400), maxX(400);
-  for (int i = 0; i < 400; ++i) {
-    const float a = pos(rng);
-    const float b = a + len(rng);
-    minX[i] = std::min(a, b);
-    maxX[i] = std::max(a, b);
+  std::vector<Tabua> tabuas(400);
+  for (Tabua& t : tabuas) {
+    t.x1 = pos(rng);
+    t.y1 = alt(rng);
+    t.x2 = t.x1 + len(rng);
+    t.y2 = t.y1 + len(rng);
   }
-  TabuaIndex idx(0.76f);
-  idx.atualiza(minX.data(), maxX.data(), 400);
-  std::vector<std::int32_t> out;
-  for (int k = 0; k < 2000; ++k) {
+  TabuaIndex grade(0.1f, 0.1f, 0.5f);
+  TabuaIndex faixa(0.38f, INFINITY, 1.0f);
+  grade.constroi(tabuas.data(), 400);
+  faixa.constroi(tabuas.data(), 400);
+  std::vector<std::int32_t> out, outX;
+  for (int k = 0; k < 3000; ++k) {
     const float xs[3] = {pos(rng), pos(rng), pos(rng)};
+    const float ys[3] = {alt(rng), alt(rng), alt(rng)};
     out.clear();
-    idx.candidatos(xs, 3, out);
+    outX.clear();
+    grade.candidatos(xs, ys, 3, out);
+    faixa.candidatos(xs, nullptr, 1, outX);
     EXPECT_TRUE(std::is_sorted(out.begin(), out.end()));
     EXPECT_EQ(std::adjacent_find(out.begin(), out.end()), out.end());
     for (int i = 0; i < 400; ++i) {
-      bool precisa = false;
-      for (float x : xs) precisa |= static_cast<double>(x) > minX[i] - 0.76 && static_cast<double>(x) < maxX[i] + 0.76;
-      if (precisa) EXPECT_TRUE(std::binary_search(out.begin(), out.end(), i)) << i;
+      const Tabua& t = tabuas[static_cast<std::size_t>(i)];
+      bool perto = false;
+      for (int p = 0; p < 3; ++p) {
+        const Ponto c = projecaoPontoTabua(t, xs[p], ys[p]);
+        perto |= std::hypot(c.x - xs[p], c.y - ys[p]) < 0.1;
+      }
+      if (perto) EXPECT_TRUE(std::binary_search(out.begin(), out.end(), i)) << i;
+      const bool naFaixa = static_cast<double>(xs[0]) > std::min(t.x1, t.x2) - 0.38 &&
+                           static_cast<double>(xs[0]) < std::max(t.x1, t.x2) + 0.38;
+      if (naFaixa) EXPECT_TRUE(std::binary_search(outX.begin(), outX.end(), i)) << i;
     }
   }
-  minX[3] += 100;  // extents changed: rebuilt on the next update
-  maxX[3] += 100;
-  idx.atualiza(minX.data(), maxX.data(), 400);
-  out.clear();
-  const float longe = minX[3];
-  idx.candidatos(&longe, 1, out);
-  EXPECT_TRUE(std::binary_search(out.begin(), out.end(), 3));
+  EXPECT_TRUE(grade.atual(tabuas.data(), 400));
+  tabuas[399].x1 += 100;  // a different level: noticed by its last record
+  EXPECT_FALSE(grade.atual(tabuas.data(), 400));
 }
 
 }  // namespace

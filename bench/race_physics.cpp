@@ -1,0 +1,62 @@
+// Race-seconds simulated per CPU-second: the built-in level with the most physics planks, the
+// standard bike under full throttle at 60 frames a second, restarted whenever the race ends.
+// Goal: at least 20,000.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "race/HeadlessRace.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "race/levels/StarTimes.hpp"
+
+namespace velkor {
+namespace {
+
+NivelDeCorrida maiorNivel(int* mundo, int* fase) {
+  NivelDeCorrida melhor;
+  std::vector<Tabua> tabuas(kMaxTabuas), render(kMaxTabuas);
+  for (int world : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}) {
+    for (int level = 1; level <= 8; ++level) {
+      std::int32_t n = 0, nr = 0;
+      float fx = 0, fy = 0;
+      iniciaTabuasDaFase(tabuas.data(), &n, render.data(), &nr, &fx, &fy, level, world);
+      if (static_cast<std::size_t>(n) <= melhor.tabuas.size()) continue;
+      melhor.tabuas.assign(tabuas.begin(), tabuas.begin() + n);
+      melhor.tabuasRender.assign(render.begin(), render.begin() + nr);
+      melhor.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
+      melhor.chegada = {fx, fy};
+      *mundo = world;
+      *fase = level;
+    }
+  }
+  return melhor;
+}
+
+void BM_RacePhysicsThrottle(benchmark::State& state) {
+  int world = 1, level = 1;
+  const NivelDeCorrida nivel = maiorNivel(&world, &level);
+  const std::vector<EntradaRoteiro> acelera{{0, EntradaRoteiro::Tipo::Touch, 500, 100, 0}};
+  constexpr double kDt = 1.0 / 60;
+  HeadlessRace corrida;
+  corrida.inicia(nivel, world, level, 0, 568, 320);
+  std::int64_t frame = 0;
+  std::int64_t total = 0;
+  int reinicios = 0;
+  for (auto _ : state) {
+    if (corrida.passo(frame++, kDt, acelera) != HeadlessRace::Resultado::Running || frame > 7200) {
+      state.PauseTiming();
+      corrida.inicia(nivel, world, level, 0, 568, 320);
+      frame = 0;
+      ++reinicios;
+      state.ResumeTiming();
+    }
+    ++total;
+  }
+  state.counters["race_s_per_cpu_s"] = benchmark::Counter(static_cast<double>(total) * kDt, benchmark::Counter::kIsRate);
+  state.SetLabel("world " + std::to_string(world) + " level " + std::to_string(level) + ", " +
+                 std::to_string(nivel.tabuas.size()) + " planks, " + std::to_string(reinicios) + " restarts");
+}
+BENCHMARK(BM_RacePhysicsThrottle);
+
+}  // namespace
+}  // namespace velkor
