@@ -30,6 +30,14 @@ void usePointProjection(const Letterbox& box) {
   glLoadIdentity();
 }
 
+PlaceholderScreen::PlaceholderScreen(platform::DesktopInput& input) {
+  touches_ = input.onTouch([this](const platform::TouchEvent& touch) {
+    touching_ = touch.phase == platform::TouchEvent::Phase::Began || touch.phase == platform::TouchEvent::Phase::Moved;
+    touchX_ = touch.x;
+    touchY_ = touch.y;
+  });
+}
+
 void PlaceholderScreen::draw(const Letterbox& box) const {
   usePointProjection(box);
   glDisable(GL_TEXTURE_2D);
@@ -44,6 +52,11 @@ void PlaceholderScreen::draw(const Letterbox& box) const {
   rectangle(0, 240, 568, 320, groundTop, groundBottom);
   const float x = static_cast<float>(std::fmod(elapsed_ * 120.0, 568.0 + 40.0)) - 40.0f;
   rectangle(x, 216, x + 40, 240, marker, marker);
+  if (touching_) {
+    const GLubyte spot[4] = {255, 255, 255, 255};
+    const float tx = static_cast<float>(touchX_), ty = static_cast<float>(touchY_);
+    rectangle(tx - 6, ty - 6, tx + 6, ty + 6, spot, spot);
+  }
   glDisableClientState(GL_COLOR_ARRAY);
 }
 

@@ -86,7 +86,7 @@ int Program::run() {
   // Headless runs with an end are as fast as drawing; an open-ended one keeps real time.
   const bool finite = options_.script || options_.screenshot;
   loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.headless || !finite);
-  auto placeholder = std::make_shared<PlaceholderScreen>();
+  auto placeholder = std::make_shared<PlaceholderScreen>(platform::DesktopInput::shared());
   FrameLoop::Phases phases;
   if (events_) {
     phases.events = [this](double now) {

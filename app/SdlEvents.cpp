@@ -8,6 +8,7 @@ namespace velkor {
 namespace {
 
 using platform::TouchEvent;
+using Window = platform::DesktopInput::WindowEvent;
 
 std::string padButtonName(Uint8 button) {
   switch (button) {
@@ -54,9 +55,16 @@ bool SdlEvents::pump(const Letterbox& box, double now) {
     switch (event.type) {
       case SDL_QUIT:
         running = false;
+        input_.window(Window::Quit);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.releaseAll();
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED: input_.window(Window::FocusGained); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: input_.window(Window::FocusLost); break;
+          case SDL_WINDOWEVENT_MINIMIZED: input_.window(Window::Minimised); break;
+          case SDL_WINDOWEVENT_RESTORED: input_.window(Window::Restored); break;
+          default: break;
+        }
         break;
       case SDL_KEYDOWN:
         if (!event.key.repeat) input_.keyDown(SDL_GetKeyName(event.key.keysym.sym));

@@ -80,6 +80,21 @@ TEST(Program, ScriptRunsOnTheManualClockAndStopsAtTheFailingLine) {
   EXPECT_NE(outcome.output.find("cannot read script"), std::string::npos) << outcome.output;
 }
 
+TEST(Program, WindowUnderXvfbShowsTheSamePictureAsHeadless) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  test::TempDir dir;
+  const auto script = dir / "window.script";
+  { std::ofstream(script) << "wait 0.2\nscreenshot " << (dir / "window.png").string() << "\n"; }
+  const Outcome outcome = velkor("--script '" + script.string() + "'",
+                                 "env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 1280x720x24'");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const platform::Bitmap picture = platform::PngCodec::read(dir / "window.png");
+  ASSERT_EQ(picture.width, 1136);
+  ASSERT_EQ(picture.height, 640);
+  EXPECT_TRUE(test::regionIs(picture, 0, 484, 1136, 486, {110, 80, 50}, 4));
+  EXPECT_TRUE(test::regionIs(picture, 0, 0, 1136, 2, {40, 90, 170}, 4));
+}
+
 TEST(Program, BadCommandLineIsAUsageError) {
   const Outcome outcome = velkor("--headless --fly");
   EXPECT_EQ(outcome.status, 2);

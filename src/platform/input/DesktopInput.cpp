@@ -75,6 +75,11 @@ void DesktopInput::setAnalogTilt(double tilt) { analogTilt_ = std::clamp(tilt, -
 
 void DesktopInput::touch(const TouchEvent& touch) { tell(touchListeners_, touch); }
 
+void DesktopInput::window(WindowEvent event) {
+  if (event == WindowEvent::FocusLost) releaseAll();
+  tell(windowListeners_, event);
+}
+
 void DesktopInput::frame(double now) { accelerometer_.sample(acceleration(now)); }
 
 bool DesktopInput::isHeld(InputAction action) const {
@@ -103,6 +108,15 @@ DesktopInput::Subscription DesktopInput::onTouch(TouchListener listener) {
   const int id = nextId_++;
   touchListeners_->emplace(id, std::move(listener));
   std::weak_ptr<std::map<int, TouchListener>> listeners = touchListeners_;
+  return Subscription([listeners, id] {
+    if (auto map = listeners.lock()) map->erase(id);
+  });
+}
+
+DesktopInput::Subscription DesktopInput::onWindow(WindowListener listener) {
+  const int id = nextId_++;
+  windowListeners_->emplace(id, std::move(listener));
+  std::weak_ptr<std::map<int, WindowListener>> listeners = windowListeners_;
   return Subscription([listeners, id] {
     if (auto map = listeners.lock()) map->erase(id);
   });

@@ -1,6 +1,7 @@
-// The desktop's input layer: the program's window glue and scripted runs feed keys, gamepad and
-// touches in; the race screen, the application delegate and the UI subscribe to what comes out:
-// actions pressed and released, touches in points, and accelerometer readings from the lean keys.
+// The desktop's input layer: the program's window glue and scripted runs feed keys, gamepad,
+// touches and window changes in; the race screen, the application delegate and the UI subscribe
+// to what comes out: actions pressed and released, touches in points, the window's focus and
+// visibility (the application's lifecycle), and accelerometer readings from the lean keys.
 #pragma once
 
 #include <functional>
@@ -32,8 +33,11 @@ class DesktopInput {
    private:
     std::function<void()> cancel_;
   };
+  /// What happened to the window, in the order the window system reports it.
+  enum class WindowEvent { FocusGained, FocusLost, Minimised, Restored, Quit };
   using ActionListener = std::function<void(InputAction action, bool pressed)>;
   using TouchListener = std::function<void(const TouchEvent& touch)>;
+  using WindowListener = std::function<void(WindowEvent event)>;
 
   explicit DesktopInput(Accelerometer& accelerometer) : accelerometer_(accelerometer) {}
   static DesktopInput& shared();
@@ -45,6 +49,8 @@ class DesktopInput {
   /// A gamepad stick's lean, -1 (full forward) to 1 (full back); 0 when centred.
   void setAnalogTilt(double tilt);
   void touch(const TouchEvent& touch);
+  /// The window changed; losing focus also releases every held key.
+  void window(WindowEvent event);
   /// Releases every held key (the window lost focus).
   void releaseAll();
   /// Once per frame: hands the accelerometer its due reading.
@@ -58,6 +64,7 @@ class DesktopInput {
   // Subscribers.
   Subscription onAction(ActionListener listener);
   Subscription onTouch(TouchListener listener);
+  Subscription onWindow(WindowListener listener);
 
  private:
   void changed(InputAction action, bool pressed);
@@ -69,6 +76,7 @@ class DesktopInput {
   int nextId_ = 0;
   std::shared_ptr<std::map<int, ActionListener>> actionListeners_ = std::make_shared<std::map<int, ActionListener>>();
   std::shared_ptr<std::map<int, TouchListener>> touchListeners_ = std::make_shared<std::map<int, TouchListener>>();
+  std::shared_ptr<std::map<int, WindowListener>> windowListeners_ = std::make_shared<std::map<int, WindowListener>>();
 };
 
 }  // namespace velkor::platform

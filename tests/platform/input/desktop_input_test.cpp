@@ -79,6 +79,22 @@ TEST(DesktopInput, LeanKeysGiveTenTiltReadingsASecondAtSixtyFrames) {
   EXPECT_DOUBLE_EQ(input.acceleration(0).y, -0.5);
 }
 
+TEST(DesktopInput, LosingFocusReleasesKeysBeforeListenersHearOfIt) {
+  Accelerometer accelerometer;
+  DesktopInput input(accelerometer);
+  std::vector<std::string> heard;
+  auto actions = input.onAction([&](InputAction a, bool pressed) {
+    heard.push_back(std::string(actionName(a)) + (pressed ? " down" : " up"));
+  });
+  auto window = input.onWindow([&](DesktopInput::WindowEvent e) {
+    heard.push_back(e == DesktopInput::WindowEvent::FocusLost ? "focus lost" : "other");
+  });
+  input.keyDown("Up");
+  input.window(DesktopInput::WindowEvent::FocusLost);
+  input.window(DesktopInput::WindowEvent::Quit);
+  EXPECT_EQ(heard, (std::vector<std::string>{"throttle down", "throttle up", "focus lost", "other"}));
+}
+
 TEST(DesktopInput, TouchListenersMayCancelWhileBeingTold) {
   Accelerometer accelerometer;
   DesktopInput input(accelerometer);
