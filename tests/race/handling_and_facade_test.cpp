@@ -87,13 +87,13 @@ TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
   s.gameState = kGameStatePlaying;
   EXPECT_TRUE(GameLogic::pause());
   EXPECT_EQ(s.gameState, kGameStatePaused);
-  EXPECT_FALSE(GameThreadManager::sharedGameThreadManager().inGame());
+  EXPECT_FALSE(GameThreadManager::sharedGameThreadManager().isInGame());
   EXPECT_FALSE(GameLogic::pause());  // already paused: still tells the rankings
   EXPECT_EQ(all->interrupted, 2);
   EXPECT_EQ(same->interrupted, 2);
   GameLogic::unpause();
   EXPECT_EQ(s.gameState, kGameStateReady);
-  EXPECT_TRUE(GameThreadManager::sharedGameThreadManager().inGame());
+  EXPECT_TRUE(GameThreadManager::sharedGameThreadManager().isInGame());
   s.gameState = kGameStateFinished;
   GameLogic::unpause();  // not paused: state kept, rankings told anyway
   EXPECT_EQ(s.gameState, kGameStateFinished);

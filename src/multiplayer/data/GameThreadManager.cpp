@@ -1,10 +1,103 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 
+#include <vector>
+
 namespace velkor {
 
+GameThreadManager::GameThreadManager() = default;
+
 GameThreadManager& GameThreadManager::sharedGameThreadManager() {
-  static auto* instance = new GameThreadManager();
-  return *instance;
+  static auto* manager = new GameThreadManager();
+  return *manager;
+}
+
+std::unique_ptr<GameThreadUnit> GameThreadManager::initializeNewQueue() {
+  return std::make_unique<GameThreadUnit>();
+}
+
+GameThreadUnit& GameThreadManager::getOperationById(const std::string& name) {
+  if (name.empty()) return defaultThread_;
+  std::lock_guard lock(mutex_);
+  auto& unit = operationsQueueDictionary_[name];
+  if (!unit) unit = initializeNewQueue();
+  return *unit;
+}
+
+void GameThreadManager::addBlock(std::shared_ptr<platform::Operation> operation,
+                                 const std::string& toQueueById) {
+  getOperationById(toQueueById).operationQueue().addOperation(std::move(operation));
+}
+
+void GameThreadManager::addDependencyFrom(const std::shared_ptr<platform::Operation>& operation,
+                                          const std::string& toQueueById) {
+  for (const auto& waiting : getOperationById(toQueueById).operationQueue().operations()) {
+    // An operation can never wait for itself: that would hold its queue for good.
+    if (waiting != operation) waiting->addDependency(operation);
+  }
+}
+
+void GameThreadManager::setThreadPriority(const std::string& threadId, double priority) {
+  getOperationById(threadId).setOperationPriority(priority);
+}
+
+void GameThreadManager::setCanSuspendThread(bool canSuspend, const std::string& toThreadId) {
+  getOperationById(toThreadId).setCanSuspend(canSuspend);
+}
+
+void GameThreadManager::setDatabaseLock(RaceStoreLock* lock) {
+  std::lock_guard guard(storeLocksMutex_);
+  database_.lock = lock;
+  database_.held = false;
+}
+
+void GameThreadManager::setFacebookCacheLock(RaceStoreLock* lock) {
+  std::lock_guard guard(storeLocksMutex_);
+  facebookCache_.lock = lock;
+  facebookCache_.held = false;
+}
+
+// The store locks are taken outside the registry's lock: a background operation holding the
+// database may itself be naming a queue, and must not wait for the main thread waiting for it.
+void GameThreadManager::isGoingToGame() {
+  if (!isInGame_.load()) {
+    std::lock_guard guard(storeLocksMutex_);
+    for (LockSlot* slot : {&database_, &facebookCache_}) {
+      if (slot->lock && !slot->held) {
+        slot->lock->goingToGame();
+        slot->held = true;
+      }
+    }
+  }
+  std::lock_guard lock(mutex_);
+  isInGame_.store(true);
+  for (auto& [name, unit] : operationsQueueDictionary_) {
+    if (unit->canSuspend()) unit->operationQueue().setSuspended(true);
+  }
+}
+
+void GameThreadManager::isGoingBackToMenu() {
+  if (isInGame_.load()) {
+    std::lock_guard guard(storeLocksMutex_);
+    for (LockSlot* slot : {&database_, &facebookCache_}) {
+      if (slot->lock && slot->held) {
+        slot->lock->leavingGame();
+        slot->held = false;
+      }
+    }
+  }
+  std::lock_guard lock(mutex_);
+  isInGame_.store(false);
+  for (auto& [name, unit] : operationsQueueDictionary_) unit->operationQueue().setSuspended(false);
+}
+
+std::size_t GameThreadManager::namedQueueCount() const {
+  std::lock_guard lock(mutex_);
+  return operationsQueueDictionary_.size();
+}
+
+bool GameThreadManager::hasQueue(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  return operationsQueueDictionary_.count(name) > 0;
 }
 
 }  // namespace velkor

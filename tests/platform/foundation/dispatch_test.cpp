@@ -10,28 +10,12 @@
 #include "platform/foundation/DispatchGroup.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/SerialQueue.hpp"
+#include "support/Gate.hpp"
 
 namespace velkor::platform {
 namespace {
 
-// A one-shot signal with a real-time bound, so a broken queue fails the test instead of hanging.
-class Signal {
- public:
-  void raise() {
-    std::lock_guard lock(mutex_);
-    raised_ = true;
-    cv_.notify_all();
-  }
-  bool waitFor(double seconds = 5.0) {
-    std::unique_lock lock(mutex_);
-    return cv_.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return raised_; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  bool raised_ = false;
-};
+using test::Gate;
 
 struct DispatchTest : ::testing::Test {
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1000.0, 50.0);
@@ -58,12 +42,12 @@ TEST_F(DispatchTest, SerialQueueRunsBlocksInOrderOnItsOwnThread) {
 
 TEST_F(DispatchTest, SuspendIsCountedAndTakesEffectBetweenBlocks) {
   SerialQueue queue("test.suspend", &loop);
-  Signal started, release;
+  Gate started, release;
   DispatchGroup first;
   first.enter();
   std::vector<int> ran;
   queue.async([&] {
-    started.raise();
+    started.open();
     release.waitFor();
     ran.push_back(1);
     first.leave();
@@ -72,7 +56,7 @@ TEST_F(DispatchTest, SuspendIsCountedAndTakesEffectBetweenBlocks) {
   ASSERT_TRUE(started.waitFor());
   queue.suspend();  // the running block finishes; the next one waits
   queue.suspend();
-  release.raise();
+  release.open();
   ASSERT_TRUE(first.waitFor(5.0));
   EXPECT_EQ(queue.pendingCount(), 1u);
   queue.resume();
@@ -135,11 +119,11 @@ TEST_F(DispatchTest, SyncOntoTheMainQueueFromABackgroundQueue) {
 
 TEST_F(DispatchTest, ConcurrentQueueRunsBlocksSideBySide) {
   ConcurrentQueue queue("test.concurrent", 2, &loop);
-  Signal a, b;
+  Gate a, b;
   std::atomic<bool> aSawB{false}, bSawA{false};
   DispatchGroup group;
-  group.async(queue, [&] { a.raise(); aSawB = b.waitFor(); });
-  group.async(queue, [&] { b.raise(); bSawA = a.waitFor(); });
+  group.async(queue, [&] { a.open(); aSawB = b.waitFor(); });
+  group.async(queue, [&] { b.open(); bSawA = a.waitFor(); });
   ASSERT_TRUE(group.waitFor(10.0));
   EXPECT_TRUE(aSawB && bSawA);
 }

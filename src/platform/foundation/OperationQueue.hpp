@@ -1,0 +1,63 @@
+// Runs operations on its own threads, at most `maxConcurrent` at a time: among the operations
+// that are ready, the highest queue priority first, then first in, first out. A suspended queue
+// starts nothing new; operations already running finish.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/Operation.hpp"
+
+namespace velkor::platform {
+
+class OperationQueue {
+ public:
+  explicit OperationQueue(std::string name = "velkor.operations", int maxConcurrent = 1);
+  /// Lets running operations finish; operations not yet started are dropped.
+  ~OperationQueue();
+  OperationQueue(const OperationQueue&) = delete;
+  OperationQueue& operator=(const OperationQueue&) = delete;
+
+  void addOperation(std::shared_ptr<Operation> operation);
+  void addOperation(std::function<void()> block);
+
+  /// Operations waiting or running, in the order they were added.
+  std::vector<std::shared_ptr<Operation>> operations() const;
+  std::size_t operationCount() const;
+
+  void setSuspended(bool suspended);
+  bool isSuspended() const;
+  int maxConcurrentOperationCount() const { return static_cast<int>(workers_.size()); }
+  const std::string& name() const { return name_; }
+
+  void cancelAllOperations();
+  /// Blocks until no operation is waiting or running (a suspended queue with work never returns).
+  void waitUntilAllOperationsAreFinished();
+
+  /// Wakes every queue to look again at which operations are ready (an operation finished or
+  /// lost a dependency).
+  static void operationStateChanged();
+
+ private:
+  void run();
+  std::shared_ptr<Operation> takeReadyLocked();
+  void noteActivityLocked();
+
+  std::string name_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable drained_;
+  std::vector<std::shared_ptr<Operation>> waiting_;
+  std::vector<std::shared_ptr<Operation>> running_;
+  bool suspended_ = false;
+  bool stopping_ = false;
+  bool busy_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace velkor::platform
