@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Paths.hpp"
 #include "shell/GameServices.hpp"
+#include "shell/OrbFileSaver.hpp"
 #include "shell/ProcessClock.hpp"
 
 namespace velkor {
@@ -304,7 +305,7 @@ bool AppDelegate::getShowBestTimeGhost() {
 
 void AppDelegate::checkForFileSaverIntialization() {
   step("checkForFileSaverIntialization");
-  if (secureUDID().getIdentifier()) return;
+  if (OrbFileSaver::initializeFileSaver(secureUDID())) return;
   ++fileSaverAttempts_;
   if (fileSaverAttempts_ <= kFileSaverMaxRetryCount) {
     after(kFileSaverRetryInterval, [this] { checkForFileSaverIntialization(); });
