@@ -1,5 +1,6 @@
 // The frame step: sub-steps of gravity, springs, contacts and integration, then once per frame the
 // crash test, lean control, engine sound state, flip count, finish and fall-out tests and camera.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "platform/foundation/Clock.hpp"
 #include "race/BikeContacts.hpp"
 #include "race/BikeHandling.hpp"
+#include "race/FireworksEmmiter.hpp"
 #include "race/GameLogic.hpp"
+#include "race/RaceScene.hpp"
 #include "race/TabuaIndex.hpp"
 #include "race/TrackBuilders.hpp"
 #include "raceflow/GameViewController.hpp"
@@ -67,6 +70,13 @@ bool bateu(const Moto& m, const Tabua& t) {
   const CorpoMoto& r = m.rodaTraseira();
   if (isCross(c.x, c.y, f.x, f.y, t.x1, t.y1, t.x2, t.y2)) return true;
   if (isCross(c.x, c.y, r.x, r.y, t.x1, t.y1, t.x2, t.y2)) return true;
+  // Outside the plank's box widened by the crash distance (and a margin far above rounding) the
+  // chassis cannot be that close: skip the projection.
+  constexpr float kCaixa = static_cast<float>(kDistanciaQueda) + 1e-3f;
+  if (c.x < std::min(t.x1, t.x2) - kCaixa || c.x > std::max(t.x1, t.x2) + kCaixa ||
+      c.y < std::min(t.y1, t.y2) - kCaixa || c.y > std::max(t.y1, t.y2) + kCaixa) {
+    return false;
+  }
   const Ponto p = projecaoPontoTabua(t, c.x, c.y);
   const float dx = c.x - p.x;
   const float dy = c.y - p.y;
@@ -244,6 +254,8 @@ void GameLogic::runPhysics(double frameDuration) {
     }
   }
   atualizaCamera(dt);
+  RaceScene::checkEggsCollision();
+  if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
 
 void GameLogic::reconstroiIndicesDasTabuas() {

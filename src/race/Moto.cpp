@@ -13,8 +13,9 @@ float comprimento(double dx) { return static_cast<float>(std::sqrt(dx * dx + kAl
 }  // namespace
 
 GeometriaMoto geometriaMoto(bool isHogStyle) {
-  if (isHogStyle) return {comprimento(0.285), comprimento(0.25), 0.535f};
-  return {comprimento(0.2), comprimento(0.17), 0.37f};
+  static const GeometriaMoto kNormal{comprimento(0.2), comprimento(0.17), 0.37f};
+  static const GeometriaMoto kHog{comprimento(0.285), comprimento(0.25), 0.535f};
+  return isHogStyle ? kHog : kNormal;
 }
 
 Moto iniciaMoto(bool isHogStyle, float x, float y) {
