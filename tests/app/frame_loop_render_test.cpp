@@ -1,0 +1,57 @@
+#include "FrameLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/gl/DisplayLink.hpp"
+#include "platform/gl/GLES.hpp"
+#include "platform/input/DesktopInput.hpp"
+#include "support/OffscreenGL.hpp"
+
+namespace velkor {
+namespace {
+
+TEST(FrameLoop, RunsEachFramesWorkInOrderOnTheManualClock) {
+  test::OffscreenGL gl(1136, 640);
+  auto clock = std::make_shared<platform::ManualClock>();
+  platform::Clock::setShared(clock);
+  std::vector<std::string> order;
+  FrameLoop loop(gl.surface(), clock, false);
+  FrameLoop::Phases phases;
+  phases.events = [&](double) {
+    order.push_back("events");
+    // Posted during the frame's input: runs in this frame's main-queue pass.
+    platform::RunLoop::main().queue().async([&] { order.push_back("queue"); });
+  };
+  phases.animate = [&](double) { order.push_back("animate"); };
+  phases.draw = [&](const Letterbox& box) {
+    order.push_back("draw");
+    EXPECT_DOUBLE_EQ(box.scale(), 2);
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  loop.setPhases(phases);
+  auto timer = platform::RunLoop::main().scheduleTimer(0.0, false, [&](platform::Timer&) { order.push_back("timer"); });
+  std::vector<double> linkTimes;
+  auto link = platform::DisplayLink::displayLinkWithTarget([&](platform::DisplayLink& l) {
+    order.push_back("display link");
+    linkTimes.push_back(l.timestamp());
+  });
+  link->addToRunLoop();
+
+  loop.frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"events", "timer", "queue", "animate", "display link", "draw"}));
+  for (int i = 0; i < 59; ++i) loop.frame();
+  EXPECT_NEAR(clock->monotonic(), 1.0, 1e-9);
+  ASSERT_EQ(linkTimes.size(), 60u);
+  EXPECT_NEAR(linkTimes.front(), 1.0 / 60, 1e-12);
+  EXPECT_EQ(loop.frameCount(), 60u);
+  EXPECT_TRUE(test::regionIs(loop.capture(), 0, 0, 1136, 640, {0, 255, 0}));
+  EXPECT_NEAR(clock->monotonic(), 1.0, 1e-9) << "capturing does not move time";
+
+  link->invalidate();
+  platform::Clock::setShared(nullptr);
+}
+
+}  // namespace
+}  // namespace velkor
