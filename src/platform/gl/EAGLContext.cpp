@@ -18,15 +18,19 @@ GLint integer(GLenum name) {
 EAGLContext::EAGLContext(EAGLRenderingAPI api, GLSurface* surface) : api_(api) {
   if (api != EAGLRenderingAPI::OpenGLES1) throw GLError("EAGLContext: only OpenGL ES 1 is available");
   if (surface == nullptr) throw GLError("EAGLContext: no drawing surface exists yet");
+  surface_ = surface;
   context_ = surface->createSharedContext();
 }
 
 EAGLContext::~EAGLContext() {
-  if (!storage_.empty()) {
+  if (gCurrent == this) gCurrent = nullptr;
+  if (storage_.empty()) return;
+  try {
     context_->makeCurrent();
     while (!storage_.empty()) releaseStorage(storage_.begin()->first);
+  } catch (const GLError&) {
+    // The surface went first; its GL objects went with it.
   }
-  if (gCurrent == this) gCurrent = nullptr;
 }
 
 std::shared_ptr<EAGLContext> EAGLContext::initWithAPI(EAGLRenderingAPI api) {
@@ -85,8 +89,16 @@ bool EAGLContext::renderbufferStorage(GLenum target, EAGLDrawable* fromDrawable)
   return true;
 }
 
-void EAGLContext::prepareTexture(EAGLDrawable::Presented& shown, int width, int height) {
+void EAGLContext::prepareTexture(EAGLDrawable::State& drawable, int width, int height) {
+  EAGLDrawable::Presented& shown = drawable.presented;
+  if (shown.texture != 0 && drawable.textureOwner != surface_) {
+    // Made in another surface's share group, which this context cannot reach: start afresh.
+    if (drawable.ownerAlive && *drawable.ownerAlive) drawable.textureOwner->retireTexture(shown.texture);
+    shown = {0, 0, 0, shown.frames};
+  }
   if (shown.texture != 0 && shown.width == width && shown.height == height) return;
+  drawable.textureOwner = surface_;
+  drawable.ownerAlive = surface_->aliveToken();
   const GLint previousUnit = integer(GL_ACTIVE_TEXTURE);
   glActiveTexture(GL_TEXTURE0);
   const GLint previousTexture = integer(GL_TEXTURE_BINDING_2D);
@@ -114,7 +126,7 @@ bool EAGLContext::attachDrawableTexture(GLenum target, GLenum attachment, GLenum
   if (it == storage_.end() || it->second.width <= 0 || it->second.height <= 0) return false;
   std::shared_ptr<EAGLDrawable::State> drawable = it->second.drawable.lock();
   if (!drawable) return false;
-  prepareTexture(drawable->presented, it->second.width, it->second.height);
+  prepareTexture(*drawable, it->second.width, it->second.height);
   glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, drawable->presented.texture, 0);
   it->second.direct = true;
   return true;
@@ -143,7 +155,7 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
   glActiveTexture(GL_TEXTURE0);
   const GLint previousTexture = integer(GL_TEXTURE_BINDING_2D);
   glBindFramebufferOES(GL_FRAMEBUFFER_OES, storage.readFramebuffer);
-  prepareTexture(shown, storage.width, storage.height);
+  prepareTexture(*drawable, storage.width, storage.height);
   glBindTexture(GL_TEXTURE_2D, shown.texture);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, storage.width, storage.height);
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));

@@ -56,10 +56,11 @@ class EAGLContext {
     bool direct = false;  ///< attached as the drawable's texture: nothing to copy at present
   };
   /// Sizes the drawable's presented texture to the storage (this context current).
-  static void prepareTexture(EAGLDrawable::Presented& shown, int width, int height);
+  void prepareTexture(EAGLDrawable::State& drawable, int width, int height);
   void releaseStorage(GLuint renderbuffer);
 
   EAGLRenderingAPI api_;
+  GLSurface* surface_ = nullptr;
   std::unique_ptr<GLContext> context_;
   std::map<GLuint, Storage> storage_;
 };

@@ -10,8 +10,8 @@ EAGLDrawable::EAGLDrawable() : state_(std::make_shared<State>()) {}
 
 EAGLDrawable::~EAGLDrawable() {
   // The texture belongs to the share group; the surface deletes it when its context is next current.
-  if (state_->presented.texture != 0 && GLSurface::shared() != nullptr) {
-    GLSurface::shared()->retireTexture(state_->presented.texture);
+  if (state_->presented.texture != 0 && state_->ownerAlive && *state_->ownerAlive) {
+    state_->textureOwner->retireTexture(state_->presented.texture);
   }
 }
 

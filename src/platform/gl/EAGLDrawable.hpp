@@ -11,6 +11,8 @@
 
 namespace velkor::platform {
 
+class GLSurface;
+
 inline constexpr const char* kEAGLColorFormatRGBA8 = "EAGLColorFormatRGBA8";
 inline constexpr const char* kEAGLColorFormatRGB565 = "EAGLColorFormatRGB565";
 
@@ -51,6 +53,8 @@ class EAGLDrawable {
     int width = 0;
     int height = 0;
     Presented presented;
+    GLSurface* textureOwner = nullptr;  ///< the surface whose share group holds the texture
+    std::shared_ptr<const bool> ownerAlive;
   };
   const std::shared_ptr<State>& state() const { return state_; }
 

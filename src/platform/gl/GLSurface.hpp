@@ -32,6 +32,10 @@ class GLSurface {
   /// The current picture, top row first, opaque. Call after drawing and before present().
   Bitmap readPixels();
 
+  /// Shared with the surface's contexts and textures: false once the surface is being destroyed, so
+  /// what outlives it (a long-lived screen's context) fails cleanly instead of touching a dead surface.
+  std::shared_ptr<const bool> aliveToken() const { return alive_; }
+
   /// Hands over a texture of the share group to delete the next time the surface's context is current.
   void retireTexture(unsigned texture) { retired_.push_back(texture); }
 
@@ -43,9 +47,11 @@ class GLSurface {
  protected:
   /// Deletes retired textures; implementations call it once their context is current.
   void deleteRetired();
+  void markGone() { *alive_ = false; }
 
  private:
   std::vector<unsigned> retired_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 /// Reads the bound framebuffer's pixels (origin bottom-left in GL) into a top-first opaque bitmap.

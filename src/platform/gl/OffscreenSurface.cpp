@@ -18,18 +18,22 @@ void makeCurrentOrThrow(EGLSurface surface, EGLContext context) {
 
 class OffscreenContext final : public GLContext {
  public:
-  OffscreenContext(EGLSurface surface, EGLContext share)
-      : surface_(surface), context_(EglDisplay::shared().createContext(share)) {}
+  OffscreenContext(EGLSurface surface, EGLContext share, std::shared_ptr<const bool> surfaceAlive)
+      : surface_(surface), context_(EglDisplay::shared().createContext(share)), alive_(std::move(surfaceAlive)) {}
   ~OffscreenContext() override {
     EGLDisplay display = EglDisplay::shared().display();
     if (eglGetCurrentContext() == context_) eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context_);
   }
-  void makeCurrent() override { makeCurrentOrThrow(surface_, context_); }
+  void makeCurrent() override {
+    if (!*alive_) throw GLError("EGL: the offscreen surface of this context is gone");
+    makeCurrentOrThrow(surface_, context_);
+  }
 
  private:
   EGLSurface surface_;
   EGLContext context_;
+  std::shared_ptr<const bool> alive_;
 };
 
 }  // namespace
@@ -56,6 +60,7 @@ OffscreenSurface::OffscreenSurface(int pixelWidth, int pixelHeight) : width_(pix
 }
 
 OffscreenSurface::~OffscreenSurface() {
+  markGone();
   if (shared() == this) setShared(nullptr);
   EGLDisplay display = EglDisplay::shared().display();
   if (eglGetCurrentSurface(EGL_DRAW) == surface_ || eglGetCurrentContext() == context_) {
@@ -76,7 +81,7 @@ void OffscreenSurface::present() {
 }
 
 std::unique_ptr<GLContext> OffscreenSurface::createSharedContext() {
-  return std::make_unique<OffscreenContext>(surface_, context_);
+  return std::make_unique<OffscreenContext>(surface_, context_, aliveToken());
 }
 
 }  // namespace velkor::platform

@@ -11,12 +11,15 @@ GLError sdlFailure(const std::string& what) { return GLError(what + ": " + SDL_G
 
 class WindowContext final : public GLContext {
  public:
-  WindowContext(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  WindowContext(SDL_Window* window, SDL_GLContext context, std::shared_ptr<const bool> windowAlive)
+      : window_(window), context_(context), alive_(std::move(windowAlive)) {}
   ~WindowContext() override {
+    if (!*alive_) return;  // went with the window's video session
     if (SDL_GL_GetCurrentContext() == context_) SDL_GL_MakeCurrent(window_, nullptr);
     SDL_GL_DeleteContext(context_);
   }
   void makeCurrent() override {
+    if (!*alive_) throw GLError("the window of this GL context is closed");
     if (SDL_GL_GetCurrentContext() == context_) return;
     if (SDL_GL_MakeCurrent(window_, context_) != 0) throw sdlFailure("making a window context current");
   }
@@ -24,6 +27,7 @@ class WindowContext final : public GLContext {
  private:
   SDL_Window* window_;
   SDL_GLContext context_;
+  std::shared_ptr<const bool> alive_;
 };
 
 }  // namespace
@@ -53,6 +57,7 @@ WindowSurface::WindowSurface(const std::string& title, int width, int height) {
 }
 
 WindowSurface::~WindowSurface() {
+  markGone();
   if (shared() == this) setShared(nullptr);
   SDL_GL_MakeCurrent(window_, nullptr);
   SDL_GL_DeleteContext(context_);
@@ -91,7 +96,7 @@ std::unique_ptr<GLContext> WindowSurface::createSharedContext() {
   if (context == nullptr) throw sdlFailure("creating a shared GL ES 1.1 context");
   // Creating made it current; the caller decides when to switch.
   SDL_GL_MakeCurrent(window_, context_);
-  return std::make_unique<WindowContext>(window_, context);
+  return std::make_unique<WindowContext>(window_, context, aliveToken());
 }
 
 }  // namespace velkor::platform

@@ -162,5 +162,19 @@ TEST(EAGLContext, NewStorageAfterResizePresentsAtTheNewSize) {
   view.destroy();
 }
 
+TEST(EAGLContext, OutlivingItsSurfaceFailsCleanly) {
+  std::unique_ptr<EAGLContext> context;
+  EAGLDrawable drawable;
+  drawable.setPixelSize(4, 4);
+  {
+    test::OffscreenGL gl(8, 8);
+    context = std::make_unique<EAGLContext>(kEAGLRenderingAPIOpenGLES1, &gl.surface());
+    ViewFramebuffer view;
+    ASSERT_EQ(view.create(*context, drawable), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE_OES));
+  }
+  EXPECT_FALSE(EAGLContext::setCurrentContext(context.get()));
+  context.reset();  // no throw, no crash
+}
+
 }  // namespace
 }  // namespace velkor::platform
