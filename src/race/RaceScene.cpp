@@ -5,6 +5,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "platform/gl/GLES.hpp"
 #include "race/BikeDrawing.hpp"
+#include "race/FireworksEmmiter.hpp"
 #include "race/GameTextureManager.hpp"
 #include "race/RaceDrawingHooks.hpp"
 #include "race/RaceSprites.hpp"
@@ -60,6 +61,13 @@ void RaceScene::iniciaDrawing() {
   textures.createTexture(getBackgroundImageName(), kTextureBackground);
   if (raceDrawingHooks().isPaidEdition()) textures.createTexture(getPaidChaoSolidoImageName(), kTextureSolidGround);
   textures.bindTexture(kTextureBackground);
+}
+
+void RaceScene::drawFrame(double frameDuration) {
+  GameLogic::runPhysics(frameDuration);
+  checkEggsCollision();
+  if (raceState().fireworks) raceState().fireworks->updatePhysics(frameDuration);
+  draw();
 }
 
 void RaceScene::drawSetup() {

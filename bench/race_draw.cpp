@@ -1,0 +1,110 @@
+// Race frames at 1136 x 640 on the offscreen software renderer, next to a bare clear-and-present
+// frame measured in the same run. Every layer is on: sky and hills, the solid ground and pillars of
+// the paid edition, planks, the finish flag, eggs, an opponent ghost and the player's bike.
+// Run with LP_NUM_THREADS=8 for the figure the goal is stated in (at most 6 ms above the bare frame).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/gl/GLES.hpp"
+#include "platform/gl/OffscreenSurface.hpp"
+#include "race/HeadlessRace.hpp"
+#include "race/RaceDrawingHooks.hpp"
+#include "race/RaceScene.hpp"
+#include "race/RaceState.hpp"
+#include "race/TrackDrawing.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "raceflow/Corrida.hpp"
+#include "userlevels/EasterEgg.hpp"
+
+namespace velkor {
+namespace {
+
+constexpr int kWidth = 1136, kHeight = 640;
+
+platform::OffscreenSurface& surface() {
+  static platform::OffscreenSurface s(kWidth, kHeight);
+  return s;
+}
+
+NivelDeCorrida builtIn(int world, int level) {
+  NivelDeCorrida nivel;
+  std::vector<Tabua> tabuas(kMaxTabuas), render(kMaxTabuas);
+  std::int32_t n = 0, nr = 0;
+  float fx = 0, fy = 0;
+  iniciaTabuasDaFase(tabuas.data(), &n, render.data(), &nr, &fx, &fy, level, world);
+  tabuas.resize(static_cast<std::size_t>(n));
+  render.resize(static_cast<std::size_t>(nr));
+  nivel.tabuas = tabuas;
+  nivel.tabuasRender = render;
+  nivel.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
+  nivel.chegada = {fx, fy};
+  return nivel;
+}
+
+/// The built-in level with the most drawing planks.
+std::pair<int, int> largestLevel() {
+  std::pair<int, int> best{1, 1};
+  std::size_t most = 0;
+  for (int world : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14})
+    for (int level = 1; level <= 8; ++level) {
+      const std::size_t n = builtIn(world, level).tabuasRender.size();
+      if (n > most) {
+        most = n;
+        best = {world, level};
+      }
+    }
+  return best;
+}
+
+void raceFrame(benchmark::State& state, int world, int level) {
+  surface().makeCurrent();
+  raceDrawingHooks().isPaidEdition = [] { return true; };
+  HeadlessRace race;
+  race.inicia(builtIn(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
+  trackDrawingState() = TrackDrawingState{};
+  RaceScene::iniciaDrawing();
+  RaceState& rs = raceState();
+  buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
+  rs.gameState = kGameStatePlaying;
+  rs.zoom = 1.2f;
+  const Moto start = rs.moto;
+  rs.eggs = {std::make_shared<EasterEgg>(1, level, world, start.chassi().x + 1.0f, start.chassi().y + 0.3f, 2),
+             std::make_shared<EasterEgg>(2, level, world, start.chassi().x - 0.6f, start.chassi().y + 0.5f, 5)};
+  std::vector<MotoFantasma> frames(40, MotoFantasma{{start.chassi().x + 0.8f, start.chassi().y}, 0.0f});
+  rs.corridasAdversarios = {std::make_shared<Corrida>(Jogador{"ghost", ""},
+                                                      std::make_shared<DadosCorrida>(frames, 3.5f, 3))};
+  rs.motosAdversarios = {start};
+  for (auto _ : state) {
+    glViewport(0, 0, kWidth, kHeight);
+    RaceScene::draw();
+    surface().present();
+  }
+  state.counters["planks"] = rs.numTabuasRender;
+}
+
+void BM_BareFrame(benchmark::State& state) {
+  surface().makeCurrent();
+  for (auto _ : state) {
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    surface().present();
+  }
+}
+
+void BM_RaceFrameWorld1Level1(benchmark::State& state) { raceFrame(state, 1, 1); }
+
+void BM_RaceFrameLargestLevel(benchmark::State& state) {
+  static const std::pair<int, int> largest = largestLevel();
+  state.SetLabel("world " + std::to_string(largest.first) + " level " + std::to_string(largest.second));
+  raceFrame(state, largest.first, largest.second);
+}
+
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceFrameWorld1Level1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceFrameLargestLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velkor

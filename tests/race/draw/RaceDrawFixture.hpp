@@ -1,0 +1,81 @@
+// A race drawn into an offscreen picture at 1136 x 640 pixels (a 568 x 320 point view at scale
+// two): a built-in level loaded as the race runner loads it, the race's textures made from the
+// generated art, and helpers that map world points to pixels.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/gl/GLES.hpp"
+#include "race/HeadlessRace.hpp"
+#include "race/RaceScene.hpp"
+#include "race/RaceState.hpp"
+#include "race/TrackDrawing.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "support/OffscreenGL.hpp"
+
+namespace velkor::test {
+
+class RaceDrawFixture : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 1136, kHeight = 640;
+
+  void SetUp() override { trackDrawingState() = TrackDrawingState{}; }
+
+  /// Loads world/level ready to race (state 3) with the classic bike `bikeType` in use.
+  void loadBuiltIn(int world, int level, int bikeType = 0) {
+    NivelDeCorrida nivel;
+    std::vector<Tabua> tabuas(kMaxTabuas), render(kMaxTabuas);
+    std::int32_t n = 0, nr = 0;
+    float fx = 0, fy = 0;
+    iniciaTabuasDaFase(tabuas.data(), &n, render.data(), &nr, &fx, &fy, level, world);
+    ASSERT_GT(n, 0);
+    tabuas.resize(static_cast<std::size_t>(n));
+    render.resize(static_cast<std::size_t>(nr));
+    nivel.tabuas = tabuas;
+    nivel.tabuasRender = render;
+    nivel.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
+    nivel.chegada = {fx, fy};
+    race_.inicia(nivel, world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
+    gl_.makeCurrent();
+    RaceScene::iniciaDrawing();
+    const RaceState& rs = raceState();
+    buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
+  }
+
+  platform::Bitmap frame() {
+    gl_.makeCurrent();
+    glViewport(0, 0, kWidth, kHeight);
+    RaceScene::draw();
+    return gl_.read();
+  }
+
+  /// The pixel (x right, y down) where a world point is drawn.
+  static std::pair<int, int> pixelOf(float wx, float wy) {
+    const RaceState& rs = raceState();
+    const float nx = (wx - rs.posicaoCamera.x) / rs.zoom * (rs.viewHeight / rs.viewWidth);
+    const float ny = (wy - rs.posicaoCamera.y) / rs.zoom;
+    return {static_cast<int>((nx + 1) / 2 * kWidth), static_cast<int>((1 - ny) / 2 * kHeight)};
+  }
+
+  /// Mean absolute difference of two pictures over a square of half-size r around (x, y).
+  static double difference(const platform::Bitmap& a, const platform::Bitmap& b, int x, int y, int r) {
+    double sum = 0;
+    int n = 0;
+    for (int yy = std::max(0, y - r); yy <= std::min(a.height - 1, y + r); ++yy)
+      for (int xx = std::max(0, x - r); xx <= std::min(a.width - 1, x + r); ++xx) {
+        const auto p = a.pixel(xx, yy), q = b.pixel(xx, yy);
+        for (int c = 0; c < 3; ++c) sum += std::abs(int(p[c]) - int(q[c]));
+        n += 3;
+      }
+    return n ? sum / n : 0;
+  }
+
+  OffscreenGL gl_{kWidth, kHeight};
+  HeadlessRace race_;
+};
+
+}  // namespace velkor::test

@@ -1,0 +1,154 @@
+// The race scene drawn offscreen at 1136 x 640, checked by pixel regions: the sky, the track
+// under the bike, the bike at its chassis, a ghost at its opacity; and what the drawing decides:
+// the multiplayer time limit and the end of a crash after its explosion.
+#include <gtest/gtest.h>
+
+#include "RaceDrawFixture.hpp"
+#include "platform/foundation/Clock.hpp"
+#include "race/BikeDrawing.hpp"
+#include "race/RaceDrawingHooks.hpp"
+
+namespace velkor {
+namespace {
+
+class SceneTest : public test::RaceDrawFixture {
+ protected:
+  void SetUp() override {
+    RaceDrawFixture::SetUp();
+    saved_ = raceDrawingHooks();
+    raceDrawingHooks().fimDaFase = [this] {
+      ++raceEnds_;
+      raceState().gameState = kGameStateFinished;
+    };
+  }
+  void TearDown() override { raceDrawingHooks() = saved_; }
+
+  RaceDrawingHooks saved_;
+  int raceEnds_ = 0;
+};
+
+TEST_F(SceneTest, SkyAboveTrackUnderTheBikeAndTheBikeOnItsChassis) {
+  loadBuiltIn(1, 1);
+  const platform::Bitmap withBike = frame();
+  // The desert sky at the top: a light blue.
+  for (int x : {20, 560, 1100}) {
+    const auto p = withBike.pixel(x, 10);
+    EXPECT_GT(p[2], p[0] + 40) << x;
+    EXPECT_GT(p[2], 180) << x;
+  }
+  RaceState& rs = raceState();
+  rs.gameState = kGameStateEnded;  // the bike is not drawn in state 0
+  const platform::Bitmap noBike = frame();
+  const auto [cx, cy] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y - 0.05f);
+  EXPECT_GT(difference(withBike, noBike, cx, cy, 3), 40.0);
+  const auto [wx, wy] = pixelOf(rs.moto.rodaTraseira().x, rs.moto.rodaTraseira().y);
+  EXPECT_GT(difference(withBike, noBike, wx, wy, 3), 40.0);
+  EXPECT_EQ(difference(withBike, noBike, 40, 40, 20), 0.0);
+  // The plank band just under the start point, between the wheels.
+  const Tabua& first = rs.tabuas[0];
+  const auto [tx, ty] = pixelOf(first.x1 + 0.5f, first.y1 - 0.038f);
+  const int saved = rs.numTabuas;
+  rs.numTabuas = 0;
+  trackDrawingState().tabuasVertexBuffer = 0;
+  const platform::Bitmap noTrack = frame();
+  rs.numTabuas = saved;
+  EXPECT_GT(difference(noBike, noTrack, tx, ty, 1), 30.0);
+}
+
+TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  rs.gameState = kGameStateEnded;
+  const platform::Bitmap background = frame();
+  Moto ghost = rs.moto;
+  for (CorpoMoto& b : ghost.corpos) b.x += 1.5f;  // beyond the fading distance
+  const auto [gx, gy] = pixelOf(ghost.chassi().x - 0.01f, ghost.chassi().y - 0.05f);
+  frame();
+  drawMoto(ghost, 0, true);  // single player: 0.5
+  const platform::Bitmap halfway = gl_.read();
+  frame();
+  glColor4f(1, 1, 1, 1);
+  drawMoto(ghost, 0.0f, false, false, 0.0);  // the player's own classic bike, opaque
+  const platform::Bitmap opaque = gl_.read();
+  ASSERT_GT(difference(opaque, background, gx, gy, 1), 40.0);
+  for (int c = 0; c < 3; ++c) {
+    const int expected = (background.pixel(gx, gy)[c] + opaque.pixel(gx, gy)[c]) / 2;
+    EXPECT_NEAR(halfway.pixel(gx, gy)[c], expected, 3) << "channel " << c;
+  }
+}
+
+TEST_F(SceneTest, MultiplayerRacesEndAtFrame1196WithoutAnExplosion) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  rs.isMultiplayer = true;
+  rs.maxAttempts = 3;
+  rs.attempt = 1;
+  rs.gameState = kGameStatePlaying;
+  rs.raceTime = 119.59f;
+  frame();
+  EXPECT_EQ(rs.gameState, kGameStatePlaying);
+  EXPECT_FALSE(rs.timeOut);
+  EXPECT_EQ(raceEnds_, 0);
+  rs.raceTime = 119.6f;
+  frame();
+  EXPECT_TRUE(rs.timeOut);
+  EXPECT_TRUE(rs.crashed);
+  EXPECT_EQ(raceEnds_, 1);  // no explosion was started: the race ends on the first failed frame
+  frame();
+  frame();
+  EXPECT_EQ(raceEnds_, 1);
+}
+
+TEST_F(SceneTest, SinglePlayerRacesHaveNoTimeLimit) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  rs.gameState = kGameStatePlaying;
+  rs.raceTime = 150.0f;
+  frame();
+  EXPECT_EQ(rs.gameState, kGameStatePlaying);
+  EXPECT_FALSE(rs.timeOut);
+}
+
+TEST_F(SceneTest, ACrashShowsItsExplosionFor08SecondsThenEndsTheRaceOnce) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  platform::Clock& clock = platform::Clock::shared();
+  rs.gameState = kGameStateEnded;
+  const platform::Bitmap calm = frame();
+  rs.gameState = kGameStateFailed;
+  rs.crashed = true;
+  rs.inicioDaExplosao = clock.now();
+  auto& manual = static_cast<platform::ManualClock&>(clock);
+  const auto [cx, cy] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y);
+  for (double t : {0.0, 0.1, 0.4, 0.79}) {
+    manual.setNow(rs.inicioDaExplosao + t);
+    const platform::Bitmap exploding = frame();
+    EXPECT_EQ(raceEnds_, 0) << t;
+    EXPECT_GT(difference(exploding, calm, cx, cy, 4), 20.0) << t;
+  }
+  manual.setNow(rs.inicioDaExplosao + 0.8);
+  frame();
+  EXPECT_EQ(raceEnds_, 1);
+  frame();
+  frame();
+  EXPECT_EQ(raceEnds_, 1);
+}
+
+TEST_F(SceneTest, ALevelWithoutADrawingCopyIsDrawnFromThePhysicsPlanks) {
+  raceDrawingHooks().isPaidEdition = [] { return true; };
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  rs.gameState = kGameStateEnded;
+  rs.numTabuasRender = 0;
+  const platform::Bitmap drawn = frame();
+  const int saved = rs.numTabuas;
+  rs.numTabuas = 0;
+  trackDrawingState().tabuasVertexBuffer = 0;
+  const platform::Bitmap nothing = frame();
+  rs.numTabuas = saved;
+  const auto [tx, ty] = pixelOf(rs.tabuas[0].x1 + 0.5f, rs.tabuas[0].y1 - 0.038f);
+  EXPECT_GT(difference(drawn, nothing, tx, ty, 1), 30.0);
+}
+
+}  // namespace
+}  // namespace velkor
