@@ -65,8 +65,6 @@ void RaceScene::iniciaDrawing() {
 
 void RaceScene::drawFrame(double frameDuration) {
   GameLogic::runPhysics(frameDuration);
-  checkEggsCollision();
-  if (raceState().fireworks) raceState().fireworks->updatePhysics(frameDuration);
   draw();
 }
 

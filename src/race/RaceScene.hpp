@@ -14,8 +14,8 @@ class RaceScene {
   /// Texture and drawing state for a new level: every texture deleted, the fixed GL state set, the
   /// background atlas (and in the paid edition the solid ground) loaded, the atlas bound.
   static void iniciaDrawing();
-  /// One display frame: the physics step (with the eggs' test and the fireworks after it), then
-  /// the scene. `frameDuration` is the display's nominal refresh interval.
+  /// One display frame: the physics step, then the scene. `frameDuration` is the display's
+  /// nominal refresh interval (it only steps the fireworks).
   static void drawFrame(double frameDuration);
   /// The whole scene of one frame.
   static void draw();
