@@ -5,7 +5,6 @@
 #include "platform/foundation/Clock.hpp"
 #include "platform/gl/GLES.hpp"
 #include "race/BikeDrawing.hpp"
-#include "race/FireworksEmmiter.hpp"
 #include "race/GameTextureManager.hpp"
 #include "race/RaceDrawingHooks.hpp"
 #include "race/RaceSprites.hpp"
