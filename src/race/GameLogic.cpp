@@ -5,6 +5,9 @@
 
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
+#include "raceflow/BikeCatalogue.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
+#include "userlevels/LevelData.hpp"
 #include "raceflow/BikeInfoFactory.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/SimpleAudioController.hpp"
@@ -30,6 +33,18 @@ void avisaRankings(void (SinglePlayerRanking::*aviso)()) {
 }
 
 }  // namespace
+
+std::string GameLogic::getCustomLevelId() {
+  const auto& data = raceState().customLevelData;
+  return data ? data->levelId() : std::string();
+}
+
+std::string GameLogic::getCurrentLevelDescription() {
+  const RaceState& s = raceState();
+  if (s.gameFlowProtocol) return "Daily World - Lv. " + std::to_string(s.gameFlowProtocol->getLevelNumber());
+  if (s.isCustomLevel) return "Custom Level";
+  return BikeCatalogue::getWorldName(s.world) + " - Lv. " + std::to_string(s.level);
+}
 
 void GameLogic::setMotosAdversarios(std::vector<std::optional<Moto>> motos) {
   raceState().motosAdversarios = std::move(motos);

@@ -21,6 +21,10 @@ class GameLogic {
   static int getWorld() { return raceState().world; }
   static std::shared_ptr<GameFlowProtocol> getGameFlowProtocol() { return raceState().gameFlowProtocol; }
   static std::shared_ptr<LevelData> getLevelData() { return raceState().customLevelData; }
+  /// The level id of the race's level data; empty for a built-in level.
+  static std::string getCustomLevelId();
+  /// "Daily World - Lv. n", "Custom Level", or the world's name and the level number.
+  static std::string getCurrentLevelDescription();
   static void setControladorMundo(WorldViewController* screen) { raceState().controladorMundo = screen; }
   static void setMotosAdversarios(std::vector<std::optional<Moto>> motos);
   static void setCorridaMinha(std::shared_ptr<DadosCorrida> corrida);

@@ -8,7 +8,10 @@
 #include "race/RaceTestSupport.hpp"
 #include "race/TabuaIndex.hpp"
 #include "race/TrackBuilders.hpp"
+#include "raceflow/BikeCatalogue.hpp"
 #include "raceflow/BikeInfo.hpp"
+#include "raceflow/BikeInfoFactory.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 
@@ -104,6 +107,28 @@ TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
   EXPECT_EQ(s.gameState, kGameStateEnded);
 }
 
+TEST_F(RaceEngineTest, LevelDescriptionByMode) {
+  struct Diario : GameFlowProtocol {
+    int getLevelNumber() override { return 4; }
+    int getStarsByFinishedWithTime(float) override { return 0; }
+    float getTimeForOneStar() override { return 0; }
+    float getTimeForTwoStars() override { return 0; }
+    float getTimeForThreeStars() override { return 0; }
+    void retry() override {}
+    void menu() override {}
+    void next() override {}
+  };
+  RaceState& s = raceState();
+  s.world = 2;
+  s.level = 3;
+  EXPECT_EQ(GameLogic::getCurrentLevelDescription(), BikeCatalogue::getWorldName(2) + " - Lv. 3");
+  s.isCustomLevel = true;
+  EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Custom Level");
+  s.gameFlowProtocol = std::make_shared<Diario>();
+  EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Daily World - Lv. 4");
+  EXPECT_EQ(GameLogic::getCustomLevelId(), "");
+}
+
 TEST_F(RaceEngineTest, FrameVectorSize) {
   EXPECT_EQ(GameLogic::frameVectorSize(0), 3);
   EXPECT_EQ(GameLogic::frameVectorSize(-1), 13);
@@ -133,6 +158,22 @@ TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
   EXPECT_FLOAT_EQ(s.motosAdversarios[1]->rodaTraseira().x, 2.5f - 0.285f);
   EXPECT_FLOAT_EQ(s.motosAdversarios[0]->rodaTraseira().x, 2.5f - 0.2f);
   EXPECT_FLOAT_EQ(s.motosAdversarios[0]->chassi().y, 1.42f);
+}
+
+TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
+  plank(0, 0, 10, 0);
+  raceState().bikeInfoFactory = std::make_shared<BikeInfoFactory>();
+  auto corrida = [](int bike) {
+    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, 10.0f, bike));
+  };
+  GameLogic::setCorridasAdversarios({corrida(-1), corrida(74), corrida(1000), corrida(16)});
+  const RaceState& s = raceState();
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.motosAdversarios[i]->rodaTraseira().x, 0.5f - 0.2f) << i;
+  EXPECT_FLOAT_EQ(s.motosAdversarios[3]->rodaTraseira().x, 0.5f - 0.285f);
+  loja().setInUse(-1, true);  // the shop ignores types it does not have
+  loja().setInUse(500, true);
+  EXPECT_FALSE(loja().isInUse(-1));
+  EXPECT_FALSE(loja().isInUse(500));
 }
 
 TEST_F(RaceEngineTest, TiltIsClampedAndOnlyYCounts) {
