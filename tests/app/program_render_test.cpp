@@ -85,8 +85,10 @@ TEST(Program, WindowUnderXvfbShowsTheSamePictureAsHeadless) {
   test::TempDir dir;
   const auto script = dir / "window.script";
   { std::ofstream(script) << "wait 0.2\nscreenshot " << (dir / "window.png").string() << "\n"; }
+  // X11, D-Bus and the unloaded GL driver keep allocations past exit that leak checks cannot name.
   const Outcome outcome = velkor("--script '" + script.string() + "'",
-                                 "env -u WAYLAND_DISPLAY xvfb-run -a -s '-screen 0 1280x720x24'");
+                                 "env -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
+                                 "xvfb-run -a -s '-screen 0 1280x720x24'");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
   const platform::Bitmap picture = platform::PngCodec::read(dir / "window.png");
   ASSERT_EQ(picture.width, 1136);
