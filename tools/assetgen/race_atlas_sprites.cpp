@@ -84,13 +84,13 @@ void explosion(cairo_t* cr, int k) {
     for (int i = 0; i < 9 && smokeAlpha > 0; ++i) {
       const double a = rng.range(0, 2 * M_PI), d = maxR * rng.range(0.2, 0.55) * (0.6 + p);
       setColor(cr, mix(rgb(0x5c5f66), rgb(0x2b2d31), rng.next()), smokeAlpha);
-      circle(cr, cx + std::cos(a) * d, cy + std::sin(a) * d - p * 10, maxR * (0.25 + 0.25 * p));
+      circle(cr, cx + std::cos(a) * d, cy + std::sin(a) * d - p * 10, maxR * (0.3 + 0.3 * p));
       cairo_fill(cr);
     }
     // the fireball
     const double fire = k <= 5 ? 1.0 - std::max(0.0, (k - 3) / 3.0) : 0.0;
     if (fire > 0) {
-      const double fr = maxR * (0.35 + 0.2 * std::min(k, 3));
+      const double fr = maxR * (0.6 + 0.13 * std::min(k, 3));
       cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, fr);
       cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.85, fire);
       cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 0.85, 0.2, fire);

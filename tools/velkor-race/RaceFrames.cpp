@@ -7,13 +7,16 @@
 #include <stdexcept>
 
 #include "LevelSource.hpp"
+#include "platform/foundation/Clock.hpp"
 #include "platform/gl/GLES.hpp"
 #include "platform/gl/PngCodec.hpp"
+#include "race/FireworksEmmiter.hpp"
 #include "race/HeadlessRace.hpp"
 #include "race/RaceDrawingHooks.hpp"
 #include "race/RaceScene.hpp"
 #include "race/RaceState.hpp"
 #include "race/TrackDrawing.hpp"
+#include "shell/Utils.hpp"
 
 namespace velkor::racetool {
 
@@ -24,8 +27,13 @@ RaceFrames::RaceFrames(std::filesystem::path folder, int every, float viewWidth,
   std::filesystem::create_directories(folder_);
   surface_.makeCurrent();
   RaceScene::iniciaDrawing();
-  const RaceState& rs = raceState();
+  RaceState& rs = raceState();
   buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
+  // The race runner starts levels without the race flow: world 22 gets its fireworks here.
+  if (rs.world == 22 && !rs.fireworks) {
+    const bool full = Utils::isFourInchDisplay() || Utils::isIpad();
+    rs.fireworks = std::make_shared<FireworksEmmiter>(full ? 10 : 4, full ? 30 : 15, 5, viewWidth / viewHeight);
+  }
 }
 
 void RaceFrames::drawScene() {
@@ -40,6 +48,15 @@ void RaceFrames::frame(long long k) {
   char name[32];
   std::snprintf(name, sizeof name, "frame-%05lld.png", k);
   platform::PngCodec::write(folder_ / name, surface_.readPixels(), platform::PngCodec::Alpha::Opaque);
+}
+
+void RaceFrames::finishCrash(long long k, double dt) {
+  auto* clock = dynamic_cast<platform::ManualClock*>(&platform::Clock::shared());
+  if (clock == nullptr) return;
+  for (int n = 0; raceState().gameState == kGameStateFailed && n < 120; ++n, ++k) {
+    clock->advance(dt);
+    frame(k);
+  }
 }
 
 void RaceFrames::write(const std::filesystem::path& file) {

@@ -15,6 +15,9 @@ class RaceFrames {
   RaceFrames(std::filesystem::path folder, int every, float viewWidth, float viewHeight);
   /// Draws frame k of the race and writes it when k is a multiple of `every`.
   void frame(long long k);
+  /// After a crash ends the run: keeps drawing (frames k, k+1, ...) on the manual clock until the
+  /// explosion has played and the race has ended, so the pictures show it.
+  void finishCrash(long long k, double dt);
   /// Draws the current state and writes it to `file`.
   void write(const std::filesystem::path& file);
 

@@ -166,6 +166,7 @@ int comandoRun(const Opcoes& o) {
     ++frames;
     if (resultado != HeadlessRace::Resultado::Running) break;
   }
+  if (quadros && resultado == HeadlessRace::Resultado::Crashed) quadros->finishCrash(frames, o.dt);
 
   static const char* const kNomes[] = {"running", "finished", "crashed", "fell"};
   const int estrelas = resultado == HeadlessRace::Resultado::Finished
