@@ -57,10 +57,11 @@ void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float
 }
 
 bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
-  return contatoTabuaRoda(plank, body, dt, drive, brakeOn, reverseDrive);
+  return contatoTabuaRoda(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto());
 }
 
-bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
+bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
+                      const NumerosDaMoto& numeros) {
   // A body outside the plank's box widened by the radius (and a margin far above rounding) cannot
   // be within 0.1 of it: answer at once, as the exact test would.
   constexpr float kCaixa = kRaioRodaF + 1e-3f;
@@ -84,7 +85,7 @@ bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive,
     const float vd = body.vx * ux + body.vy * uy;
     const float fx = -kRigidezContato * (dist - kRaioRodaF) * ux + kAmortecimentoContato * vd * ux;
     const float fy = -kRigidezContato * (dist - kRaioRodaF) * uy + kAmortecimentoContato * vd * uy;
-    if (std::sqrt(fx * fx + fy * fy) > kForcaPouso && raceState().groundContact < kContatoPouso &&
+    if (raceState().groundContact < kContatoPouso && std::sqrt(fx * fx + fy * fy) > kForcaPouso &&
         AppDelegate::sharedInstance().playSoundEffects()) {
       SimpleAudioController::getInstance().effectQueda();
     }
@@ -96,7 +97,6 @@ bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive,
     body.vy += ny * fn * k;
   }
 
-  const NumerosDaMoto numeros = numerosDaMoto();
   const float p = numeros.power;
   const float a = numeros.acceleration;
   const float kFreio = numeros.brake;

@@ -2,6 +2,7 @@
 // plank (contact push, drive, brake, reverse drive and the wheel's rolling spin).
 #pragma once
 
+#include "race/BikeHandling.hpp"
 #include "race/Moto.hpp"
 #include "race/Tabua.hpp"
 
@@ -14,7 +15,9 @@ void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float
 /// touched; a body exactly on the plank's line gets no contact push.
 bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive);
 
-/// The same contact on the plank in place; the plank is only read, so the frame step skips the copy.
-bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive);
+/// The same contact on the plank in place, with the bike's numbers already read: nothing changes
+/// them within a sub-step, so the frame step reads them once per sub-step and skips the plank copy.
+bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
+                      const NumerosDaMoto& numeros);
 
 }  // namespace velkor

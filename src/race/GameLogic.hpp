@@ -93,6 +93,9 @@ class GameLogic {
   /// step notices a new level by its plank count and end records; a caller that edits planks in
   /// place calls this.
   static void reconstroiIndicesDasTabuas();
+  /// With false the frame step examines every plank, as the grids stand in for; for checking that
+  /// both give the same race.
+  static void setUsaGradesDeTabuas(bool usa);
 };
 
 }  // namespace velkor

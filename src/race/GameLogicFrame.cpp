@@ -39,7 +39,13 @@ struct Indices {
   TabuaIndex contato{0.1f, 0.1f, 0.5f};
   TabuaIndex queda{static_cast<float>(kJanelaQueda), INFINITY, 1.0f};
   std::vector<std::int32_t> candidatos;
-  bool noPasso = false;  // inside a frame step, which has checked the grids already
+  bool noPasso = false;
+  bool usaGrades = true;
+
+  // Every plank in list order: what the grids must answer the same as.
+  void todas(std::int32_t n) {
+    for (std::int32_t i = 0; i < n; ++i) candidatos.push_back(i);
+  }  // inside a frame step, which has checked the grids already
 
   void confere(const RaceState& s) {
     if (!contato.atual(s.tabuas.data(), s.numTabuas)) contato.constroi(s.tabuas.data(), s.numTabuas);
@@ -88,7 +94,11 @@ void testaQueda() {
   const float x = s.moto.chassi().x;
   Indices& idx = indices();
   idx.candidatos.clear();
-  idx.queda.candidatos(&x, nullptr, 1, idx.candidatos);
+  if (idx.usaGrades) {
+    idx.queda.candidatos(&x, nullptr, 1, idx.candidatos);
+  } else {
+    idx.todas(s.numTabuas);
+  }
   for (const std::int32_t i : idx.candidatos) {
     if (s.gameState != kGameStatePlaying) return;
     if (!dentro(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kJanelaQueda)) {
@@ -264,6 +274,8 @@ void GameLogic::reconstroiIndicesDasTabuas() {
   indices().queda.constroi(s.tabuas.data(), s.numTabuas);
 }
 
+void GameLogic::setUsaGradesDeTabuas(bool usa) { indices().usaGrades = usa; }
+
 int GameLogic::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kSubPassoMaximo + 1); }
 
 void GameLogic::interageMolaAmortecedorTempo(float dt) {
@@ -283,30 +295,35 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   const bool reverso = isReverseBike();
   const bool tracaoTotal = isAllWheelBike();
   const bool capacete = hasUnbreakableHelmet();
+  const NumerosDaMoto numeros = numerosDaMoto();
   Indices& idx = indices();
   if (!idx.noPasso) idx.confere(s);
   idx.candidatos.clear();
   const float xs[3] = {traseira.x, dianteira.x, chassi.x};
   const float ys[3] = {traseira.y, dianteira.y, chassi.y};
-  idx.contato.candidatos(xs, ys, capacete ? 3 : 2, idx.candidatos);
+  if (idx.usaGrades) {
+    idx.contato.candidatos(xs, ys, capacete ? 3 : 2, idx.candidatos);
+  } else {
+    idx.todas(s.numTabuas);
+  }
   for (const std::int32_t i : idx.candidatos) {
     const auto k = static_cast<std::size_t>(i);
     const float minX = s.tabuaMinX[k];
     const float maxX = s.tabuaMaxX[k];
     const Tabua& t = s.tabuas[k];
     if (dentro(traseira.x, minX, maxX, kJanelaContato) &&
-        contatoTabuaRoda(t, traseira, dt, acel, freando && !reverso, freando && reverso)) {
+        contatoTabuaRoda(t, traseira, dt, acel, freando && !reverso, freando && reverso, numeros)) {
       *isRodaTNoChao = true;
     }
     if (dentro(dianteira.x, minX, maxX, kJanelaContato)) {
       const bool traseiraLivre = !*isRodaTNoChao;
       if (contatoTabuaRoda(t, dianteira, dt, acel && tracaoTotal && traseiraLivre, freando && !reverso,
-                                  freando && reverso && tracaoTotal && traseiraLivre)) {
+                           freando && reverso && tracaoTotal && traseiraLivre, numeros)) {
         *isRodaFNoChao = true;
       }
     }
     if (capacete && dentro(chassi.x, minX, maxX, kJanelaContato)) {
-      contatoTabuaRoda(t, chassi, dt, false, true, false);
+      contatoTabuaRoda(t, chassi, dt, false, true, false, numeros);
     }
   }
 }
