@@ -42,6 +42,48 @@ bool splitDate(double seconds, std::int32_t& sec, std::int32_t& usec) {
   return true;
 }
 
+// libplist's binary writer turns text into UTF-16 and writes garbage for bytes that are not
+// UTF-8, leaving a file nothing can read back; such bytes are written as U+FFFD instead.
+std::string validUtf8(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char c = p[i];
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (c < 0x80) {
+      length = 1;
+      code = c;
+    } else if ((c & 0xE0) == 0xC0) {
+      length = 2;
+      code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3;
+      code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4;
+      code = c & 0x07;
+    }
+    bool ok = length > 0 && i + length <= n;
+    for (std::size_t k = 1; ok && k < length; ++k) {
+      ok = (p[i + k] & 0xC0) == 0x80;
+      code = (code << 6) | (p[i + k] & 0x3F);
+    }
+    static constexpr std::uint32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && code >= kShortest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) && code != 0;
+    if (ok) {
+      out.append(text, i, length);
+      i += length;
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
 Result<Node> toNode(const PlistValue& value, int depth) {
   if (depth > PropertyList::kMaxDepth) return Error{"property list", "nested too deeply"};
   using T = PlistValue::Type;
@@ -50,7 +92,7 @@ Result<Node> toNode(const PlistValue& value, int depth) {
     case T::Boolean: return Node(plist_new_bool(value.boolValue() ? 1 : 0));
     case T::Integer: return Node(plist_new_uint(static_cast<std::uint64_t>(value.intValue())));
     case T::Real: return Node(plist_new_real(value.doubleValue()));
-    case T::String: return Node(plist_new_string(value.stringValue().c_str()));
+    case T::String: return Node(plist_new_string(validUtf8(value.stringValue()).c_str()));
     case T::Date: {
       std::int32_t sec = 0, usec = 0;
       if (!splitDate(value.dateValue().seconds, sec, usec)) {
@@ -77,7 +119,7 @@ Result<Node> toNode(const PlistValue& value, int depth) {
         if (item.isNone()) continue;  // an entry read but never set through the mutable []
         auto child = toNode(item, depth + 1);
         if (!child) return child.error();
-        plist_dict_set_item(dict.get(), key.c_str(), std::move(child).value().release());
+        plist_dict_set_item(dict.get(), validUtf8(key).c_str(), std::move(child).value().release());
       }
       return dict;
     }

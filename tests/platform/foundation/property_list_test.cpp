@@ -48,6 +48,16 @@ TEST(PropertyList, BinaryKeepsSubSecondDatesAndTopLevelScalars) {
   }
 }
 
+TEST(PropertyList, TextThatIsNotUtf8IsWrittenReadably) {
+  PlistValue v;
+  v[std::string("key\xc8")] = std::string("a\xff" "b\0c", 5);
+  for (Format f : {Format::Xml, Format::Binary}) {
+    auto back = PropertyList::parse(PropertyList::serialize(v, f).value());
+    ASSERT_TRUE(back.ok()) << back.error().describe();
+    EXPECT_EQ((*back)["key\xef\xbf\xbd"].stringValue(), "a\xef\xbf\xbd" "b\xef\xbf\xbd" "c");
+  }
+}
+
 TEST(PropertyList, TotalAccessorsAnswerZeroOrEmptyForMissingAndWrongKinds) {
   const PlistValue v = sample();
   EXPECT_EQ(v["missing"]["deeper"].intValue(), 0);
