@@ -61,6 +61,7 @@ std::pair<int, int> largestLevel() {
 void raceFrame(benchmark::State& state, int world, int level) {
   surface().makeCurrent();
   raceDrawingHooks().isPaidEdition = [] { return true; };
+  raceDrawingHooks().useChaoSolido = [] { return true; };
   HeadlessRace race;
   race.inicia(builtIn(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
   trackDrawingState() = TrackDrawingState{};

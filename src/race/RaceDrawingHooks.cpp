@@ -26,6 +26,7 @@ RaceDrawingHooks& raceDrawingHooks() {
     h.useUltraBike = [] { return shop().useUltraBike(); };
     h.useHalloweenBike = [] { return shop().isInUse(17); };
     h.isFestOpen = [] { return AppDelegate::sharedInstance().isFestOpen(); };
+    h.isPaidEdition = [] { return AppDelegate::sharedInstance().isPaidEdition(); };
     h.useChaoSolido = [] { return AppDelegate::sharedInstance().useChaoSolido(); };
     h.isTablet = [] { return Utils::isIpad(); };
     return h;

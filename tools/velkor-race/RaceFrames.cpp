@@ -16,6 +16,7 @@
 #include "race/RaceScene.hpp"
 #include "race/RaceState.hpp"
 #include "race/TrackDrawing.hpp"
+#include "shell/AppDelegate.hpp"
 #include "shell/Utils.hpp"
 
 namespace velkor::racetool {
@@ -66,6 +67,7 @@ void RaceFrames::write(const std::filesystem::path& file) {
 
 void usePaidEdition() {
   raceDrawingHooks().isPaidEdition = [] { return true; };
+  AppDelegate::sharedInstance().setUseChaoSolido(true);
 }
 
 void frameWholeLevel(float viewWidth, float viewHeight) {

@@ -28,7 +28,7 @@ class RaceFrames {
   platform::OffscreenSurface surface_;
 };
 
-/// Draws the race as the paid edition does (solid ground under the track).
+/// Draws the race as the paid edition does, its solid-ground setting on.
 void usePaidEdition();
 
 /// Frames the whole level of the loaded race: camera on the level's middle, zoom to fit it.

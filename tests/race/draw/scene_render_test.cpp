@@ -136,6 +136,7 @@ TEST_F(SceneTest, ACrashShowsItsExplosionFor08SecondsThenEndsTheRaceOnce) {
 
 TEST_F(SceneTest, ALevelWithoutADrawingCopyIsDrawnFromThePhysicsPlanks) {
   raceDrawingHooks().isPaidEdition = [] { return true; };
+  raceDrawingHooks().useChaoSolido = [] { return true; };
   loadBuiltIn(1, 1);
   RaceState& rs = raceState();
   rs.gameState = kGameStateEnded;
