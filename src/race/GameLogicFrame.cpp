@@ -306,25 +306,27 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   } else {
     idx.todas(s.numTabuas);
   }
+  // A contact needs the body within the wheel radius of the plank, well inside the contact window
+  // of 0.76 around the plank's x extent; the grid and the contact's own box test stand in for it.
+  // Without the grids every plank is examined behind that window, as written.
+  const bool janela = !idx.usaGrades;
+  auto perto = [&](const CorpoMoto& c, std::size_t k) {
+    return !janela || dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato);
+  };
   for (const std::int32_t i : idx.candidatos) {
     const auto k = static_cast<std::size_t>(i);
-    const float minX = s.tabuaMinX[k];
-    const float maxX = s.tabuaMaxX[k];
     const Tabua& t = s.tabuas[k];
-    if (dentro(traseira.x, minX, maxX, kJanelaContato) &&
+    if (perto(traseira, k) &&
         contatoTabuaRoda(t, traseira, dt, acel, freando && !reverso, freando && reverso, numeros)) {
       *isRodaTNoChao = true;
     }
-    if (dentro(dianteira.x, minX, maxX, kJanelaContato)) {
-      const bool traseiraLivre = !*isRodaTNoChao;
-      if (contatoTabuaRoda(t, dianteira, dt, acel && tracaoTotal && traseiraLivre, freando && !reverso,
-                           freando && reverso && tracaoTotal && traseiraLivre, numeros)) {
-        *isRodaFNoChao = true;
-      }
+    const bool traseiraLivre = !*isRodaTNoChao;
+    if (perto(dianteira, k) &&
+        contatoTabuaRoda(t, dianteira, dt, acel && tracaoTotal && traseiraLivre, freando && !reverso,
+                         freando && reverso && tracaoTotal && traseiraLivre, numeros)) {
+      *isRodaFNoChao = true;
     }
-    if (capacete && dentro(chassi.x, minX, maxX, kJanelaContato)) {
-      contatoTabuaRoda(t, chassi, dt, false, true, false, numeros);
-    }
+    if (capacete && perto(chassi, k)) contatoTabuaRoda(t, chassi, dt, false, true, false, numeros);
   }
 }
 
