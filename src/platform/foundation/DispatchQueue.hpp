@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace velkor::platform {
@@ -27,10 +28,13 @@ class DispatchQueue {
   virtual void sync(const Block& block) = 0;
   /// True on a thread that runs this queue's blocks.
   virtual bool isCurrent() const = 0;
-  /// Runs `block` on this queue once `seconds` have passed on the run loop's clock.
+  /// Runs `block` on this queue once `seconds` have passed on the run loop's clock (dropped if
+  /// the queue is destroyed first).
   void after(double seconds, Block block);
 
   const std::string& label() const { return label_; }
+  /// Expires when the queue is destroyed, so delayed work can tell that its queue is gone.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   /// The main thread's queue, pumped by the main run loop.
   static DispatchQueue& main();
@@ -43,6 +47,7 @@ class DispatchQueue {
  private:
   std::string label_;
   RunLoop* timers_;
+  std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace velkor::platform

@@ -18,6 +18,11 @@ constexpr double kMinimumRepeat = 0.0001;
 // (plain threads posting to the main queue) before it lets the clock run out.
 constexpr auto kIdleGrace = std::chrono::milliseconds(20);
 constexpr auto kPollSlice = std::chrono::milliseconds(1);
+// However long a manual-clock timeout is, stuck background work is waited for at most this long.
+constexpr double kManualRealWaitLimit = 60.0;
+
+// Set during static initialisation, which runs on the process's first thread.
+const std::thread::id kFirstThread = std::this_thread::get_id();
 }  // namespace
 
 RunLoop::RunLoop(std::shared_ptr<Clock> clock)
@@ -28,7 +33,11 @@ RunLoop::RunLoop(std::shared_ptr<Clock> clock)
 RunLoop::~RunLoop() = default;
 
 RunLoop& RunLoop::main() {
-  static auto* loop = new RunLoop();
+  static auto* loop = [] {
+    auto* l = new RunLoop();
+    l->owner_.store(kFirstThread);
+    return l;
+  }();
   return *loop;
 }
 
@@ -48,7 +57,9 @@ std::shared_ptr<Timer> RunLoop::scheduleTimer(double interval, bool repeats, Tim
 }
 
 void RunLoop::after(double seconds, DispatchQueue& queue, DispatchQueue::Block block) {
-  scheduleTimer(seconds, false, [&queue, block = std::move(block)](Timer&) { queue.async(block); });
+  scheduleTimer(seconds, false, [&queue, alive = queue.lifetime(), block = std::move(block)](Timer&) {
+    if (auto keep = alive.lock()) queue.async(block);
+  });
 }
 
 void RunLoop::post(DispatchQueue::Block block) {
@@ -130,8 +141,9 @@ bool RunLoop::runUntil(const std::function<bool()>& predicate, double timeoutSec
   const auto clk = clock();
   auto* manual = dynamic_cast<ManualClock*>(clk.get());
   const double deadline = clk->monotonic() + timeoutSeconds;
+  const double realLimit = manual ? std::min(timeoutSeconds, kManualRealWaitLimit) : timeoutSeconds;
   const auto realDeadline = RealClockType::now() + std::chrono::duration_cast<RealClockType::duration>(
-                                                       Seconds(std::max(timeoutSeconds, 0.0)));
+                                                       Seconds(std::max(realLimit, 0.0)));
   auto quietSince = RealClockType::now();
   for (;;) {
     if (pump() > 0) quietSince = RealClockType::now();

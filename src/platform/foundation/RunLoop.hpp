@@ -31,14 +31,15 @@ class RunLoop {
   RunLoop(const RunLoop&) = delete;
   RunLoop& operator=(const RunLoop&) = delete;
 
-  /// The main thread's run loop, made on first use and never destroyed.
+  /// The main thread's run loop, made on first use and never destroyed. It belongs to the
+  /// process's first thread even when another thread mentions it first.
   static RunLoop& main();
 
   DispatchQueue& queue();
   std::shared_ptr<Clock> clock() const;
 
   std::shared_ptr<Timer> scheduleTimer(double interval, bool repeats, Timer::Block block);
-  /// Hands `block` to `queue` once `seconds` have passed; `queue` must outlive the delay.
+  /// Hands `block` to `queue` once `seconds` have passed, unless the queue is gone by then.
   void after(double seconds, DispatchQueue& queue, DispatchQueue::Block block);
 
   /// One frame's worth of work: due timers, then the blocks queued so far. Returns how many ran.

@@ -92,6 +92,24 @@ TEST_F(RunLoopTest, AfterDeliversOnTheChosenQueueWhenTheClockSaysSo) {
   EXPECT_DOUBLE_EQ(clock->monotonic(), 55.0);
 }
 
+TEST_F(RunLoopTest, DelayedWorkForAQueueDestroyedMeanwhileIsDropped) {
+  auto queue = std::make_unique<SerialQueue>("test.gone", &loop);
+  bool ran = false;
+  queue->after(1.0, [&] { ran = true; });
+  queue.reset();
+  clock->advance(2.0);
+  EXPECT_EQ(loop.pump(), 1u) << "the timer fires and finds its queue gone";
+  EXPECT_FALSE(ran);
+}
+
+TEST(RunLoopMain, BelongsToTheFirstThreadWhoeverMentionsItFirst) {
+  bool ownerThere = true;
+  std::thread other([&] { ownerThere = RunLoop::main().isOwnerThread(); });
+  other.join();
+  EXPECT_FALSE(ownerThere);
+  EXPECT_TRUE(RunLoop::main().isOwnerThread());
+}
+
 TEST_F(RunLoopTest, ManualTimeWaitsForBackgroundWorkUnderWay) {
   SerialQueue queue("test.busy", &loop);
   std::vector<std::string> order;
