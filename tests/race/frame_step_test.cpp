@@ -168,7 +168,9 @@ TEST_F(FrameStepTest, RiderHittingThePlankCrashesUnlessTheBikeCannotExplode) {
     frame(1.0 / 60);
     EXPECT_EQ(s.gameState, kids ? kGameStatePlaying : kGameStateFailed) << kids;
     EXPECT_EQ(s.crashed, !kids);
-    if (!kids) EXPECT_EQ(s.inicioDaExplosao, clock->now());
+    if (!kids) {
+      EXPECT_EQ(s.inicioDaExplosao, clock->now());
+    }
   }
 }
 

@@ -317,10 +317,14 @@ TEST(TabuaIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
         const Ponto c = projecaoPontoTabua(t, xs[p], ys[p]);
         perto |= std::hypot(c.x - xs[p], c.y - ys[p]) < 0.1;
       }
-      if (perto) EXPECT_TRUE(std::binary_search(out.begin(), out.end(), i)) << i;
+      if (perto) {
+        EXPECT_TRUE(std::binary_search(out.begin(), out.end(), i)) << i;
+      }
       const bool naFaixa = static_cast<double>(xs[0]) > std::min(t.x1, t.x2) - 0.38 &&
                            static_cast<double>(xs[0]) < std::max(t.x1, t.x2) + 0.38;
-      if (naFaixa) EXPECT_TRUE(std::binary_search(outX.begin(), outX.end(), i)) << i;
+      if (naFaixa) {
+        EXPECT_TRUE(std::binary_search(outX.begin(), outX.end(), i)) << i;
+      }
     }
   }
   EXPECT_TRUE(grade.atual(tabuas.data(), 400));
