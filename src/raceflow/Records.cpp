@@ -61,7 +61,7 @@ int Records::quietIndex(int level, int world) {
   return (world - 1) * kLevels + (level - 1);
 }
 
-int Records::index(int level, int world, const char* levelMessage, const char* worldMessage) {
+int Records::index(int level, int world, const char* levelMessage, const char* worldMessage) const {
   if (level < 1 || level > kLevels) {
     error(withNumber(levelMessage, level));
     return -1;
@@ -73,7 +73,7 @@ int Records::index(int level, int world, const char* levelMessage, const char* w
   return quietIndex(level, world);
 }
 
-int Records::nEstrelasFase(int level, int world) {
+int Records::nEstrelasFase(int level, int world) const {
   const int i = index(level, world, "Erro: Index fase %d is out of range (nEstrelasFase)",
                       "Erro: Index mundo %d is out of range (nEstrelasFase)");
   return i < 0 ? 0 : nEstrelas_[i];
@@ -87,7 +87,7 @@ void Records::setNEstrelas(int stars, int level, int world) {
   nEstrelas_[i] = stars;
 }
 
-int Records::vezesJogadasFase(int level, int world) {
+int Records::vezesJogadasFase(int level, int world) const {
   const int i = index(level, world, "Erro: Index fase %d is out of range (vezesJogadasFase)",
                       "Erro: Index mundo %d is out of range (vezesJogadasFase)");
   return i < 0 ? 0 : vezesJogadas_[i];
@@ -120,7 +120,7 @@ bool Records::fezTempo(float time, int level, int world) {
   return true;
 }
 
-bool Records::isUnlockedFase(int level, int world) {
+bool Records::isUnlockedFase(int level, int world) const {
   if (env_.paidEdition) return true;
   const int i = index(level, world, "Erro: Index fase %d is out of range (isUnlockedFase)",
                       "Erro: Index mundo %d is out of range (isUnlockedFase)");
@@ -169,7 +169,7 @@ int Records::vezesJogadas() const {
   return sum;
 }
 
-int Records::needNEstrelasToUnlockMundo(int world) {
+int Records::needNEstrelasToUnlockMundo(int world) const {
   if (world == kUserLevelsWorld) return 24;
   if (world < 1 || world > kWorlds) {
     error(withNumber("Erro: Index mundo %d is out of range (needNEstrelas)", world));
@@ -185,7 +185,7 @@ bool Records::isAchievementCompleted(int world) const {
   return group && group->isCompleted();
 }
 
-bool Records::isUnlockedMundo(int world) {
+bool Records::isUnlockedMundo(int world) const {
   if (env_.paidEdition && world != kUserLevelsWorld) return true;
   if ((world < 1 || world > kWorlds) && world != kUserLevelsWorld) {
     error(withNumber("Erro: Index mundo %d is out of range (isUnlockedMundo)", world));

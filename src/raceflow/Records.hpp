@@ -56,13 +56,13 @@ class Records {
   explicit Records(Environment environment);
 
   // Per level.
-  int nEstrelasFase(int level, int world);
+  int nEstrelasFase(int level, int world) const;
   void setNEstrelas(int stars, int level, int world);
-  int vezesJogadasFase(int level, int world);
+  int vezesJogadasFase(int level, int world) const;
   void jogouFase(int level, int world);
   float melhorTempoFase(int level, int world) const;
   bool fezTempo(float time, int level, int world);
-  bool isUnlockedFase(int level, int world);
+  bool isUnlockedFase(int level, int world) const;
   void setUnlocked(bool unlocked, int level, int world);
 
   // Per world and totals.
@@ -70,8 +70,8 @@ class Records {
   int nEstrelas() const;
   int vezesJogadasMundo(int world) const;
   int vezesJogadas() const;
-  int needNEstrelasToUnlockMundo(int world);
-  bool isUnlockedMundo(int world);
+  int needNEstrelasToUnlockMundo(int world) const;
+  bool isUnlockedMundo(int world) const;
   bool isAchievementCompleted(int world) const;
 
   // Modes.
@@ -133,7 +133,7 @@ class Records {
 
  private:
   /// The table index of (level, world), or −1 after reporting the bad one of the two.
-  int index(int level, int world, const char* levelMessage, const char* worldMessage);
+  int index(int level, int world, const char* levelMessage, const char* worldMessage) const;
   static int quietIndex(int level, int world);
   void error(const std::string& message) const;
   int remote(const std::function<int()>& setting, int fallback) const { return setting ? setting() : fallback; }
