@@ -23,6 +23,7 @@ AppDelegate::Context gameContext() {
       .services = nullptr,
       .timeSource = nullptr,
       .paidEdition = mode && std::strcmp(mode, "Pro") == 0,
+      .accelerometer = nullptr,
       .vendorIdentifier = {},
       .fallbackIdentifier = {},
       .trace = {},
@@ -55,13 +56,14 @@ AppDelegate::AppDelegate(Context c)
       fallbackIdentifier_(std::move(c.fallbackIdentifier)),
       barriers_(services_, [this](ShellCall sc, bool flag) { call(sc, flag); }, c.mainLoop.queue(), clock_, [this] { return timeInstalledApp(); }),
       controladorLoja_(std::make_unique<ShopViewController>()),
+      accelerometer_(c.accelerometer),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);
 }
 
 AppDelegate::~AppDelegate() {
   alive_->store(false);
-  if (accelerometer_) accelerometer_->invalidate();
+  if (accelerometer_ && accelerometer_->delegate() == this) accelerometer_->setDelegate(nullptr);
   notifications_.removeObserver(this);
   // Measurements still queued report into this object; let them finish first.
   clock_.backgroundNTPQueue().sync([] {});
@@ -126,14 +128,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   step("setupWorldCupInitialization");
   barriers_.setupWorldCupInitialization(firstSession_);
   step("accelerometer every 0.1 s");
-  std::weak_ptr<std::atomic<bool>> alive = alive_;
-  accelerometer_ = mainLoop_.scheduleTimer(kAccelerometerInterval, true, [this, alive](platform::Timer& timer) {
-    if (auto a = alive.lock(); !a || !a->load()) {
-      timer.invalidate();
-      return;
-    }
-    accelerometerDidAccelerate(services_.readAccelerometer());
-  });
+  if (!accelerometer_) accelerometer_ = &platform::Accelerometer::sharedAccelerometer();
+  accelerometer_->setUpdateInterval(kAccelerometerInterval);
+  accelerometer_->setDelegate(this);
   call(ShellCall::WindowShowTitleScreen);
   step("saved link cleared");
   call(ShellCall::GameCenterAuthenticate);
@@ -285,6 +282,11 @@ void AppDelegate::applicationWillTerminate() {
 void AppDelegate::accelerometerDidAccelerate(const Accel& reading) {
   accel_ = reading;
   services_.setAccel(accel_);
+}
+
+void AppDelegate::accelerometer(platform::Accelerometer&, const platform::Acceleration& reading) {
+  accelerometerDidAccelerate(
+      {static_cast<float>(reading.x), static_cast<float>(reading.y), static_cast<float>(reading.z)});
 }
 
 void AppDelegate::saveRecords() {

@@ -20,6 +20,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/input/Accelerometer.hpp"
 #include "shell/AppServices.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shell/NetworkClock.hpp"
@@ -32,7 +33,7 @@ namespace velkor {
 
 class GameViewController;
 
-class AppDelegate {
+class AppDelegate final : public platform::AccelerometerDelegate {
  public:
   struct Context {
     platform::RunLoop& mainLoop;
@@ -48,6 +49,8 @@ class AppDelegate {
     std::unique_ptr<NetworkTimeSource> timeSource;
     /// The application setting "GameMode" is "Pro".
     bool paidEdition = false;
+    /// The accelerometer whose readings feed the race; none means the device's.
+    platform::Accelerometer* accelerometer = nullptr;
     /// Makers of the per-install identifier; empty means the standard ones.
     OrbSecureUDID::Generator vendorIdentifier;
     OrbSecureUDID::Generator fallbackIdentifier;
@@ -67,7 +70,7 @@ class AppDelegate {
   AppDelegate();
   /// The delegate of the run, made on first use.
   static AppDelegate& sharedInstance();
-  ~AppDelegate();
+  ~AppDelegate() override;
   AppDelegate(const AppDelegate&) = delete;
   AppDelegate& operator=(const AppDelegate&) = delete;
 
@@ -79,6 +82,8 @@ class AppDelegate {
   void applicationWillEnterForeground();
   void applicationWillTerminate();
   void accelerometerDidAccelerate(const Accel& reading);
+  /// The accelerometer's delegate callback: each reading replaces `accel` and reaches the race.
+  void accelerometer(platform::Accelerometer& accelerometer, const platform::Acceleration& reading) override;
 
   // Save file of progress and settings.
   void saveRecords();
@@ -167,7 +172,7 @@ class AppDelegate {
   bool appReady_ = false;
   int fileSaverAttempts_ = 0;
   double tempoDeInicioDaSessao_ = 0;
-  std::shared_ptr<platform::Timer> accelerometer_;
+  platform::Accelerometer* accelerometer_;
   std::shared_ptr<std::atomic<bool>> alive_;
 };
 

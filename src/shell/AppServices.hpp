@@ -146,8 +146,6 @@ class AppServices {
   // The race input.
   /// `GameLogic.setAccel:`
   virtual void setAccel(const Accel& accel) {}
-  /// The tilt the desktop input gives now (keys or pad), read ten times a second.
-  virtual Accel readAccelerometer() { return {}; }
 
   // Progress records and the sound volumes, as the save file sees them.
   /// `Records.serialize`

@@ -35,6 +35,31 @@ void DesktopLifecycle::restored() {
   state_ = State::Inactive;
 }
 
+void DesktopLifecycle::handle(platform::DesktopInput::WindowEvent event) {
+  using Event = platform::DesktopInput::WindowEvent;
+  switch (event) {
+    case Event::FocusGained:
+      focusGained();
+      break;
+    case Event::FocusLost:
+      focusLost();
+      break;
+    case Event::Minimised:
+      minimised();
+      break;
+    case Event::Restored:
+      restored();
+      break;
+    case Event::Quit:
+      quit();
+      break;
+  }
+}
+
+platform::DesktopInput::Subscription DesktopLifecycle::follow(platform::DesktopInput& input) {
+  return input.onWindow([this](platform::DesktopInput::WindowEvent event) { handle(event); });
+}
+
 void DesktopLifecycle::quit() {
   if (state_ == State::NotLaunched || state_ == State::Terminated) return;
   app_.applicationWillTerminate();

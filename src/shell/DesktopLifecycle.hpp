@@ -4,6 +4,7 @@
 // program turns into a quit) terminates once. Repeated or out-of-order events are absorbed.
 #pragma once
 
+#include "platform/input/DesktopInput.hpp"
 #include "shell/AppDelegate.hpp"
 
 namespace velkor {
@@ -22,6 +23,9 @@ class DesktopLifecycle {
   void restored();
   /// The window closed, the player quit, or a termination signal arrived.
   void quit();
+  void handle(platform::DesktopInput::WindowEvent event);
+  /// Follows the window events of the desktop input until the answer is dropped.
+  [[nodiscard]] platform::DesktopInput::Subscription follow(platform::DesktopInput& input);
 
   State state() const { return state_; }
 

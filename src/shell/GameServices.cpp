@@ -30,16 +30,6 @@ void GameServices::setAccel(const Accel& accel) {
   GameLogic::setAccel(reading);
 }
 
-Accel GameServices::readAccelerometer() {
-  std::lock_guard lock(mutex_);
-  return tilt_;
-}
-
-void GameServices::setDesktopTilt(const Accel& tilt) {
-  std::lock_guard lock(mutex_);
-  tilt_ = tilt;
-}
-
 float GameServices::soundMusicVolume() { return SimpleAudioController::getInstance().soundMusicVolume(); }
 float GameServices::soundFXVolume() { return SimpleAudioController::getInstance().soundFXVolume(); }
 void GameServices::setSoundMusicVolumeController(float volume) {

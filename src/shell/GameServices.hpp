@@ -5,8 +5,6 @@
 // settings, A/B tests, multiplayer, rankings, World Cup, gift cards, records (see AppServices).
 #pragma once
 
-#include <mutex>
-
 #include "shell/AppServices.hpp"
 
 namespace velkor {
@@ -15,18 +13,10 @@ class GameServices final : public AppServices {
  public:
   void call(ShellCall call, bool flag) override;
   void setAccel(const Accel& accel) override;
-  Accel readAccelerometer() override;
   float soundMusicVolume() override;
   float soundFXVolume() override;
   void setSoundMusicVolumeController(float volume) override;
   void setSoundFXVolumeController(float volume) override;
-
-  /// The desktop's tilt (keys or pad) as an accelerometer reading; read ten times a second.
-  void setDesktopTilt(const Accel& tilt);
-
- private:
-  std::mutex mutex_;
-  Accel tilt_;
 };
 
 }  // namespace velkor

@@ -19,7 +19,6 @@ class RecordingServices : public AppServices {
   int totalStars() override { return stars; }
   bool topScreenOffersGiftCards() override { return giftCardScreen; }
   void setAccel(const Accel& a) override { accels.push_back(a); }
-  Accel readAccelerometer() override { return tilt; }
   void iniciaRecords(const platform::PlistValue::Array& progress) override {
     calls.push_back("Records.inicia:");
     AppServices::iniciaRecords(progress);
@@ -46,7 +45,6 @@ class RecordingServices : public AppServices {
   std::vector<std::string> calls;
   std::function<void(ShellCall)> onCall;
   std::vector<Accel> accels;
-  Accel tilt;
   int group = 0;
   int stars = 0;
   bool giftCardScreen = false;

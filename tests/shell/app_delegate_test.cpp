@@ -41,6 +41,7 @@ class AppDelegateTest : public ::testing::Test {
         .services = &services,
         .timeSource = std::make_unique<FixedSource>(offset),
         .paidEdition = false,
+        .accelerometer = &accelerometer,
         .vendorIdentifier = std::move(vendor),
         .fallbackIdentifier = std::move(fallback),
         .trace = [this](std::string_view s) { trace.emplace_back(s); },
@@ -80,6 +81,7 @@ class AppDelegateTest : public ::testing::Test {
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(700000000.0, 0.0);
   platform::RunLoop loop{clock};
   platform::NotificationCenter center;
+  platform::Accelerometer accelerometer;
   test::RecordingServices services;
   std::unique_ptr<platform::UserDefaults> defaults;
   std::vector<std::string> trace;
@@ -184,15 +186,18 @@ TEST_F(AppDelegateTest, EachActivationSchedulesItsOwnDeferredWork) {
 
 TEST_F(AppDelegateTest, ResignationBackgroundForegroundAndTerminationSequences) {
   DesktopLifecycle life(*app);
+  platform::DesktopInput input(accelerometer);
+  const auto following = life.follow(input);
+  using Event = platform::DesktopInput::WindowEvent;
   life.launch();
   runFor(0.05);
   trace.clear();
-  life.minimised();
-  life.minimised();  // repeated events are absorbed
-  life.restored();
-  life.focusGained();
-  life.quit();
-  life.quit();
+  input.window(Event::Minimised);
+  input.window(Event::Minimised);  // repeated events are absorbed
+  input.window(Event::Restored);
+  input.window(Event::FocusGained);
+  input.window(Event::Quit);
+  input.window(Event::Quit);
   expectInOrder({"applicationWillResignActive", "VelkorAnalytics.finishedAskingForUserNotifications",
                  "GameLogic.sendPauseEvent", "GameViewController.stopAnimation",
                  "GameViewController.pauseWithCompletion:", "saveRecords",
@@ -214,10 +219,12 @@ TEST_F(AppDelegateTest, ResignationBackgroundForegroundAndTerminationSequences) 
 }
 
 TEST_F(AppDelegateTest, AccelerometerFeedsTheRaceTenTimesASecond) {
-  services.tilt = {0.1f, -0.3f, 0.9f};
   app->applicationDidFinishLaunching();
-  runFor(1.05);
-  EXPECT_EQ(services.accels.size(), 10u);
+  EXPECT_EQ(accelerometer.delegate(), app.get());
+  EXPECT_EQ(accelerometer.updateInterval(), 0.1);
+  // The desktop input samples the lean every frame (60 a second here) for one second.
+  for (int frame = 0; frame <= 60; ++frame) accelerometer.sample({frame / 60.0, 0.1, -0.3, 0.9});
+  EXPECT_EQ(services.accels.size(), 11u) << "readings at 0, 0.1, ... 1.0 s";
   ASSERT_FALSE(services.accels.empty());
   EXPECT_EQ(services.accels.back().y, -0.3f);
   EXPECT_EQ(app->accel().z, 0.9f);
