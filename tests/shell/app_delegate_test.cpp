@@ -74,8 +74,14 @@ class AppDelegateTest : public ::testing::Test {
       ++it;
     }
   }
-  // Pumps the run loop while the manual clock moves `seconds` forward, timer by timer.
-  void runFor(double seconds) { loop.runUntil([] { return false; }, seconds); }
+  // Pumps the run loop while the manual clock moves `seconds` forward, timer by timer. A timer at
+  // the end stops the clock there; the long timeout only bounds real waiting for background work.
+  void runFor(double seconds) {
+    const double end = clock->monotonic() + seconds;
+    auto stop = loop.scheduleTimer(seconds, false, [](platform::Timer&) {});
+    loop.runUntil([&] { return clock->monotonic() >= end - 1e-9; }, seconds + 30);
+    stop->invalidate();
+  }
 
   test::TempDir dir;
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(700000000.0, 0.0);

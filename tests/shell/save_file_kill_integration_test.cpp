@@ -46,7 +46,7 @@ struct Start {
         }) {
     setenv("VELKOR_NTP_SERVERS", "127.0.0.1:1", 1);  // no measurement leaves the machine
     app.applicationDidFinishLaunching();
-    loop.runUntil([&] { return app.hasRecords(); }, 1.0);
+    loop.runUntil([&] { return app.hasRecords(); }, 10.0);
   }
   // The save counter of the restored progress; 0 for a fresh (default) start.
   std::int64_t counter() { return services.serializeRecords().empty() ? 0 : services.serializeRecords()[0].intValue(); }

@@ -27,7 +27,11 @@ class StartBarriersTest : public ::testing::Test {
   int count(const std::string& call) const {
     return static_cast<int>(std::count(services.calls.begin(), services.calls.end(), call));
   }
-  void pump() { loop.runUntil([] { return false; }, 0.01); }
+  // Runs what the reports handed to the main queue.
+  void pump() {
+    while (loop.pump() > 0) {
+    }
+  }
 };
 
 TEST_F(StartBarriersTest, WorldCupManagerIsMadeOnTheLastReportWhicheverItIsThenRefreshed) {
