@@ -8,6 +8,15 @@ StartBarriers::StartBarriers(AppServices& services, Call call, platform::Dispatc
                              const NetworkClock& clock, std::function<std::optional<double>()> timeInstalledApp)
     : services_(services), call_(std::move(call)), main_(mainQueue), clock_(clock), timeInstalledApp_(std::move(timeInstalledApp)) {}
 
+StartBarriers::~StartBarriers() { *alive_ = false; }
+
+void StartBarriers::onMain(std::function<void()> block) {
+  main_.async([alive = std::weak_ptr<bool>(alive_), block = std::move(block)] {
+    // Checked on the main thread, where this object is also destroyed.
+    if (auto a = alive.lock(); a && *a) block();
+  });
+}
+
 void StartBarriers::setupWorldCupInitialization(bool firstSession) {
   call_(ShellCall::WorldCupFactoryCreate, firstSession);
   worldCupInitBarrier_ = std::make_unique<TaskBarrier>(
@@ -24,7 +33,7 @@ void StartBarriers::startGroupSyncForGiftCards() {
 }
 
 void StartBarriers::worldCupSyncTask(const std::string& task) {
-  main_.async([this, task] {
+  onMain([this, task] {
     if (!worldCupManager_) {
       if (worldCupInitBarrier_) worldCupInitBarrier_->taskDone(task);
     } else {
@@ -34,7 +43,7 @@ void StartBarriers::worldCupSyncTask(const std::string& task) {
 }
 
 void StartBarriers::setupGiftCards() {
-  main_.async([this] {
+  onMain([this] {
     if (!giftCardStorage_) {
       if (giftCardInitBarrier_) giftCardInitBarrier_->taskDone(kDownloadNtp);
     } else {
@@ -74,7 +83,7 @@ void StartBarriers::worldCupSyncFinish(bool withFactory) {
 }
 
 void StartBarriers::generatePendingGiftCards() {
-  main_.async([this] {
+  onMain([this] {
     if (services_.topScreenOffersGiftCards()) call_(ShellCall::TopScreenGeneratePendingGiftCards, false);
   });
 }

@@ -34,6 +34,10 @@ class StartBarriers {
   using Call = std::function<void(ShellCall, bool)>;
   StartBarriers(AppServices& services, Call call, platform::DispatchQueue& mainQueue, const NetworkClock& clock,
                 std::function<std::optional<double>()> timeInstalledApp);
+  /// Reports still waiting on the main queue are dropped.
+  ~StartBarriers();
+  StartBarriers(const StartBarriers&) = delete;
+  StartBarriers& operator=(const StartBarriers&) = delete;
 
   /// Builds the World Cup barrier; its factory learns whether this is the first session.
   void setupWorldCupInitialization(bool firstSession);
@@ -57,6 +61,8 @@ class StartBarriers {
  private:
   void worldCupSyncFinish(bool withFactory);
   void generatePendingGiftCards();
+  /// Runs `block` on the main queue unless this object is gone by then.
+  void onMain(std::function<void()> block);
 
   AppServices& services_;
   Call call_;
@@ -70,6 +76,7 @@ class StartBarriers {
   bool worldCupManager_ = false;
   bool giftCardStorage_ = false;
   UnlockCriteria unlockCriteria_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace velkor
