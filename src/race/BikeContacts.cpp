@@ -62,13 +62,7 @@ bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive,
 
 bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
                       const NumerosDaMoto& numeros) {
-  // A body outside the plank's box widened by the radius (and a margin far above rounding) cannot
-  // be within 0.1 of it: answer at once, as the exact test would.
-  constexpr float kCaixa = kRaioRodaF + 1e-3f;
-  if (body.x < std::min(plank.x1, plank.x2) - kCaixa || body.x > std::max(plank.x1, plank.x2) + kCaixa ||
-      body.y < std::min(plank.y1, plank.y2) - kCaixa || body.y > std::max(plank.y1, plank.y2) + kCaixa) {
-    return false;
-  }
+  if (longeDaTabua(plank, body)) return false;  // as the exact test below would answer
   const float tx = plank.x2 - plank.x1;
   const float ty = plank.y2 - plank.y1;
   const float lenT = std::sqrt(tx * tx + ty * ty);

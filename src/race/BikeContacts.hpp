@@ -15,6 +15,17 @@ void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float
 /// touched; a body exactly on the plank's line gets no contact push.
 bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive);
 
+/// Whether the body is outside the plank's box widened by the wheel radius (and a margin far above
+/// rounding): then it cannot be within 0.1 of the plank and there is no contact.
+inline bool longeDaTabua(const Tabua& plank, const CorpoMoto& body) {
+  constexpr float kCaixa = 0.1f + 1e-3f;
+  const float x0 = plank.x1 < plank.x2 ? plank.x1 : plank.x2;
+  const float x1 = plank.x1 < plank.x2 ? plank.x2 : plank.x1;
+  const float y0 = plank.y1 < plank.y2 ? plank.y1 : plank.y2;
+  const float y1 = plank.y1 < plank.y2 ? plank.y2 : plank.y1;
+  return (body.x < x0 - kCaixa) | (body.x > x1 + kCaixa) | (body.y < y0 - kCaixa) | (body.y > y1 + kCaixa);
+}
+
 /// The same contact on the plank in place, with the bike's numbers already read: nothing changes
 /// them within a sub-step, so the frame step reads them once per sub-step and skips the plank copy.
 bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,

@@ -311,7 +311,8 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   // Without the grids every plank is examined behind that window, as written.
   const bool janela = !idx.usaGrades;
   auto perto = [&](const CorpoMoto& c, std::size_t k) {
-    return !janela || dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato);
+    if (janela && !dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato)) return false;
+    return !longeDaTabua(s.tabuas[k], c);
   };
   for (const std::int32_t i : idx.candidatos) {
     const auto k = static_cast<std::size_t>(i);

@@ -109,6 +109,7 @@ int TabuaIndex::celula(float x, float y) const {
 
 void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const {
   constexpr int kMaxListas = 4;
+  const std::size_t inicioOut = out.size();
   const std::int32_t* listas[kMaxListas];
   const std::int32_t* fins[kMaxListas];
   int celulas[kMaxListas];
@@ -128,17 +129,36 @@ void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std
     out.insert(out.end(), listas[0], fins[0]);
     return;
   }
-  // Merge the sorted cell lists, dropping repeats.
-  for (;;) {
-    std::int32_t menor = INT32_MAX;
-    for (int j = 0; j < numListas; ++j) {
-      if (listas[j] != fins[j]) menor = std::min(menor, *listas[j]);
+  // Merge the sorted cell lists pairwise, dropping repeats.
+  auto junta = [](const std::int32_t* a, const std::int32_t* fa, const std::int32_t* b, const std::int32_t* fb,
+                  std::vector<std::int32_t>& destino) {
+    while (a != fa && b != fb) {
+      if (*a < *b) {
+        destino.push_back(*a++);
+      } else if (*b < *a) {
+        destino.push_back(*b++);
+      } else {
+        destino.push_back(*a++);
+        ++b;
+      }
     }
-    if (menor == INT32_MAX) return;
-    out.push_back(menor);
-    for (int j = 0; j < numListas; ++j) {
-      if (listas[j] != fins[j] && *listas[j] == menor) ++listas[j];
+    destino.insert(destino.end(), a, fa);
+    destino.insert(destino.end(), b, fb);
+  };
+  if (numListas == 2) {
+    junta(listas[0], fins[0], listas[1], fins[1], out);
+    return;
+  }
+  thread_local std::vector<std::int32_t> parcial;
+  for (int j = 1; j < numListas; ++j) {
+    parcial.clear();
+    if (j == 1) {
+      junta(listas[0], fins[0], listas[1], fins[1], parcial);
+    } else {
+      junta(out.data() + inicioOut, out.data() + out.size(), listas[j], fins[j], parcial);
+      out.resize(inicioOut);
     }
+    out.insert(out.end(), parcial.begin(), parcial.end());
   }
 }
 

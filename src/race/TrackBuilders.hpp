@@ -4,6 +4,7 @@
 // past that writes what fits and answers false, and the level checker reports such a level.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "race/Ponto.hpp"
@@ -44,9 +45,32 @@ bool picotaTabuas(std::int32_t* count, Tabua* planks);
 
 /// Whether segment (x1, y1)-(x2, y2) and segment (x3, y3)-(x4, y4) cross or touch; two segments on
 /// one line count as crossing.
-bool isCross(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+/// Inline: the level build and the crash test call it for many pairs.
+inline bool isCross(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+  const float ux = x2 - x1;
+  const float uy = y2 - y1;
+  const float c3 = ux * (y3 - y2) - uy * (x3 - x2);
+  const float c4 = ux * (y4 - y2) - uy * (x4 - x2);
+  const float e1 = (x4 - x3) * (y1 - y4) - (x1 - x4) * (y4 - y3);
+  const float e2 = (x4 - x3) * (y2 - y4) - (x2 - x4) * (y4 - y3);
+  return !(c3 * c4 > 0) & (e1 * e2 <= 0);
+}
 
-/// The point of the plank closest to (px, py).
-Ponto projecaoPontoTabua(const Tabua& plank, float px, float py);
+/// The point of the plank closest to (px, py). Inline: every contact and crash test asks it.
+inline Ponto projecaoPontoTabua(const Tabua& plank, float px, float py) {
+  const float dx = plank.x2 - plank.x1;
+  const float dy = plank.y2 - plank.y1;
+  const float a = (px - plank.x2) * dx + (py - plank.y2) * dy;
+  const float b = (px - plank.x1) * dx + (py - plank.y1) * dy;
+  if (a * b < 0) {
+    const float len = std::sqrt(dx * dx + dy * dy);
+    const float ux = dx / len;
+    const float uy = dy / len;
+    const float proj = (px - plank.x1) * ux + (py - plank.y1) * uy;
+    return {plank.x1 + ux * proj, plank.y1 + uy * proj};
+  }
+  if (a > 0) return {plank.x2, plank.y2};
+  return {plank.x1, plank.y1};
+}
 
 }  // namespace velkor

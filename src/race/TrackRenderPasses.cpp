@@ -77,19 +77,25 @@ void corrigeCruzamentos(Tabua* run, std::int32_t i) {
   Tabua& p = run[i];
   for (std::int32_t j = 0; j < i; ++j) {
     const Tabua& q = run[j];
+    // The crossing tests come first: they are cheap and rarely true, and the neighbourhood test
+    // that gates them has no side effects.
+    const bool cruzaInicio =
+        isCross(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2);
+    const bool cruzaFim = isCross(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2);
+    if (!cruzaInicio && !cruzaFim) continue;
     if (!(distancia(p.bandaFim2X, p.bandaFim2Y, q.bandaInicio2X, q.bandaInicio2Y) > kVizinhanca &&
           distancia(p.bandaInicio2X, p.bandaInicio2Y, q.bandaFim2X, q.bandaFim2Y) > kVizinhanca)) {
       continue;
     }
     float cx;
     float cy;
-    if (isCross(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2) &&
+    if (cruzaInicio &&
         pontoDeCruzamento(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2,
                           &cx, &cy)) {
       p.bandaInicio2X = cx;
       p.bandaInicio2Y = cy;
     }
-    if (isCross(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2) &&
+    if (cruzaFim &&
         pontoDeCruzamento(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2, &cx, &cy)) {
       p.bandaFim2X = cx;
       p.bandaFim2Y = cy;
