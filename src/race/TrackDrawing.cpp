@@ -260,6 +260,8 @@ std::int32_t constroiTabuasConexasVertexArray(TabuaVertex* array, std::int32_t k
 
 void drawTerraSemStencil(std::int32_t count) {
   const RaceState& rs = raceState();
+  // The ground image is opaque: drawn without blending, which is cheaper and looks the same.
+  glDisable(GL_BLEND);
   for (std::int32_t i = 0; i < count; ++i) {
     const Tabua& p = rs.tabuasRender[static_cast<std::size_t>(i)];
     if (p.mode != 0 || !(p.x1 < p.x2)) continue;
@@ -273,6 +275,7 @@ void drawTerraSemStencil(std::int32_t count) {
     glTexCoordPointer(2, GL_FLOAT, 0, uv);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
+  glEnable(GL_BLEND);
 }
 
 void drawTabuasConexasSolido(const Tabua* P, std::int32_t n, float m) {
