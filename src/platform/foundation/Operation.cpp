@@ -10,10 +10,12 @@ namespace velkor::platform {
 
 void Operation::addDependency(const std::shared_ptr<Operation>& operation) {
   if (!operation || operation.get() == this) return;
-  std::lock_guard lock(mutex_);
-  if (std::find(dependencies_.begin(), dependencies_.end(), operation) == dependencies_.end()) {
+  {
+    std::lock_guard lock(mutex_);
+    if (std::find(dependencies_.begin(), dependencies_.end(), operation) != dependencies_.end()) return;
     dependencies_.push_back(operation);
   }
+  OperationQueue::operationStateChanged();  // a queue waiting on it may have nothing ready now
 }
 
 void Operation::removeDependency(const std::shared_ptr<Operation>& operation) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/OperationQueue.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "support/Gate.hpp"
 
 namespace velkor::platform {
@@ -100,6 +102,25 @@ TEST(OperationQueue, SuspensionCancellationCompletionAndThrowingWork) {
   queue.addOperation(op(log.add("still-running")));
   queue.waitUntilAllOperationsAreFinished();
   EXPECT_EQ(log.get().back(), "still-running");
+}
+
+TEST(OperationQueue, ManualTimeDoesNotWaitForWorkThatCannotStart) {
+  auto clock = std::make_shared<ManualClock>();
+  RunLoop loop(clock);
+  OperationQueue held("test.held"), waiting("test.waiting");
+  held.setSuspended(true);
+  auto upload = op([] {});
+  held.addOperation(upload);
+  auto sync = op([] {});
+  waiting.addOperation(sync);
+  sync->addDependency(upload);  // after it was queued: the queue must stop counting as busy
+  bool fired = false;
+  Timer::scheduled(1.0, false, [&](Timer&) { fired = true; }, loop);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(loop.runUntil([&] { return fired; }, 10.0));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  held.setSuspended(false);
+  sync->waitUntilFinished();
 }
 
 }  // namespace
