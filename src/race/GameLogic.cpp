@@ -10,6 +10,7 @@
 #include "userlevels/LevelData.hpp"
 #include "raceflow/BikeInfoFactory.hpp"
 #include "raceflow/GameViewController.hpp"
+#include "raceflow/GhostRecording.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shell/AppDelegate.hpp"
@@ -53,7 +54,7 @@ void GameLogic::setMotosAdversarios(std::vector<std::optional<Moto>> motos) {
 void GameLogic::setCorridaMinha(std::shared_ptr<DadosCorrida> corrida) { raceState().corridaMinha = std::move(corrida); }
 
 void GameLogic::setCorridaMinhaAtual(std::shared_ptr<DadosCorrida> corrida) {
-  raceState().corridaMinhaAtual = std::move(corrida);
+  velkor::setCorridaMinhaAtual(raceState(), std::move(corrida));
 }
 
 void GameLogic::setCorridaMinhaBest(std::shared_ptr<DadosCorrida> corrida) {

@@ -5,11 +5,6 @@
 
 namespace velkor {
 
-int frameVectorSize(float t) {
-  const double n = std::trunc(std::fabs(double(t)) * 10 + 3);
-  return n >= kMaxFramesFantasma ? kMaxFramesFantasma : static_cast<int>(n);
-}
-
 void setCorridaMinhaAtual(RaceState& race, std::shared_ptr<DadosCorrida> recording) {
   race.corridaMinhaAtual = std::move(recording);
   race.lastRecordedFrame = -1;

@@ -9,9 +9,6 @@
 
 namespace velkor {
 
-/// Frames kept for a race of time `t`: trunc(|t| × 10 + 3), at most 1200.
-int frameVectorSize(float t);
-
 /// Makes `recording` the race's current recording and starts its frame index afresh, so the
 /// first tenth of a second is always written.
 void setCorridaMinhaAtual(RaceState& race, std::shared_ptr<DadosCorrida> recording);

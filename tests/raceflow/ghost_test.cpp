@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/foundation/Json.hpp"
+#include "race/GameLogic.hpp"
 #include "raceflow/DadosCorrida.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/MotoFantasma.hpp"
@@ -20,7 +21,7 @@ platform::Bytes bytes(const std::string& text) { return platform::bytesOf(text);
 TEST(GhostFrames, FrameCountOfARace) {
   const std::pair<float, int> cases[] = {{12.34f, 126}, {0, 3}, {-5, 53}, {119.69f, 1199}, {119.71f, 1200},
                                          {119.8f, 1200}, {500, 1200}};
-  for (const auto& [time, frames] : cases) EXPECT_EQ(frameVectorSize(time), frames) << time;
+  for (const auto& [time, frames] : cases) EXPECT_EQ(GameLogic::frameVectorSize(time), frames) << time;
 }
 
 TEST(GhostFrames, AFrameIsRoundedToHundredthsAwayFromZero) {
@@ -55,7 +56,7 @@ class Recording : public ::testing::Test {
 
 TEST_F(Recording, ARaceOf12_34SecondsKeeps126FramesAndEndsOnTheFinish) {
   drive(12.34);
-  race_.corridaMinhaAtual->setNbFrames(frameVectorSize(12.34f));
+  race_.corridaMinhaAtual->setNbFrames(GameLogic::frameVectorSize(12.34f));
   const auto& frames = race_.corridaMinhaAtual->frames();
   EXPECT_EQ(race_.corridaMinhaAtual->nbFrames(), 126);
   EXPECT_FLOAT_EQ(frames[124].position.x, 12.34f) << "the slot after the last tenth holds the end";
@@ -77,6 +78,10 @@ TEST_F(Recording, EachNewRecordingWritesItsFirstFrame) {
   drive(0.05);  // a race that ends in its first tenth: the last index was 0
   EXPECT_EQ(race_.lastRecordedFrame, 0);
   setCorridaMinhaAtual(race_, std::make_shared<DadosCorrida>());
+  EXPECT_EQ(race_.lastRecordedFrame, -1);
+  raceState().lastRecordedFrame = 0;
+  GameLogic::setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
+  EXPECT_EQ(raceState().lastRecordedFrame, -1) << "the race façade starts its recordings the same way";
   race_.moto.chassi().x = 4.2f;
   recordCurrentRace(race_, 0);
   EXPECT_FLOAT_EQ(race_.corridaMinhaAtual->frames()[0].position.x, 4.2f);
