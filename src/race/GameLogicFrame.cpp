@@ -47,6 +47,13 @@ struct Indices {
     for (std::int32_t i = 0; i < n; ++i) candidatos.push_back(i);
   }  // inside a frame step, which has checked the grids already
 
+  // Every level start leaves the race in a new state, so a change of state is when a level may have
+  // been replaced: compare every plank then, only the ends otherwise.
+  void confereTudo(const RaceState& s) {
+    if (!contato.atualCompleto(s.tabuas.data(), s.numTabuas)) contato.constroi(s.tabuas.data(), s.numTabuas);
+    if (!queda.atualCompleto(s.tabuas.data(), s.numTabuas)) queda.constroi(s.tabuas.data(), s.numTabuas);
+  }
+
   void confere(const RaceState& s) {
     if (!contato.atual(s.tabuas.data(), s.numTabuas)) contato.constroi(s.tabuas.data(), s.numTabuas);
     if (!queda.atual(s.tabuas.data(), s.numTabuas)) queda.constroi(s.tabuas.data(), s.numTabuas);
@@ -194,6 +201,7 @@ void GameLogic::runPhysics(double frameDuration) {
   if (s.gameState != s.lastSeenGameState) {
     const int anterior = s.lastSeenGameState;
     s.lastSeenGameState = s.gameState;
+    indices().confereTudo(s);
     changedStateFrom(anterior);
   }
   escondeDicaDeFreio();

@@ -21,9 +21,19 @@ bool TabuaIndex::atual(const Tabua* tabuas, std::int32_t count) const {
          std::memcmp(&ultima_, &tabuas[count - 1], sizeof(Tabua)) == 0;
 }
 
+bool TabuaIndex::atualCompleto(const Tabua* tabuas, std::int32_t count) const {
+  if (!atual(tabuas, count)) return false;
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (std::memcmp(&tabuas[i].x1, &pontos_[static_cast<std::size_t>(i) * 4], 4 * sizeof(float)) != 0) return false;
+  }
+  return true;
+}
+
 void TabuaIndex::constroi(const Tabua* tabuas, std::int32_t count) {
   count_ = count < 0 ? 0 : count;
   const auto n = static_cast<std::size_t>(count_);
+  pontos_.resize(n * 4);
+  for (std::size_t i = 0; i < n; ++i) std::memcpy(&pontos_[i * 4], &tabuas[i].x1, 4 * sizeof(float));
   if (n > 0) {
     primeira_ = tabuas[0];
     ultima_ = tabuas[n - 1];

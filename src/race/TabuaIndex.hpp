@@ -20,8 +20,10 @@ class TabuaIndex {
   void constroi(const Tabua* tabuas, std::int32_t count);
 
   /// Whether the grid was built from these planks, judged by the count and the first and last
-  /// records (a cheap test made every frame; a level start rebuilds explicitly).
+  /// records: a cheap test for every frame.
   bool atual(const Tabua* tabuas, std::int32_t count) const;
+  /// The same, comparing the end points of every plank.
+  bool atualCompleto(const Tabua* tabuas, std::int32_t count) const;
 
   /// Appends to `out`, in ascending order and without repeats, every plank whose widened box may
   /// contain one of the points (at most four): a superset for the callers' exact tests.
@@ -42,6 +44,7 @@ class TabuaIndex {
   std::int32_t count_ = -1;
   Tabua primeira_{};
   Tabua ultima_{};
+  std::vector<float> pontos_;  // x1, y1, x2, y2 of every plank the grid was built from
   std::vector<std::int32_t> inicio_;  // planks of cell c: indices_[inicio_[c] .. inicio_[c + 1])
   std::vector<std::int32_t> indices_;
 };

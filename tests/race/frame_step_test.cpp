@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -228,6 +229,40 @@ TEST_F(FrameStepTest, LeanControlNeverPushesTheNoseDownOnTheGround) {
   GameLogic::setAccel(tras);
   for (int i = 0; i < 10; ++i) frame(1.0 / 60);
   EXPECT_GT(s.moto.rodaDianteira().y, s.moto.rodaTraseira().y);  // tilting back lifts the nose
+}
+
+TEST_F(FrameStepTest, ANewLevelWithTheSameEndsIsNoticedAtItsStart) {
+  RaceState& s = raceState();
+  auto nivel = [&](float meioY) {
+    s.tabuas[0] = {};
+    s.tabuas[0].x1 = -5;
+    s.tabuas[1] = {};
+    s.tabuas[1].x1 = 0;
+    s.tabuas[1].y1 = meioY;
+    s.tabuas[1].x2 = 5;
+    s.tabuas[1].y2 = meioY;
+    s.tabuas[2] = {};
+    s.tabuas[2].x1 = 5;
+    s.tabuas[2].x2 = 50;
+    s.numTabuas = 3;
+    // Extents written by hand, as a level start may do without rebuilding the grids.
+    for (int i = 0; i < 3; ++i) {
+      s.tabuaMinX[i] = std::min(s.tabuas[i].x1, s.tabuas[i].x2);
+      s.tabuaMaxX[i] = std::max(s.tabuas[i].x1, s.tabuas[i].x2);
+    }
+    s.levelMinY = std::min(meioY, 0.0f);
+    s.finishX = 40;
+    s.moto = iniciaMoto(false, 2.5f, meioY - 0.01f);
+    s.gameState = kGameStateReady;
+    frame(1.0 / 60);
+    s.gameState = kGameStatePlaying;
+  };
+  nivel(2);
+  for (int i = 0; i < 30; ++i) frame(1.0 / 60);
+  EXPECT_NEAR(s.moto.rodaTraseira().y, 2.1f, 0.02f);  // standing on the raised middle plank
+  nivel(-2);
+  for (int i = 0; i < 30; ++i) frame(1.0 / 60);
+  EXPECT_NEAR(s.moto.rodaTraseira().y, -1.9f, 0.02f);  // standing on the lowered one
 }
 
 TEST_F(FrameStepTest, AFullAnticlockwiseTurnIsABackFlip) {
