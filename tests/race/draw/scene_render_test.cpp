@@ -6,7 +6,9 @@
 #include "RaceDrawFixture.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "race/BikeDrawing.hpp"
+#include "race/FireworksEmmiter.hpp"
 #include "race/RaceDrawingHooks.hpp"
+#include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
 namespace {
@@ -149,6 +151,46 @@ TEST_F(SceneTest, ALevelWithoutADrawingCopyIsDrawnFromThePhysicsPlanks) {
   rs.numTabuas = saved;
   const auto [tx, ty] = pixelOf(rs.tabuas[0].x1 + 0.5f, rs.tabuas[0].y1 - 0.038f);
   EXPECT_GT(difference(drawn, nothing, tx, ty, 1), 30.0);
+}
+
+TEST_F(SceneTest, EggsShowUnlessTheViewIsZoomedOutToTheWholeLevel) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  rs.gameState = kGameStateEnded;
+  const float ex = rs.moto.chassi().x + 1.0f, ey = rs.moto.chassi().y + 0.5f;
+  for (float zoom : {2.49f, 2.5f}) {
+    rs.zoom = zoom;
+    rs.eggs.clear();
+    const platform::Bitmap without = frame();
+    rs.eggs = {std::make_shared<EasterEgg>(1, 1, 1, ex, ey, 0)};
+    const platform::Bitmap with = frame();
+    const auto [x, y] = pixelOf(ex, ey);
+    if (zoom < 2.5f) {
+      EXPECT_GT(difference(with, without, x, y, 2), 30.0);
+    } else {
+      EXPECT_EQ(difference(with, without, x, y, 10), 0.0);
+    }
+  }
+}
+
+TEST_F(SceneTest, World22ShowsItsFireworksInTheSky) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  rs.world = 22;
+  RaceScene::iniciaDrawing();  // the night-sky atlas
+  rs.gameState = kGameStateEnded;
+  const platform::Bitmap dark = frame();
+  std::srand(3);
+  rs.fireworks = std::make_shared<FireworksEmmiter>(10, 30, 5, 568.0f / 320.0f);
+  for (int i = 0; i < 60 * 3; ++i) rs.fireworks->updatePhysics(1.0 / 60);  // past the first bursts
+  const platform::Bitmap lit = frame();
+  int bright = 0;
+  for (int y = 0; y < kHeight / 2; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const auto p = lit.pixel(x, y), q = dark.pixel(x, y);
+      if (p[0] > q[0] + 60 && p[1] > q[1] + 60) ++bright;
+    }
+  EXPECT_GT(bright, 200);
 }
 
 }  // namespace

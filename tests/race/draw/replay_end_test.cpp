@@ -1,0 +1,37 @@
+// When a watched replay ends: no opponent with a recorded race still running.
+#include <gtest/gtest.h>
+
+#include "race/RaceScene.hpp"
+#include "race/RaceState.hpp"
+#include "raceflow/Corrida.hpp"
+
+namespace velkor {
+namespace {
+
+std::shared_ptr<Corrida> opponent(float tempo) {
+  return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(std::vector<MotoFantasma>(3), tempo, 0));
+}
+
+TEST(ReplayEnd, EndsOnceTheLastOpponentHasFinishedOrCrashed) {
+  resetRaceState();
+  RaceState& rs = raceState();
+  rs.gameState = kGameStatePlaying;
+  EXPECT_FALSE(RaceScene::anyOpponentStillRunning());  // no opponents: ends at once
+  rs.corridasAdversarios = {std::make_shared<Corrida>(Jogador{})};
+  EXPECT_FALSE(RaceScene::anyOpponentStillRunning());  // none with a recorded race
+  rs.corridasAdversarios = {opponent(30.0f), opponent(-40.0f)};
+  const std::pair<float, bool> times[] = {{10.0f, true}, {35.0f, true}, {40.0f, true}, {40.5f, false}};
+  for (const auto& [t, running] : times) {
+    rs.raceTime = t;
+    EXPECT_EQ(RaceScene::anyOpponentStillRunning(), running) << t;
+  }
+  rs.corridasAdversarios.push_back(opponent(0.0f));  // no time: always running
+  EXPECT_TRUE(RaceScene::anyOpponentStillRunning());
+  rs.corridasAdversarios.pop_back();
+  rs.gameState = kGameStateFinished;
+  EXPECT_TRUE(RaceScene::anyOpponentStillRunning());
+  resetRaceState();
+}
+
+}  // namespace
+}  // namespace velkor
