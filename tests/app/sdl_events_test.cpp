@@ -105,5 +105,39 @@ TEST_F(SdlEventsTest, MouseIsOneTouchInPointsAndQuitEndsThePump) {
   EXPECT_EQ(windows, std::vector<platform::DesktopInput::WindowEvent>{platform::DesktopInput::WindowEvent::Quit});
 }
 
+TEST_F(SdlEventsTest, GamepadMapsAsTheKeyboardDoes) {
+  SdlEvents events(window, input);
+  auto axis = [&](Uint8 which, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = which;
+    e.caxis.value = value;
+    push(e);
+  };
+  auto button = [&](Uint32 type, Uint8 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = which;
+    push(e);
+  };
+  axis(SDL_CONTROLLER_AXIS_LEFTX, -32767);  // stick left leans back
+  axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 20000);
+  button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START);
+  events.pump(box, 0);
+  EXPECT_DOUBLE_EQ(input.acceleration(0).y, 0.5);
+  EXPECT_TRUE(input.isHeld(InputAction::Throttle));
+  EXPECT_TRUE(input.isHeld(InputAction::Back));
+
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);  // inside the dead zone
+  axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 100);
+  button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START);
+  button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+  events.pump(box, 0);
+  EXPECT_DOUBLE_EQ(input.acceleration(0).y, 0.0);
+  EXPECT_FALSE(input.isHeld(InputAction::Throttle));
+  EXPECT_FALSE(input.isHeld(InputAction::Back));
+  EXPECT_TRUE(input.isHeld(InputAction::Brake));
+}
+
 }  // namespace
 }  // namespace velkor
