@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/foundation/Paths.hpp"
+#include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/OrbFileSaver.hpp"
 #include "shell/ProcessClock.hpp"
@@ -167,13 +168,33 @@ void AppDelegate::initializeRecords() {
   step("records_load");
   barriers_.recordsLoaded();
   call(ShellCall::MainMenuUpdateDailyTracks);
-  call(ShellCall::MainMenuSetMultiplayerVisibility, services_.totalStars() > 8);
+  updateMultiplayerButton();
   call(ShellCall::AchievementsInitialize);
   call(ShellCall::AchievementsSetGroupDelegate);
   call(ShellCall::ShopDidBecomeActive);
+  step("EasterEggs defaults: " + std::to_string(EasterEggDefaults::placements().size()) + " placements");
   call(ShellCall::RemoteConfigBindReceivers);
   call(ShellCall::RemoteConfigLoadDefaults);
   call(ShellCall::RemoteConfigDownload);
+}
+
+void AppDelegate::updateMultiplayerButton() {
+  // The flag carries Records.isMultiplayerUnlocked (more than 8 stars); the title screen asks
+  // services.shouldUseMultiplayer() for the second argument when it is built.
+  call(ShellCall::MainMenuSetMultiplayerVisibility, services_.totalStars() > 8);
+}
+
+void AppDelegate::handleFinishedLoginProcedureWithSuccess(bool success) {
+  if (success) call(ShellCall::FacebookRequestCurrentUser);
+  // A link that arrived before the login is opened now (links are not built yet: nothing waits).
+  call(ShellCall::HandleSavedUrl);
+}
+
+void AppDelegate::handleReceivedCurrentUserInformation(bool hasUser) {
+  if (!hasUser) return;
+  if (services_.hasLoggedInEmail()) call(ShellCall::GameAnalyticsSetEmail);
+  call(ShellCall::GameLevelManagerSetCurrentUser);
+  call(ShellCall::TrySyncAllGames);
 }
 
 void AppDelegate::applicationDidBecomeActive() {

@@ -85,6 +85,15 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   /// The accelerometer's delegate callback: each reading replaces `accel` and reaches the race.
   void accelerometer(platform::Accelerometer& accelerometer, const platform::Acceleration& reading) override;
 
+  /// Landscape right only.
+  static constexpr int kSupportedInterfaceOrientations = 8;
+  /// The title screen's multiplayer button follows the unlock and the multiplayer settings.
+  void updateMultiplayerButton();
+  // Facebook listener callbacks.
+  void handleFinishedLoginProcedureWithSuccess(bool success);
+  /// `hasUser` is false for none (nothing happens).
+  void handleReceivedCurrentUserInformation(bool hasUser);
+
   // Save file of progress and settings.
   void saveRecords();
   void load();

@@ -100,7 +100,9 @@ namespace velkor {
   X(WorldCupDisableStateMachine, "WorldCupAvailabilityManager.disableStateMachine")        \
   X(MainMenuSetupWorldCupInterface, "MainMenuViewController.setupWorldCupInterface")       \
   X(GiftCardStorageCreate, "GiftCardStorage.initWithAnalytics:timeInstalledApp:")          \
-  X(TopScreenGeneratePendingGiftCards, "topViewController.generatePendingGiftCards")
+  X(TopScreenGeneratePendingGiftCards, "topViewController.generatePendingGiftCards")               \
+  X(FacebookRequestCurrentUser, "OrbFacebookManager.requestCurrentUserInformationWithPicture:NO") \
+  X(GameLevelManagerSetCurrentUser, "GameLevelManager.setCurrentUser:")
 
 enum class ShellCall {
 #define VELKOR_SHELL_ENUM(id, name) id,
@@ -128,6 +130,8 @@ class AppServices {
   virtual int abTestGroup(const std::string& test) { return 0; }
   /// `Records.nEstrelas`
   virtual int totalStars() { return 0; }
+  /// `MultiplayerConfiguration.shouldUseMultiplayer`
+  virtual bool shouldUseMultiplayer() { return false; }
   /// The screen in front is the world menu or a level list.
   virtual bool topScreenOffersGiftCards() { return false; }
   virtual bool hasLoggedInEmail() { return false; }
