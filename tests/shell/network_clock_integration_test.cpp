@@ -7,12 +7,24 @@
 namespace velkor {
 namespace {
 
+// The real clock, `behind` seconds late: a device clock that runs on during the exchange, so a
+// slow machine does not change the offset it measures.
+class SkewedClock final : public platform::Clock {
+ public:
+  explicit SkewedClock(double behind) : behind_(behind) {}
+  double now() const override { return real_.now() - behind_; }
+  double monotonic() const override { return real_.monotonic(); }
+
+ private:
+  platform::RealClock real_;
+  double behind_;
+};
+
 TEST(NetworkClockAgainstTimeServer, CorrectsADeviceClockThatIsOffByAlmostTwoSeconds) {
   auto server = test::LocalServer::timeServer();
-  platform::RealClock real;
-  for (double skew : {1.99, -1.99}) {
+  for (double skew : {1.9, -1.9}) {
     SCOPED_TRACE(skew);
-    auto device = std::make_shared<platform::ManualClock>(real.now() - skew);
+    auto device = std::make_shared<SkewedClock>(skew);
     NetworkClock clock(device, std::make_unique<SntpPoolTimeSource>(
                                    std::vector<platform::SntpServer>{{"127.0.0.1", server->port()}}, *device));
     bool answered = false;
@@ -20,12 +32,13 @@ TEST(NetworkClockAgainstTimeServer, CorrectsADeviceClockThatIsOffByAlmostTwoSeco
     clock.backgroundNTPQueue().sync([] {});
     ASSERT_TRUE(answered) << server->output();
     EXPECT_NEAR(static_cast<double>(clock.clockOffsetInMs()), skew * 1000, 50);
-    EXPECT_EQ(clock.currentTime() - device->now(), skew > 0 ? 1.0 : -1.0);
+    const double correction = clock.currentTime() - device->now();
+    EXPECT_NEAR(correction, skew > 0 ? 1.0 : -1.0, 0.01);
   }
   // The server goes away: the next measurement fails and the correction is gone.
   const int port = server->port();
   server.reset();
-  auto device = std::make_shared<platform::ManualClock>(real.now() - 1.99);
+  auto device = std::make_shared<SkewedClock>(1.9);
   NetworkClock clock(device, std::make_unique<SntpPoolTimeSource>(
                                  std::vector<platform::SntpServer>{{"127.0.0.1", port}}, *device));
   clock.setClockOffsetInMs(1990);

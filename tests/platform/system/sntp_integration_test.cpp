@@ -35,6 +35,19 @@ class SilentServer {
   int port_ = 0;
 };
 
+// The real clock, `behind` seconds late: a device clock that runs on during the exchange, so a
+// slow machine does not change the offset it measures.
+class SkewedClock final : public Clock {
+ public:
+  explicit SkewedClock(double behind) : behind_(behind) {}
+  double now() const override { return real_.now() - behind_; }
+  double monotonic() const override { return real_.monotonic(); }
+
+ private:
+  RealClock real_;
+  double behind_;
+};
+
 class Sntp : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { server_ = test::LocalServer::timeServer().release(); }
@@ -48,11 +61,9 @@ class Sntp : public ::testing::Test {
 test::LocalServer* Sntp::server_ = nullptr;
 
 TEST_F(Sntp, MeasuresTheDeviceClockOffsetInBothDirections) {
-  RealClock real;
   for (double skew : {1.999, -1.999, 0.0}) {
     SCOPED_TRACE(skew);
-    // The device clock runs `skew` seconds behind the network; it stands still during the exchange.
-    ManualClock device(real.now() - skew);
+    SkewedClock device(skew);
     SntpClient client({chrony()}, 0.2, device);
     std::string error;
     const auto sample = client.query(&error);
