@@ -11,7 +11,7 @@ GameThreadManager& GameThreadManager::sharedGameThreadManager() {
   return *manager;
 }
 
-std::unique_ptr<GameThreadUnit> GameThreadManager::initializeNewQueue() {
+std::unique_ptr<GameThreadUnit> GameThreadManager::initializeNewQueue() const {
   return std::make_unique<GameThreadUnit>();
 }
 

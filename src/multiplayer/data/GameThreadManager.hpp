@@ -42,7 +42,7 @@ class GameThreadManager {
 
   /// The unit for `name`: the default unit for an empty name, else the named one (made if new).
   GameThreadUnit& getOperationById(const std::string& name);
-  static std::unique_ptr<GameThreadUnit> initializeNewQueue();
+  std::unique_ptr<GameThreadUnit> initializeNewQueue() const;
 
   /// Where the two stores held during races plug in (nullptr unplugs). Each must outlive the
   /// registry or be unplugged first. At race start the database is taken before the cache.

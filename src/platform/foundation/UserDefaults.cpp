@@ -1,6 +1,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/foundation/Paths.hpp"
@@ -8,7 +9,8 @@
 
 namespace velkor::platform {
 
-UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) {
+UserDefaults::UserDefaults(std::filesystem::path file, AutoSave autoSave) : file_(std::move(file)) {
+  if (autoSave == AutoSave::On) saver_ = std::make_unique<SerialQueue>("velkor.defaults.save");
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) return;
   auto loaded = PropertyList::readFile(file_);
@@ -30,8 +32,31 @@ UserDefaults::~UserDefaults() {
 }
 
 UserDefaults& UserDefaults::standard() {
-  static auto* defaults = new UserDefaults(Paths::shared().preferences() / "velkor.plist");
+  static auto* defaults = [] {
+    auto* d = new UserDefaults(Paths::shared().preferences() / "velkor.plist", AutoSave::On);
+    std::atexit([] { (void)standard().synchronize(); });
+    return d;
+  }();
   return *defaults;
+}
+
+void UserDefaults::changedLocked() {
+  dirty_ = true;
+  if (!saver_ || savePending_) return;
+  savePending_ = true;
+  saver_->async([this] {
+    {
+      std::lock_guard lock(mutex_);
+      savePending_ = false;
+    }
+    if (auto saved = synchronize(); !saved) {
+      std::fprintf(stderr, "velkor: %s\n", saved.error().describe().c_str());
+    }
+  });
+}
+
+void UserDefaults::waitForPendingSaves() {
+  if (saver_) saver_->sync([] {});
 }
 
 PlistValue UserDefaults::object(const std::string& key) const {
@@ -53,12 +78,12 @@ void UserDefaults::set(const std::string& key, PlistValue value) {
   }
   std::lock_guard lock(mutex_);
   values_[key] = std::move(value);
-  dirty_ = true;
+  changedLocked();
 }
 
 void UserDefaults::remove(const std::string& key) {
   std::lock_guard lock(mutex_);
-  if (values_.erase(key) > 0) dirty_ = true;
+  if (values_.erase(key) > 0) changedLocked();
 }
 
 void UserDefaults::registerDefaults(const PlistValue::Dictionary& defaults) {
@@ -66,13 +91,21 @@ void UserDefaults::registerDefaults(const PlistValue::Dictionary& defaults) {
   for (const auto& [key, value] : defaults) registered_[key] = value;
 }
 
+// The file is written outside the values' lock, so readers and writers on other threads (the
+// main thread above all) never wait for the disk.
 Result<void> UserDefaults::synchronize() {
-  std::lock_guard lock(mutex_);
-  if (!dirty_) return {};
-  auto written = PropertyList::writeFile(file_, PlistValue(values_), PropertyList::Format::Binary);
-  if (written) {
+  std::lock_guard writing(writeMutex_);
+  PlistValue snapshot;
+  {
+    std::lock_guard lock(mutex_);
+    if (!dirty_) return {};
+    snapshot = PlistValue(values_);
     dirty_ = false;
-    loadError_.reset();
+  }
+  auto written = PropertyList::writeFile(file_, snapshot, PropertyList::Format::Binary);
+  if (!written) {
+    std::lock_guard lock(mutex_);
+    dirty_ = true;
   }
   return written;
 }

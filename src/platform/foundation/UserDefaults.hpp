@@ -1,29 +1,34 @@
 // Small typed settings and counters kept across runs, in one property list under Preferences/.
-// Changes live in memory until `synchronize` writes the whole file atomically (also on
-// destruction). Registered defaults answer for keys never set and are not saved.
-// Safe to use from any thread.
+// `synchronize` writes the whole file atomically (so does destruction); with auto-save, as the
+// shared defaults have, every change is also written soon after on a background queue, so a
+// change is not lost to a missing `synchronize`. Registered defaults answer for keys never set
+// and are not saved. Safe to use from any thread.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/Result.hpp"
+#include "platform/foundation/SerialQueue.hpp"
 
 namespace velkor::platform {
 
 class UserDefaults {
  public:
-  /// Loads `file` if it exists. A damaged file is reported by `loadError` and replaced on the
-  /// next `synchronize`.
-  explicit UserDefaults(std::filesystem::path file);
+  /// Loads `file` if it exists. A damaged file is reported by `loadError` (which keeps that
+  /// report) and replaced on the next `synchronize`.
+  enum class AutoSave { Off, On };
+  explicit UserDefaults(std::filesystem::path file, AutoSave autoSave = AutoSave::Off);
   ~UserDefaults();
   UserDefaults(const UserDefaults&) = delete;
   UserDefaults& operator=(const UserDefaults&) = delete;
 
-  /// The user's defaults, in Preferences/velkor.plist under the data root.
+  /// The user's defaults, in Preferences/velkor.plist under the data root, auto-saved and
+  /// synchronised once more when the process exits.
   static UserDefaults& standard();
 
   PlistValue object(const std::string& key) const;
@@ -44,16 +49,24 @@ class UserDefaults {
 
   /// Writes pending changes; true-valued when the file is up to date.
   Result<void> synchronize();
+  /// Blocks until every auto-save asked for so far has been written.
+  void waitForPendingSaves();
   const std::optional<Error>& loadError() const { return loadError_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
   std::filesystem::path file_;
   mutable std::mutex mutex_;
+  std::mutex writeMutex_;  // one file write at a time
   PlistValue::Dictionary values_;
   PlistValue::Dictionary registered_;
   bool dirty_ = false;
+  bool savePending_ = false;
   std::optional<Error> loadError_;
+  // Last, so it is stopped (running what it still holds) while everything else is alive.
+  std::unique_ptr<SerialQueue> saver_;
+
+  void changedLocked();
 };
 
 }  // namespace velkor::platform

@@ -39,6 +39,18 @@ TEST(UserDefaults, TypedValuesPersistAfterSynchronize) {
   EXPECT_TRUE(PropertyList::readFile(file).ok());
 }
 
+TEST(UserDefaults, AutoSaveWritesChangesWithoutASynchronize) {
+  test::TempDir dir;
+  const auto file = dir / "auto.plist";
+  UserDefaults defaults(file, UserDefaults::AutoSave::On);
+  for (int i = 1; i <= 50; ++i) defaults.set("counter", i);
+  defaults.waitForPendingSaves();
+  EXPECT_EQ(UserDefaults(file).integer("counter"), 50);
+  defaults.remove("counter");
+  defaults.waitForPendingSaves();
+  EXPECT_FALSE(UserDefaults(file).contains("counter"));
+}
+
 TEST(UserDefaults, RegisteredDefaultsAnswerUntilSetAndAreNotSaved) {
   test::TempDir dir;
   const auto file = dir / "d.plist";
