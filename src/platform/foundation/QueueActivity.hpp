@@ -10,6 +10,16 @@ class QueueActivity {
   static void becameBusy();
   static void becameIdle();
   static bool anyBusy();
+
+  /// Counts as work under way for as long as it lives: for threads of one's own (a test server,
+  /// a blocking read) whose results the main queue waits for.
+  class Scope {
+   public:
+    Scope() { becameBusy(); }
+    ~Scope() { becameIdle(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+  };
 };
 
 }  // namespace velkor::platform

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/foundation/QueueActivity.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/SerialQueue.hpp"
 #include "platform/foundation/Timer.hpp"
@@ -121,6 +122,20 @@ TEST_F(RunLoopTest, ManualTimeWaitsForBackgroundWorkUnderWay) {
   });
   ASSERT_TRUE(loop.runUntil([&] { return order.size() == 2; }, 10.0));
   EXPECT_EQ(order, (std::vector<std::string>{"background", "timer"}));
+}
+
+TEST_F(RunLoopTest, APlainThreadHoldingAnActivityScopeIsWaitedFor) {
+  std::vector<std::string> order;
+  Timer::scheduled(0.5, false, [&](Timer&) { order.push_back("timer"); }, loop);
+  auto busy = std::make_unique<QueueActivity::Scope>();
+  std::thread worker([&, scope = std::move(busy)]() mutable {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    loop.queue().async([&] { order.push_back("worker"); });
+    scope.reset();
+  });
+  ASSERT_TRUE(loop.runUntil([&] { return order.size() == 2; }, 10.0));
+  worker.join();
+  EXPECT_EQ(order, (std::vector<std::string>{"worker", "timer"}));
 }
 
 TEST(RunLoopRealClock, RunUntilWaitsForAPostFromAnotherThread) {
