@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -88,6 +89,17 @@ TEST_F(GameThreadManagerTest, FirstMentionCreatesTheQueueWhateverTheCall) {
   EXPECT_EQ(&manager.getOperationById("sync_all_games"), &manager.getOperationById("sync_all_games"));
 }
 
+TEST_F(GameThreadManagerTest, ANameIsNeverGivenTwoQueuesWhateverTheThreads) {
+  std::vector<GameThreadUnit*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    threads.emplace_back([&, i] { seen[i] = &manager.getOperationById("GameSyncronizerThreadId"); });
+  }
+  for (auto& t : threads) t.join();
+  for (auto* unit : seen) EXPECT_EQ(unit, seen.front());
+  EXPECT_EQ(manager.namedQueueCount(), 1u);
+}
+
 TEST_F(GameThreadManagerTest, ARaceHoldsSuspendableQueuesAndTakesEachStoreOnce) {
   Log log;
   manager.setCanSuspendThread(true, "achievements_queue");
@@ -169,6 +181,37 @@ TEST_F(GameThreadManagerTest, AnOperationGivenItsOwnQueueDoesNotWaitForItself) {
   manager.getOperationById("q").operationQueue().setSuspended(false);
   upload->waitUntilFinished();
   EXPECT_EQ(log.get(), (std::vector<std::string>{"upload"}));
+}
+
+// A store guarded the way the local database is: a recursive lock the race thread holds.
+struct GuardedStore : RaceStoreLock {
+  std::recursive_mutex mutex;
+  void goingToGame() override { mutex.lock(); }
+  void leavingGame() override { mutex.unlock(); }
+};
+
+TEST(GameThreadManagerStores, BackgroundWorkReachingAHeldStoreWaitsForTheRaceToEnd) {
+  GameThreadManager manager;
+  GuardedStore store;
+  manager.setDatabaseLock(&store);
+  manager.isGoingToGame();
+  {
+    std::lock_guard mainStillUsesIt(store.mutex);  // recursive: the race thread is not held up
+  }
+  std::atomic<bool> wrote{false};
+  auto write = BlockOperation::make([&] {
+    std::lock_guard lock(store.mutex);
+    wrote = true;
+  });
+  manager.addBlock(write, "");  // the default queue runs during the race, then waits at the store
+  test::Gate ran;
+  manager.addBlock(BlockOperation::make([&] { ran.open(); }), "other");  // other queues are not blocked
+  EXPECT_TRUE(ran.waitFor());
+  EXPECT_FALSE(wrote.load());
+  manager.isGoingBackToMenu();
+  write->waitUntilFinished();
+  EXPECT_TRUE(wrote.load());
+  manager.setDatabaseLock(nullptr);
 }
 
 TEST_F(GameThreadManagerTest, AStorePluggedInMidRaceIsNotReleasedUntaken) {
