@@ -54,6 +54,7 @@ bool DrawingManager::createTextureFromImage(const std::optional<platform::Bitmap
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_BLEND);
   textures_[key] = name;
+  if (inspector_) inspector_(key, *image);
   return true;
 }
 

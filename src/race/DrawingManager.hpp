@@ -18,6 +18,9 @@ class DrawingManager {
   /// Finds and decodes an image by resource name ("m09.png"); nothing when there is none.
   using ImageSource = std::function<std::optional<platform::Bitmap>(const std::string& resourceName)>;
 
+  /// Shown every image made into a texture, with its key, right after the upload.
+  using ImageInspector = std::function<void(const std::string& key, const platform::Bitmap& image)>;
+
   /// A cache over `source` (by default the game's resource folders).
   explicit DrawingManager(ImageSource source = {});
   ~DrawingManager() = default;
@@ -39,11 +42,13 @@ class DrawingManager {
   bool bindTexture(const std::string& fileName);
   void deleteTexture(const std::string& fileName);
   void deleteAllTextures();
+  void setImageInspector(ImageInspector inspector) { inspector_ = std::move(inspector); }
 
   const std::map<std::string, GLuint>& listOfTexturesAvailableByFileName() const { return textures_; }
 
  private:
   ImageSource source_;
+  ImageInspector inspector_;
   std::map<std::string, GLuint> textures_;
   std::set<std::string> reportedMissing_;
 };

@@ -57,7 +57,11 @@ void RaceScene::iniciaDrawing() {
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  textures.createTexture(getBackgroundImageName(), kTextureBackground);
+  const std::string background = getBackgroundImageName();
+  DrawingManager::getInstance().setImageInspector([background](const std::string& key, const platform::Bitmap& image) {
+    if (key == background) measureBackgroundImage(key, image);
+  });
+  textures.createTexture(background, kTextureBackground);
   if (raceDrawingHooks().isPaidEdition()) textures.createTexture(getPaidChaoSolidoImageName(), kTextureSolidGround);
   textures.bindTexture(kTextureBackground);
 }

@@ -6,6 +6,7 @@
 
 #include "race/FireworksEmmiter.hpp"
 #include "race/GameTextureManager.hpp"
+#include "race/HillProfile.hpp"
 #include "race/RaceDrawingHooks.hpp"
 #include "race/RaceSprites.hpp"
 #include "race/RaceState.hpp"
@@ -38,24 +39,151 @@ HillLayer hillLayer(const SpriteCoords& c, float d, float A) {
   return layer;
 }
 
-/// The rows of c between two fractions of its height from the top.
-SpriteCoords rowsOf(const SpriteCoords& c, float top, float bottom) {
-  const float h = c.height();
-  return spriteRect(c.u0, c.v0 + top * h, c.u2, c.v0 + bottom * h, c.pu, c.pv);
-}
-
-const sprites::HillBands* bandsOf(const SpriteCoords& c) {
-  if (c.v0 == sprites::farHills.v0) return &sprites::farHillBands;
-  if (c.v0 == sprites::nearHills.v0) return &sprites::nearHillBands;
-  return nullptr;
-}
-
 float aspectOfView() {
   const RaceState& rs = raceState();
   return rs.viewHeight > 0 ? rs.viewWidth / rs.viewHeight : 1.0f;
 }
 
 float nearDepth() { return raceState().world == 22 ? 8.0f : 6.0f; }
+
+/// The tiles of a layer that cover the view, with a margin of about one tile on each side.
+void tileRange(const HillLayer& layer, float d, float cx, int* i0, int* i1) {
+  const float Wv = static_cast<float>(layer.f * aspectOfView() * 1.2);
+  *i0 = static_cast<int>(std::floor((cx + 2.0f - Wv) / layer.tw - 0.5f));
+  *i1 = static_cast<int>(std::ceil((cx + Wv + 2.0f) / layer.tw + 0.5f));
+}
+
+/// One vertical strip of a hill tile this frame: its local x range, texture u range, bands and
+/// screen x range and opaque top.
+struct HillStrip {
+  float lx0, lx1, u0, u1, clearTop, opaqueFrom, sx0, sx1, opaqueTopY;
+};
+
+constexpr int kMaxHillTiles = 16;
+/// Overlap left under the edges where one layer stops and another covers it, so no gap opens.
+constexpr float kSeam = 0.01f;
+
+struct HillPlan {
+  const SpriteCoords* c = nullptr;
+  HillLayer layer{};
+  bool fits = false;
+  int count = 0;
+  std::array<HillStrip, kMaxHillTiles * kHillStrips> strips{};
+};
+
+std::array<HillPlan, 2>& hillPlans() {
+  static std::array<HillPlan, 2> plans;
+  return plans;
+}
+
+void planHills(HillPlan& plan, const SpriteCoords& c, float d, float A, const HillProfile& profile) {
+  plan.c = &c;
+  plan.layer = hillLayer(c, d, A);
+  const HillLayer& L = plan.layer;
+  const float cx = raceState().posicaoCamera.x / d;
+  int i0, i1;
+  tileRange(L, d, cx, &i0, &i1);
+  plan.fits = i1 - i0 + 1 <= kMaxHillTiles;
+  plan.count = 0;
+  if (!plan.fits) return;
+  for (int i = i0; i <= i1; ++i) {
+    const float x0 = L.tw * static_cast<float>(i) - 2.0f - cx, x1 = L.tw * static_cast<float>(i + 1) - 2.0f - cx;
+    for (int k = 0; k < kHillStrips; ++k) {
+      HillStrip& s = plan.strips[static_cast<std::size_t>(plan.count++)];
+      s.lx0 = k == 0 ? x0 : x0 + (x1 - x0) * static_cast<float>(k) / kHillStrips;
+      s.lx1 = k + 1 == kHillStrips ? x1 : x0 + (x1 - x0) * static_cast<float>(k + 1) / kHillStrips;
+      s.u0 = c.u0 + c.width() * static_cast<float>(k) / kHillStrips;
+      s.u1 = k + 1 == kHillStrips ? c.u2 : c.u0 + c.width() * static_cast<float>(k + 1) / kHillStrips;
+      s.clearTop = profile.clearTop[static_cast<std::size_t>(k)];
+      s.opaqueFrom = profile.opaqueFrom[static_cast<std::size_t>(k)];
+      s.sx0 = s.lx0 / L.f;
+      s.sx1 = s.lx1 / L.f;
+      s.opaqueTopY = L.screenY(L.th * (1.0f - s.opaqueFrom));
+    }
+  }
+}
+
+/// The screen y down to which a plan covers everything, at screen x (below the view's bottom
+/// where it does not reach).
+float opaqueTopAt(const HillPlan& plan, float sx) {
+  for (int k = 0; k < plan.count; ++k) {
+    const HillStrip& s = plan.strips[static_cast<std::size_t>(k)];
+    if (sx >= s.sx0 && sx < s.sx1) return s.opaqueTopY;
+  }
+  return -2.0f;
+}
+
+/// The lowest opaque top of a plan over a screen x range (below the view where it leaves a gap).
+float lowestOpaqueTopOver(const HillPlan& plan, float sx0, float sx1) {
+  float lowest = 2.0f, covered = sx0;
+  for (int k = 0; k < plan.count; ++k) {
+    const HillStrip& s = plan.strips[static_cast<std::size_t>(k)];
+    if (s.sx1 <= sx0 || s.sx0 >= sx1) continue;
+    if (s.sx0 > covered) return -2.0f;
+    lowest = std::min(lowest, s.opaqueTopY);
+    covered = std::max(covered, s.sx1);
+  }
+  return covered >= sx1 ? lowest : -2.0f;
+}
+
+SpriteCoords stripRows(const HillStrip& s, const SpriteCoords& c, float top, float bottom) {
+  return spriteRect(s.u0, c.v0 + top * c.height(), s.u1, c.v0 + bottom * c.height(), c.pu, c.pv);
+}
+
+void drawHills(const HillPlan& plan, const HillPlan* nearer) {
+  const HillLayer& L = plan.layer;
+  const SpriteCoords& c = *plan.c;
+  glPushMatrix();
+  glScalef(1.0f / L.f, 1.0f / L.f, 1.0f);
+  glTranslatef(0.0f, L.ty, 0.0f);
+  for (int pass = 0; pass < 2; ++pass) {  // opaque rows without blending first, then the edges
+    if (pass == 0) glDisable(GL_BLEND);
+    for (int k = 0; k < plan.count; ++k) {
+      const HillStrip& s = plan.strips[static_cast<std::size_t>(k)];
+      const float hidden = nearer ? L.localY(lowestOpaqueTopOver(*nearer, s.sx0, s.sx1) - kSeam) : -1e9f;
+      const float yClear = L.th * (1.0f - s.clearTop), yOpaque = L.th * (1.0f - s.opaqueFrom);
+      if (pass == 0) {
+        const float bottom = std::max(0.0f, hidden);
+        if (bottom < yOpaque)
+          drawRectangle(s.lx0, yOpaque, s.lx1, bottom, stripRows(s, c, s.opaqueFrom, 1.0f - bottom / L.th));
+      } else {
+        const float bottom = std::max(yOpaque, hidden);
+        if (bottom < yClear)
+          drawRectangle(s.lx0, yClear, s.lx1, bottom, stripRows(s, c, s.clearTop, 1.0f - bottom / L.th));
+      }
+    }
+    if (pass == 0) glEnable(GL_BLEND);
+  }
+  glPopMatrix();
+}
+
+/// The sky, piece by piece across the view, down to where the hills cover it.
+void drawSkyAbove(const HillPlan& far, const HillPlan& near) {
+  const float a = aspectOfView();
+  static std::array<float, 4 * kMaxHillTiles * kHillStrips + 2> edges;
+  std::size_t n = 0;
+  edges[n++] = -a;
+  edges[n++] = a;
+  for (const HillPlan* plan : {&far, &near})
+    for (int k = 0; k < plan->count; ++k) {
+      const HillStrip& s = plan->strips[static_cast<std::size_t>(k)];
+      if (s.sx0 > -a && s.sx0 < a) edges[n++] = s.sx0;
+    }
+  std::sort(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(n));
+  const SpriteCoords& sky = sprites::sky;
+  glDisable(GL_BLEND);
+  for (std::size_t e = 0; e + 1 < n; ++e) {
+    const float xa = edges[e], xb = edges[e + 1];
+    if (!(xb > xa)) continue;
+    const float mid = (xa + xb) / 2.0f;
+    const float bottom = std::clamp(std::max(opaqueTopAt(far, mid), opaqueTopAt(near, mid)) - kSeam, -1.0f, 1.0f);
+    if (!(bottom < 1.0f)) continue;
+    const float ua = sky.u0 + sky.width() * (xa + a) / (2.0f * a), ub = sky.u0 + sky.width() * (xb + a) / (2.0f * a);
+    drawRectangle(xa, 1.0f, xb, bottom,
+                  spriteRect(ua, sky.v0, ub, sky.v0 + sky.height() * (1.0f - bottom) / 2.0f, sky.pu, sky.pv));
+  }
+  glEnable(GL_BLEND);
+}
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }
 
@@ -105,58 +233,58 @@ std::string getPaidChaoSolidoImageName() {
 }
 
 void drawBackground() {
-  GameTextureManager::getInstance().bindTexture(kTextureBackground);
-  // The lower parts of the hill layers are opaque: what lies behind them is not drawn at all.
-  const HillLayer far = hillLayer(sprites::farHills, 16.0f, kHillAspect);
-  const HillLayer near = hillLayer(sprites::nearHills, nearDepth(), kHillAspect);
-  const float farOpaqueTop = far.screenY(far.th * (1.0f - sprites::farHillBands.opaqueFrom));
-  const float nearOpaqueTop = near.screenY(near.th * (1.0f - sprites::nearHillBands.opaqueFrom));
-  drawLastBackground(std::clamp(std::max(farOpaqueTop, nearOpaqueTop), -1.0f, 1.0f));
+  GameTextureManager& textures = GameTextureManager::getInstance();
+  textures.bindTexture(kTextureBackground);
+  const auto file = textures.gameTextures().find(GameTextureManager::getKeyForTextureType(kTextureBackground));
+  const auto& profiles = trackDrawingState().hillProfiles;
+  const auto measured = file == textures.gameTextures().end() ? profiles.end() : profiles.find(file->second);
+  HillPlan& far = hillPlans()[0];
+  HillPlan& near = hillPlans()[1];
+  if (measured != profiles.end()) {
+    planHills(far, sprites::farHills, 16.0f, kHillAspect, measured->second[0]);
+    planHills(near, sprites::nearHills, nearDepth(), kHillAspect, measured->second[1]);
+  }
+  if (measured == profiles.end() || !far.fits || !near.fits) {
+    // Without a measured atlas every layer is drawn whole, back to front.
+    drawLastBackground();
+    if (raceState().fireworks) raceState().fireworks->draw();
+    drawPeriodicPlane(sprites::farHills, 16.0f, kHillAspect);
+    drawPeriodicPlane(sprites::nearHills, nearDepth(), kHillAspect);
+    return;
+  }
+  // Same picture with less fill: the sky only above the hills' opaque parts, the far hills only
+  // above the near hills' opaque parts, empty rows skipped and opaque rows drawn without blending.
+  drawSkyAbove(far, near);
   if (raceState().fireworks) raceState().fireworks->draw();
-  drawPeriodicPlane(sprites::farHills, 16.0f, kHillAspect, nearOpaqueTop);
-  drawPeriodicPlane(sprites::nearHills, nearDepth(), kHillAspect);
+  drawHills(far, &near);
+  drawHills(near, nullptr);
 }
 
-void drawLastBackground(float lowerY) {
+void drawLastBackground() {
   const float a = aspectOfView();
   glDisable(GL_BLEND);
-  drawRectangle(-a, 1.0f, a, lowerY, rowsOf(sprites::sky, 0.0f, (1.0f - lowerY) / 2.0f));
+  drawRectangle(-a, 1.0f, a, -1.0f, sprites::sky);
   glEnable(GL_BLEND);
 }
 
-void drawPeriodicPlane(const SpriteCoords& c, float d, float A, float hiddenBelowY) {
+void drawPeriodicPlane(const SpriteCoords& c, float d, float A) {
   const RaceState& rs = raceState();
   const HillLayer layer = hillLayer(c, d, A);
   glPushMatrix();
   glScalef(1.0f / layer.f, 1.0f / layer.f, 1.0f);
   glTranslatef(0.0f, layer.ty, 0.0f);
-  const float Wv = static_cast<float>(layer.f * aspectOfView() * 1.2);
+  int i0, i1;
+  tileRange(layer, d, rs.posicaoCamera.x / d, &i0, &i1);
   const float cx = rs.posicaoCamera.x / d;
-  const int i0 = static_cast<int>(std::floor((cx + 2.0f - Wv) / layer.tw - 0.5f));
-  const int i1 = static_cast<int>(std::ceil((cx + Wv + 2.0f) / layer.tw + 0.5f));
-  const sprites::HillBands* bands = bandsOf(c);
-  const float hidden = layer.localY(hiddenBelowY);
-  for (int i = i0; i <= i1; ++i) {
-    const float x0 = layer.tw * static_cast<float>(i) - 2.0f - cx;
-    const float x1 = layer.tw * static_cast<float>(i + 1) - 2.0f - cx;
-    if (bands == nullptr) {
-      drawRectangle(x0, layer.th, x1, 0.0f, c);
-      continue;
-    }
-    // The transparent top is skipped, the partly transparent band blended, the opaque rest drawn
-    // without blending; rows hidden behind a nearer layer are left out.
-    const float yClear = layer.th * (1.0f - bands->clearTop), yOpaque = layer.th * (1.0f - bands->opaqueFrom);
-    const float bandBottom = std::max(yOpaque, hidden);
-    if (bandBottom < yClear)
-      drawRectangle(x0, yClear, x1, bandBottom, rowsOf(c, bands->clearTop, 1.0f - bandBottom / layer.th));
-    const float opaqueBottom = std::max(0.0f, hidden);
-    if (opaqueBottom < yOpaque) {
-      glDisable(GL_BLEND);
-      drawRectangle(x0, yOpaque, x1, opaqueBottom, rowsOf(c, bands->opaqueFrom, 1.0f - opaqueBottom / layer.th));
-      glEnable(GL_BLEND);
-    }
-  }
+  for (int i = i0; i <= i1; ++i)
+    drawRectangle(layer.tw * static_cast<float>(i) - 2.0f - cx, layer.th,
+                  layer.tw * static_cast<float>(i + 1) - 2.0f - cx, 0.0f, c);
   glPopMatrix();
+}
+
+void measureBackgroundImage(const std::string& fileName, const platform::Bitmap& image) {
+  trackDrawingState().hillProfiles[fileName] = {HillProfile::measure(image, sprites::farHills),
+                                                HillProfile::measure(image, sprites::nearHills)};
 }
 
 void drawTabuas() {

@@ -4,10 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "platform/gl/Bitmap.hpp"
 #include "platform/gl/GLES.hpp"
+#include "race/HillProfile.hpp"
 #include "race/SpriteCoords.hpp"
 #include "race/Tabua.hpp"
 
@@ -19,6 +23,8 @@ struct TrackDrawingState {
   std::int32_t tabuasVertexCount = 0;
   float tabuasBufferZoom = 1.0f;
   std::optional<bool> highResolutionBackground;  // decided on first use
+  /// Far and near hill profiles of each background atlas loaded so far, by file name.
+  std::map<std::string, std::array<HillProfile, 2>> hillProfiles;
 };
 TrackDrawingState& trackDrawingState();
 
@@ -33,11 +39,12 @@ std::string getPaidChaoSolidoImageName();
 
 /// Sky, fireworks and the two hill layers, in screen space.
 void drawBackground();
-/// The sky over the whole view (down to `lowerY`, the part not hidden by hills), blending off.
-void drawLastBackground(float lowerY = -1.0f);
-/// One hill layer: tiles of c that scroll at 1/d of the camera's speed (A: the tile's aspect).
-/// Rows below `hiddenBelowY` (screen space) are covered by a nearer opaque layer and skipped.
-void drawPeriodicPlane(const SpriteCoords& c, float d, float A, float hiddenBelowY = -2.0f);
+/// The sky over the whole view, blending off.
+void drawLastBackground();
+/// One hill layer: whole tiles of c that scroll at 1/d of the camera's speed (A: the tile's aspect).
+void drawPeriodicPlane(const SpriteCoords& c, float d, float A);
+/// Measures the hill layers of a background atlas as it is loaded, for the trimmed drawing.
+void measureBackgroundImage(const std::string& fileName, const platform::Bitmap& image);
 
 /// The track of the current race, in world space, one of the three ways of the edition.
 void drawTabuas();

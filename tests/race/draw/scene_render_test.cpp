@@ -8,6 +8,7 @@
 #include "race/BikeDrawing.hpp"
 #include "race/FireworksEmmiter.hpp"
 #include "race/RaceDrawingHooks.hpp"
+#include "race/RaceSprites.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
@@ -191,6 +192,37 @@ TEST_F(SceneTest, World22ShowsItsFireworksInTheSky) {
       if (p[0] > q[0] + 60 && p[1] > q[1] + 60) ++bright;
     }
   EXPECT_GT(bright, 200);
+}
+
+TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
+  for (int world : {1, 2, 22}) {
+    loadBuiltIn(1, 1);
+    RaceState& rs = raceState();
+    rs.world = world;
+    RaceScene::iniciaDrawing();
+    ASSERT_EQ(trackDrawingState().hillProfiles.count(getBackgroundImageName()), 1u);
+    for (float zoom : {1.0f, 1.8f, 6.0f, 25.0f}) {
+      rs.zoom = zoom;
+      rs.posicaoCamera = {rs.moto.chassi().x + 3.7f * zoom, rs.moto.chassi().y + (zoom > 2 ? zoom : 0.0f)};
+      gl_.makeCurrent();
+      glViewport(0, 0, kWidth, kHeight);
+      RaceScene::drawSetup();
+      drawBackground();
+      const platform::Bitmap trimmed = gl_.read();
+      RaceScene::drawSetup();
+      drawLastBackground();
+      drawPeriodicPlane(sprites::farHills, 16.0f, 2.87890625f);
+      drawPeriodicPlane(sprites::nearHills, world == 22 ? 8.0f : 6.0f, 2.87890625f);
+      const platform::Bitmap whole = gl_.read();
+      int off = 0;
+      for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+          const auto p = trimmed.pixel(x, y), q = whole.pixel(x, y);
+          for (int c = 0; c < 3; ++c) off += std::abs(int(p[c]) - int(q[c])) > 3;
+        }
+      EXPECT_LT(off, kWidth * kHeight / 2000) << "world " << world << " zoom " << zoom;
+    }
+  }
 }
 
 }  // namespace
