@@ -5,8 +5,10 @@
 #include "config/GameAnalytics.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
+#include "race/RaceState.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "raceflow/AchievementsManager.hpp"
+#include "raceflow/RaceAnalytics.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {
@@ -47,6 +49,18 @@ const char* unlockGroupForWorld(int world) {
 Records::Records() : Records(Environment{}) {}
 
 Records::Records(Environment environment) : env_(std::move(environment)) {}
+
+Records::Environment Records::gameEnvironment(ShopViewController* shop, bool paidEdition) {
+  Environment e;
+  e.shop = shop;
+  e.achievements = &AchievementsManager::sharedAchievementsManager();
+  e.analytics = &GameAnalytics::shared();
+  e.gameCenter = &platform::GameCenter::shared();
+  e.paidEdition = paidEdition;
+  e.errorEvent = [](const std::string& name) { RaceAnalytics::shared().eventoFlurryE(name); };
+  e.isMultiplayerRace = [] { return raceState().isMultiplayer; };
+  return e;
+}
 
 void Records::error(const std::string& message) const {
   if (env_.errorEvent) {

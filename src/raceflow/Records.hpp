@@ -54,6 +54,9 @@ class Records {
 
   Records();
   explicit Records(Environment environment);
+  /// The game's own collaborators: the shared achievements, analytics and game service, the race
+  /// façade's error events and multiplayer flag. The skip-level tip is left to the caller.
+  static Environment gameEnvironment(ShopViewController* shop, bool paidEdition);
 
   // Per level.
   int nEstrelasFase(int level, int world) const;
