@@ -15,7 +15,6 @@
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -178,19 +177,18 @@ std::unique_ptr<LocalServer> LocalServer::timeServer() {
   o.name = "time server (chronyd)";
   o.transport = Transport::Udp;
   o.command = [](const std::filesystem::path& scratch, int port) {
-    // chronyd drops root for its own user, which must reach its pid and drift files.
     const std::filesystem::path run = scratch / "run";
     std::filesystem::create_directories(run);
-    chmod(scratch.c_str(), 0755);
-    if (const passwd* pw = getpwnam("_chrony")) {
-      if (chown(run.c_str(), pw->pw_uid, pw->pw_gid) != 0) chmod(run.c_str(), 0777);
-    }
     const std::filesystem::path conf = scratch / ("chrony-" + std::to_string(port) + ".conf");
     std::ofstream(conf) << "port " << port << "\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
                         << "cmdport 0\npidfile " << (run / "chronyd.pid").string() << "\ndriftfile "
                         << (run / "chrony.drift").string() << "\n";
     const std::string chronyd = std::filesystem::exists("/usr/sbin/chronyd") ? "/usr/sbin/chronyd" : "chronyd";
-    return std::vector<std::string>{chronyd, "-d", "-x", "-f", conf.string()};
+    // Staying the test's own user keeps the parent-death signal, which a change of user clears,
+    // so a crashed test leaves no server behind.
+    const passwd* pw = getpwuid(getuid());
+    const std::string user = pw && pw->pw_name ? pw->pw_name : "root";
+    return std::vector<std::string>{chronyd, "-d", "-x", "-u", user, "-f", conf.string()};
   };
   o.ready = [](int port) {
     static platform::RealClock clock;
