@@ -174,7 +174,7 @@ void paintFarHills(cairo_t* cr, const Theme& t) {
   }
   const std::function<double(double)> rawTop = topY;
   topY = [&](double x) { return std::clamp(rawTop(x), top, low); };
-  clipped(cr, tile.x0 - 3, tile.clearY, tile.w + 6, tile.y0 + tile.h + 1 - tile.clearY, [&] {
+  clipped(cr, tile.x0 - 1, tile.clearY, tile.w + 2, tile.y0 + tile.h + 1 - tile.clearY, [&] {
     silhouettePath(cr, tile.x0, tile.w, tile.y0 + tile.h + 1, 4, topY);
     verticalGradient(cr, top, tile.opaqueY, t.farTop, t.farBottom);
     cairo_fill(cr);
@@ -240,7 +240,7 @@ void paintNearHills(cairo_t* cr, const Theme& t) {
     default: waves = {{0.3, 2, 0.1}, {0.18, 4, 0.55}, {0.06, 9, 0.3}}; break;
   }
   auto topY = [&](double x) { return std::clamp(top + span * (0.5 - profile(waves, x)), top, low); };
-  clipped(cr, tile.x0 - 3, tile.clearY, tile.w + 6, tile.y0 + tile.h + 1 - tile.clearY, [&] {
+  clipped(cr, tile.x0 - 1, tile.clearY, tile.w + 2, tile.y0 + tile.h + 1 - tile.clearY, [&] {
     // props behind the ground line first, so they stand on the hill
     const int props = t.near == NearStyle::Turf ? 0 : 9;
     for (int i = 0; i < props; ++i) {
