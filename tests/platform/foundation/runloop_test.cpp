@@ -103,6 +103,16 @@ TEST_F(RunLoopTest, DelayedWorkForAQueueDestroyedMeanwhileIsDropped) {
   EXPECT_FALSE(ran);
 }
 
+TEST(RunLoopMain, FollowsTheSharedClockWhenATestInstallsAManualOne) {
+  auto manual = std::make_shared<ManualClock>(10.0, 10.0);
+  Clock::setShared(manual);
+  bool fired = false;
+  Timer::scheduled(30.0, false, [&](Timer&) { fired = true; });
+  EXPECT_TRUE(RunLoop::main().runUntil([&] { return fired; }, 60.0));
+  EXPECT_DOUBLE_EQ(manual->monotonic(), 40.0);
+  Clock::setShared(nullptr);
+}
+
 TEST(RunLoopMain, BelongsToTheFirstThreadWhoeverMentionsItFirst) {
   bool ownerThere = true;
   std::thread other([&] { ownerThere = RunLoop::main().isOwnerThread(); });
