@@ -17,8 +17,10 @@ bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive,
 
 /// Whether the body is outside the plank's box widened by the wheel radius (and a margin far above
 /// rounding): then it cannot be within 0.1 of the plank and there is no contact.
+inline constexpr float kCaixaDeContato = 0.1f + 1e-3f;
+
 inline bool longeDaTabua(const Tabua& plank, const CorpoMoto& body) {
-  constexpr float kCaixa = 0.1f + 1e-3f;
+  constexpr float kCaixa = kCaixaDeContato;
   const float x0 = plank.x1 < plank.x2 ? plank.x1 : plank.x2;
   const float x1 = plank.x1 < plank.x2 ? plank.x2 : plank.x1;
   const float y0 = plank.y1 < plank.y2 ? plank.y1 : plank.y2;

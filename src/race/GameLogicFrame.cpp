@@ -36,10 +36,25 @@ constexpr double kDoisPi = 2 * std::numbers::pi;
 // A contact needs the body within the wheel radius of the plank, so the contact grid widens each
 // plank's box by that radius; the crash test keeps its x window.
 struct Indices {
-  TabuaIndex contato{0.1f, 0.1f, 0.5f};
+  TabuaIndex contato = [] {
+    TabuaIndex grade{0.1f, 0.1f, 0.5f};
+    grade.setMargemDasCaixas(kCaixaDeContato);
+    return grade;
+  }();
   TabuaIndex queda{static_cast<float>(kJanelaQueda), INFINITY, 1.0f};
   std::vector<std::int32_t> candidatos;
   bool noPasso = false;
+  // The bike's handling as read at the start of the sub-steps; nothing a sub-step does changes the
+  // bike in use, so the sub-steps use these instead of asking again.
+  struct Manejo {
+    NumerosDaMoto numeros;
+    bool reverso, tracaoTotal, capacete;
+    GeometriaMoto geometria;
+  } manejo{};
+
+  static Manejo le() {
+    return {numerosDaMoto(), isReverseBike(), isAllWheelBike(), hasUnbreakableHelmet(), geometriaMoto(isHogStyleBike())};
+  }
   bool usaGrades = true;
 
   // Every plank in list order: what the grids must answer the same as.
@@ -241,11 +256,12 @@ void GameLogic::runPhysics(double frameDuration) {
 
     Indices& idx = indices();
     idx.confere(s);
+    idx.manejo = Indices::le();
     idx.noPasso = true;
     bool traseiraNoChao = false;
     bool frenteNoChao = false;
     for (int i = 0; i < n; ++i) {
-      const float g = gravity();
+      const float g = idx.manejo.numeros.gravity;
       for (CorpoMoto& c : s.moto.corpos) c.vy += h * g;
       interageMolaAmortecedorTempo(h);
       traseiraNoChao = false;
@@ -289,7 +305,7 @@ int GameLogic::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kSubPa
 void GameLogic::interageMolaAmortecedorTempo(float dt) {
   RaceState& s = raceState();
   if (s.gameState != kGameStatePlaying) return;
-  const GeometriaMoto g = geometriaMoto(isHogStyleBike());
+  const GeometriaMoto g = indices().noPasso ? indices().manejo.geometria : geometriaMoto(isHogStyleBike());
   interageMolaAmortecedor(s.moto.chassi(), s.moto.rodaTraseira(), g.chassiTraseira, dt);
   interageMolaAmortecedor(s.moto.chassi(), s.moto.rodaDianteira(), g.chassiDianteira, dt);
   interageMolaAmortecedor(s.moto.rodaTraseira(), s.moto.rodaDianteira(), g.traseiraDianteira, dt);
@@ -300,12 +316,13 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   CorpoMoto& traseira = s.moto.rodaTraseira();
   CorpoMoto& dianteira = s.moto.rodaDianteira();
   CorpoMoto& chassi = s.moto.chassi();
-  const bool reverso = isReverseBike();
-  const bool tracaoTotal = isAllWheelBike();
-  const bool capacete = hasUnbreakableHelmet();
-  const NumerosDaMoto numeros = numerosDaMoto();
   Indices& idx = indices();
   if (!idx.noPasso) idx.confere(s);
+  const Indices::Manejo m = idx.noPasso ? idx.manejo : Indices::le();
+  const bool reverso = m.reverso;
+  const bool tracaoTotal = m.tracaoTotal;
+  const bool capacete = m.capacete;
+  const NumerosDaMoto& numeros = m.numeros;
   idx.candidatos.clear();
   const float xs[3] = {traseira.x, dianteira.x, chassi.x};
   const float ys[3] = {traseira.y, dianteira.y, chassi.y};
@@ -319,8 +336,8 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   // Without the grids every plank is examined behind that window, as written.
   const bool janela = !idx.usaGrades;
   auto perto = [&](const CorpoMoto& c, std::size_t k) {
-    if (janela && !dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato)) return false;
-    return !longeDaTabua(s.tabuas[k], c);
+    if (janela) return dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato) && !longeDaTabua(s.tabuas[k], c);
+    return !idx.contato.caixa(static_cast<std::int32_t>(k)).fora(c.x, c.y);
   };
   for (const std::int32_t i : idx.candidatos) {
     const auto k = static_cast<std::size_t>(i);

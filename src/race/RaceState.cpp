@@ -2,18 +2,9 @@
 
 namespace velkor {
 
-namespace {
-RaceState& instancia() {
-  static auto* estado = new RaceState();
-  return *estado;
-}
-}  // namespace
-
-RaceState& raceState() { return instancia(); }
-
 void resetRaceState() {
   auto fresco = std::make_unique<RaceState>();
-  instancia() = std::move(*fresco);
+  raceState() = std::move(*fresco);
 }
 
 }  // namespace velkor

@@ -147,8 +147,12 @@ struct RaceState {
   float engineSoundTimer2 = 0;
 };
 
-/// The process-wide record of the one race.
-RaceState& raceState();
+/// The process-wide record of the one race, made on first use. Inline: the frame step reaches it
+/// many times per sub-step.
+inline RaceState& raceState() {
+  static RaceState* const estado = new RaceState();
+  return *estado;
+}
 
 /// Puts the process-wide record back to its state at application start (tests and tools).
 void resetRaceState();

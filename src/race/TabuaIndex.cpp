@@ -33,7 +33,13 @@ void TabuaIndex::constroi(const Tabua* tabuas, std::int32_t count) {
   count_ = count < 0 ? 0 : count;
   const auto n = static_cast<std::size_t>(count_);
   pontos_.resize(n * 4);
-  for (std::size_t i = 0; i < n; ++i) std::memcpy(&pontos_[i * 4], &tabuas[i].x1, 4 * sizeof(float));
+  caixas_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Tabua& t = tabuas[i];
+    std::memcpy(&pontos_[i * 4], &t.x1, 4 * sizeof(float));
+    caixas_[i] = {(t.x1 < t.x2 ? t.x1 : t.x2) - margemCaixa_, (t.x1 < t.x2 ? t.x2 : t.x1) + margemCaixa_,
+                  (t.y1 < t.y2 ? t.y1 : t.y2) - margemCaixa_, (t.y1 < t.y2 ? t.y2 : t.y1) + margemCaixa_};
+  }
   if (n > 0) {
     primeira_ = tabuas[0];
     ultima_ = tabuas[n - 1];

@@ -29,6 +29,16 @@ class TabuaIndex {
   /// contain one of the points (at most four): a superset for the callers' exact tests.
   void candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const;
 
+  /// A plank's box widened by a margin, kept with the grid for quick rejection.
+  struct Caixa {
+    float x0, x1, y0, y1;
+    bool fora(float x, float y) const { return (x < x0) | (x > x1) | (y < y0) | (y > y1); }
+  };
+  /// The box of plank i widened by `margem` as given to `constroi`, worked out as
+  /// min - margem and max + margem in float.
+  const Caixa& caixa(std::int32_t i) const { return caixas_[static_cast<std::size_t>(i)]; }
+  void setMargemDasCaixas(float margem) { margemCaixa_ = margem; }
+
  private:
   int celula(float x, float y) const;
 
@@ -44,7 +54,9 @@ class TabuaIndex {
   std::int32_t count_ = -1;
   Tabua primeira_{};
   Tabua ultima_{};
-  std::vector<float> pontos_;  // x1, y1, x2, y2 of every plank the grid was built from
+  std::vector<float> pontos_;
+  float margemCaixa_ = 0;
+  std::vector<Caixa> caixas_;  // x1, y1, x2, y2 of every plank the grid was built from
   std::vector<std::int32_t> inicio_;  // planks of cell c: indices_[inicio_[c] .. inicio_[c + 1])
   std::vector<std::int32_t> indices_;
 };
