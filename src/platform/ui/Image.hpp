@@ -1,0 +1,52 @@
+// A picture for views: premultiplied RGBA pixels with a scale (pixels per point), optional cap
+// insets for stretching (nine-slice), and the GL texture made from it on first draw.
+// Images named in code or interface files are found among the resources: "name@2x.png" (scale
+// 2), then "name.png".
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/foundation/Result.hpp"
+#include "platform/gl/Bitmap.hpp"
+#include "platform/ui/Geometry.hpp"
+
+namespace velkor::platform::ui {
+
+class Image {
+ public:
+  Image(Bitmap bitmap, double scale);
+  ~Image();
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+
+  /// Reads a PNG file; the error names it.
+  static Result<std::shared_ptr<Image>> load(const std::filesystem::path& file, double scale = 1);
+  /// The resource image called `name` (with or without ".png"); an error names what was looked for.
+  static Result<std::shared_ptr<Image>> find(const std::string& name);
+  /// As find, but nullptr when there is none (as the phone platform answers).
+  static std::shared_ptr<Image> named(const std::string& name);
+
+  Size size() const { return {bitmap_.width / scale_, bitmap_.height / scale_}; }
+  double scale() const { return scale_; }
+  const Bitmap& bitmap() const { return bitmap_; }
+  const EdgeInsets& capInsets() const { return capInsets_; }
+  /// The same pixels stretched around the insets (points).
+  std::shared_ptr<Image> resizable(const EdgeInsets& capInsets) const;
+  const std::string& name() const { return name_; }
+
+  /// The GL texture (needs a current context of the program's share group).
+  unsigned texture();
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+  Bitmap& bitmap_;
+  double scale_;
+  EdgeInsets capInsets_;
+  std::string name_;
+  Image(std::shared_ptr<Shared> shared, double scale);
+};
+
+}  // namespace velkor::platform::ui

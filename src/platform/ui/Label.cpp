@@ -1,0 +1,89 @@
+#include "platform/ui/Label.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/InterfaceReader.hpp"
+#include "platform/ui/Renderer.hpp"
+
+namespace velkor::platform::ui {
+
+Label::Label() : font_(Font::system(17)) {}
+Label::Label(const Rect& frame) : View(frame), font_(Font::system(17)) {}
+
+void Label::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  dirty_ = true;
+}
+
+void Label::setFont(const Font& font) {
+  font_ = font;
+  dirty_ = true;
+}
+
+void Label::setNumberOfLines(int lines) {
+  numberOfLines_ = std::max(0, lines);
+  dirty_ = true;
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool on) {
+  shrink_ = on;
+  dirty_ = true;
+}
+
+void Label::setMinimumScaleFactor(double scale) {
+  minimumScale_ = std::clamp(scale, 0.0, 1.0);
+  dirty_ = true;
+}
+
+const TextLayout& Label::layout() const {
+  if (dirty_) {
+    TextLayout::Options o;
+    o.maxWidth = bounds().width();
+    o.maxHeight = bounds().height();
+    o.numberOfLines = numberOfLines_;
+    o.shrinkToFit = shrink_;
+    o.minimumScale = minimumScale_;
+    layout_ = TextLayout::make(text_, font_, o);
+    dirty_ = false;
+  }
+  return layout_;
+}
+
+Size Label::sizeThatFits(Size size) const {
+  TextLayout::Options o;
+  o.maxWidth = numberOfLines_ == 1 ? 0 : size.width;
+  o.numberOfLines = numberOfLines_;
+  TextLayout l = TextLayout::make(text_, font_, o);
+  return {std::ceil(l.size.width), std::ceil(l.size.height)};
+}
+
+void Label::drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {
+  if (text_.empty()) return;
+  Renderer::TextStyle style;
+  style.color = textColor_;
+  style.alignment = alignment_;
+  style.outlineWidth = outlineWidth_;
+  style.outlineColor = outlineColor_;
+  style.shadowColor = shadowColor_;
+  style.shadowOffset = shadowOffset_;
+  renderer.drawText(world, layout(), bounds(), style, alpha);
+}
+
+bool Label::applyProperty(const std::string& key, const nlohmann::json& v, InterfaceReader& r) {
+  if (key == "text") setText(r.string(v));
+  else if (key == "font") setFont(r.font(v));
+  else if (key == "textColor") setTextColor(r.color(v));
+  else if (key == "alignment") setTextAlignment(r.alignment(v));
+  else if (key == "lines") setNumberOfLines(r.integer(v));
+  else if (key == "shadowColor") setShadowColor(r.color(v));
+  else if (key == "shadowOffset") setShadowOffset(r.size(v));
+  else if (key == "shrinkToFit") setAdjustsFontSizeToFitWidth(r.boolean(v));
+  else if (key == "minimumScale") setMinimumScaleFactor(r.number(v));
+  else if (key == "outlineWidth") setOutlineWidth(r.number(v));
+  else if (key == "outlineColor") setOutlineColor(r.color(v));
+  else return View::applyProperty(key, v, r);
+  return true;
+}
+
+}  // namespace velkor::platform::ui

@@ -1,0 +1,94 @@
+// Draws view trees with GL ES 1.1 into the current context, after the race: every view becomes
+// textured, vertex-coloured triangles transformed on the CPU and batched by texture. Solid fills,
+// borders and text share the glyph atlas (which keeps a white block), so a screen of labels and
+// panels is a handful of draw calls. Clipping is a scissor on the clipped view's box.
+//
+// Not implemented: anti-aliased edges, clipping to rounded corners, non-rectangular clips.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/gl/GLES.hpp"
+#include "platform/ui/Color.hpp"
+#include "platform/ui/Geometry.hpp"
+#include "platform/ui/TextLayout.hpp"
+
+namespace velkor::platform::ui {
+
+class View;
+class Image;
+class GlyphAtlas;
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Starts a frame in the current context: `points` of UI shown in the GL viewport rectangle
+  /// (pixels, GL's bottom-left origin) of a framebuffer.
+  void beginFrame(int viewportX, int viewportY, int viewportWidth, int viewportHeight, Size points);
+  /// Draws `root` and its subtree at the window's origin.
+  void drawTree(View& root);
+  /// Sends what is batched to GL.
+  void endFrame();
+  double pixelsPerPoint() const { return scale_; }
+  /// Draw calls issued since beginFrame (for benchmarks and tests).
+  int drawCalls() const { return drawCalls_; }
+
+  // Primitives for views' drawContent; `world` maps the rectangle's coordinates to window points.
+  void fillRect(const AffineTransform& world, const Rect& rect, const Color& color, float alpha);
+  void fillRoundedRect(const AffineTransform& world, const Rect& rect, double radius, const Color& color, float alpha);
+  void strokeRoundedRect(const AffineTransform& world, const Rect& rect, double radius, double width,
+                         const Color& color, float alpha);
+  /// An image filling `rect`, stretched around its cap insets when it has any.
+  void drawImage(const AffineTransform& world, const Rect& rect, Image& image, float alpha,
+                 const Color& tint = Color::white());
+  /// A texture region drawn over `rect` (u, v in texture units; v0 the top edge of the rect).
+  void drawTexture(const AffineTransform& world, const Rect& rect, GLuint texture, float u0, float v0, float u1,
+                   float v1, float alpha, bool opaque);
+
+  struct TextStyle {
+    Color color = Color::black();
+    TextAlignment alignment = TextAlignment::Left;
+    double outlineWidth = 0;  ///< points
+    Color outlineColor = Color::black();
+    std::optional<Color> shadowColor;
+    Size shadowOffset{0, -1};
+  };
+  /// Laid-out text in `box`, lines aligned within its width and the block centred vertically.
+  void drawText(const AffineTransform& world, const TextLayout& layout, const Rect& box, const TextStyle& style,
+                float alpha);
+
+ private:
+  struct Vertex {
+    GLfloat x, y, u, v;
+    GLubyte r, g, b, a;
+  };
+  void drawView(View& view, const AffineTransform& parentWorld, float parentAlpha);
+  void quad(const AffineTransform& world, const Rect& r, float u0, float v0, float u1, float v1, const GLubyte rgba[4]);
+  void triangle(const Point& a, const Point& b, const Point& c, const GLubyte rgba[4]);
+  void useTexture(GLuint texture, bool opaque);
+  void flush();
+  void pushClip(const Rect& windowRect);
+  void popClip();
+  void applyScissor();
+  void solidUV(float& u, float& v) const;
+  void drawGlyphs(const AffineTransform& world, const TextLayout& layout, const Rect& box, TextAlignment alignment,
+                  double dx, double dy, const Color& color, float alpha, double stroke);
+
+  std::unique_ptr<GlyphAtlas> atlas_;
+  std::vector<Vertex> vertices_;
+  GLuint texture_ = 0;
+  bool opaque_ = false;
+  std::vector<Rect> clips_;
+  int vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;
+  Size points_;
+  double scale_ = 1;
+  int drawCalls_ = 0;
+};
+
+}  // namespace velkor::platform::ui

@@ -1,0 +1,178 @@
+#include "platform/ui/UIScriptCommands.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "platform/ui/Control.hpp"
+#include "platform/ui/GestureRecognizer.hpp"
+
+namespace velkor::platform::ui {
+namespace {
+
+void collect(View& v, std::vector<View*>& out) {
+  out.push_back(&v);
+  for (auto& s : v.subviews()) collect(*s, out);
+}
+
+bool isVisible(const View& v) {
+  for (const View* p = &v; p; p = p->superview()) {
+    if (p->isHidden() || p->alpha() < 0.01) return false;
+  }
+  return v.window() != nullptr;
+}
+
+bool answersTo(View& v, const std::string& name) {
+  if (v.outletName() == name) return true;
+  if (auto* c = dynamic_cast<Control*>(&v)) {
+    for (auto& a : c->actionNames()) {
+      if (a == name) return true;
+    }
+    if (c->displayedText() == name) return true;
+  }
+  for (auto& r : v.gestureRecognizers()) {
+    if (r->actionName() == name) return true;
+  }
+  return false;
+}
+
+std::string describe(const View& v) {
+  return v.className() + (v.outletName().empty() ? "" : " " + v.outletName()) +
+         (v.displayedText().empty() ? "" : " \"" + v.displayedText() + "\"");
+}
+
+}  // namespace
+
+UIScriptCommands::UIScriptCommands(Window& window, std::function<double()> now, std::ostream& out)
+    : window_(window), now_(std::move(now)), out_(out) {}
+
+bool UIScriptCommands::handles(const std::string& name) const {
+  return name == "tap" || name == "drag" || name == "dump" || name == "expect";
+}
+
+void UIScriptCommands::touch(int phase, Point p) {
+  platform::TouchEvent e;
+  e.phase = static_cast<platform::TouchEvent::Phase>(phase);
+  e.id = 0;
+  e.x = p.x;
+  e.y = p.y;
+  e.timestamp = now_();
+  window_.sendTouch(e);
+}
+
+void UIScriptCommands::tapAt(Point p, platform::ScriptHost& host) {
+  using Phase = platform::TouchEvent::Phase;
+  touch(static_cast<int>(Phase::Began), p);
+  host.runFrames(1);
+  touch(static_cast<int>(Phase::Ended), p);
+  host.runFrames(1);
+}
+
+View* UIScriptCommands::findTappable(const std::string& name, std::string& why) const {
+  window_.layoutIfNeeded();
+  std::vector<View*> all;
+  collect(window_, all);
+  View* hiddenMatch = nullptr;
+  View* disabledMatch = nullptr;
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {  // front-most first
+    View* v = *it;
+    if (!answersTo(*v, name)) continue;
+    if (!isVisible(*v)) {
+      hiddenMatch = hiddenMatch ? hiddenMatch : v;
+      continue;
+    }
+    if (!v->isEnabledForDisplay()) {
+      disabledMatch = disabledMatch ? disabledMatch : v;
+      continue;
+    }
+    Point center = v->convertPointToView(v->bounds().center(), nullptr);
+    View* hit = window_.hitTest(center);
+    if (!hit || !hit->isDescendantOf(v)) {
+      why = "\"" + name + "\" (" + describe(*v) + ") is covered by " + (hit ? describe(*hit) : "nothing that takes touches");
+      return nullptr;
+    }
+    return v;
+  }
+  if (disabledMatch) why = "\"" + name + "\" (" + describe(*disabledMatch) + ") is disabled";
+  else if (hiddenMatch) why = "\"" + name + "\" (" + describe(*hiddenMatch) + ") is hidden";
+  else why = "no control called \"" + name + "\" on screen";
+  return nullptr;
+}
+
+std::string UIScriptCommands::dump() const {
+  window_.layoutIfNeeded();
+  nlohmann::json out;
+  out["controllers"] = nlohmann::json::array();
+  for (ViewController* c : window_.presentedStack()) out["controllers"].push_back(c->className());
+  out["views"] = nlohmann::json::array();
+  ViewController* top = window_.topViewController();
+  if (top && top->isViewLoaded()) {
+    std::function<void(View&)> walk = [&](View& v) {
+      Rect f = v.convertRectToView(v.bounds(), nullptr);
+      auto round2 = [](double x) { return std::round(x * 100) / 100; };
+      out["views"].push_back({{"class", v.className()},
+                              {"outlet", v.outletName()},
+                              {"text", v.displayedText()},
+                              {"frame", {round2(f.minX()), round2(f.minY()), round2(f.width()), round2(f.height())}},
+                              {"hidden", v.isHidden()},
+                              {"enabled", v.isEnabledForDisplay()}});
+      if (v.isHidden()) return;  // what a hidden view holds is not on screen
+      for (auto& s : v.subviews()) walk(*s);
+    };
+    walk(top->view());
+  }
+  return out.dump();
+}
+
+void UIScriptCommands::run(const platform::ScriptCommand& c, platform::ScriptHost& host) {
+  using Phase = platform::TouchEvent::Phase;
+  if (c.name == "dump") {
+    out_ << dump() << std::endl;
+    return;
+  }
+  if (c.name == "expect") {
+    std::string text = c.rest;
+    if (text.empty()) throw platform::ScriptError("expect: no text given");
+    window_.layoutIfNeeded();
+    std::vector<View*> all;
+    collect(window_, all);
+    std::string seen;
+    for (View* v : all) {
+      if (!isVisible(*v) || v->displayedText().empty()) continue;
+      if (v->displayedText() == text) return;
+      seen += (seen.empty() ? "\"" : ", \"") + v->displayedText() + "\"";
+    }
+    throw platform::ScriptError("expect: nothing on screen shows \"" + text + "\" (shown: " + (seen.empty() ? "nothing" : seen) + ")");
+  }
+  if (c.name == "tap") {
+    if (c.args.size() == 2 && c.args[0].find_first_not_of("0123456789.-") == std::string::npos) {
+      tapAt({c.number(0, "x"), c.number(1, "y")}, host);
+      return;
+    }
+    if (c.args.empty()) throw platform::ScriptError("tap: expected a control's name or X Y");
+    std::string name = c.rest;
+    std::string why;
+    View* v = findTappable(name, why);
+    if (!v) throw platform::ScriptError("tap: " + why);
+    tapAt(v->convertPointToView(v->bounds().center(), nullptr), host);
+    return;
+  }
+  if (c.name == "drag") {
+    if (c.args.size() != 5) throw platform::ScriptError("drag: expected X1 Y1 X2 Y2 SECONDS");
+    Point a{c.number(0, "x1"), c.number(1, "y1")}, b{c.number(2, "x2"), c.number(3, "y2")};
+    double seconds = c.number(4, "seconds");
+    if (seconds < 0) throw platform::ScriptError("drag: SECONDS must not be negative");
+    touch(static_cast<int>(Phase::Began), a);
+    host.runFor(seconds, [&](double elapsed) {
+      double f = seconds > 0 ? std::min(1.0, elapsed / seconds) : 1;
+      touch(static_cast<int>(Phase::Moved), {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f});
+    });
+    touch(static_cast<int>(Phase::Moved), b);
+    touch(static_cast<int>(Phase::Ended), b);
+    host.runFrames(1);
+    return;
+  }
+  throw platform::ScriptError(c.name + ": not a UI command");
+}
+
+}  // namespace velkor::platform::ui
