@@ -41,7 +41,8 @@ AppDelegate& AppDelegate::sharedInstance() {
 }
 
 AppDelegate::AppDelegate(Context c)
-    : ownServices_(c.services ? nullptr : std::make_unique<GameServices>()),
+    : controladorLoja_(std::make_unique<ShopViewController>()),
+      ownServices_(c.services ? nullptr : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition)),
       mainLoop_(c.mainLoop),
       deviceClock_(std::move(c.deviceClock)),
       defaults_(c.defaults),
@@ -56,7 +57,6 @@ AppDelegate::AppDelegate(Context c)
       vendorIdentifier_(std::move(c.vendorIdentifier)),
       fallbackIdentifier_(std::move(c.fallbackIdentifier)),
       barriers_(services_, [this](ShellCall sc, bool flag) { call(sc, flag); }, c.mainLoop.queue(), clock_, [this] { return timeInstalledApp(); }),
-      controladorLoja_(std::make_unique<ShopViewController>()),
       accelerometer_(c.accelerometer),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);

@@ -108,6 +108,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   platform::UserDefaults& defaults();
   /// `recordsJogo` exists (from the deferred start on).
   bool hasRecords() const { return hasRecords_; }
+  /// The progress records (from the deferred start on, where the records subsystem is wired).
+  Records* recordsJogo() { return services_.recordsJogo(); }
 
   // Network-corrected clock.
   void syncTime();
@@ -155,6 +157,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void call(ShellCall c, bool flag = false);
   void after(double seconds, std::function<void()> block);
 
+  std::unique_ptr<ShopViewController> controladorLoja_;
   std::unique_ptr<AppServices> ownServices_;
   platform::RunLoop& mainLoop_;
   std::shared_ptr<const platform::Clock> deviceClock_;
@@ -172,7 +175,6 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::unique_ptr<OrbSecureUDID> udid_;
   StartBarriers barriers_;
   SaveSettings settings_;
-  std::unique_ptr<ShopViewController> controladorLoja_;
   GameViewController* controladorJogo_ = nullptr;
   bool festOpen_ = false;
   Accel accel_;

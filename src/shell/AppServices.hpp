@@ -15,6 +15,8 @@
 
 namespace velkor {
 
+class Records;
+
 // Every call into another subsystem the lifecycle makes, named as the called operation.
 #define VELKOR_SHELL_CALLS(X)                                                              \
   X(SimpleAudioControllerInit, "SimpleAudioController.init")                               \
@@ -152,6 +154,8 @@ class AppServices {
   virtual void setAccel(const Accel& accel) {}
 
   // Progress records and the sound volumes, as the save file sees them.
+  /// `recordsJogo`, once made by the deferred start; none while only the stand-in keeps progress.
+  virtual Records* recordsJogo() { return nullptr; }
   /// `Records.serialize`
   virtual platform::PlistValue::Array serializeRecords() { return records_; }
   /// `Records.inicia:`

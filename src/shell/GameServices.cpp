@@ -1,6 +1,8 @@
 #include "shell/GameServices.hpp"
 
 #include "race/GameLogic.hpp"
+#include "raceflow/AchievementsManager.hpp"
+#include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 
 namespace velkor {
@@ -19,6 +21,21 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::AudioOnMenuStart:
       SimpleAudioController::getInstance().onMenuStart();
       break;
+    case ShellCall::RecordsCreate:
+      records_ = std::make_unique<Records>(Records::gameEnvironment(&shop_, paidEdition_));
+      break;
+    case ShellCall::OneTimeEventsHasRecords:
+      OneTimeStartFinishLevelEventManager::instance().hasRecordsInformation(flag);
+      break;
+    case ShellCall::AchievementsInitialize:
+      AchievementsManager::sharedAchievementsManager().initialize();
+      break;
+    case ShellCall::AchievementsRealSave:
+      AchievementsManager::sharedAchievementsManager().realSave();
+      break;
+    case ShellCall::RecordsVerifyAchievementsOfStars:
+      if (records_) records_->verifyAchievementsOfStars();
+      break;
     default:
       AppServices::call(call, flag);
       break;
@@ -28,6 +45,20 @@ void GameServices::call(ShellCall call, bool flag) {
 void GameServices::setAccel(const Accel& accel) {
   const float reading[3] = {accel.x, accel.y, accel.z};
   GameLogic::setAccel(reading);
+}
+
+int GameServices::totalStars() { return records_ ? records_->nEstrelas() : 0; }
+
+platform::PlistValue::Array GameServices::serializeRecords() {
+  return records_ ? records_->serialize().arrayValue() : AppServices::serializeRecords();
+}
+
+void GameServices::iniciaRecords(const platform::PlistValue::Array& progress) {
+  if (records_) records_->inicia(platform::PlistValue(progress));
+}
+
+void GameServices::resetRecords() {
+  if (records_) records_->reset();
 }
 
 float GameServices::soundMusicVolume() { return SimpleAudioController::getInstance().soundMusicVolume(); }
