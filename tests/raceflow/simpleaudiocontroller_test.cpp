@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/foundation/Paths.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "support/TempDir.hpp"
 
@@ -164,6 +165,39 @@ TEST_F(AudioControllerTest, ResigningPausesEverythingAndActivationResumes) {
   const auto heard = listen();
   EXPECT_GT(heard.at("musicaMenu.mp3"), 1000);
   EXPECT_GT(heard.at("win.caf"), 1000);
+}
+
+/// The firing rate of an engine sound: the strongest period between 15 and 120 Hz.
+double firingRate(const std::vector<std::int16_t>& stereo, int frames) {
+  int bestLag = 0;
+  double best = -1e300;
+  for (int lag = kRate / 120; lag <= kRate / 15; ++lag) {
+    double sum = 0;
+    for (int i = 0; i + lag < frames; i += 2) sum += double(stereo[2 * i]) * stereo[2 * (i + lag)];
+    if (sum > best) {
+      best = sum;
+      bestLag = lag;
+    }
+  }
+  return double(kRate) / bestLag;
+}
+
+TEST(SimpleAudioController, TheGameEngineLoopsPlayAtTheirRevs) {
+  auto engine = std::make_shared<platform::AudioEngine>(
+      platform::AudioDevice::openLoopback(kRate), [](const std::string& name) { return platform::Paths::resource(name); });
+  SimpleAudioController audio(engine);
+  audio.onLevelStart();
+  const std::pair<int, double> revs[] = {{0, 26}, {1, 50}, {2, 84}};  // idle, medium, high
+  for (const auto& [state, hz] : revs) {
+    audio.updateEngineSoundByState(state);
+    engine->device()->render(2048);
+    const int frames = kRate / 2;
+    const auto mix = engine->device()->render(frames);
+    double energy = 0;
+    for (int i = 0; i < frames; ++i) energy += double(mix[2 * i]) * mix[2 * i];
+    EXPECT_GT(std::sqrt(energy / frames), 1000) << "state " << state << " is heard";
+    EXPECT_NEAR(firingRate(mix, frames), hz, hz * 0.1) << "state " << state;
+  }
 }
 
 TEST(SimpleAudioController, KeepsItsRulesWithoutAnOutputDevice) {
