@@ -57,9 +57,14 @@ struct Indices {
   }
   bool usaGrades = true;
 
-  // Every plank in list order: what the grids must answer the same as.
-  void todas(std::int32_t n) {
-    for (std::int32_t i = 0; i < n; ++i) candidatos.push_back(i);
+  // The planks near the points, or every plank in list order (what the grids must answer the
+  // same as) when the grids are switched off.
+  std::span<const std::int32_t> lista(const TabuaIndex& grade, const float* xs, const float* ys, int n,
+                                      std::int32_t numTabuas) {
+    if (usaGrades) return grade.perto(xs, ys, n, candidatos);
+    candidatos.clear();
+    for (std::int32_t i = 0; i < numTabuas; ++i) candidatos.push_back(i);
+    return candidatos;
   }  // inside a frame step, which has checked the grids already
 
   // Every level start leaves the race in a new state, so a change of state is when a level may have
@@ -115,13 +120,7 @@ void testaQueda() {
   RaceState& s = raceState();
   const float x = s.moto.chassi().x;
   Indices& idx = indices();
-  idx.candidatos.clear();
-  if (idx.usaGrades) {
-    idx.queda.candidatos(&x, nullptr, 1, idx.candidatos);
-  } else {
-    idx.todas(s.numTabuas);
-  }
-  for (const std::int32_t i : idx.candidatos) {
+  for (const std::int32_t i : idx.lista(idx.queda, &x, nullptr, 1, s.numTabuas)) {
     if (s.gameState != kGameStatePlaying) return;
     if (!dentro(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kJanelaQueda)) {
       continue;
@@ -323,14 +322,9 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   const bool tracaoTotal = m.tracaoTotal;
   const bool capacete = m.capacete;
   const NumerosDaMoto& numeros = m.numeros;
-  idx.candidatos.clear();
   const float xs[3] = {traseira.x, dianteira.x, chassi.x};
   const float ys[3] = {traseira.y, dianteira.y, chassi.y};
-  if (idx.usaGrades) {
-    idx.contato.candidatos(xs, ys, capacete ? 3 : 2, idx.candidatos);
-  } else {
-    idx.todas(s.numTabuas);
-  }
+  const std::span<const std::int32_t> lista = idx.lista(idx.contato, xs, ys, capacete ? 3 : 2, s.numTabuas);
   // A contact needs the body within the wheel radius of the plank, well inside the contact window
   // of 0.76 around the plank's x extent; the grid and the contact's own box test stand in for it.
   // Without the grids every plank is examined behind that window, as written.
@@ -339,7 +333,7 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
     if (janela) return dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato) && !longeDaTabua(s.tabuas[k], c);
     return !idx.contato.caixa(static_cast<std::int32_t>(k)).fora(c.x, c.y);
   };
-  for (const std::int32_t i : idx.candidatos) {
+  for (const std::int32_t i : lista) {
     const auto k = static_cast<std::size_t>(i);
     const Tabua& t = s.tabuas[k];
     if (perto(traseira, k) &&

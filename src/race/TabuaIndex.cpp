@@ -124,6 +124,14 @@ int TabuaIndex::celula(float x, float y) const {
 }
 
 void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const {
+  std::vector<std::int32_t> buffer;
+  const std::span<const std::int32_t> lista = perto(xs, ys, numPontos, buffer);
+  out.insert(out.end(), lista.begin(), lista.end());
+}
+
+std::span<const std::int32_t> TabuaIndex::perto(const float* xs, const float* ys, int numPontos,
+                                                std::vector<std::int32_t>& out) const {
+  out.clear();
   constexpr int kMaxListas = 4;
   const std::size_t inicioOut = out.size();
   const std::int32_t* listas[kMaxListas];
@@ -141,10 +149,8 @@ void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std
     fins[numListas] = indices_.data() + inicio_[static_cast<std::size_t>(c) + 1];
     ++numListas;
   }
-  if (numListas == 1) {
-    out.insert(out.end(), listas[0], fins[0]);
-    return;
-  }
+  if (numListas == 0) return {};
+  if (numListas == 1) return {listas[0], fins[0]};
   // Merge the sorted cell lists pairwise, dropping repeats.
   auto junta = [](const std::int32_t* a, const std::int32_t* fa, const std::int32_t* b, const std::int32_t* fb,
                   std::vector<std::int32_t>& destino) {
@@ -163,7 +169,7 @@ void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std
   };
   if (numListas == 2) {
     junta(listas[0], fins[0], listas[1], fins[1], out);
-    return;
+    return out;
   }
   thread_local std::vector<std::int32_t> parcial;
   for (int j = 1; j < numListas; ++j) {
@@ -176,6 +182,7 @@ void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std
     }
     out.insert(out.end(), parcial.begin(), parcial.end());
   }
+  return out;
 }
 
 }  // namespace velkor

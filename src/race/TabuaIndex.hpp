@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "race/Tabua.hpp"
@@ -28,6 +29,10 @@ class TabuaIndex {
   /// Appends to `out`, in ascending order and without repeats, every plank whose widened box may
   /// contain one of the points (at most four): a superset for the callers' exact tests.
   void candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const;
+  /// The same candidates as a view: a cell's own list when the points share one cell, else the
+  /// merge written into `buffer`. Valid until the grid or the buffer changes.
+  std::span<const std::int32_t> perto(const float* xs, const float* ys, int numPontos,
+                                      std::vector<std::int32_t>& buffer) const;
 
   /// A plank's box widened by a margin, kept with the grid for quick rejection.
   struct Caixa {
