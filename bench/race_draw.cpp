@@ -14,6 +14,7 @@
 #include "race/RaceScene.hpp"
 #include "race/RaceState.hpp"
 #include "race/TrackDrawing.hpp"
+#include "race/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "raceflow/Corrida.hpp"
 #include "userlevels/EasterEgg.hpp"
@@ -28,12 +29,20 @@ platform::OffscreenSurface& surface() {
   return s;
 }
 
-NivelDeCorrida builtIn(int world, int level) {
+bool isSpecialPack(int world) { return world == 11 || world == 12 || (world >= 15 && world <= 22); }
+
+/// A level as the race gets it: built-in worlds from their steps, special packs from their tracks.
+NivelDeCorrida loadLevel(int world, int level) {
+  if (isSpecialPack(world)) {
+    const auto data = SpecialPackLoader::loadTrackForWorld(world, level);
+    return data ? nivelDeLevelData(*data) : NivelDeCorrida{};
+  }
   NivelDeCorrida nivel;
   std::vector<Tabua> tabuas(kMaxTabuas), render(kMaxTabuas);
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(tabuas.data(), &n, render.data(), &nr, &fx, &fy, level, world);
+  if (n <= 0) return nivel;
   tabuas.resize(static_cast<std::size_t>(n));
   render.resize(static_cast<std::size_t>(nr));
   nivel.tabuas = tabuas;
@@ -43,13 +52,14 @@ NivelDeCorrida builtIn(int world, int level) {
   return nivel;
 }
 
-/// The built-in level with the most drawing planks.
+/// The level with the most planks to draw.
 std::pair<int, int> largestLevel() {
   std::pair<int, int> best{1, 1};
   std::size_t most = 0;
-  for (int world : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14})
+  for (int world = 1; world <= 22; ++world)
     for (int level = 1; level <= 8; ++level) {
-      const std::size_t n = builtIn(world, level).tabuasRender.size();
+      const NivelDeCorrida nivel = loadLevel(world, level);
+      const std::size_t n = std::max(nivel.tabuas.size(), nivel.tabuasRender.size());
       if (n > most) {
         most = n;
         best = {world, level};
@@ -63,7 +73,7 @@ void raceFrame(benchmark::State& state, int world, int level) {
   raceDrawingHooks().isPaidEdition = [] { return true; };
   raceDrawingHooks().useChaoSolido = [] { return true; };
   HeadlessRace race;
-  race.inicia(builtIn(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
+  race.inicia(loadLevel(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
   trackDrawingState() = TrackDrawingState{};
   RaceScene::iniciaDrawing();
   RaceState& rs = raceState();
@@ -82,7 +92,7 @@ void raceFrame(benchmark::State& state, int world, int level) {
     RaceScene::draw();
     surface().present();
   }
-  state.counters["planks"] = rs.numTabuasRender;
+  state.counters["planks"] = std::max(rs.numTabuas, rs.numTabuasRender);
 }
 
 void BM_BareFrame(benchmark::State& state) {
