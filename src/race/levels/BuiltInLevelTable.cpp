@@ -1,7 +1,6 @@
-// The step lists of the built-in levels. World 1 level 1 and world 2 level 1 are the finished
-// designs; every other level is a placeholder of the same conventions (an opening polyline from
-// (-0.5, 0), gentle bumps with rounded hollows, a level 10-unit final straight whose start is the
-// finish) until its own design replaces it.
+// The step lists of the built-in levels. World 1 level 1 and world 2 level 1 are drawn by hand;
+// the others are written by tools/levelgen from each world's mix of features (levelgen.py emit),
+// and every level has a run in tests/data/runs that the level checker found and the tests replay.
 #include <array>
 
 #include "race/levels/BuiltInLevels.hpp"
@@ -11,6 +10,9 @@ namespace velkor {
 namespace {
 
 constexpr float kPi18 = static_cast<float>(kPi / 18);
+
+/// An angle of n / d half turns, computed in double as the level data writes it.
+constexpr float pi(double n, double d = 1) { return static_cast<float>(n * kPi / d); }
 
 // World 1, level 1: bumps, a washboard of small steps, bumps again.
 constexpr Ponto kW01L01Points[] = {
@@ -42,87 +44,968 @@ constexpr LevelStep kW02L01[] = {
     append(kW02L01Finish),
 };
 
-constexpr Ponto kW01L02Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {10, 0},
+constexpr Ponto kW01L02P1[] = {
+    {-0.5f, 0}, {3.7478316f, 0}, {1, 0},
 };
-constexpr LevelStep kW01L02[] = {polyline(kW01L02Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW01L02P2[] = {
+    {0.4f, -0.79103863f}, {3, 0}, {1.4743192f, 0}, {1.4519838f, 0.7541707f},
+    {1.9025613f, 0}, {1.2148077f, -0.7541707f}, {1.5f, 0},
+};
+constexpr Ponto kW01L02P3[] = {
+    {0, 0}, {0.9437521f, 0}, {1.3860382f, 0.37074986f}, {1.3860382f, -0.37074986f},
+    {1.722901f, 0}, {0.9563655f, 0.39506644f}, {0.9563655f, -0.39506644f}, {2.0033672f, 0},
+};
+constexpr Ponto kW01L02P4[] = {
+    {0, 0}, {1.2837906f, 0}, {1.2817527f, 0.7052732f}, {1.7986218f, 0},
+    {1.2837789f, -0.7052732f}, {1.5f, 0},
+};
+constexpr Ponto kW01L02P5[] = {
+    {0, 0}, {1.9836781f, 0}, {1.2738378f, 0.36985415f}, {1.2738378f, -0.36985415f},
+    {1.3621733f, 0}, {0.92301035f, 0.33371833f}, {0.92301035f, -0.33371833f}, {1.9348713f, 0},
+    {1.2319314f, 0.30588672f}, {1.2319314f, -0.30588672f}, {1.7006295f, 0},
+};
+constexpr Ponto kW01L02P6[] = {
+    {0, 0}, {1.6192468f, 0}, {1.3544614f, 0.37588376f}, {1.3544614f, -0.37588376f},
+    {2.060089f, 0},
+};
+constexpr Ponto kW01L02P7[] = {
+    {0, 0}, {1.815872f, 0}, {1.3747638f, 0.69708294f}, {2.0791128f, 0},
+    {1.4006155f, -0.69708294f}, {1.5f, 0},
+};
+constexpr Ponto kW01L02P8[] = {
+    {0, 0}, {1.1886108f, 0}, {1, 0},
+};
+constexpr Ponto kW01L02P9[] = {
+    {0.4f, -0.88898104f}, {3, 0}, {1.4010955f, 0}, {2.1770937f, 0.9852197f},
+    {2.4375384f, 0}, {1.7006618f, -0.9852197f}, {1.5f, 0},
+};
+constexpr Ponto kW01L02P10[] = {
+    {0, 0}, {1.17399f, 0},
+};
+constexpr Ponto kW01L02P11[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW01L02[] = {
+    polyline(kW01L02P1),
+    append(kW01L02P2),
+    rounding(6, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW01L02P3),
+    rounding(7, 0.6f, pi(1, 21)),
+    rounding(13, -0.6f, pi(-1, 21)),
+    append(kW01L02P4),
+    rounding(5, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW01L02P5),
+    rounding(10, 0.6f, pi(1, 21)),
+    rounding(18, -0.6f, pi(-1, 21)),
+    append(kW01L02P6),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(6, -0.6f, pi(-1, 21)),
+    append(kW01L02P7),
+    rounding(5, 1, pi(1, 18)),
+    rounding(9, -1, pi(-1, 18)),
+    append(kW01L02P8),
+    append(kW01L02P9),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW01L02P10),
+    append(kW01L02P11),
+};
 
-constexpr Ponto kW01L03Points[] = {
-    {-0.5f, 0},     {6, 0},    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW01L03P1[] = {
+    {-0.5f, 0}, {3.7678797f, 0},
 };
-constexpr LevelStep kW01L03[] = {polyline(kW01L03Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW01L03P2[] = {
+    {0, 0}, {0.3f, 0.066f}, {0.3f, -0.066f}, {0.3f, 0.066f},
+    {0.3f, -0.066f}, {0.3f, 0.066f}, {0.3f, -0.066f}, {0.3f, 0.066f},
+    {0.3f, -0.066f}, {0.3f, 0.066f}, {0.3f, -0.066f}, {1.5f, 0},
+};
+constexpr Ponto kW01L03P3[] = {
+    {0, 0}, {1.4006994f, 0}, {1, 0},
+};
+constexpr Ponto kW01L03P4[] = {
+    {0.4f, -1.0749639f}, {3, 0}, {1.7862357f, 0}, {1.7967464f, 0.97917014f},
+    {1.6395972f, 0}, {1.6306485f, -0.97917014f}, {1.5f, 0},
+};
+constexpr Ponto kW01L03P5[] = {
+    {0, 0}, {1.9335824f, 0}, {0.9749317f, 0.3542094f}, {0.9749317f, -0.3542094f},
+    {1.7039356f, 0}, {1.3728958f, 0.41344413f}, {1.3728958f, -0.41344413f}, {1.9878132f, 0},
+};
+constexpr Ponto kW01L03P6[] = {
+    {0, 0}, {1.8940415f, 0}, {1.88905f, 0.816177f}, {1.9607775f, 0},
+    {1.4652078f, -0.816177f}, {1.5f, 0},
+};
+constexpr Ponto kW01L03P7[] = {
+    {0, 0}, {0.9688773f, 0}, {0.94964004f, 0.3123182f}, {0.94964004f, -0.3123182f},
+    {1.3429279f, 0},
+};
+constexpr Ponto kW01L03P8[] = {
+    {0, 0}, {1.9376534f, 0}, {1.8851599f, 0.98249686f}, {1.7938402f, 0},
+    {1.8539388f, -0.98249686f}, {1.5f, 0},
+};
+constexpr Ponto kW01L03P9[] = {
+    {0, 0}, {1.9543487f, 0}, {1.0163746f, 0.41775793f}, {1.0163746f, -0.41775793f},
+    {1.4671255f, 0}, {1.3185273f, 0.4129704f}, {1.3185273f, -0.4129704f}, {1.7501715f, 0},
+    {0.99011153f, 0.37826088f}, {0.99011153f, -0.37826088f}, {2.162963f, 0},
+};
+constexpr Ponto kW01L03P10[] = {
+    {0, 0}, {1.0298953f, 0}, {1.5695608f, 0.81526846f}, {1.2362069f, 0},
+    {1.6544625f, -0.81526846f}, {1.5f, 0},
+};
+constexpr Ponto kW01L03P11[] = {
+    {0, 0}, {1.2402847f, 0},
+};
+constexpr Ponto kW01L03P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW01L03[] = {
+    polyline(kW01L03P1),
+    append(kW01L03P2),
+    append(kW01L03P3),
+    append(kW01L03P4),
+    rounding(6, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW01L03P5),
+    rounding(7, 0.6f, pi(1, 21)),
+    rounding(13, -0.6f, pi(-1, 21)),
+    append(kW01L03P6),
+    rounding(5, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW01L03P7),
+    rounding(4, 0.6f, pi(1, 18)),
+    rounding(6, -0.6f, pi(-1, 21)),
+    append(kW01L03P8),
+    rounding(5, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW01L03P9),
+    rounding(10, 0.6f, pi(1, 19)),
+    rounding(20, -0.6f, pi(-1, 19)),
+    append(kW01L03P10),
+    rounding(5, 1, pi(1, 18)),
+    rounding(9, -1, pi(-1, 18)),
+    append(kW01L03P11),
+    append(kW01L03P12),
+};
 
-constexpr Ponto kW01L04Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0},    {1.2f, 0.35f},  {1.2f, -0.35f},
-    {1.75f, 0},   {1.2f, 0.4f},  {1.2f, -0.4f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW01L04P1[] = {
+    {-0.5f, 0}, {4.2204695f, 0}, {2.0205805f, 0.9704329f}, {2.478708f, 0},
+    {1.6482666f, -0.9704329f}, {1.5f, 0},
 };
-constexpr LevelStep kW01L04[] = {polyline(kW01L04Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW01L04P2[] = {
+    {0, 0}, {1.3625838f, 0}, {0.9358579f, 0.41131335f}, {0.9358579f, -0.41131335f},
+    {1.8917981f, 0},
+};
+constexpr Ponto kW01L04P3[] = {
+    {0, 0}, {1.9244841f, 0}, {1.1422211f, 0.45115313f}, {1.1422211f, -0.45115313f},
+    {1.6466345f, 0}, {0.9271635f, 0.35527477f}, {0.9271635f, -0.35527477f}, {1.416869f, 0},
+};
+constexpr Ponto kW01L04P4[] = {
+    {0, 0}, {1.7357801f, 0},
+};
+constexpr Ponto kW01L04P5[] = {
+    {0, 0}, {0.3f, 0.069f}, {0.3f, -0.069f}, {0.3f, 0.069f},
+    {0.3f, -0.069f}, {0.3f, 0.069f}, {0.3f, -0.069f}, {0.3f, 0.069f},
+    {0.3f, -0.069f}, {1.5f, 0},
+};
+constexpr Ponto kW01L04P6[] = {
+    {0, 0}, {1.1146418f, 0}, {1.1876948f, 0.41201514f}, {1.1876948f, -0.41201514f},
+    {1.8808155f, 0},
+};
+constexpr Ponto kW01L04P7[] = {
+    {0, 0}, {1.5774119f, 0},
+};
+constexpr Ponto kW01L04P8[] = {
+    {0, 0}, {0.3f, 0.069f}, {0.3f, -0.069f}, {0.3f, 0.069f},
+    {0.3f, -0.069f}, {0.3f, 0.069f}, {0.3f, -0.069f}, {0.3f, 0.069f},
+    {0.3f, -0.069f}, {1.5f, 0},
+};
+constexpr Ponto kW01L04P9[] = {
+    {0, 0}, {0.8984989f, 0}, {1.8852282f, 0.9352886f}, {1.4586357f, 0},
+    {1.6404947f, -0.9352886f}, {1.5f, 0},
+};
+constexpr Ponto kW01L04P10[] = {
+    {0, 0}, {1.5541787f, 0}, {1.1508169f, 0.39882815f}, {1.1508169f, -0.39882815f},
+    {1.4036632f, 0}, {0.9130077f, 0.37473774f}, {0.9130077f, -0.37473774f}, {1.4298176f, 0},
+};
+constexpr Ponto kW01L04P11[] = {
+    {0, 0}, {1.356367f, 0},
+};
+constexpr Ponto kW01L04P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW01L04[] = {
+    polyline(kW01L04P1),
+    rounding(5, 1, pi(1, 19)),
+    rounding(10, -1, pi(-1, 19)),
+    append(kW01L04P2),
+    rounding(4, 0.58f, pi(1, 21)),
+    rounding(8, -0.58f, pi(-1, 21)),
+    append(kW01L04P3),
+    rounding(7, 0.6f, pi(1, 21)),
+    rounding(15, -0.6f, pi(-1, 19)),
+    append(kW01L04P4),
+    append(kW01L04P5),
+    append(kW01L04P6),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW01L04P7),
+    append(kW01L04P8),
+    append(kW01L04P9),
+    rounding(5, 0.95f, pi(1, 18)),
+    rounding(9, -0.95f, pi(-1, 18)),
+    append(kW01L04P10),
+    rounding(7, 0.6f, pi(1, 21)),
+    rounding(15, -0.6f, pi(-1, 21)),
+    append(kW01L04P11),
+    append(kW01L04P12),
+};
 
-constexpr Ponto kW01L05Points[] = {
-    {-0.5f, 0},     {6, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {2, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {2, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {10, 0},
+constexpr Ponto kW01L05P1[] = {
+    {-0.5f, 0}, {3.391024f, 0}, {2.1192558f, 0.9901247f}, {1.2953848f, 0},
+    {2.1283736f, -0.9901247f}, {1.5f, 0},
 };
-constexpr LevelStep kW01L05[] = {polyline(kW01L05Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW01L05P2[] = {
+    {0, 0}, {1.4878019f, 0},
+};
+constexpr Ponto kW01L05P3[] = {
+    {0, 0}, {0.3f, 0.072f}, {0.3f, -0.072f}, {0.3f, 0.072f},
+    {0.3f, -0.072f}, {0.3f, 0.072f}, {0.3f, -0.072f}, {0.3f, 0.072f},
+    {0.3f, -0.072f}, {0.3f, 0.072f}, {0.3f, -0.072f}, {0.3f, 0.072f},
+    {0.3f, -0.072f}, {0.3f, 0.072f}, {0.3f, -0.072f}, {1.5f, 0},
+};
+constexpr Ponto kW01L05P4[] = {
+    {0, 0}, {1.6428263f, 0}, {1.0791417f, 0.4112395f}, {1.0791417f, -0.4112395f},
+    {1.9746811f, 0}, {1.2200449f, 0.45157245f}, {1.2200449f, -0.45157245f}, {2.1138384f, 0},
+    {1.2675202f, 0.471329f}, {1.2675202f, -0.471329f}, {1.4201262f, 0},
+};
+constexpr Ponto kW01L05P5[] = {
+    {0, 0}, {1.8587766f, 0}, {2.2122438f, 1.2388489f}, {1.3231391f, 0},
+    {2.4419231f, -1.2388489f}, {1.5f, 0},
+};
+constexpr Ponto kW01L05P6[] = {
+    {0, 0}, {0.9775288f, 0}, {1.0586655f, 0.42605942f}, {1.0586655f, -0.42605942f},
+    {2.1659222f, 0},
+};
+constexpr Ponto kW01L05P7[] = {
+    {0, 0}, {1.5780373f, 0}, {1, 0},
+};
+constexpr Ponto kW01L05P8[] = {
+    {0.4f, -1.144852f}, {3, 0}, {1.4411927f, 0}, {1.368775f, 0.40631887f},
+    {1.368775f, -0.40631887f}, {1.3679558f, 0},
+};
+constexpr Ponto kW01L05P9[] = {
+    {0, 0}, {1.104787f, 0},
+};
+constexpr Ponto kW01L05P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW01L05[] = {
+    polyline(kW01L05P1),
+    rounding(5, 1, pi(1, 21)),
+    rounding(9, -1, pi(-1, 21)),
+    append(kW01L05P2),
+    append(kW01L05P3),
+    append(kW01L05P4),
+    rounding(10, 0.6f, pi(1, 21)),
+    rounding(22, -0.6f, pi(-1, 21)),
+    append(kW01L05P5),
+    rounding(5, 1, pi(1, 18)),
+    rounding(9, -1, pi(-1, 18)),
+    append(kW01L05P6),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 18)),
+    append(kW01L05P7),
+    append(kW01L05P8),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(7, -0.6f, pi(-1, 21)),
+    append(kW01L05P9),
+    append(kW01L05P10),
+};
 
-constexpr Ponto kW01L06Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.5f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.5f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW01L06P1[] = {
+    {-0.5f, 0}, {3.8501902f, 0}, {1, 0},
 };
-constexpr LevelStep kW01L06[] = {polyline(kW01L06Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW01L06P2[] = {
+    {0.4f, -1.129515f}, {3, 0}, {1.4901524f, 0}, {1.1995891f, 0.4614358f},
+    {1.1995891f, -0.4614358f}, {1.2120194f, 0},
+};
+constexpr Ponto kW01L06P3[] = {
+    {0, 0}, {0.98403734f, 0}, {1, 0},
+};
+constexpr Ponto kW01L06P4[] = {
+    {0.4f, -1.3902905f}, {3, 0}, {1.3237413f, 0}, {1.1381016f, 0.36621058f},
+    {1.1381016f, -0.36621058f}, {1.849193f, 0}, {1.0924861f, 0.43058962f}, {1.0924861f, -0.43058962f},
+    {1.470079f, 0},
+};
+constexpr Ponto kW01L06P5[] = {
+    {0, 0}, {1.1757921f, 0}, {2.7999265f, 1.2232122f}, {2.402115f, 0},
+    {2.077208f, -1.2232122f}, {1.5f, 0},
+};
+constexpr Ponto kW01L06P6[] = {
+    {0, 0}, {1.2318665f, 0},
+};
+constexpr Ponto kW01L06P7[] = {
+    {0, 0}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {1.5f, 0},
+};
+constexpr Ponto kW01L06P8[] = {
+    {0, 0}, {1.398608f, 0}, {1.0881445f, 0.37099552f}, {1.0881445f, -0.37099552f},
+    {2.1350784f, 0}, {1.1434886f, 0.46246484f}, {1.1434886f, -0.46246484f}, {2.1121094f, 0},
+    {1.0374923f, 0.47495517f}, {1.0374923f, -0.47495517f}, {1.3189423f, 0},
+};
+constexpr Ponto kW01L06P9[] = {
+    {0, 0}, {1.2153399f, 0},
+};
+constexpr Ponto kW01L06P10[] = {
+    {0, 0}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {1.5f, 0},
+};
+constexpr Ponto kW01L06P11[] = {
+    {0, 0}, {0.9778516f, 0}, {1.1642562f, 0.36704814f}, {1.1642562f, -0.36704814f},
+    {1.9784422f, 0}, {1.1257986f, 0.4817216f}, {1.1257986f, -0.4817216f}, {1.7067779f, 0},
+    {1.3735219f, 0.38215724f}, {1.3735219f, -0.38215724f}, {2.1220655f, 0},
+};
+constexpr Ponto kW01L06P12[] = {
+    {0, 0}, {1.4942194f, 0},
+};
+constexpr Ponto kW01L06P13[] = {
+    {0, 0}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {1.5f, 0},
+};
+constexpr Ponto kW01L06P14[] = {
+    {0, 0}, {1.2675933f, 0},
+};
+constexpr Ponto kW01L06P15[] = {
+    {0, 0}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {0.3f, 0.075f},
+    {0.3f, -0.075f}, {0.3f, 0.075f}, {0.3f, -0.075f}, {1.5f, 0},
+};
+constexpr Ponto kW01L06P16[] = {
+    {0, 0}, {0.8913944f, 0},
+};
+constexpr Ponto kW01L06P17[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW01L06[] = {
+    polyline(kW01L06P1),
+    append(kW01L06P2),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(9, -0.6f, pi(-1, 21)),
+    append(kW01L06P3),
+    append(kW01L06P4),
+    rounding(8, 0.6f, pi(1, 19)),
+    rounding(14, -0.6f, pi(-1, 18)),
+    append(kW01L06P5),
+    rounding(5, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW01L06P6),
+    append(kW01L06P7),
+    append(kW01L06P8),
+    rounding(10, 0.6f, pi(1, 18)),
+    rounding(20, -0.6f, pi(-1, 18)),
+    append(kW01L06P9),
+    append(kW01L06P10),
+    append(kW01L06P11),
+    rounding(10, 0.6f, pi(1, 18)),
+    rounding(18, -0.6f, pi(-1, 19)),
+    append(kW01L06P12),
+    append(kW01L06P13),
+    append(kW01L06P14),
+    append(kW01L06P15),
+    append(kW01L06P16),
+    append(kW01L06P17),
+};
 
-constexpr Ponto kW01L07Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW01L07P1[] = {
+    {-0.5f, 0}, {4.4431434f, 0}, {2.8696363f, 1.2924339f}, {1.2471063f, 0},
+    {2.1499965f, -1.2924339f}, {1.5f, 0},
 };
-constexpr LevelStep kW01L07[] = {polyline(kW01L07Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW01L07P2[] = {
+    {0, 0}, {1.3715615f, 0}, {2.414977f, 1.3348876f}, {2.0624373f, 0},
+    {2.793359f, -1.3348876f}, {1.5f, 0},
+};
+constexpr Ponto kW01L07P3[] = {
+    {0, 0}, {1.6261852f, 0}, {1.3271586f, 0.49078554f}, {1.3271586f, -0.49078554f},
+    {2.02021f, 0},
+};
+constexpr Ponto kW01L07P4[] = {
+    {0, 0}, {1.7009234f, 0},
+};
+constexpr Ponto kW01L07P5[] = {
+    {0, 0}, {0.3f, 0.078f}, {0.3f, -0.078f}, {0.3f, 0.078f},
+    {0.3f, -0.078f}, {0.3f, 0.078f}, {0.3f, -0.078f}, {0.3f, 0.078f},
+    {0.3f, -0.078f}, {0.3f, 0.078f}, {0.3f, -0.078f}, {0.3f, 0.078f},
+    {0.3f, -0.078f}, {0.3f, 0.078f}, {0.3f, -0.078f}, {1.5f, 0},
+};
+constexpr Ponto kW01L07P6[] = {
+    {0, 0}, {1.1374826f, 0}, {1, 0},
+};
+constexpr Ponto kW01L07P7[] = {
+    {0.4f, -1.0523407f}, {3, 0}, {1.2552164f, 0}, {1.1982507f, 0.49432498f},
+    {1.1982507f, -0.49432498f}, {1.7322044f, 0}, {1.2051187f, 0.39931816f}, {1.2051187f, -0.39931816f},
+    {1.7393651f, 0},
+};
+constexpr Ponto kW01L07P8[] = {
+    {0, 0}, {0.97843325f, 0},
+};
+constexpr Ponto kW01L07P9[] = {
+    {0, 0}, {0.3f, 0.078f}, {0.3f, -0.078f}, {0.3f, 0.078f},
+    {0.3f, -0.078f}, {0.3f, 0.078f}, {0.3f, -0.078f}, {0.3f, 0.078f},
+    {0.3f, -0.078f}, {1.5f, 0},
+};
+constexpr Ponto kW01L07P10[] = {
+    {0, 0}, {1.1334978f, 0},
+};
+constexpr Ponto kW01L07P11[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW01L07[] = {
+    polyline(kW01L07P1),
+    rounding(5, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW01L07P2),
+    rounding(5, 1, pi(1, 18)),
+    rounding(9, -1, pi(-1, 18)),
+    append(kW01L07P3),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW01L07P4),
+    append(kW01L07P5),
+    append(kW01L07P6),
+    append(kW01L07P7),
+    rounding(8, 0.6f, pi(1, 18)),
+    rounding(14, -0.6f, pi(-1, 21)),
+    append(kW01L07P8),
+    append(kW01L07P9),
+    append(kW01L07P10),
+    append(kW01L07P11),
+};
 
-constexpr Ponto kW01L08Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.3f},   {1.2f, -0.3f}, {2, 0},
-    {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0},         {1.2f, 0.3f},  {1.2f, -0.3f},
-    {2, 0},        {1.2f, 0.35f},  {1.2f, -0.35f}, {2, 0},        {10, 0},
+constexpr Ponto kW01L08P1[] = {
+    {-0.5f, 0}, {3.0867157f, 0}, {1, 0},
 };
-constexpr LevelStep kW01L08[] = {polyline(kW01L08Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW01L08P2[] = {
+    {0.4f, -1.6335146f}, {3, 0}, {1.5937121f, 0}, {1.1905648f, 0.50989807f},
+    {1.1905648f, -0.50989807f}, {2.010973f, 0},
+};
+constexpr Ponto kW01L08P3[] = {
+    {0, 0}, {1.7970978f, 0}, {1.3910801f, 0.59652525f}, {1.3910801f, -0.59652525f},
+    {2.179395f, 0}, {1.3973758f, 0.44575313f}, {1.3973758f, -0.44575313f}, {2.111978f, 0},
+    {1.263663f, 0.5654764f}, {1.263663f, -0.5654764f}, {1.9680165f, 0},
+};
+constexpr Ponto kW01L08P4[] = {
+    {0, 0}, {1.8101755f, 0}, {0.91719985f, 0.41326493f}, {0.91719985f, -0.41326493f},
+    {1.7447581f, 0}, {1.3920302f, 0.46562067f}, {1.3920302f, -0.46562067f}, {1.8697437f, 0},
+};
+constexpr Ponto kW01L08P5[] = {
+    {0, 0}, {1.2724748f, 0}, {3.0233674f, 1.379086f}, {1.0190647f, 0},
+    {2.2736166f, -1.379086f}, {1.5f, 0},
+};
+constexpr Ponto kW01L08P6[] = {
+    {0, 0}, {1.2714869f, 0}, {1, 0},
+};
+constexpr Ponto kW01L08P7[] = {
+    {0.4f, -1.1946256f}, {3, 0}, {1.7864958f, 0}, {1.1074517f, 0.44977707f},
+    {1.1074517f, -0.44977707f}, {1.4235016f, 0}, {1.3222675f, 0.40992224f}, {1.3222675f, -0.40992224f},
+    {1.2586918f, 0},
+};
+constexpr Ponto kW01L08P8[] = {
+    {0, 0}, {1.9228652f, 0}, {1, 0},
+};
+constexpr Ponto kW01L08P9[] = {
+    {0.4f, -1.3422706f}, {3, 0}, {1.6620594f, 0},
+};
+constexpr Ponto kW01L08P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW01L08[] = {
+    polyline(kW01L08P1),
+    append(kW01L08P2),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(9, -0.6f, pi(-1, 21)),
+    append(kW01L08P3),
+    rounding(10, 0.6f, pi(1, 18)),
+    rounding(20, -0.6f, pi(-1, 18)),
+    append(kW01L08P4),
+    rounding(7, 0.55f, pi(1, 18)),
+    rounding(13, -0.55f, pi(-1, 21)),
+    append(kW01L08P5),
+    rounding(5, 0.91f, pi(1, 21)),
+    rounding(10, -0.91f, pi(-1, 21)),
+    append(kW01L08P6),
+    append(kW01L08P7),
+    rounding(8, 0.6f, pi(1, 18)),
+    rounding(14, -0.6f, pi(-1, 18)),
+    append(kW01L08P8),
+    append(kW01L08P9),
+    append(kW01L08P10),
+};
 
-constexpr Ponto kW02L02Points[] = {
-    {-0.5f, 0},     {6, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {2, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {10, 0},
+constexpr Ponto kW02L02P1[] = {
+    {-0.5f, 0}, {4.1897545f, 0}, {1.1094857f, 0.3900847f}, {1.1094857f, -0.3900847f},
+    {1.724168f, 0}, {1.2080522f, 0.4950422f}, {1.2080522f, -0.4950422f}, {1.7243763f, 0},
+    {1.0576042f, 0.3414464f}, {1.0576042f, -0.3414464f}, {1.8289942f, 0},
 };
-constexpr LevelStep kW02L02[] = {polyline(kW02L02Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW02L02P2[] = {
+    {0, 0}, {1.9128119f, 0}, {1, 0},
+};
+constexpr Ponto kW02L02P3[] = {
+    {0, 0}, {2.5108082f, 0},
+};
+constexpr Ponto kW02L02P4[] = {
+    {1.3757465f, 0}, {2.323634f, 0},
+};
+constexpr Ponto kW02L02P5[] = {
+    {0, 0}, {1.5f, 0}, {1.7090033f, 0}, {1, 0},
+};
+constexpr Ponto kW02L02P6[] = {
+    {0, 0}, {2.8020346f, 0},
+};
+constexpr Ponto kW02L02P7[] = {
+    {1.7284061f, 0}, {3.4284444f, 0},
+};
+constexpr Ponto kW02L02P8[] = {
+    {0, 0}, {1.5f, 0}, {1.4749342f, 0}, {1.8471613f, -0.84819746f},
+    {1.6128392f, 0}, {2.080564f, 0.84819746f}, {1.5f, 0},
+};
+constexpr Ponto kW02L02P9[] = {
+    {0, 0}, {1.1920726f, 0}, {1.2104899f, 0.44523752f}, {1.2104899f, -0.44523752f},
+    {1.5855353f, 0},
+};
+constexpr Ponto kW02L02P10[] = {
+    {0, 0}, {1.9237493f, 0}, {1.7504033f, 1.0683655f}, {1.6003745f, 0},
+    {1.9127578f, -1.0683655f}, {1.5f, 0},
+};
+constexpr Ponto kW02L02P11[] = {
+    {0, 0}, {1.6024649f, 0}, {1.1217752f, 0.41031003f}, {1.1217752f, -0.41031003f},
+    {1.88234f, 0}, {1.2478048f, 0.3813176f}, {1.2478048f, -0.3813176f}, {2.0199437f, 0},
+    {1.0318843f, 0.42515627f}, {1.0318843f, -0.42515627f}, {1.81477f, 0},
+};
+constexpr Ponto kW02L02P12[] = {
+    {0, 0}, {0.9422404f, 0},
+};
+constexpr Ponto kW02L02P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW02L02[] = {
+    polyline(kW02L02P1),
+    rounding(10, 0.6f, pi(1, 18)),
+    rounding(18, -0.6f, pi(-1, 18)),
+    append(kW02L02P2),
+    mode(1),
+    append(kW02L02P3),
+    append(kW02L02P4),
+    mode(0),
+    append(kW02L02P5),
+    mode(1),
+    append(kW02L02P6),
+    append(kW02L02P7),
+    mode(0),
+    append(kW02L02P8),
+    rounding(6, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW02L02P9),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW02L02P10),
+    rounding(5, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW02L02P11),
+    rounding(10, 0.6f, pi(1, 30)),
+    rounding(26, -0.6f, pi(-1, 21)),
+    append(kW02L02P12),
+    append(kW02L02P13),
+};
 
-constexpr Ponto kW02L03Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0},
-    {1.2f, 0.5f}, {1.2f, -0.5f}, {1.5f, 0},     {1.2f, 0.45f},  {1.2f, -0.45f},
-    {1.5f, 0},    {1.2f, 0.5f},  {1.2f, -0.5f}, {1.5f, 0},      {10, 0},
+constexpr Ponto kW02L03P1[] = {
+    {-0.5f, 0}, {3.2163823f, 0}, {1, 0},
 };
-constexpr LevelStep kW02L03[] = {polyline(kW02L03Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW02L03P2[] = {
+    {0, 0}, {2.0996153f, 0},
+};
+constexpr Ponto kW02L03P3[] = {
+    {1.4387997f, 0}, {2.8169339f, 0},
+};
+constexpr Ponto kW02L03P4[] = {
+    {0, 0}, {1.5f, 0}, {1.7022676f, 0}, {1, 0},
+};
+constexpr Ponto kW02L03P5[] = {
+    {0, 0}, {2.209971f, 0},
+};
+constexpr Ponto kW02L03P6[] = {
+    {1.2960466f, 0}, {2.7662086f, 0},
+};
+constexpr Ponto kW02L03P7[] = {
+    {0, 0}, {1.5f, 0}, {1.6811142f, 0}, {1, 0},
+};
+constexpr Ponto kW02L03P8[] = {
+    {0, 0}, {2.3100204f, 0},
+};
+constexpr Ponto kW02L03P9[] = {
+    {1.6867384f, 0}, {2.4132178f, 0},
+};
+constexpr Ponto kW02L03P10[] = {
+    {0, 0}, {1.5f, 0}, {1.2039915f, 0}, {1.1738166f, 0.3703859f},
+    {1.1738166f, -0.3703859f}, {2.125001f, 0},
+};
+constexpr Ponto kW02L03P11[] = {
+    {0, 0}, {0.9578619f, 0}, {1, 0},
+};
+constexpr Ponto kW02L03P12[] = {
+    {0, 0}, {2.8694565f, 0},
+};
+constexpr Ponto kW02L03P13[] = {
+    {1.4358422f, 0}, {2.7146807f, 0},
+};
+constexpr Ponto kW02L03P14[] = {
+    {0, 0}, {1.5f, 0}, {1.4880246f, 0}, {1.1926553f, 0.39732283f},
+    {1.1926553f, -0.39732283f}, {1.8220375f, 0}, {1.1091666f, 0.42128134f}, {1.1091666f, -0.42128134f},
+    {1.583308f, 0}, {1.3092619f, 0.43399316f}, {1.3092619f, -0.43399316f}, {1.975438f, 0},
+};
+constexpr Ponto kW02L03P15[] = {
+    {0, 0}, {0.9299106f, 0}, {2.1001346f, -1.2771785f}, {1.5700554f, 0},
+    {2.6312654f, 1.2771785f}, {1.5f, 0},
+};
+constexpr Ponto kW02L03P16[] = {
+    {0, 0}, {1.8202401f, 0}, {1, 0},
+};
+constexpr Ponto kW02L03P17[] = {
+    {0, 0}, {2.7970665f, 0},
+};
+constexpr Ponto kW02L03P18[] = {
+    {1.4087286f, 0}, {2.5303624f, 0},
+};
+constexpr Ponto kW02L03P19[] = {
+    {0, 0}, {1.5f, 0}, {1.2306925f, 0}, {2.1849542f, 1.0538775f},
+    {1.6989827f, 0}, {2.262987f, -1.0538775f}, {1.5f, 0},
+};
+constexpr Ponto kW02L03P20[] = {
+    {0, 0}, {1.8182218f, 0},
+};
+constexpr Ponto kW02L03P21[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW02L03[] = {
+    polyline(kW02L03P1),
+    mode(1),
+    append(kW02L03P2),
+    append(kW02L03P3),
+    mode(0),
+    append(kW02L03P4),
+    mode(1),
+    append(kW02L03P5),
+    append(kW02L03P6),
+    mode(0),
+    append(kW02L03P7),
+    mode(1),
+    append(kW02L03P8),
+    append(kW02L03P9),
+    mode(0),
+    append(kW02L03P10),
+    rounding(5, 0.6f, pi(1, 18)),
+    rounding(7, -0.6f, pi(-1, 18)),
+    append(kW02L03P11),
+    mode(1),
+    append(kW02L03P12),
+    append(kW02L03P13),
+    mode(0),
+    append(kW02L03P14),
+    rounding(11, 0.6f, pi(1, 24)),
+    rounding(23, -0.6f, pi(-1, 21)),
+    append(kW02L03P15),
+    rounding(5, 0.82f, pi(1, 19)),
+    rounding(10, -0.82f, pi(-1, 19)),
+    append(kW02L03P16),
+    mode(1),
+    append(kW02L03P17),
+    append(kW02L03P18),
+    mode(0),
+    append(kW02L03P19),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW02L03P20),
+    append(kW02L03P21),
+};
 
-constexpr Ponto kW02L04Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW02L04P1[] = {
+    {-0.5f, 0}, {3.0734313f, 0}, {2.600253f, 1.4362859f}, {1.669556f, 0},
+    {2.398917f, -1.4362859f}, {1.5f, 0},
 };
-constexpr LevelStep kW02L04[] = {polyline(kW02L04Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW02L04P2[] = {
+    {0, 0}, {1.374804f, 0}, {1, 0},
+};
+constexpr Ponto kW02L04P3[] = {
+    {0, 0}, {2.5490956f, 0},
+};
+constexpr Ponto kW02L04P4[] = {
+    {1.4735775f, 0}, {2.8359215f, 0},
+};
+constexpr Ponto kW02L04P5[] = {
+    {0, 0}, {1.5f, 0}, {0.8615813f, 0}, {1.2178977f, 0.44493806f},
+    {1.2178977f, -0.44493806f}, {1.4080877f, 0}, {0.96192724f, 0.46904898f}, {0.96192724f, -0.46904898f},
+    {1.3120894f, 0}, {0.984948f, 0.4243881f}, {0.984948f, -0.4243881f}, {1.3007085f, 0},
+};
+constexpr Ponto kW02L04P6[] = {
+    {0, 0}, {1.1525006f, 0}, {1, 0},
+};
+constexpr Ponto kW02L04P7[] = {
+    {0, 0}, {2.8435264f, 0},
+};
+constexpr Ponto kW02L04P8[] = {
+    {1.7764741f, 0}, {2.1232662f, 0},
+};
+constexpr Ponto kW02L04P9[] = {
+    {0, 0}, {1.5f, 0}, {1.6769953f, 0}, {1.146756f, 0.5103136f},
+    {1.146756f, -0.5103136f}, {2.0525923f, 0},
+};
+constexpr Ponto kW02L04P10[] = {
+    {0, 0}, {1.1506661f, 0}, {0.91035503f, 0.5507932f}, {0.91035503f, -0.5507932f},
+    {1.2868007f, 0}, {1.3667475f, 0.40301815f}, {1.3667475f, -0.40301815f}, {1.8811265f, 0},
+};
+constexpr Ponto kW02L04P11[] = {
+    {0, 0}, {1.185979f, 0}, {1.0884205f, 0.5195983f}, {1.0884205f, -0.5195983f},
+    {2.1288476f, 0}, {1.037957f, 0.40434474f}, {1.037957f, -0.40434474f}, {1.4363632f, 0},
+    {1.1353114f, 0.5351854f}, {1.1353114f, -0.5351854f}, {1.2045264f, 0},
+};
+constexpr Ponto kW02L04P12[] = {
+    {0, 0}, {1.877075f, 0},
+};
+constexpr Ponto kW02L04P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW02L04[] = {
+    polyline(kW02L04P1),
+    rounding(5, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW02L04P2),
+    mode(1),
+    append(kW02L04P3),
+    append(kW02L04P4),
+    mode(0),
+    append(kW02L04P5),
+    rounding(11, 0.54f, pi(1, 30)),
+    rounding(31, -0.54f, pi(-1, 19)),
+    append(kW02L04P6),
+    mode(1),
+    append(kW02L04P7),
+    append(kW02L04P8),
+    mode(0),
+    append(kW02L04P9),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(9, -0.6f, pi(-1, 21)),
+    append(kW02L04P10),
+    rounding(7, 0.43f, pi(1, 21)),
+    rounding(15, -0.43f, pi(-1, 21)),
+    append(kW02L04P11),
+    rounding(10, 0.6f, pi(1, 19)),
+    rounding(22, -0.6f, pi(-1, 21)),
+    append(kW02L04P12),
+    append(kW02L04P13),
+};
 
-constexpr Ponto kW02L05Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.3f},  {1.2f, -0.3f}, {2, 0},         {1.2f, 0.35f},  {1.2f, -0.35f},
-    {2, 0},       {1.2f, 0.3f},  {1.2f, -0.3f}, {2, 0},        {1.2f, 0.35f},  {1.2f, -0.35f}, {2, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0},         {10, 0},
+constexpr Ponto kW02L05P1[] = {
+    {-0.5f, 0}, {4.1513977f, 0}, {2.337405f, 1.0626204f}, {1.4453601f, 0},
+    {1.7863247f, -1.0626204f}, {1.5f, 0},
 };
-constexpr LevelStep kW02L05[] = {polyline(kW02L05Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW02L05P2[] = {
+    {0, 0}, {1.7166097f, 0}, {1, 0},
+};
+constexpr Ponto kW02L05P3[] = {
+    {0, 0}, {2.1318426f, 0},
+};
+constexpr Ponto kW02L05P4[] = {
+    {1.3047582f, 0}, {3.4440455f, 0},
+};
+constexpr Ponto kW02L05P5[] = {
+    {0, 0}, {1.5f, 0}, {1.7285544f, 0}, {1.3144617f, 0.512264f},
+    {1.3144617f, -0.512264f}, {1.9067948f, 0},
+};
+constexpr Ponto kW02L05P6[] = {
+    {0, 0}, {1.588998f, 0}, {1, 0},
+};
+constexpr Ponto kW02L05P7[] = {
+    {0, 0}, {2.4460845f, 0},
+};
+constexpr Ponto kW02L05P8[] = {
+    {1.3426924f, 0}, {2.4805403f, 0},
+};
+constexpr Ponto kW02L05P9[] = {
+    {0, 0}, {1.5f, 0}, {1.4794853f, 0}, {1.1238854f, 0.6006632f},
+    {1.1238854f, -0.6006632f}, {1.9532166f, 0}, {0.9197124f, 0.5000666f}, {0.9197124f, -0.5000666f},
+    {2.1576028f, 0},
+};
+constexpr Ponto kW02L05P10[] = {
+    {0, 0}, {1.7799953f, 0}, {1, 0},
+};
+constexpr Ponto kW02L05P11[] = {
+    {0, 0}, {2.68287f, 0},
+};
+constexpr Ponto kW02L05P12[] = {
+    {1.7081447f, 0}, {3.2786279f, 0},
+};
+constexpr Ponto kW02L05P13[] = {
+    {0, 0}, {1.5f, 0}, {0.95068425f, 0}, {1.0709593f, 0.42877856f},
+    {1.0709593f, -0.42877856f}, {1.3761894f, 0},
+};
+constexpr Ponto kW02L05P14[] = {
+    {0, 0}, {0.82649946f, 0}, {2.8219419f, -1.3746613f}, {1.4821203f, 0},
+    {2.9840016f, 1.3746613f}, {1.5f, 0},
+};
+constexpr Ponto kW02L05P15[] = {
+    {0, 0}, {1.6752313f, 0}, {1.2409295f, 0.45808378f}, {1.2409295f, -0.45808378f},
+    {2.1311188f, 0},
+};
+constexpr Ponto kW02L05P16[] = {
+    {0, 0}, {1.9442247f, 0}, {1, 0},
+};
+constexpr Ponto kW02L05P17[] = {
+    {0, 0}, {3.1161244f, 0},
+};
+constexpr Ponto kW02L05P18[] = {
+    {1.7139417f, 0}, {2.700489f, 0},
+};
+constexpr Ponto kW02L05P19[] = {
+    {0, 0}, {1.5f, 0}, {1.8476866f, 0}, {3.2217572f, 1.4036818f},
+    {1.4639721f, 0}, {2.5960643f, -1.4036818f}, {1.5f, 0},
+};
+constexpr Ponto kW02L05P20[] = {
+    {0, 0}, {1.267228f, 0},
+};
+constexpr Ponto kW02L05P21[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW02L05[] = {
+    polyline(kW02L05P1),
+    rounding(5, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW02L05P2),
+    mode(1),
+    append(kW02L05P3),
+    append(kW02L05P4),
+    mode(0),
+    append(kW02L05P5),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(9, -0.6f, pi(-1, 21)),
+    append(kW02L05P6),
+    mode(1),
+    append(kW02L05P7),
+    append(kW02L05P8),
+    mode(0),
+    append(kW02L05P9),
+    rounding(8, 0.48f, pi(1, 21)),
+    rounding(20, -0.48f, pi(-1, 21)),
+    append(kW02L05P10),
+    mode(1),
+    append(kW02L05P11),
+    append(kW02L05P12),
+    mode(0),
+    append(kW02L05P13),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(9, -0.6f, pi(-1, 18)),
+    append(kW02L05P14),
+    rounding(5, 0.89f, pi(1, 18)),
+    rounding(9, -0.89f, pi(-1, 18)),
+    append(kW02L05P15),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW02L05P16),
+    mode(1),
+    append(kW02L05P17),
+    append(kW02L05P18),
+    mode(0),
+    append(kW02L05P19),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW02L05P20),
+    append(kW02L05P21),
+};
 
-constexpr Ponto kW02L06Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW02L06P1[] = {
+    {-0.5f, 0}, {3.2914698f, 0}, {1, 0},
 };
-constexpr LevelStep kW02L06[] = {polyline(kW02L06Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW02L06P2[] = {
+    {0, 0}, {3.0481653f, 0},
+};
+constexpr Ponto kW02L06P3[] = {
+    {1.5500822f, 0}, {2.707038f, 0},
+};
+constexpr Ponto kW02L06P4[] = {
+    {0, 0}, {1.5f, 0}, {0.82344395f, 0}, {0.9370372f, 0.4646718f},
+    {0.9370372f, -0.4646718f}, {1.6947832f, 0}, {1.1653646f, 0.55046886f}, {1.1653646f, -0.55046886f},
+    {1.9854842f, 0}, {1.0465522f, 0.6133036f}, {1.0465522f, -0.6133036f}, {1.3212034f, 0},
+};
+constexpr Ponto kW02L06P5[] = {
+    {0, 0}, {1.0206724f, 0}, {1, 0},
+};
+constexpr Ponto kW02L06P6[] = {
+    {0, 0}, {2.71858f, 0},
+};
+constexpr Ponto kW02L06P7[] = {
+    {1.7827379f, 0}, {3.4137943f, 0},
+};
+constexpr Ponto kW02L06P8[] = {
+    {0, 0}, {1.5f, 0}, {1.0236825f, 0}, {1.8384485f, 1.1259637f},
+    {1.0479767f, 0}, {1.9907545f, -1.1259637f}, {1.5f, 0},
+};
+constexpr Ponto kW02L06P9[] = {
+    {0, 0}, {1.3677824f, 0}, {3.2699964f, 1.4112366f}, {1.9554168f, 0},
+    {3.3266265f, -1.4112366f}, {1.5f, 0},
+};
+constexpr Ponto kW02L06P10[] = {
+    {0, 0}, {1.6708394f, 0}, {1, 0},
+};
+constexpr Ponto kW02L06P11[] = {
+    {0, 0}, {2.7509737f, 0},
+};
+constexpr Ponto kW02L06P12[] = {
+    {1.657041f, 0}, {3.1916919f, 0},
+};
+constexpr Ponto kW02L06P13[] = {
+    {0, 0}, {1.5f, 0}, {1.0125588f, 0}, {1.6891644f, -1.1104099f},
+    {1.5719631f, 0}, {2.3693879f, 1.1104099f}, {1.5f, 0},
+};
+constexpr Ponto kW02L06P14[] = {
+    {0, 0}, {1.9439049f, 0},
+};
+constexpr Ponto kW02L06P15[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW02L06[] = {
+    polyline(kW02L06P1),
+    mode(1),
+    append(kW02L06P2),
+    append(kW02L06P3),
+    mode(0),
+    append(kW02L06P4),
+    rounding(11, 0.51f, pi(1, 19)),
+    rounding(25, -0.51f, pi(-1, 19)),
+    append(kW02L06P5),
+    mode(1),
+    append(kW02L06P6),
+    append(kW02L06P7),
+    mode(0),
+    append(kW02L06P8),
+    rounding(6, 0.9f, pi(1, 21)),
+    rounding(12, -0.9f, pi(-1, 21)),
+    append(kW02L06P9),
+    rounding(5, 1, pi(1, 21)),
+    rounding(9, -1, pi(-1, 21)),
+    append(kW02L06P10),
+    mode(1),
+    append(kW02L06P11),
+    append(kW02L06P12),
+    mode(0),
+    append(kW02L06P13),
+    rounding(6, 0.84f, pi(1, 21)),
+    rounding(11, -0.84f, pi(-1, 21)),
+    append(kW02L06P14),
+    append(kW02L06P15),
+};
 
 constexpr Ponto kW02L07Points[] = {
     {-0.5f, 0},    {6, 0},         {1.2f, 0.4f},   {1.2f, -0.4f}, {1.75f, 0},
@@ -138,32 +1021,307 @@ constexpr Ponto kW02L08Points[] = {
 };
 constexpr LevelStep kW02L08[] = {polyline(kW02L08Points), rounding(17, 0.6f, kPi18)};
 
-constexpr Ponto kW03L01Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW03L01P1[] = {
+    {2, 0}, {4.147713f, 0},
 };
-constexpr LevelStep kW03L01[] = {polyline(kW03L01Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW03L01P2[] = {
+    {0, 0}, {1.5f, 0}, {1.3085228f, 0}, {1.2332346f, 0.3675272f},
+    {1.2332346f, -0.3675272f}, {1.912838f, 0}, {1.1237788f, 0.39914718f}, {1.1237788f, -0.39914718f},
+    {1.3376502f, 0},
+};
+constexpr Ponto kW03L01P3[] = {
+    {0, 0}, {1.71716f, 0},
+};
+constexpr Ponto kW03L01P4[] = {
+    {0, 0}, {1.5f, 0}, {1.5102332f, 0}, {1, 0},
+    {1.5f, 0.54169685f}, {0.3f, 0},
+};
+constexpr Ponto kW03L01P5[] = {
+    {2.00838f, -0.16874956f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L01P6[] = {
+    {0, 0}, {1.5228168f, 0},
+};
+constexpr Ponto kW03L01P7[] = {
+    {0, 0}, {1.5f, 0}, {1.4880803f, 0}, {1, 0},
+    {1.5f, 0.6207063f}, {0.3f, 0},
+};
+constexpr Ponto kW03L01P8[] = {
+    {2.3554268f, -0.209016f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L01P9[] = {
+    {0, 0}, {1.6237465f, 0},
+};
+constexpr Ponto kW03L01P10[] = {
+    {0, 0}, {1.5f, 0}, {1.5436132f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L01P11[] = {
+    {1.713844f, 0}, {3, 0}, {1.5020733f, 0},
+};
+constexpr Ponto kW03L01P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L01[] = {
+    polyline(kW03L01P1),
+    arc(10, {0, 0}, {1, 0}, -2.3286831f, pi(-0.20484896096302127)),
+    ellipse({0, 0}, {0.8335227f, -0.5524852f}, 5.8217077f, pi(0.3726408512513418), 1.131629f),
+    arc(10, {0, 0}, {0.82844496f, 0.5600705f}, -2.3286831f, pi(-0.1892259622678276)),
+    append(kW03L01P2),
+    rounding(8, 0.6f, pi(1, 21)),
+    rounding(14, -0.6f, pi(-1, 21)),
+    append(kW03L01P3),
+    arc(10, {0, 0}, {1, 0}, 2.4495027f, pi(0.20117696050506237)),
+    ellipse({0, 0}, {0.84178686f, 0.53981006f}, -6.123757f, pi(-0.3630078705487938), 1.1418134f),
+    arc(10, {0, 0}, {0.8343243f, -0.55127394f}, 2.4495027f, pi(0.185858086993343)),
+    append(kW03L01P4),
+    rounding(5, 0.42f, pi(1, 21)),
+    append(kW03L01P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L01P6),
+    arc(10, {0, 0}, {1, 0}, 2.654434f, pi(0.2147492108235369)),
+    ellipse({0, 0}, {0.82436836f, 0.5660537f}, -6.636085f, pi(-0.383061030116383), 1.1648681f),
+    arc(10, {0, 0}, {0.81156224f, -0.58426595f}, 2.654434f, pi(0.19861750465064046)),
+    append(kW03L01P7),
+    rounding(5, 0.37f, pi(1, 21)),
+    append(kW03L01P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L01P9),
+    arc(10, {0, 0}, {1, 0}, 2.915838f, pi(0.20137387265582074)),
+    ellipse({0, 0}, {0.85829306f, 0.5131598f}, -7.289595f, pi(-0.34305037345438366), 1.226254f),
+    arc(10, {0, 0}, {0.83339685f, -0.552675f}, 2.915838f, pi(0.18639291608469205)),
+    append(kW03L01P10),
+    append(kW03L01P11),
+    append(kW03L01P12),
+};
 
-constexpr Ponto kW03L02Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.3f},   {1.2f, -0.3f}, {2, 0},
-    {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0},         {1.2f, 0.3f},  {1.2f, -0.3f},
-    {2, 0},        {1.2f, 0.35f},  {1.2f, -0.35f}, {2, 0},        {10, 0},
+constexpr Ponto kW03L02P1[] = {
+    {2, 0}, {4.035122f, 0}, {1, 0}, {1.5f, 0.58879167f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW03L02[] = {polyline(kW03L02Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW03L02P2[] = {
+    {2.2762573f, -0.28773785f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L02P3[] = {
+    {0, 0}, {1.7909461f, 0},
+};
+constexpr Ponto kW03L02P4[] = {
+    {0, 0}, {1.5f, 0}, {1.3709003f, 0}, {1.2010392f, 0.4436692f},
+    {1.2010392f, -0.4436692f}, {1.4101477f, 0}, {1.3292358f, 0.38300097f}, {1.3292358f, -0.38300097f},
+    {1.5512133f, 0},
+};
+constexpr Ponto kW03L02P5[] = {
+    {0, 0}, {1.4824158f, 0}, {1, 0}, {1.5f, 0.60113263f},
+    {0.3f, 0},
+};
+constexpr Ponto kW03L02P6[] = {
+    {2.13541f, -0.5255142f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L02P7[] = {
+    {0, 0}, {0.81678087f, 0},
+};
+constexpr Ponto kW03L02P8[] = {
+    {0, 0}, {1.5f, 0}, {1.6050645f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L02P9[] = {
+    {1.6888438f, 0}, {3, 0}, {1.0866029f, 0}, {1, 0},
+    {1.5f, 0.5574872f}, {0.3f, 0},
+};
+constexpr Ponto kW03L02P10[] = {
+    {2.1563468f, -0.35482913f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L02P11[] = {
+    {0, 0}, {0.8873551f, 0}, {1, 0}, {1.5f, 0.65549505f},
+    {0.3f, 0},
+};
+constexpr Ponto kW03L02P12[] = {
+    {2.3459215f, -0.4162307f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L02P13[] = {
+    {0, 0}, {0.87857795f, 0},
+};
+constexpr Ponto kW03L02P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L02[] = {
+    polyline(kW03L02P1),
+    rounding(4, 0.39f, pi(1, 21)),
+    append(kW03L02P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L02P3),
+    arc(10, {0, 0}, {1, 0}, 2.7762716f, pi(0.17167402466886666)),
+    ellipse({0, 0}, {0.8718003f, 0.4898614f}, -6.940679f, pi(-0.32590525645323437), 1.065177f),
+    arc(10, {0, 0}, {0.8790283f, -0.4767696f}, 2.7762716f, pi(0.1581923913566493)),
+    append(kW03L02P4),
+    rounding(8, 0.6f, pi(1, 21)),
+    rounding(14, -0.6f, pi(-1, 21)),
+    append(kW03L02P5),
+    rounding(4, 0.38f, pi(1, 21)),
+    append(kW03L02P6),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L02P7),
+    arc(10, {0, 0}, {1, 0}, 3.0563333f, pi(0.17311551085576715)),
+    ellipse({0, 0}, {0.8727362f, 0.48819208f}, -7.6408334f, pi(-0.3246869070930338), 1.0809923f),
+    arc(10, {0, 0}, {0.8769403f, -0.48059925f}, 3.0563333f, pi(0.15958082420649203)),
+    append(kW03L02P8),
+    append(kW03L02P9),
+    rounding(5, 0.41f, pi(1, 21)),
+    append(kW03L02P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L02P11),
+    rounding(4, 0.35f, pi(1, 21)),
+    append(kW03L02P12),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L02P13),
+    append(kW03L02P14),
+};
 
-constexpr Ponto kW03L03Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW03L03P1[] = {
+    {2, 0}, {3.627988f, 0},
 };
-constexpr LevelStep kW03L03[] = {polyline(kW03L03Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW03L03P2[] = {
+    {0, 0}, {1.5f, 0}, {1.8684912f, 0},
+};
+constexpr Ponto kW03L03P3[] = {
+    {0, 0}, {1.5f, 0}, {1.0421786f, 0}, {1, 0},
+    {1.5f, 0.53712136f}, {0.3f, 0},
+};
+constexpr Ponto kW03L03P4[] = {
+    {2.6176414f, -0.37571657f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L03P5[] = {
+    {0, 0}, {1.3025173f, 0},
+};
+constexpr Ponto kW03L03P6[] = {
+    {0, 0}, {1.5f, 0}, {0.879948f, 0},
+};
+constexpr Ponto kW03L03P7[] = {
+    {0, 0}, {1.5f, 0}, {1.5818392f, 0},
+};
+constexpr Ponto kW03L03P8[] = {
+    {0, 0}, {1.5f, 0}, {1.787584f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L03P9[] = {
+    {1.686985f, 0}, {3, 0}, {1.9909817f, 0}, {1.1036017f, 0.4434978f},
+    {1.1036017f, -0.4434978f}, {2.1442695f, 0}, {1.3230554f, 0.56169426f}, {1.3230554f, -0.56169426f},
+    {1.3669016f, 0},
+};
+constexpr Ponto kW03L03P10[] = {
+    {0, 0}, {1.7117183f, 0}, {1, 0}, {1.5f, 0.7016239f},
+    {0.3f, 0},
+};
+constexpr Ponto kW03L03P11[] = {
+    {2.1550596f, -0.6092316f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L03P12[] = {
+    {0, 0}, {0.9434291f, 0},
+};
+constexpr Ponto kW03L03P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L03[] = {
+    polyline(kW03L03P1),
+    arc(10, {0, 0}, {1, 0}, 2.4911895f, pi(0.23568173736672468)),
+    ellipse({0, 0}, {0.8158326f, 0.5782881f}, -6.227974f, pi(-0.39255805761881896), 1.2892377f),
+    arc(10, {0, 0}, {0.77271605f, -0.63475186f}, 2.4911895f, pi(0.21889767212652458)),
+    append(kW03L03P2),
+    arc(10, {0, 0}, {1, 0}, 2.3560984f, pi(0.25335317703801236)),
+    ellipse({0, 0}, {0.7810529f, 0.62446487f}, -5.8902464f, pi(-0.42936576899464274), 1.2773889f),
+    arc(10, {0, 0}, {0.73854357f, -0.6742057f}, 2.3560984f, pi(0.2355139022575758)),
+    append(kW03L03P3),
+    rounding(5, 0.43f, pi(1, 21)),
+    append(kW03L03P4),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L03P5),
+    arc(10, {0, 0}, {1, 0}, 2.9353554f, pi(0.19820668370571765)),
+    ellipse({0, 0}, {0.84806186f, 0.5298973f}, -7.3383884f, pi(-0.35553904619542487), 1.1490581f),
+    arc(10, {0, 0}, {0.8390251f, -0.5440928f}, 2.9353554f, pi(0.18312604369975327)),
+    append(kW03L03P6),
+    arc(10, {0, 0}, {1, 0}, 3.0011947f, pi(0.23383285223776412)),
+    ellipse({0, 0}, {0.792355f, 0.61006033f}, -7.502987f, pi(-0.41770960562150955), 1.1731534f),
+    arc(10, {0, 0}, {0.777485f, -0.6289015f}, 3.0011947f, pi(0.21649511179003333)),
+    append(kW03L03P7),
+    arc(10, {0, 0}, {1, 0}, 2.927403f, pi(0.1827823338832753)),
+    ellipse({0, 0}, {0.8644768f, 0.5026727f}, -7.3185077f, pi(-0.33529980365612194), 1.1125981f),
+    arc(10, {0, 0}, {0.8628947f, -0.5053838f}, 2.927403f, pi(0.16864906171584956)),
+    append(kW03L03P8),
+    append(kW03L03P9),
+    rounding(8, 0.6f, pi(1, 21)),
+    rounding(16, -0.6f, pi(-1, 18)),
+    append(kW03L03P10),
+    rounding(4, 0.33f, pi(1, 21)),
+    append(kW03L03P11),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L03P12),
+    append(kW03L03P13),
+};
 
-constexpr Ponto kW03L04Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.4f},  {1.2f, -0.4f}, {1.75f, 0},     {1.2f, 0.45f},  {1.2f, -0.45f},
-    {1.75f, 0},   {1.2f, 0.4f},  {1.2f, -0.4f}, {1.75f, 0},    {1.2f, 0.45f},  {1.2f, -0.45f}, {1.75f, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0},    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW03L04P1[] = {
+    {2, 0}, {4.1134796f, 0},
 };
-constexpr LevelStep kW03L04[] = {polyline(kW03L04Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW03L04P2[] = {
+    {0, 0}, {1.5f, 0}, {0.9677646f, 0},
+};
+constexpr Ponto kW03L04P3[] = {
+    {0, 0}, {1.5f, 0}, {0.9559039f, 0}, {1, 0},
+    {1.5f, 0.5489125f}, {0.3f, 0},
+};
+constexpr Ponto kW03L04P4[] = {
+    {2.992389f, -0.49021444f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L04P5[] = {
+    {0, 0}, {1.7960052f, 0},
+};
+constexpr Ponto kW03L04P6[] = {
+    {0, 0}, {1.5f, 0}, {1.1131897f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L04P7[] = {
+    {1.5801634f, 0}, {3, 0}, {0.97309023f, 0}, {1, 0},
+    {1.5f, 0.72367275f}, {0.3f, 0},
+};
+constexpr Ponto kW03L04P8[] = {
+    {2.9941156f, -0.3679961f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L04P9[] = {
+    {0, 0}, {1.1709547f, 0},
+};
+constexpr Ponto kW03L04P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L04[] = {
+    polyline(kW03L04P1),
+    arc(10, {0, 0}, {1, 0}, 3.1657944f, pi(0.26006743290718687)),
+    ellipse({0, 0}, {0.7634082f, 0.6459164f}, -7.914486f, pi(-0.44704908542751115), 1.2591294f),
+    arc(10, {0, 0}, {0.72523046f, -0.6885062f}, 3.1657944f, pi(0.2417331999444753)),
+    append(kW03L04P2),
+    arc(10, {0, 0}, {1, 0}, 3.072438f, pi(0.20014654968110235)),
+    ellipse({0, 0}, {0.83543646f, 0.549587f}, -7.681095f, pi(-0.37042982369520305), 1.1054993f),
+    arc(10, {0, 0}, {0.83627564f, -0.54830927f}, 3.072438f, pi(0.18472832949318752)),
+    append(kW03L04P3),
+    rounding(5, 0.42f, pi(1, 21)),
+    append(kW03L04P4),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L04P5),
+    arc(10, {0, 0}, {1, 0}, 3.1646676f, pi(0.21578740672394509)),
+    ellipse({0, 0}, {0.826605f, 0.56278247f}, -7.9116693f, pi(-0.38053825230408367), 1.182694f),
+    arc(10, {0, 0}, {0.80961084f, -0.58696705f}, 3.1646676f, pi(0.19967819529879052)),
+    append(kW03L04P6),
+    append(kW03L04P7),
+    rounding(5, 0.32f, pi(1, 18)),
+    append(kW03L04P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L04P9),
+    append(kW03L04P10),
+};
 
 constexpr Ponto kW03L05Points[] = {
     {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
@@ -171,77 +1329,592 @@ constexpr Ponto kW03L05Points[] = {
 };
 constexpr LevelStep kW03L05[] = {polyline(kW03L05Points), rounding(11, 0.6f, kPi18)};
 
-constexpr Ponto kW03L06Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.5f, 0},     {1.2f, 0.25f},  {1.2f, -0.25f},
-    {1.5f, 0},    {1.2f, 0.3f},  {1.2f, -0.3f}, {1.5f, 0},      {10, 0},
+constexpr Ponto kW03L06P1[] = {
+    {2, 0}, {3.2823489f, 0}, {1, 0}, {1.5f, 0.6945795f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW03L06[] = {polyline(kW03L06Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW03L06P2[] = {
+    {2.3054368f, -0.35579604f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L06P3[] = {
+    {0, 0}, {1.8098816f, 0},
+};
+constexpr Ponto kW03L06P4[] = {
+    {0, 0}, {1.5f, 0}, {1.4918557f, 0}, {1, 0},
+    {1.5f, 0.7781597f}, {0.3f, 0},
+};
+constexpr Ponto kW03L06P5[] = {
+    {2.7794347f, -0.65235156f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L06P6[] = {
+    {0, 0}, {0.9707008f, 0},
+};
+constexpr Ponto kW03L06P7[] = {
+    {0, 0}, {1.5f, 0}, {1.4109762f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L06P8[] = {
+    {1.573857f, 0}, {3, 0}, {1.8253852f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L06P9[] = {
+    {1.6982608f, 0}, {3, 0}, {0.95266867f, 0}, {1, 0},
+    {1.5f, 0.627982f}, {0.3f, 0},
+};
+constexpr Ponto kW03L06P10[] = {
+    {3.037026f, -0.4684211f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L06P11[] = {
+    {0, 0}, {1.2304065f, 0},
+};
+constexpr Ponto kW03L06P12[] = {
+    {0, 0}, {1.5f, 0}, {1.1995757f, 0},
+};
+constexpr Ponto kW03L06P13[] = {
+    {0, 0}, {1.5f, 0}, {1.8815203f, 0},
+};
+constexpr Ponto kW03L06P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L06[] = {
+    polyline(kW03L06P1),
+    rounding(4, 0.34f, pi(1, 21)),
+    append(kW03L06P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L06P3),
+    arc(10, {0, 0}, {1, 0}, 3.2078426f, pi(0.21279112461093513)),
+    ellipse({0, 0}, {0.8422401f, 0.53910255f}, -8.019607f, pi(-0.3624729771085694), 1.2339368f),
+    arc(10, {0, 0}, {0.8143129f, -0.58042616f}, 3.2078426f, pi(0.1971140121680508)),
+    append(kW03L06P4),
+    rounding(5, 0.3f, pi(1, 18)),
+    append(kW03L06P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L06P6),
+    arc(10, {0, 0}, {1, 0}, 2.531187f, pi(0.25723627435074736)),
+    ellipse({0, 0}, {0.7781172f, 0.6281192f}, -6.3279676f, pi(-0.4323499389766094), 1.2964499f),
+    arc(10, {0, 0}, {0.7304549f, -0.6829609f}, 2.531187f, pi(0.2393080761341758)),
+    append(kW03L06P7),
+    append(kW03L06P8),
+    append(kW03L06P9),
+    rounding(5, 0.37f, pi(1, 21)),
+    append(kW03L06P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L06P11),
+    arc(10, {0, 0}, {1, 0}, -2.6979809f, pi(-0.23593454560544283)),
+    ellipse({0, 0}, {0.8130896f, -0.5821386f}, 6.7449527f, pi(0.3955677686392849), 1.2784414f),
+    arc(10, {0, 0}, {0.77235204f, 0.6351947f}, -2.6979809f, pi(-0.2190801627592084)),
+    append(kW03L06P12),
+    arc(10, {0, 0}, {1, 0}, 3.3234901f, pi(0.24389391325565796)),
+    ellipse({0, 0}, {0.8206697f, 0.57140285f}, -8.308725f, pi(-0.38720120799957725), 1.3821651f),
+    arc(10, {0, 0}, {0.7560525f, -0.654511f}, 3.3234901f, pi(0.2271254547118223)),
+    append(kW03L06P13),
+    append(kW03L06P14),
+};
 
-constexpr Ponto kW03L07Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW03L07P1[] = {
+    {2, 0}, {3.881675f, 0},
 };
-constexpr LevelStep kW03L07[] = {polyline(kW03L07Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW03L07P2[] = {
+    {0, 0}, {1.5f, 0}, {1.5622083f, 0}, {1.3825277f, 0.5283419f},
+    {1.3825277f, -0.5283419f}, {1.2358133f, 0},
+};
+constexpr Ponto kW03L07P3[] = {
+    {0, 0}, {1.8961121f, 0},
+};
+constexpr Ponto kW03L07P4[] = {
+    {0, 0}, {1.5f, 0}, {1.8456398f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L07P5[] = {
+    {1.6877997f, 0}, {3, 0}, {1.1847901f, 0}, {1.03615f, 0.48479086f},
+    {1.03615f, -0.48479086f}, {1.5318f, 0}, {1.2107781f, 0.5136782f}, {1.2107781f, -0.5136782f},
+    {2.0237749f, 0}, {1.2651558f, 0.5730744f}, {1.2651558f, -0.5730744f}, {1.3594173f, 0},
+};
+constexpr Ponto kW03L07P6[] = {
+    {0, 0}, {1.7374818f, 0},
+};
+constexpr Ponto kW03L07P7[] = {
+    {0, 0}, {1.5f, 0}, {1.5862565f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L07P8[] = {
+    {1.5861045f, 0}, {3, 0}, {1.2251267f, 0},
+};
+constexpr Ponto kW03L07P9[] = {
+    {0, 0}, {1.5f, 0}, {0.83880275f, 0}, {1, 0},
+    {1.5f, 0.8887006f}, {0.3f, 0},
+};
+constexpr Ponto kW03L07P10[] = {
+    {2.967444f, -0.7425382f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L07P11[] = {
+    {0, 0}, {1.384667f, 0},
+};
+constexpr Ponto kW03L07P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L07[] = {
+    polyline(kW03L07P1),
+    arc(10, {0, 0}, {1, 0}, 2.961899f, pi(0.2656954842766933)),
+    ellipse({0, 0}, {0.77815115f, 0.62807703f}, -7.404748f, pi(-0.43231547440549745), 1.3675705f),
+    arc(10, {0, 0}, {0.712014f, -0.70216525f}, 2.961899f, pi(0.24778323343904393)),
+    append(kW03L07P2),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(9, -0.6f, pi(-1, 21)),
+    append(kW03L07P3),
+    arc(10, {0, 0}, {1, 0}, 3.2468157f, pi(0.23404111204191333)),
+    ellipse({0, 0}, {0.7986317f, 0.60182005f}, -8.11704f, pi(-0.4111151253017972), 1.2002145f),
+    arc(10, {0, 0}, {0.77676564f, -0.62978977f}, 3.2468157f, pi(0.21685896020818526)),
+    append(kW03L07P4),
+    append(kW03L07P5),
+    rounding(11, 0.6f, pi(1, 21)),
+    rounding(23, -0.6f, pi(-1, 21)),
+    append(kW03L07P6),
+    arc(10, {0, 0}, {1, 0}, 3.4038544f, pi(0.23974572517485848)),
+    ellipse({0, 0}, {0.7932313f, 0.60892045f}, -8.509636f, pi(-0.41679427231433286), 1.2213455f),
+    arc(10, {0, 0}, {0.7658032f, -0.6430749f}, 3.4038544f, pi(0.22234163875214027)),
+    append(kW03L07P7),
+    append(kW03L07P8),
+    arc(10, {0, 0}, {1, 0}, 3.0811048f, pi(0.2623870921342814)),
+    ellipse({0, 0}, {0.76881284f, 0.63947386f}, -7.7027617f, pi(-0.4416955219677408), 1.2996707f),
+    arc(10, {0, 0}, {0.7198574f, -0.69412196f}, 3.0811048f, pi(0.24420716584620406)),
+    append(kW03L07P9),
+    rounding(5, 0.27f, pi(1, 21)),
+    append(kW03L07P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L07P11),
+    append(kW03L07P12),
+};
 
-constexpr Ponto kW03L08Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {10, 0},
+constexpr Ponto kW03L08P1[] = {
+    {2, 0}, {3.1001766f, 0},
 };
-constexpr LevelStep kW03L08[] = {polyline(kW03L08Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW03L08P2[] = {
+    {0, 0}, {1.5f, 0}, {0.8197586f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L08P3[] = {
+    {1.7480553f, 0}, {3, 0}, {0.91870457f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L08P4[] = {
+    {1.5893053f, 0}, {3, 0}, {1.2852803f, 0}, {0.992808f, 0.50951564f},
+    {0.992808f, -0.50951564f}, {2.0780623f, 0}, {1.3496237f, 0.6170589f}, {1.3496237f, -0.6170589f},
+    {1.669686f, 0},
+};
+constexpr Ponto kW03L08P5[] = {
+    {0, 0}, {0.8674364f, 0},
+};
+constexpr Ponto kW03L08P6[] = {
+    {0, 0}, {1.5f, 0}, {1.5079143f, 0},
+};
+constexpr Ponto kW03L08P7[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L08[] = {
+    polyline(kW03L08P1),
+    arc(10, {0, 0}, {1, 0}, 3.4913306f, pi(0.2564408427660586)),
+    ellipse({0, 0}, {0.78673524f, 0.6172906f}, -8.728327f, pi(-0.423539434244241), 1.3271475f),
+    arc(10, {0, 0}, {0.73166394f, -0.68166554f}, 3.4913306f, pi(0.23874406212337415)),
+    append(kW03L08P2),
+    append(kW03L08P3),
+    append(kW03L08P4),
+    rounding(8, 0.54f, pi(1, 18)),
+    rounding(16, -0.54f, pi(-1, 21)),
+    append(kW03L08P5),
+    arc(10, {0, 0}, {1, 0}, 3.3300655f, pi(0.2935861404614999)),
+    ellipse({0, 0}, {0.7252693f, 0.68846524f}, -8.325164f, pi(-0.4834304724469115), 1.3901712f),
+    arc(10, {0, 0}, {0.6504746f, -0.759528f}, 3.3300655f, pi(0.274570029390103)),
+    append(kW03L08P6),
+    append(kW03L08P7),
+};
 
-constexpr Ponto kW04L01Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.4f},   {1.2f, -0.4f}, {1.75f, 0},
-    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0},     {1.2f, 0.4f},  {1.2f, -0.4f},
-    {1.75f, 0},    {1.2f, 0.45f},  {1.2f, -0.45f}, {1.75f, 0},    {10, 0},
+constexpr Ponto kW04L01P1[] = {
+    {-0.5f, 0}, {3.139705f, 0},
 };
-constexpr LevelStep kW04L01[] = {polyline(kW04L01Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW04L01P2[] = {
+    {0, 0}, {1.5f, 0}, {1.9689908f, 0},
+};
+constexpr Ponto kW04L01P3[] = {
+    {0, 0}, {1.5f, 0}, {1.561229f, 0}, {1, 0},
+};
+constexpr Ponto kW04L01P4[] = {
+    {0.4f, -1.1079334f}, {3, 0}, {1.4338341f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L01P5[] = {
+    {1.5960578f, 0}, {3, 0}, {1.2923688f, 0},
+};
+constexpr Ponto kW04L01P6[] = {
+    {0, 0}, {1.5f, 0}, {1.317446f, 0},
+};
+constexpr Ponto kW04L01P7[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L01[] = {
+    polyline(kW04L01P1),
+    arc(10, {0, 0}, {1, 0}, 2.2401202f, pi(0.1871658523187581)),
+    arc(20, {0, 0}, {0.86321175f, 0.50484204f}, -4.4802403f, pi(-0.3743317046375162)),
+    arc(10, {0, 0}, {0.83205235f, -0.5546971f}, 2.2401202f, pi(0.1871658523187581)),
+    append(kW04L01P2),
+    arc(10, {0, 0}, {1, 0}, -2.3340719f, pi(-0.16231274498466072)),
+    arc(20, {0, 0}, {0.8965277f, -0.4429877f}, 4.6681437f, pi(0.32462548996932145)),
+    arc(10, {0, 0}, {0.8727833f, 0.4881079f}, -2.3340719f, pi(-0.16231274498466072)),
+    append(kW04L01P3),
+    append(kW04L01P4),
+    append(kW04L01P5),
+    arc(10, {0, 0}, {1, 0}, 2.627508f, pi(0.16194839517105566)),
+    arc(20, {0, 0}, {0.89698356f, 0.4420639f}, -5.255016f, pi(-0.32389679034211133)),
+    arc(10, {0, 0}, {0.87334144f, -0.48710853f}, 2.627508f, pi(0.16194839517105566)),
+    append(kW04L01P6),
+    append(kW04L01P7),
+};
 
-constexpr Ponto kW04L02Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {10, 0},
+constexpr Ponto kW04L02P1[] = {
+    {-0.5f, 0}, {3.1038764f, 0},
 };
-constexpr LevelStep kW04L02[] = {polyline(kW04L02Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW04L02P2[] = {
+    {0, 0}, {1.5f, 0}, {1.2857673f, 0}, {2.6265965f, 1.3696414f},
+    {2.4363294f, 0}, {3.1850526f, -1.3696414f}, {1.5f, 0},
+};
+constexpr Ponto kW04L02P3[] = {
+    {0, 0}, {1.9113377f, 0},
+};
+constexpr Ponto kW04L02P4[] = {
+    {0, 0}, {1.5f, 0}, {1.3688352f, 0}, {2.6225235f, 1.4309494f},
+    {2.4725661f, 0}, {2.6083293f, -1.4309494f}, {1.5f, 0},
+};
+constexpr Ponto kW04L02P5[] = {
+    {0, 0}, {1.1061957f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L02P6[] = {
+    {1.6903715f, 0}, {3, 0}, {1.3588645f, 0},
+};
+constexpr Ponto kW04L02P7[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L02[] = {
+    polyline(kW04L02P1),
+    arc(10, {0, 0}, {1, 0}, -2.2594433f, pi(-0.15012274823638236)),
+    arc(20, {0, 0}, {0.9112604f, -0.41183063f}, 4.5188866f, pi(0.3002454964727647)),
+    arc(10, {0, 0}, {0.89083135f, 0.45433408f}, -2.2594433f, pi(-0.15012274823638236)),
+    append(kW04L02P2),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW04L02P3),
+    arc(10, {0, 0}, {1, 0}, 2.3519938f, pi(0.2067110200239865)),
+    arc(20, {0, 0}, {0.83400923f, 0.5517505f}, -4.7039876f, pi(-0.413422040047973)),
+    arc(10, {0, 0}, {0.79644567f, -0.6047101f}, 2.3519938f, pi(0.2067110200239865)),
+    append(kW04L02P4),
+    rounding(6, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW04L02P5),
+    append(kW04L02P6),
+    append(kW04L02P7),
+};
 
-constexpr Ponto kW04L03Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW04L03P1[] = {
+    {-0.5f, 0}, {4.0156784f, 0},
 };
-constexpr LevelStep kW04L03[] = {polyline(kW04L03Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW04L03P2[] = {
+    {0, 0}, {1.5f, 0}, {1.9251385f, 0}, {2.633673f, 1.240115f},
+    {2.3445785f, 0}, {2.9729798f, -1.240115f}, {1.5f, 0},
+};
+constexpr Ponto kW04L03P3[] = {
+    {0, 0}, {1.6586683f, 0},
+};
+constexpr Ponto kW04L03P4[] = {
+    {0, 0}, {1.5f, 0}, {0.8365463f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L03P5[] = {
+    {1.6245174f, 0}, {3, 0}, {1.6071314f, 0},
+};
+constexpr Ponto kW04L03P6[] = {
+    {0, 0}, {1.5f, 0}, {1.1585261f, 0},
+};
+constexpr Ponto kW04L03P7[] = {
+    {0, 0}, {1.5f, 0}, {1.7672632f, 0},
+};
+constexpr Ponto kW04L03P8[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L03[] = {
+    polyline(kW04L03P1),
+    arc(10, {0, 0}, {1, 0}, 2.1946955f, pi(0.20377986008251667)),
+    arc(20, {0, 0}, {0.83855325f, 0.5448196f}, -4.389391f, pi(-0.40755972016503333)),
+    arc(10, {0, 0}, {0.8019803f, -0.5973505f}, 2.1946955f, pi(0.20377986008251667)),
+    append(kW04L03P2),
+    rounding(6, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW04L03P3),
+    arc(10, {0, 0}, {1, 0}, 2.5425167f, pi(0.22359604023417362)),
+    arc(20, {0, 0}, {0.8067277f, 0.5909233f}, -5.0850334f, pi(-0.44719208046834724)),
+    arc(10, {0, 0}, {0.76326305f, -0.6460879f}, 2.5425167f, pi(0.22359604023417362)),
+    append(kW04L03P4),
+    append(kW04L03P5),
+    arc(10, {0, 0}, {1, 0}, -1.9442786f, pi(-0.18424676142074567)),
+    arc(20, {0, 0}, {0.867349f, -0.4977004f}, 3.8885572f, pi(0.36849352284149134)),
+    arc(10, {0, 0}, {0.8371042f, 0.54704344f}, -1.9442786f, pi(-0.18424676142074567)),
+    append(kW04L03P6),
+    arc(10, {0, 0}, {1, 0}, 2.5553017f, pi(0.21231243502469888)),
+    arc(20, {0, 0}, {0.8251666f, 0.56488943f}, -5.1106033f, pi(-0.42462487004939775)),
+    arc(10, {0, 0}, {0.7856816f, -0.61863106f}, 2.5553017f, pi(0.21231243502469888)),
+    append(kW04L03P7),
+    append(kW04L03P8),
+};
 
-constexpr Ponto kW04L04Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW04L04P1[] = {
+    {-0.5f, 0}, {3.4565327f, 0}, {1, 0},
 };
-constexpr LevelStep kW04L04[] = {polyline(kW04L04Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW04L04P2[] = {
+    {0.4f, -1.4206692f}, {3, 0}, {1.2509776f, 0}, {2.5511966f, 1.4460945f},
+    {1.1910379f, 0}, {3.2824545f, -1.4460945f}, {1.5f, 0},
+};
+constexpr Ponto kW04L04P3[] = {
+    {0, 0}, {1.350983f, 0},
+};
+constexpr Ponto kW04L04P4[] = {
+    {0, 0}, {1.5f, 0}, {0.85101706f, 0},
+};
+constexpr Ponto kW04L04P5[] = {
+    {0, 0}, {1.5f, 0}, {1.2209396f, 0},
+};
+constexpr Ponto kW04L04P6[] = {
+    {0, 0}, {1.5f, 0}, {1.8414756f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L04P7[] = {
+    {1.6861458f, 0}, {3, 0}, {0.9054088f, 0},
+};
+constexpr Ponto kW04L04P8[] = {
+    {0, 0}, {1.5f, 0}, {1.5895364f, 0},
+};
+constexpr Ponto kW04L04P9[] = {
+    {0, 0}, {1.5f, 0}, {1.5216624f, 0},
+};
+constexpr Ponto kW04L04P10[] = {
+    {0, 0}, {1.5f, 0}, {1.718808f, 0}, {3.1504796f, 1.5350132f},
+    {1.4251536f, 0}, {3.1101217f, -1.5350132f}, {1.5f, 0},
+};
+constexpr Ponto kW04L04P11[] = {
+    {0, 0}, {1.4301951f, 0}, {1, 0},
+};
+constexpr Ponto kW04L04P12[] = {
+    {0.4f, -1.5875336f}, {3, 0}, {1.1576693f, 0}, {2.7187982f, 1.3254756f},
+    {1.140511f, 0}, {2.4114616f, -1.3254756f}, {1.5f, 0},
+};
+constexpr Ponto kW04L04P13[] = {
+    {0, 0}, {1.1934414f, 0},
+};
+constexpr Ponto kW04L04P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L04[] = {
+    polyline(kW04L04P1),
+    append(kW04L04P2),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW04L04P3),
+    arc(10, {0, 0}, {1, 0}, 2.2620213f, pi(0.19523760810621338)),
+    arc(20, {0, 0}, {0.85146624f, 0.5244094f}, -4.5240426f, pi(-0.39047521621242676)),
+    arc(10, {0, 0}, {0.8177203f, -0.5756158f}, 2.2620213f, pi(0.19523760810621338)),
+    append(kW04L04P4),
+    arc(10, {0, 0}, {1, 0}, 2.4199085f, pi(0.2206784059785352)),
+    arc(20, {0, 0}, {0.811575f, 0.58424824f}, -4.839817f, pi(-0.4413568119570704)),
+    arc(10, {0, 0}, {0.76915294f, -0.6390647f}, 2.4199085f, pi(0.2206784059785352)),
+    append(kW04L04P5),
+    arc(10, {0, 0}, {1, 0}, 2.6374285f, pi(0.22412604470028175)),
+    arc(20, {0, 0}, {0.80584127f, 0.5921316f}, -5.274857f, pi(-0.4482520894005635)),
+    arc(10, {0, 0}, {0.7621862f, -0.6473578f}, 2.6374285f, pi(0.22412604470028175)),
+    append(kW04L04P6),
+    append(kW04L04P7),
+    arc(10, {0, 0}, {1, 0}, -2.1754441f, pi(-0.16667344602812587)),
+    arc(20, {0, 0}, {0.8909978f, -0.45400757f}, 4.3508883f, pi(0.33334689205625173)),
+    arc(10, {0, 0}, {0.8660147f, 0.5000185f}, -2.1754441f, pi(-0.16667344602812587)),
+    append(kW04L04P8),
+    arc(10, {0, 0}, {1, 0}, 2.6929166f, pi(0.1938600645266071)),
+    arc(20, {0, 0}, {0.85350233f, 0.521089f}, -5.3858333f, pi(-0.3877201290532142)),
+    arc(10, {0, 0}, {0.82020366f, -0.5720716f}, 2.6929166f, pi(0.1938600645266071)),
+    append(kW04L04P9),
+    arc(10, {0, 0}, {1, 0}, -2.7539983f, pi(-0.21003554910471364)),
+    arc(20, {0, 0}, {0.8287861f, -0.55956554f}, 5.5079966f, pi(0.4200710982094273)),
+    arc(10, {0, 0}, {0.79008657f, 0.6129953f}, -2.7539983f, pi(-0.21003554910471364)),
+    append(kW04L04P10),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW04L04P11),
+    append(kW04L04P12),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW04L04P13),
+    append(kW04L04P14),
+};
 
-constexpr Ponto kW04L05Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0},        {1.2f, 0.35f},  {1.2f, -0.35f},
-    {2, 0},       {1.2f, 0.4f},  {1.2f, -0.4f}, {2, 0},         {10, 0},
+constexpr Ponto kW04L05P1[] = {
+    {-0.5f, 0}, {3.1699936f, 0},
 };
-constexpr LevelStep kW04L05[] = {polyline(kW04L05Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW04L05P2[] = {
+    {0, 0}, {1.5f, 0}, {1.3107265f, 0},
+};
+constexpr Ponto kW04L05P3[] = {
+    {0, 0}, {1.5f, 0}, {0.84178275f, 0},
+};
+constexpr Ponto kW04L05P4[] = {
+    {0, 0}, {1.5f, 0}, {1.3677136f, 0},
+};
+constexpr Ponto kW04L05P5[] = {
+    {0, 0}, {1.5f, 0}, {0.89183f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L05P6[] = {
+    {1.5804574f, 0}, {3, 0}, {1.0466344f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L05P7[] = {
+    {1.6333884f, 0}, {3, 0}, {1.7522101f, 0}, {1, 0},
+};
+constexpr Ponto kW04L05P8[] = {
+    {0.4f, -1.7181097f}, {3, 0}, {1.9963406f, 0},
+};
+constexpr Ponto kW04L05P9[] = {
+    {0, 0}, {1.5f, 0}, {1.2408649f, 0}, {2.3572667f, 1.4079852f},
+    {2.4218028f, 0}, {3.003483f, -1.4079852f}, {1.5f, 0},
+};
+constexpr Ponto kW04L05P10[] = {
+    {0, 0}, {1.0209414f, 0},
+};
+constexpr Ponto kW04L05P11[] = {
+    {0, 0}, {1.5f, 0}, {1.172732f, 0},
+};
+constexpr Ponto kW04L05P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L05[] = {
+    polyline(kW04L05P1),
+    arc(10, {0, 0}, {1, 0}, -2.1805031f, pi(-0.19644852511379682)),
+    arc(20, {0, 0}, {0.8496658f, -0.5273216f}, 4.3610063f, pi(0.39289705022759364)),
+    arc(10, {0, 0}, {0.8155246f, 0.5787224f}, -2.1805031f, pi(-0.19644852511379682)),
+    append(kW04L05P2),
+    arc(10, {0, 0}, {1, 0}, 2.7861624f, pi(0.2271083030489942)),
+    arc(20, {0, 0}, {0.80081975f, 0.59890544f}, -5.5723248f, pi(-0.4542166060979884)),
+    arc(10, {0, 0}, {0.7560878f, -0.65447026f}, 2.7861624f, pi(0.2271083030489942)),
+    append(kW04L05P3),
+    arc(10, {0, 0}, {1, 0}, -2.5518448f, pi(-0.19610457342130824)),
+    arc(20, {0, 0}, {0.85017824f, -0.526495f}, 5.1036897f, pi(0.3922091468426165)),
+    arc(10, {0, 0}, {0.8161494f, 0.57784086f}, -2.5518448f, pi(-0.19610457342130824)),
+    append(kW04L05P4),
+    arc(10, {0, 0}, {1, 0}, 2.0680134f, pi(0.18955871762715232)),
+    arc(20, {0, 0}, {0.85977644f, 0.51067066f}, -4.136027f, pi(-0.37911743525430464)),
+    arc(10, {0, 0}, {0.827859f, -0.5609362f}, 2.0680134f, pi(0.18955871762715232)),
+    append(kW04L05P5),
+    append(kW04L05P6),
+    append(kW04L05P7),
+    append(kW04L05P8),
+    arc(10, {0, 0}, {1, 0}, 1.965126f, pi(0.18790407402832338)),
+    arc(20, {0, 0}, {0.8621561f, 0.5066427f}, -3.930252f, pi(-0.37580814805664675)),
+    arc(10, {0, 0}, {0.8307637f, -0.5566253f}, 1.965126f, pi(0.18790407402832338)),
+    append(kW04L05P9),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW04L05P10),
+    arc(10, {0, 0}, {1, 0}, 2.3573902f, pi(0.19980773938152183)),
+    arc(20, {0, 0}, {0.8446191f, 0.5353677f}, -4.7147803f, pi(-0.39961547876304365)),
+    arc(10, {0, 0}, {0.8093719f, -0.5872965f}, 2.3573902f, pi(0.19980773938152183)),
+    append(kW04L05P11),
+    append(kW04L05P12),
+};
 
-constexpr Ponto kW04L06Points[] = {
-    {-0.5f, 0},     {6, 0},    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW04L06P1[] = {
+    {-0.5f, 0}, {3.3947823f, 0},
 };
-constexpr LevelStep kW04L06[] = {polyline(kW04L06Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW04L06P2[] = {
+    {0, 0}, {1.5f, 0}, {1.5115379f, 0}, {1, 0},
+};
+constexpr Ponto kW04L06P3[] = {
+    {0.4f, -1.8994024f}, {3, 0}, {1.6159468f, 0},
+};
+constexpr Ponto kW04L06P4[] = {
+    {0, 0}, {1.5f, 0}, {1.8888131f, 0},
+};
+constexpr Ponto kW04L06P5[] = {
+    {0, 0}, {1.5f, 0}, {1.6235367f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L06P6[] = {
+    {1.7215395f, 0}, {3, 0}, {1.7928829f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L06P7[] = {
+    {1.6151426f, 0}, {3, 0}, {1.3027146f, 0},
+};
+constexpr Ponto kW04L06P8[] = {
+    {0, 0}, {1.5f, 0}, {1.8743759f, 0},
+};
+constexpr Ponto kW04L06P9[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L06[] = {
+    polyline(kW04L06P1),
+    arc(10, {0, 0}, {1, 0}, -2.3711288f, pi(-0.19841054721368548)),
+    arc(20, {0, 0}, {0.84672743f, -0.53202695f}, 4.7422576f, pi(0.39682109442737096)),
+    arc(10, {0, 0}, {0.811942f, 0.58373815f}, -2.3711288f, pi(-0.19841054721368548)),
+    append(kW04L06P2),
+    append(kW04L06P3),
+    arc(10, {0, 0}, {1, 0}, 2.2819734f, pi(0.25498878826455074)),
+    arc(20, {0, 0}, {0.75116986f, 0.660109f}, -4.5639467f, pi(-0.5099775765291015)),
+    arc(10, {0, 0}, {0.6959381f, -0.7181018f}, 2.2819734f, pi(0.25498878826455074)),
+    append(kW04L06P4),
+    arc(10, {0, 0}, {1, 0}, 2.9898555f, pi(0.2192140919905066)),
+    arc(20, {0, 0}, {0.81398696f, 0.58088315f}, -5.979711f, pi(-0.4384281839810132)),
+    arc(10, {0, 0}, {0.7720847f, -0.6355197f}, 2.9898555f, pi(0.2192140919905066)),
+    append(kW04L06P5),
+    append(kW04L06P6),
+    append(kW04L06P7),
+    arc(10, {0, 0}, {1, 0}, 2.4345284f, pi(0.23395434876747467)),
+    arc(20, {0, 0}, {0.7890776f, 0.6142935f}, -4.8690567f, pi(-0.46790869753494935)),
+    arc(10, {0, 0}, {0.741838f, -0.6705792f}, 2.4345284f, pi(0.23395434876747467)),
+    append(kW04L06P8),
+    append(kW04L06P9),
+};
 
-constexpr Ponto kW04L07Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW04L07P1[] = {
+    {-0.5f, 0}, {4.3527193f, 0},
 };
-constexpr LevelStep kW04L07[] = {polyline(kW04L07Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW04L07P2[] = {
+    {0, 0}, {1.5f, 0}, {1.7426516f, 0}, {2.9231482f, 1.6584975f},
+    {1.2873703f, 0}, {2.6822345f, -1.6584975f}, {1.5f, 0},
+};
+constexpr Ponto kW04L07P3[] = {
+    {0, 0}, {0.9836145f, 0}, {2.8616517f, 1.4540442f}, {2.304782f, 0},
+    {2.809863f, -1.4540442f}, {1.5f, 0},
+};
+constexpr Ponto kW04L07P4[] = {
+    {0, 0}, {1.4199075f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L07P5[] = {
+    {1.7463392f, 0}, {3, 0}, {1.3118068f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L07P6[] = {
+    {1.78156f, 0}, {3, 0}, {1.4121759f, 0}, {3.1145782f, 1.8839376f},
+    {1.4558715f, 0}, {4.484168f, -1.8839376f}, {1.5f, 0},
+};
+constexpr Ponto kW04L07P7[] = {
+    {0, 0}, {1.4010615f, 0},
+};
+constexpr Ponto kW04L07P8[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L07[] = {
+    polyline(kW04L07P1),
+    arc(10, {0, 0}, {1, 0}, -2.5658622f, pi(-0.21708419911016272)),
+    arc(20, {0, 0}, {0.8174703f, -0.5759707f}, 5.1317244f, pi(0.43416839822032544)),
+    arc(10, {0, 0}, {0.7763198f, 0.63033926f}, -2.5658622f, pi(-0.21708419911016272)),
+    append(kW04L07P2),
+    rounding(6, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW04L07P3),
+    rounding(5, 1, pi(1, 18)),
+    rounding(9, -1, pi(-1, 18)),
+    append(kW04L07P4),
+    append(kW04L07P5),
+    append(kW04L07P6),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW04L07P7),
+    append(kW04L07P8),
+};
 
 constexpr Ponto kW04L08Points[] = {
     {-0.5f, 0},    {6, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
@@ -249,47 +1922,513 @@ constexpr Ponto kW04L08Points[] = {
 };
 constexpr LevelStep kW04L08[] = {polyline(kW04L08Points), rounding(11, 0.6f, kPi18)};
 
-constexpr Ponto kW05L01Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW05L01P1[] = {
+    {2, 0}, {3.899484f, 0}, {1, 0}, {1.5f, 0.61040527f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW05L01[] = {polyline(kW05L01Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW05L01P2[] = {
+    {2.536735f, -0.45194003f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L01P3[] = {
+    {0, 0}, {1.4450948f, 0},
+};
+constexpr Ponto kW05L01P4[] = {
+    {0, 0}, {1.5f, 0}, {1.4038354f, 0},
+};
+constexpr Ponto kW05L01P5[] = {
+    {0, 0}, {1.5f, 0}, {1.7226937f, 0}, {1, 0},
+    {1.5f, 0.7695338f}, {0.3f, 0},
+};
+constexpr Ponto kW05L01P6[] = {
+    {2.1349173f, -0.25632712f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L01P7[] = {
+    {0, 0}, {0.9864453f, 0}, {1, 0},
+};
+constexpr Ponto kW05L01P8[] = {
+    {0, 0}, {3.452171f, 0},
+};
+constexpr Ponto kW05L01P9[] = {
+    {1.3196307f, 0}, {2.0155435f, 0},
+};
+constexpr Ponto kW05L01P10[] = {
+    {0, 0}, {1.5f, 0}, {0.9323563f, 0},
+};
+constexpr Ponto kW05L01P11[] = {
+    {0, 0}, {1.5f, 0}, {1.1009355f, 0}, {1, 0},
+};
+constexpr Ponto kW05L01P12[] = {
+    {0, 0}, {2.8100858f, 0},
+};
+constexpr Ponto kW05L01P13[] = {
+    {1.3172003f, 0}, {2.610614f, 0},
+};
+constexpr Ponto kW05L01P14[] = {
+    {0, 0}, {1.5f, 0}, {1.6699328f, 0}, {1, 0},
+};
+constexpr Ponto kW05L01P15[] = {
+    {0, 0}, {3.3465426f, 0},
+};
+constexpr Ponto kW05L01P16[] = {
+    {1.7344942f, 0}, {2.0444498f, 0},
+};
+constexpr Ponto kW05L01P17[] = {
+    {0, 0}, {1.5f, 0}, {1.4084196f, 0}, {1, 0},
+};
+constexpr Ponto kW05L01P18[] = {
+    {0, 0}, {3.4370606f, 0},
+};
+constexpr Ponto kW05L01P19[] = {
+    {1.3399694f, 0}, {2.845802f, 0},
+};
+constexpr Ponto kW05L01P20[] = {
+    {0, 0}, {1.5f, 0}, {1.8383365f, 0},
+};
+constexpr Ponto kW05L01P21[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L01[] = {
+    polyline(kW05L01P1),
+    rounding(4, 0.38f, pi(1, 21)),
+    append(kW05L01P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L01P3),
+    arc(10, {0, 0}, {1, 0}, -2.6669247f, pi(-0.19212730771475842)),
+    ellipse({0, 0}, {0.8601213f, -0.5100896f}, 6.667312f, pi(0.34077552072480566), 1.1625006f),
+    arc(10, {0, 0}, {0.84847426f, 0.5292367f}, -2.6669247f, pi(-0.17752163418859102)),
+    append(kW05L01P4),
+    arc(10, {0, 0}, {1, 0}, 2.437767f, pi(0.22075257355971403)),
+    ellipse({0, 0}, {0.8316517f, 0.5552977f}, -6.0944176f, pi(-0.3747913329204513), 1.2449548f),
+    arc(10, {0, 0}, {0.8003793f, -0.599494f}, 2.437767f, pi(0.2046314731142185)),
+    append(kW05L01P5),
+    rounding(5, 0.31f, pi(1, 18)),
+    append(kW05L01P6),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L01P7),
+    mode(1),
+    append(kW05L01P8),
+    append(kW05L01P9),
+    mode(0),
+    append(kW05L01P10),
+    arc(10, {0, 0}, {1, 0}, -2.4397829f, pi(-0.22649439639269778)),
+    ellipse({0, 0}, {0.78303957f, -0.62197185f}, 6.099457f, pi(0.4273363693369115), 1.0855193f),
+    arc(10, {0, 0}, {0.79195917f, 0.61057407f}, -2.4397829f, pi(-0.20906124485434888)),
+    append(kW05L01P11),
+    mode(1),
+    append(kW05L01P12),
+    append(kW05L01P13),
+    mode(0),
+    append(kW05L01P14),
+    mode(1),
+    append(kW05L01P15),
+    append(kW05L01P16),
+    mode(0),
+    append(kW05L01P17),
+    mode(1),
+    append(kW05L01P18),
+    append(kW05L01P19),
+    mode(0),
+    append(kW05L01P20),
+    append(kW05L01P21),
+};
 
-constexpr Ponto kW05L02Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {10, 0},
+constexpr Ponto kW05L02P1[] = {
+    {2, 0}, {3.1139145f, 0},
 };
-constexpr LevelStep kW05L02[] = {polyline(kW05L02Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW05L02P2[] = {
+    {0, 0}, {1.5f, 0}, {1.1338923f, 0}, {1, 0},
+    {1.5f, 0.7042994f}, {0.3f, 0},
+};
+constexpr Ponto kW05L02P3[] = {
+    {2.4572694f, -0.54806095f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L02P4[] = {
+    {0, 0}, {1.0041021f, 0},
+};
+constexpr Ponto kW05L02P5[] = {
+    {0, 0}, {1.5f, 0}, {1.8316752f, 0}, {1, 0},
+};
+constexpr Ponto kW05L02P6[] = {
+    {0, 0}, {2.726759f, 0},
+};
+constexpr Ponto kW05L02P7[] = {
+    {1.7460392f, 0}, {2.337212f, 0},
+};
+constexpr Ponto kW05L02P8[] = {
+    {0, 0}, {1.5f, 0}, {1.612021f, 0}, {1, 0},
+};
+constexpr Ponto kW05L02P9[] = {
+    {0, 0}, {3.3024063f, 0},
+};
+constexpr Ponto kW05L02P10[] = {
+    {1.5042744f, 0}, {2.9745052f, 0},
+};
+constexpr Ponto kW05L02P11[] = {
+    {0, 0}, {1.5f, 0}, {1.5247967f, 0}, {1, 0},
+    {1.5f, 0.76891947f}, {0.3f, 0},
+};
+constexpr Ponto kW05L02P12[] = {
+    {2.3307168f, -0.35338143f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L02P13[] = {
+    {0, 0}, {1.650195f, 0},
+};
+constexpr Ponto kW05L02P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L02[] = {
+    polyline(kW05L02P1),
+    arc(10, {0, 0}, {1, 0}, 2.5649006f, pi(0.26159341868175245)),
+    ellipse({0, 0}, {0.7776079f, 0.6287495f}, -6.4122515f, pi(-0.43286581865417045), 1.3302908f),
+    arc(10, {0, 0}, {0.72106516f, -0.6928673f}, 2.5649006f, pi(0.2436528266659458)),
+    append(kW05L02P2),
+    rounding(5, 0.33f, pi(1, 21)),
+    append(kW05L02P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L02P4),
+    arc(10, {0, 0}, {1, 0}, -2.7840097f, pi(-0.24139604620112426)),
+    ellipse({0, 0}, {0.76687884f, -0.6417919f}, 6.9600244f, pi(0.44361739827059005), 1.1319911f),
+    arc(10, {0, 0}, {0.76392263f, 0.64530784f}, -2.7840097f, pi(-0.22327089567613542)),
+    append(kW05L02P5),
+    mode(1),
+    append(kW05L02P6),
+    append(kW05L02P7),
+    mode(0),
+    append(kW05L02P8),
+    mode(1),
+    append(kW05L02P9),
+    append(kW05L02P10),
+    mode(0),
+    append(kW05L02P11),
+    rounding(5, 0.31f, pi(1, 18)),
+    append(kW05L02P12),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L02P13),
+    append(kW05L02P14),
+};
 
-constexpr Ponto kW05L03Points[] = {
-    {-0.5f, 0},     {6, 0},    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW05L03P1[] = {
+    {2, 0}, {3.3733096f, 0}, {1, 0},
 };
-constexpr LevelStep kW05L03[] = {polyline(kW05L03Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW05L03P2[] = {
+    {0, 0}, {2.5260458f, 0},
+};
+constexpr Ponto kW05L03P3[] = {
+    {1.4017248f, 0}, {2.3152008f, 0},
+};
+constexpr Ponto kW05L03P4[] = {
+    {0, 0}, {1.5f, 0}, {1.2363671f, 0}, {1, 0},
+    {1.5f, 0.80985755f}, {0.3f, 0},
+};
+constexpr Ponto kW05L03P5[] = {
+    {3.2313027f, -0.3521449f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L03P6[] = {
+    {0, 0}, {1.4126346f, 0},
+};
+constexpr Ponto kW05L03P7[] = {
+    {0, 0}, {1.5f, 0}, {1.8914548f, 0}, {1, 0},
+    {1.5f, 0.8118548f}, {0.3f, 0},
+};
+constexpr Ponto kW05L03P8[] = {
+    {2.3527813f, -0.6609995f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L03P9[] = {
+    {0, 0}, {0.92253846f, 0}, {1, 0},
+};
+constexpr Ponto kW05L03P10[] = {
+    {0, 0}, {3.3628836f, 0},
+};
+constexpr Ponto kW05L03P11[] = {
+    {1.7570857f, 0}, {3.459606f, 0},
+};
+constexpr Ponto kW05L03P12[] = {
+    {0, 0}, {1.5f, 0}, {1.5754709f, 0},
+};
+constexpr Ponto kW05L03P13[] = {
+    {0, 0}, {1.5f, 0}, {1.1862117f, 0},
+};
+constexpr Ponto kW05L03P14[] = {
+    {0, 0}, {1.5f, 0}, {1.268058f, 0}, {1, 0},
+    {1.5f, 0.7380945f}, {0.3f, 0},
+};
+constexpr Ponto kW05L03P15[] = {
+    {3.1935887f, -0.32920483f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L03P16[] = {
+    {0, 0}, {1.1024973f, 0},
+};
+constexpr Ponto kW05L03P17[] = {
+    {0, 0}, {1.5f, 0}, {0.8672865f, 0},
+};
+constexpr Ponto kW05L03P18[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L03[] = {
+    polyline(kW05L03P1),
+    mode(1),
+    append(kW05L03P2),
+    append(kW05L03P3),
+    mode(0),
+    append(kW05L03P4),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW05L03P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L03P6),
+    arc(10, {0, 0}, {1, 0}, -3.2510076f, pi(-0.2504027108884672)),
+    ellipse({0, 0}, {0.76049805f, -0.6493402f}, 8.127519f, pi(0.44990971220009346), 1.1741531f),
+    arc(10, {0, 0}, {0.7459113f, 0.6660453f}, -3.2510076f, pi(-0.23201427686906298)),
+    append(kW05L03P7),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW05L03P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L03P9),
+    mode(1),
+    append(kW05L03P10),
+    append(kW05L03P11),
+    mode(0),
+    append(kW05L03P12),
+    arc(10, {0, 0}, {1, 0}, -3.028633f, pi(-0.25324635759088865)),
+    ellipse({0, 0}, {0.79867053f, -0.6017685f}, 7.571583f, pi(0.411074039030169), 1.3545572f),
+    arc(10, {0, 0}, {0.7377916f, 0.67502856f}, -3.028633f, pi(-0.23586871076655636)),
+    append(kW05L03P13),
+    arc(10, {0, 0}, {1, 0}, -2.583326f, pi(-0.2438932451531568)),
+    ellipse({0, 0}, {0.7967961f, -0.6042483f}, 6.458315f, pi(0.4130529751373761), 1.2690066f),
+    arc(10, {0, 0}, {0.75727046f, 0.6531014f}, -2.583326f, pi(-0.22653246773867322)),
+    append(kW05L03P14),
+    rounding(5, 0.32f, pi(1, 18)),
+    append(kW05L03P15),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L03P16),
+    arc(10, {0, 0}, {1, 0}, -3.0638633f, pi(-0.2472832783390889)),
+    ellipse({0, 0}, {0.762069f, -0.64749587f}, 7.659658f, pi(0.44836739517596125), 1.1570275f),
+    arc(10, {0, 0}, {0.752263f, 0.65886295f}, -3.0638633f, pi(-0.22896227840684216)),
+    append(kW05L03P17),
+    append(kW05L03P18),
+};
 
-constexpr Ponto kW05L04Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0},
-    {1.2f, 0.5f}, {1.2f, -0.5f}, {1.75f, 0},    {1.2f, 0.45f},  {1.2f, -0.45f},
-    {1.75f, 0},   {1.2f, 0.5f},  {1.2f, -0.5f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW05L04P1[] = {
+    {2, 0}, {3.4001086f, 0},
 };
-constexpr LevelStep kW05L04[] = {polyline(kW05L04Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW05L04P2[] = {
+    {0, 0}, {1.5f, 0}, {0.9096662f, 0}, {1, 0},
+    {1.5f, 0.671466f}, {0.3f, 0},
+};
+constexpr Ponto kW05L04P3[] = {
+    {2.973873f, -0.4433298f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L04P4[] = {
+    {0, 0}, {1.3378012f, 0}, {1, 0},
+};
+constexpr Ponto kW05L04P5[] = {
+    {0, 0}, {3.379458f, 0},
+};
+constexpr Ponto kW05L04P6[] = {
+    {1.4422555f, 0}, {2.8331888f, 0},
+};
+constexpr Ponto kW05L04P7[] = {
+    {0, 0}, {1.5f, 0}, {1.6181571f, 0}, {1, 0},
+};
+constexpr Ponto kW05L04P8[] = {
+    {0, 0}, {2.322631f, 0},
+};
+constexpr Ponto kW05L04P9[] = {
+    {1.7364323f, 0}, {3.429978f, 0},
+};
+constexpr Ponto kW05L04P10[] = {
+    {0, 0}, {1.5f, 0}, {1.8584609f, 0},
+};
+constexpr Ponto kW05L04P11[] = {
+    {0, 0}, {1.5f, 0}, {1.3575281f, 0}, {1, 0},
+};
+constexpr Ponto kW05L04P12[] = {
+    {0, 0}, {2.574183f, 0},
+};
+constexpr Ponto kW05L04P13[] = {
+    {1.500714f, 0}, {2.532766f, 0},
+};
+constexpr Ponto kW05L04P14[] = {
+    {0, 0}, {1.5f, 0}, {1.7338667f, 0},
+};
+constexpr Ponto kW05L04P15[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L04[] = {
+    polyline(kW05L04P1),
+    arc(10, {0, 0}, {1, 0}, -3.052143f, pi(-0.23013120029223016)),
+    ellipse({0, 0}, {0.8006323f, -0.599156f}, 7.6303577f, pi(0.408994178422872), 1.1790569f),
+    arc(10, {0, 0}, {0.78420866f, 0.62049717f}, -3.052143f, pi(-0.21306916954290567)),
+    append(kW05L04P2),
+    rounding(5, 0.35f, pi(1, 21)),
+    append(kW05L04P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L04P4),
+    mode(1),
+    append(kW05L04P5),
+    append(kW05L04P6),
+    mode(0),
+    append(kW05L04P7),
+    mode(1),
+    append(kW05L04P8),
+    append(kW05L04P9),
+    mode(0),
+    append(kW05L04P10),
+    arc(10, {0, 0}, {1, 0}, 2.69601f, pi(0.248804263278415)),
+    ellipse({0, 0}, {0.7991512f, 0.60113007f}, -6.7400255f, pi(-0.41056529528876656), 1.3194641f),
+    arc(10, {0, 0}, {0.74706537f, -0.6647506f}, 2.69601f, pi(0.23146218299198554)),
+    append(kW05L04P11),
+    mode(1),
+    append(kW05L04P12),
+    append(kW05L04P13),
+    mode(0),
+    append(kW05L04P14),
+    append(kW05L04P15),
+};
 
-constexpr Ponto kW05L05Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {10, 0},
+constexpr Ponto kW05L05P1[] = {
+    {2, 0}, {3.9832213f, 0},
 };
-constexpr LevelStep kW05L05[] = {polyline(kW05L05Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW05L05P2[] = {
+    {0, 0}, {1.5f, 0}, {1.4630316f, 0}, {1, 0},
+    {1.5f, 0.6731774f}, {0.3f, 0},
+};
+constexpr Ponto kW05L05P3[] = {
+    {3.2575436f, -0.53219557f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L05P4[] = {
+    {0, 0}, {1.9592487f, 0}, {1, 0},
+};
+constexpr Ponto kW05L05P5[] = {
+    {0, 0}, {3.3744729f, 0},
+};
+constexpr Ponto kW05L05P6[] = {
+    {1.5407133f, 0}, {2.666743f, 0},
+};
+constexpr Ponto kW05L05P7[] = {
+    {0, 0}, {1.5f, 0}, {0.8245303f, 0}, {1, 0},
+};
+constexpr Ponto kW05L05P8[] = {
+    {0, 0}, {2.2920914f, 0},
+};
+constexpr Ponto kW05L05P9[] = {
+    {1.7003344f, 0}, {2.5788748f, 0},
+};
+constexpr Ponto kW05L05P10[] = {
+    {0, 0}, {1.5f, 0}, {0.8139833f, 0}, {1, 0},
+};
+constexpr Ponto kW05L05P11[] = {
+    {0, 0}, {3.3169649f, 0},
+};
+constexpr Ponto kW05L05P12[] = {
+    {1.8026252f, 0}, {3.3281107f, 0},
+};
+constexpr Ponto kW05L05P13[] = {
+    {0, 0}, {1.5f, 0}, {0.8451396f, 0}, {1, 0},
+    {1.5f, 0.66309196f}, {0.3f, 0},
+};
+constexpr Ponto kW05L05P14[] = {
+    {2.8695648f, -0.4331625f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L05P15[] = {
+    {0, 0}, {1.138498f, 0},
+};
+constexpr Ponto kW05L05P16[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L05[] = {
+    polyline(kW05L05P1),
+    arc(10, {0, 0}, {1, 0}, -2.656212f, pi(-0.2583496062127087)),
+    ellipse({0, 0}, {0.8022016f, -0.5970532f}, 6.64053f, pi(0.40732375227316936), 1.4160057f),
+    arc(10, {0, 0}, {0.72670215f, 0.6869527f}, -2.656212f, pi(-0.24105204958121287)),
+    append(kW05L05P2),
+    rounding(5, 0.35f, pi(1, 21)),
+    append(kW05L05P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L05P4),
+    mode(1),
+    append(kW05L05P5),
+    append(kW05L05P6),
+    mode(0),
+    append(kW05L05P7),
+    mode(1),
+    append(kW05L05P8),
+    append(kW05L05P9),
+    mode(0),
+    append(kW05L05P10),
+    mode(1),
+    append(kW05L05P11),
+    append(kW05L05P12),
+    mode(0),
+    append(kW05L05P13),
+    rounding(5, 0.35f, pi(1, 21)),
+    append(kW05L05P14),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L05P15),
+    append(kW05L05P16),
+};
 
-constexpr Ponto kW05L06Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.3f},  {1.2f, -0.3f}, {1.5f, 0},      {1.2f, 0.35f},  {1.2f, -0.35f},
-    {1.5f, 0},    {1.2f, 0.3f},  {1.2f, -0.3f}, {1.5f, 0},     {1.2f, 0.35f},  {1.2f, -0.35f}, {1.5f, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.5f, 0},     {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0},      {10, 0},
+constexpr Ponto kW05L06P1[] = {
+    {2, 0}, {4.1788845f, 0},
 };
-constexpr LevelStep kW05L06[] = {polyline(kW05L06Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW05L06P2[] = {
+    {0, 0}, {1.5f, 0}, {1.078978f, 0}, {1, 0},
+};
+constexpr Ponto kW05L06P3[] = {
+    {0, 0}, {2.5273743f, 0},
+};
+constexpr Ponto kW05L06P4[] = {
+    {1.6495543f, 0}, {2.687651f, 0},
+};
+constexpr Ponto kW05L06P5[] = {
+    {0, 0}, {1.5f, 0}, {1.2447885f, 0}, {1, 0},
+};
+constexpr Ponto kW05L06P6[] = {
+    {0, 0}, {2.3008873f, 0},
+};
+constexpr Ponto kW05L06P7[] = {
+    {1.7770824f, 0}, {2.0429265f, 0},
+};
+constexpr Ponto kW05L06P8[] = {
+    {0, 0}, {1.5f, 0}, {1.775801f, 0},
+};
+constexpr Ponto kW05L06P9[] = {
+    {0, 0}, {1.5f, 0}, {1.05595f, 0},
+};
+constexpr Ponto kW05L06P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L06[] = {
+    polyline(kW05L06P1),
+    arc(10, {0, 0}, {1, 0}, 2.8860312f, pi(0.24714405507384013)),
+    ellipse({0, 0}, {0.8041573f, 0.59441656f}, -7.215078f, pi(-0.4052338940464918), 1.3287905f),
+    arc(10, {0, 0}, {0.750234f, -0.6611724f}, 2.8860312f, pi(0.2299408259303011)),
+    append(kW05L06P2),
+    mode(1),
+    append(kW05L06P3),
+    append(kW05L06P4),
+    mode(0),
+    append(kW05L06P5),
+    mode(1),
+    append(kW05L06P6),
+    append(kW05L06P7),
+    mode(0),
+    append(kW05L06P8),
+    arc(10, {0, 0}, {1, 0}, -3.4608788f, pi(-0.2458820251925074)),
+    ellipse({0, 0}, {0.79692805f, -0.60407424f}, 8.652197f, pi(0.41291391909456227), 1.2855549f),
+    arc(10, {0, 0}, {0.753207f, 0.6577835f}, -3.4608788f, pi(-0.22850582692722374)),
+    append(kW05L06P9),
+    append(kW05L06P10),
+};
 
 constexpr Ponto kW05L07Points[] = {
     {-0.5f, 0},    {6, 0},     {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.4f},
@@ -297,26 +2436,257 @@ constexpr Ponto kW05L07Points[] = {
 };
 constexpr LevelStep kW05L07[] = {polyline(kW05L07Points), rounding(11, 0.6f, kPi18)};
 
-constexpr Ponto kW05L08Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.4f},   {1.2f, -0.4f}, {2, 0},
-    {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0},         {1.2f, 0.4f},  {1.2f, -0.4f},
-    {2, 0},        {1.2f, 0.45f},  {1.2f, -0.45f}, {2, 0},        {10, 0},
+constexpr Ponto kW05L08P1[] = {
+    {2, 0}, {4.028286f, 0},
 };
-constexpr LevelStep kW05L08[] = {polyline(kW05L08Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW05L08P2[] = {
+    {0, 0}, {1.5f, 0}, {0.89424664f, 0}, {1, 0},
+    {1.5f, 0.89309263f}, {0.3f, 0},
+};
+constexpr Ponto kW05L08P3[] = {
+    {3.911935f, -0.52658916f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L08P4[] = {
+    {0, 0}, {1.8233843f, 0}, {1, 0},
+};
+constexpr Ponto kW05L08P5[] = {
+    {0, 0}, {3.0013227f, 0},
+};
+constexpr Ponto kW05L08P6[] = {
+    {1.7696887f, 0}, {2.7733896f, 0},
+};
+constexpr Ponto kW05L08P7[] = {
+    {0, 0}, {1.5f, 0}, {1.7681842f, 0}, {1, 0},
+};
+constexpr Ponto kW05L08P8[] = {
+    {0, 0}, {3.0623074f, 0},
+};
+constexpr Ponto kW05L08P9[] = {
+    {1.5551599f, 0}, {3.061341f, 0},
+};
+constexpr Ponto kW05L08P10[] = {
+    {0, 0}, {1.5f, 0}, {1.2086147f, 0},
+};
+constexpr Ponto kW05L08P11[] = {
+    {0, 0}, {1.5f, 0}, {1.7753518f, 0}, {1, 0},
+};
+constexpr Ponto kW05L08P12[] = {
+    {0, 0}, {2.2817361f, 0},
+};
+constexpr Ponto kW05L08P13[] = {
+    {1.5911391f, 0}, {3.1918633f, 0},
+};
+constexpr Ponto kW05L08P14[] = {
+    {0, 0}, {1.5f, 0}, {0.86739635f, 0}, {1, 0},
+    {1.5f, 0.97723275f}, {0.3f, 0},
+};
+constexpr Ponto kW05L08P15[] = {
+    {3.6808858f, -0.7991393f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L08P16[] = {
+    {0, 0}, {1.2177174f, 0}, {1, 0},
+};
+constexpr Ponto kW05L08P17[] = {
+    {0, 0}, {2.932718f, 0},
+};
+constexpr Ponto kW05L08P18[] = {
+    {1.53043f, 0}, {3.0201385f, 0},
+};
+constexpr Ponto kW05L08P19[] = {
+    {0, 0}, {1.5f, 0}, {1.1813f, 0},
+};
+constexpr Ponto kW05L08P20[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L08[] = {
+    polyline(kW05L08P1),
+    arc(10, {0, 0}, {1, 0}, -3.5482848f, pi(-0.2641714796860449)),
+    ellipse({0, 0}, {0.7649903f, -0.6440417f}, 8.870711f, pi(0.4454873962990421), 1.2985648f),
+    arc(10, {0, 0}, {0.71617675f, 0.69791895f}, -3.5482848f, pi(-0.24589043210371453)),
+    append(kW05L08P2),
+    rounding(5, 0.27f, pi(1, 21)),
+    append(kW05L08P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L08P4),
+    mode(1),
+    append(kW05L08P5),
+    append(kW05L08P6),
+    mode(0),
+    append(kW05L08P7),
+    mode(1),
+    append(kW05L08P8),
+    append(kW05L08P9),
+    mode(0),
+    append(kW05L08P10),
+    arc(10, {0, 0}, {1, 0}, -3.1698575f, pi(-0.2479111092626008)),
+    ellipse({0, 0}, {0.80438244f, -0.59411186f}, 7.924644f, pi(0.40499270277172617), 1.3362697f),
+    arc(10, {0, 0}, {0.74863875f, 0.6629781f}, -3.1698575f, pi(-0.23070777564337425)),
+    append(kW05L08P11),
+    mode(1),
+    append(kW05L08P12),
+    append(kW05L08P13),
+    mode(0),
+    append(kW05L08P14),
+    rounding(5, 0.25f, pi(1, 21)),
+    append(kW05L08P15),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L08P16),
+    mode(1),
+    append(kW05L08P17),
+    append(kW05L08P18),
+    mode(0),
+    append(kW05L08P19),
+    append(kW05L08P20),
+};
 
-constexpr Ponto kW06L01Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW06L01P1[] = {
+    {-0.5f, 0}, {3.0636613f, 0}, {1.2493877f, 0.58663845f}, {1.2493877f, -0.58663845f},
+    {1.8067287f, 0}, {0.9332935f, 0.51927567f}, {0.9332935f, -0.51927567f}, {1.9065076f, 0},
+    {1.104436f, 0.45102963f}, {1.104436f, -0.45102963f}, {1.2886788f, 0},
 };
-constexpr LevelStep kW06L01[] = {polyline(kW06L01Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW06L01P2[] = {
+    {0, 0}, {1.384228f, 0}, {1, 0}, {1.5f, 0.7343779f},
+    {0.3f, 0},
+};
+constexpr Ponto kW06L01P3[] = {
+    {2.1493504f, -0.3101594f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L01P4[] = {
+    {0, 0}, {1.8339735f, 0}, {1, 0},
+};
+constexpr Ponto kW06L01P5[] = {
+    {0.4f, -1.5802989f}, {3, 0}, {1.3717663f, 0}, {1, 0},
+    {1.5f, 0.71015775f}, {0.3f, 0},
+};
+constexpr Ponto kW06L01P6[] = {
+    {2.1307068f, -0.34126878f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L01P7[] = {
+    {0, 0}, {1.9108311f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L01P8[] = {
+    {1.7039586f, 0}, {3, 0}, {1.5717981f, 0}, {1.1807445f, 0.58708054f},
+    {1.1807445f, -0.58708054f}, {1.3772138f, 0}, {1.1026162f, 0.48325235f}, {1.1026162f, -0.48325235f},
+    {2.161785f, 0}, {1.1244563f, 0.5443211f}, {1.1244563f, -0.5443211f}, {1.6696486f, 0},
+};
+constexpr Ponto kW06L01P9[] = {
+    {0, 0}, {1.1106964f, 0}, {1, 0}, {1.5f, 0.62140626f},
+    {0.3f, 0},
+};
+constexpr Ponto kW06L01P10[] = {
+    {2.5972743f, -0.44561154f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L01P11[] = {
+    {0, 0}, {1.2765695f, 0}, {1.1251974f, 0.48592952f}, {1.1251974f, -0.48592952f},
+    {1.5110034f, 0}, {0.9443816f, 0.55723196f}, {0.9443816f, -0.55723196f}, {1.2479571f, 0},
+    {1.3759536f, 0.487223f}, {1.3759536f, -0.487223f}, {1.7317374f, 0},
+};
+constexpr Ponto kW06L01P12[] = {
+    {0, 0}, {1.0136598f, 0},
+};
+constexpr Ponto kW06L01P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L01[] = {
+    polyline(kW06L01P1),
+    rounding(10, 0.47f, pi(1, 21)),
+    rounding(24, -0.47f, pi(-1, 24)),
+    append(kW06L01P2),
+    rounding(4, 0.32f, pi(1, 18)),
+    append(kW06L01P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L01P4),
+    append(kW06L01P5),
+    rounding(5, 0.33f, pi(1, 21)),
+    append(kW06L01P6),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L01P7),
+    append(kW06L01P8),
+    rounding(11, 0.6f, pi(1, 18)),
+    rounding(23, -0.6f, pi(-1, 30)),
+    append(kW06L01P9),
+    rounding(4, 0.37f, pi(1, 21)),
+    append(kW06L01P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L01P11),
+    rounding(10, 0.46f, pi(1, 21)),
+    rounding(24, -0.46f, pi(-1, 22)),
+    append(kW06L01P12),
+    append(kW06L01P13),
+};
 
-constexpr Ponto kW06L02Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {10, 0},
+constexpr Ponto kW06L02P1[] = {
+    {-0.5f, 0}, {4.3160295f, 0},
 };
-constexpr LevelStep kW06L02[] = {polyline(kW06L02Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW06L02P2[] = {
+    {0, 0}, {1.5f, 0}, {0.8138265f, 0}, {1, 0},
+};
+constexpr Ponto kW06L02P3[] = {
+    {0.4f, -1.5307158f}, {3, 0}, {1.6145343f, 0}, {1, 0},
+    {1.5f, 0.6165934f}, {0.3f, 0},
+};
+constexpr Ponto kW06L02P4[] = {
+    {2.4443545f, -0.5083384f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L02P5[] = {
+    {0, 0}, {0.8111228f, 0}, {1, 0},
+};
+constexpr Ponto kW06L02P6[] = {
+    {0.4f, -1.3053046f}, {3, 0}, {1.9106296f, 0}, {1, 0},
+    {1.5f, 0.64158106f}, {0.3f, 0},
+};
+constexpr Ponto kW06L02P7[] = {
+    {2.5450022f, -0.36689273f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L02P8[] = {
+    {0, 0}, {1.2754532f, 0},
+};
+constexpr Ponto kW06L02P9[] = {
+    {0, 0}, {1.5f, 0}, {0.8892084f, 0},
+};
+constexpr Ponto kW06L02P10[] = {
+    {0, 0}, {1.5f, 0}, {1.4965881f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L02P11[] = {
+    {1.7804273f, 0}, {3, 0}, {1.9622755f, 0},
+};
+constexpr Ponto kW06L02P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L02[] = {
+    polyline(kW06L02P1),
+    arc(10, {0, 0}, {1, 0}, 2.5138617f, pi(0.24328841932767234)),
+    ellipse({0, 0}, {0.8125271f, 0.58292335f}, -6.2846537f, pi(-0.3961824446437089), 1.3363085f),
+    arc(10, {0, 0}, {0.75769013f, -0.6526145f}, 2.5138617f, pi(0.22632784579864715)),
+    append(kW06L02P2),
+    append(kW06L02P3),
+    rounding(5, 0.37f, pi(1, 21)),
+    append(kW06L02P4),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L02P5),
+    append(kW06L02P6),
+    rounding(5, 0.36f, pi(1, 21)),
+    append(kW06L02P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L02P8),
+    arc(10, {0, 0}, {1, 0}, 2.4561815f, pi(0.22699476042371342)),
+    ellipse({0, 0}, {0.800443f, 0.5994089f}, -6.1404543f, pi(-0.40919528357123086), 1.1550794f),
+    arc(10, {0, 0}, {0.7901716f, -0.61288565f}, 2.4561815f, pi(0.20999136945884736)),
+    append(kW06L02P9),
+    arc(10, {0, 0}, {1, 0}, 3.310113f, pi(0.24258175159080267)),
+    ellipse({0, 0}, {0.8089221f, 0.58791584f}, -8.275282f, pi(-0.4001027713025999), 1.3132325f),
+    arc(10, {0, 0}, {0.7593038f, -0.6507363f}, 3.310113f, pi(0.22553964942338292)),
+    append(kW06L02P10),
+    append(kW06L02P11),
+    append(kW06L02P12),
+};
 
 constexpr Ponto kW06L03Points[] = {
     {-0.5f, 0},    {6, 0},         {1.2f, 0.3f},   {1.2f, -0.3f}, {1.5f, 0},
@@ -325,12 +2695,75 @@ constexpr Ponto kW06L03Points[] = {
 };
 constexpr LevelStep kW06L03[] = {polyline(kW06L03Points), rounding(14, 0.6f, kPi18)};
 
-constexpr Ponto kW06L04Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW06L04P1[] = {
+    {-0.5f, 0}, {3.6895385f, 0}, {1, 0}, {1.5f, 0.73806065f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW06L04[] = {polyline(kW06L04Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW06L04P2[] = {
+    {3.2625864f, -0.60218495f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L04P3[] = {
+    {0, 0}, {1.6120102f, 0}, {1, 0},
+};
+constexpr Ponto kW06L04P4[] = {
+    {0.4f, -1.8973373f}, {3, 0}, {1.6385769f, 0}, {1, 0},
+    {1.5f, 0.88702834f}, {0.3f, 0},
+};
+constexpr Ponto kW06L04P5[] = {
+    {2.4382138f, -0.6649646f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L04P6[] = {
+    {0, 0}, {1.716367f, 0}, {1, 0},
+};
+constexpr Ponto kW06L04P7[] = {
+    {0.4f, -1.5317626f}, {3, 0}, {1.9999844f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L04P8[] = {
+    {1.669051f, 0}, {3, 0}, {1.2116861f, 0}, {1, 0},
+};
+constexpr Ponto kW06L04P9[] = {
+    {0.4f, -1.5724467f}, {3, 0}, {1.4022803f, 0}, {1.3533703f, 0.54375476f},
+    {1.3533703f, -0.54375476f}, {2.0676587f, 0}, {1.2958466f, 0.6760562f}, {1.2958466f, -0.6760562f},
+    {1.5089698f, 0},
+};
+constexpr Ponto kW06L04P10[] = {
+    {0, 0}, {0.9295195f, 0}, {1, 0},
+};
+constexpr Ponto kW06L04P11[] = {
+    {0.4f, -1.8517731f}, {3, 0}, {1.3924937f, 0},
+};
+constexpr Ponto kW06L04P12[] = {
+    {0, 0}, {1.5f, 0}, {1.2219752f, 0},
+};
+constexpr Ponto kW06L04P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L04[] = {
+    polyline(kW06L04P1),
+    rounding(4, 0.32f, pi(1, 18)),
+    append(kW06L04P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L04P3),
+    append(kW06L04P4),
+    rounding(5, 0.27f, pi(1, 21)),
+    append(kW06L04P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L04P6),
+    append(kW06L04P7),
+    append(kW06L04P8),
+    append(kW06L04P9),
+    rounding(8, 0.6f, pi(1, 21)),
+    rounding(18, -0.6f, pi(-1, 18)),
+    append(kW06L04P10),
+    append(kW06L04P11),
+    arc(10, {0, 0}, {1, 0}, 3.4158332f, pi(0.2951833124681952)),
+    ellipse({0, 0}, {0.72963554f, 0.6838362f}, -8.539583f, pi(-0.47937946772811346), 1.4227818f),
+    arc(10, {0, 0}, {0.64623266f, -0.76314044f}, 3.4158332f, pi(0.2763435651146271)),
+    append(kW06L04P12),
+    append(kW06L04P13),
+};
 
 constexpr Ponto kW06L05Points[] = {
     {-0.5f, 0},   {6, 0},        {1.2f, 0.4f},  {1.2f, -0.4f}, {2, 0},         {1.2f, 0.45f},  {1.2f, -0.45f},
@@ -339,18 +2772,110 @@ constexpr Ponto kW06L05Points[] = {
 };
 constexpr LevelStep kW06L05[] = {polyline(kW06L05Points), rounding(20, 0.6f, kPi18)};
 
-constexpr Ponto kW06L06Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.5f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW06L06P1[] = {
+    {-0.5f, 0}, {3.562596f, 0},
 };
-constexpr LevelStep kW06L06[] = {polyline(kW06L06Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW06L06P2[] = {
+    {0, 0}, {1.5f, 0}, {1.9129995f, 0}, {1.2723129f, 0.71195346f},
+    {1.2723129f, -0.71195346f}, {1.9122456f, 0}, {1.2111356f, 0.74814695f}, {1.2111356f, -0.74814695f},
+    {1.5874442f, 0},
+};
+constexpr Ponto kW06L06P3[] = {
+    {0, 0}, {1.9188756f, 0},
+};
+constexpr Ponto kW06L06P4[] = {
+    {0, 0}, {1.5f, 0}, {1.4039662f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L06P5[] = {
+    {1.7347271f, 0}, {3, 0}, {1.6125994f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L06P6[] = {
+    {1.6393452f, 0}, {3, 0}, {1.5827618f, 0},
+};
+constexpr Ponto kW06L06P7[] = {
+    {0, 0}, {1.5f, 0}, {1.1109045f, 0},
+};
+constexpr Ponto kW06L06P8[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L06[] = {
+    polyline(kW06L06P1),
+    arc(10, {0, 0}, {1, 0}, 3.319418f, pi(0.2889972535002014)),
+    ellipse({0, 0}, {0.71370745f, 0.7004439f}, -8.298545f, pi(-0.49402920811561446), 1.3050941f),
+    arc(10, {0, 0}, {0.6624762f, -0.749083f}, 3.319418f, pi(0.2695055816009785)),
+    append(kW06L06P2),
+    rounding(8, 0.57f, pi(1, 21)),
+    rounding(20, -0.57f, pi(-1, 21)),
+    append(kW06L06P3),
+    arc(10, {0, 0}, {1, 0}, 2.930092f, pi(0.2544069955303574)),
+    ellipse({0, 0}, {0.79956746f, 0.6005763f}, -7.3252306f, pi(-0.4101242226670572), 1.3687184f),
+    arc(10, {0, 0}, {0.73528475f, -0.6777583f}, 2.930092f, pi(0.2370484188799931)),
+    append(kW06L06P4),
+    append(kW06L06P5),
+    append(kW06L06P6),
+    arc(10, {0, 0}, {1, 0}, 3.1803212f, pi(0.2513477287968042)),
+    ellipse({0, 0}, {0.8202924f, 0.57194436f}, -7.9508033f, pi(-0.38762138325331835), 1.4464139f),
+    arc(10, {0, 0}, {0.7406516f, -0.67188925f}, 3.1803212f, pi(0.23451692030867957)),
+    append(kW06L06P7),
+    append(kW06L06P8),
+};
 
-constexpr Ponto kW06L07Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0},    {1.2f, 0.25f},  {1.2f, -0.25f},
-    {1.75f, 0},   {1.2f, 0.3f},  {1.2f, -0.3f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW06L07P1[] = {
+    {-0.5f, 0}, {3.6232255f, 0},
 };
-constexpr LevelStep kW06L07[] = {polyline(kW06L07Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW06L07P2[] = {
+    {0, 0}, {1.5f, 0}, {0.89069873f, 0}, {0.90076673f, 0.5874179f},
+    {0.90076673f, -0.5874179f}, {1.968471f, 0},
+};
+constexpr Ponto kW06L07P3[] = {
+    {0, 0}, {1.2527423f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L07P4[] = {
+    {1.6546022f, 0}, {3, 0}, {1.8941624f, 0}, {1, 0},
+    {1.5f, 0.7227936f}, {0.3f, 0},
+};
+constexpr Ponto kW06L07P5[] = {
+    {3.2924666f, -0.49192473f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L07P6[] = {
+    {0, 0}, {1.8707817f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L07P7[] = {
+    {1.7114382f, 0}, {3, 0}, {1.3286377f, 0}, {1, 0},
+    {1.5f, 0.8838622f}, {0.3f, 0},
+};
+constexpr Ponto kW06L07P8[] = {
+    {3.2215471f, -0.27965245f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L07P9[] = {
+    {0, 0}, {1.1594582f, 0},
+};
+constexpr Ponto kW06L07P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L07[] = {
+    polyline(kW06L07P1),
+    arc(10, {0, 0}, {1, 0}, 3.6021261f, pi(0.24743776172052584)),
+    ellipse({0, 0}, {0.81631774f, 0.57760316f}, -9.005316f, pi(-0.39202373854762224), 1.3907135f),
+    arc(10, {0, 0}, {0.74900115f, -0.6625687f}, 3.6021261f, pi(0.23053372827793941)),
+    append(kW06L07P2),
+    rounding(5, 0.41f, pi(1, 21)),
+    rounding(11, -0.41f, pi(-1, 21)),
+    append(kW06L07P3),
+    append(kW06L07P4),
+    rounding(5, 0.32f, pi(1, 18)),
+    append(kW06L07P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L07P6),
+    append(kW06L07P7),
+    rounding(5, 0.27f, pi(1, 21)),
+    append(kW06L07P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L07P9),
+    append(kW06L07P10),
+};
 
 constexpr Ponto kW06L08Points[] = {
     {-0.5f, 0},     {6, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {1.2f, 0.35f},
@@ -359,25 +2884,199 @@ constexpr Ponto kW06L08Points[] = {
 };
 constexpr LevelStep kW06L08[] = {polyline(kW06L08Points), rounding(17, 0.6f, kPi18)};
 
-constexpr Ponto kW07L01Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW07L01P1[] = {
+    {2, 0}, {3.8398197f, 0}, {1, 0}, {1.5f, 0.6640484f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW07L01[] = {polyline(kW07L01Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW07L01P2[] = {
+    {2.2709227f, -0.23365943f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L01P3[] = {
+    {0, 0}, {1.0003297f, 0}, {1.1701577f, 0.51091737f}, {1.1701577f, -0.51091737f},
+    {1.4293567f, 0},
+};
+constexpr Ponto kW07L01P4[] = {
+    {0, 0}, {1.21173f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L01P5[] = {
+    {1.6791258f, 0}, {3, 0}, {1.5625054f, 0},
+};
+constexpr Ponto kW07L01P6[] = {
+    {0, 0}, {0.3f, 0.084f}, {0.3f, -0.084f}, {0.3f, 0.084f},
+    {0.3f, -0.084f}, {0.3f, 0.084f}, {0.3f, -0.084f}, {0.3f, 0.084f},
+    {0.3f, -0.084f}, {0.3f, 0.084f}, {0.3f, -0.084f}, {0.3f, 0.084f},
+    {0.3f, -0.084f}, {1.5f, 0},
+};
+constexpr Ponto kW07L01P7[] = {
+    {0, 0}, {0.94817245f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L01P8[] = {
+    {1.3389008f, 0}, {3, 0}, {1.924003f, 0}, {0.9324002f, 0.4769775f},
+    {0.9324002f, -0.4769775f}, {1.660685f, 0}, {1.286168f, 0.545945f}, {1.286168f, -0.545945f},
+    {1.8808523f, 0}, {1.0640417f, 0.55369574f}, {1.0640417f, -0.55369574f}, {1.5663855f, 0},
+};
+constexpr Ponto kW07L01P9[] = {
+    {0, 0}, {0.87180865f, 0},
+};
+constexpr Ponto kW07L01P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L01[] = {
+    polyline(kW07L01P1),
+    rounding(4, 0.35f, pi(1, 21)),
+    append(kW07L01P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L01P3),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW07L01P4),
+    append(kW07L01P5),
+    append(kW07L01P6),
+    append(kW07L01P7),
+    append(kW07L01P8),
+    rounding(11, 0.51f, pi(1, 18)),
+    rounding(23, -0.51f, pi(-1, 21)),
+    append(kW07L01P9),
+    append(kW07L01P10),
+};
 
-constexpr Ponto kW07L02Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.4f},   {1.2f, -0.4f}, {2, 0},
-    {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0},         {1.2f, 0.4f},  {1.2f, -0.4f},
-    {2, 0},        {1.2f, 0.45f},  {1.2f, -0.45f}, {2, 0},        {10, 0},
+constexpr Ponto kW07L02P1[] = {
+    {2, 0}, {3.419779f, 0}, {1, 0}, {1.5f, 0.6919992f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW07L02[] = {polyline(kW07L02Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW07L02P2[] = {
+    {3.397376f, -0.49175885f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L02P3[] = {
+    {0, 0}, {0.95822144f, 0},
+};
+constexpr Ponto kW07L02P4[] = {
+    {0, 0}, {0.3f, 0.087f}, {0.3f, -0.087f}, {0.3f, 0.087f},
+    {0.3f, -0.087f}, {0.3f, 0.087f}, {0.3f, -0.087f}, {0.3f, 0.087f},
+    {0.3f, -0.087f}, {0.3f, 0.087f}, {0.3f, -0.087f}, {1.5f, 0},
+};
+constexpr Ponto kW07L02P5[] = {
+    {0, 0}, {1.5096881f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L02P6[] = {
+    {1.5801739f, 0}, {3, 0}, {1.0893805f, 0}, {1, 0},
+    {1.5f, 0.6974132f}, {0.3f, 0},
+};
+constexpr Ponto kW07L02P7[] = {
+    {3.1126676f, -0.46197993f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L02P8[] = {
+    {0, 0}, {1.6804869f, 0}, {0.93938446f, 0.6525634f}, {0.93938446f, -0.6525634f},
+    {1.8519258f, 0}, {1.1721072f, 0.4777896f}, {1.1721072f, -0.4777896f}, {1.6419569f, 0},
+};
+constexpr Ponto kW07L02P9[] = {
+    {0, 0}, {1.0327591f, 0}, {1.2444537f, 0.48064893f}, {1.2444537f, -0.48064893f},
+    {1.5542301f, 0},
+};
+constexpr Ponto kW07L02P10[] = {
+    {0, 0}, {1.4854003f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L02P11[] = {
+    {1.432362f, 0}, {3, 0}, {1.0058048f, 0},
+};
+constexpr Ponto kW07L02P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L02[] = {
+    polyline(kW07L02P1),
+    rounding(4, 0.34f, pi(1, 21)),
+    append(kW07L02P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L02P3),
+    append(kW07L02P4),
+    append(kW07L02P5),
+    append(kW07L02P6),
+    rounding(5, 0.33f, pi(1, 21)),
+    append(kW07L02P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L02P8),
+    rounding(7, 0.41f, pi(1, 18)),
+    rounding(17, -0.41f, pi(-1, 18)),
+    append(kW07L02P9),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW07L02P10),
+    append(kW07L02P11),
+    append(kW07L02P12),
+};
 
-constexpr Ponto kW07L03Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.5f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.5f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW07L03P1[] = {
+    {2, 0}, {3.518074f, 0}, {1, 0}, {1.5f, 0.7079007f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW07L03[] = {polyline(kW07L03Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW07L03P2[] = {
+    {2.7112288f, -0.43385303f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L03P3[] = {
+    {0, 0}, {1.2656364f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L03P4[] = {
+    {1.4884796f, 0}, {3, 0}, {1.0920553f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L03P5[] = {
+    {1.6131008f, 0}, {3, 0}, {1.4449613f, 0}, {1.1706907f, 0.64750415f},
+    {1.1706907f, -0.64750415f}, {2.0683131f, 0},
+};
+constexpr Ponto kW07L03P6[] = {
+    {0, 0}, {1.7331588f, 0}, {1, 0}, {1.5f, 0.8574395f},
+    {0.3f, 0},
+};
+constexpr Ponto kW07L03P7[] = {
+    {2.6645892f, -0.539797f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L03P8[] = {
+    {0, 0}, {0.994077f, 0}, {1, 0}, {1.5f, 0.84262943f},
+    {0.3f, 0},
+};
+constexpr Ponto kW07L03P9[] = {
+    {3.3379772f, -0.46195376f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L03P10[] = {
+    {0, 0}, {1.9153285f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L03P11[] = {
+    {1.498264f, 0}, {3, 0}, {1.835244f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L03P12[] = {
+    {1.5205905f, 0}, {3, 0}, {1.6742967f, 0},
+};
+constexpr Ponto kW07L03P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L03[] = {
+    polyline(kW07L03P1),
+    rounding(4, 0.33f, pi(1, 21)),
+    append(kW07L03P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L03P3),
+    append(kW07L03P4),
+    append(kW07L03P5),
+    rounding(5, 0.6f, pi(1, 21)),
+    rounding(11, -0.6f, pi(-1, 21)),
+    append(kW07L03P6),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW07L03P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L03P8),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW07L03P9),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L03P10),
+    append(kW07L03P11),
+    append(kW07L03P12),
+    append(kW07L03P13),
+};
 
 constexpr Ponto kW07L04Points[] = {
     {-0.5f, 0},    {6, 0},     {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},

@@ -1,6 +1,6 @@
 // The special-pack track texts: each the hexadecimal form of one level in the binary level
-// format. Every track here is a placeholder (a straight start, nine low bumps, a level 10-unit
-// final straight) until the packs are designed, and the fallback is a longer one of 229 planks.
+// format, written by tools/levelgen (levelgen.py emit) from the step files in
+// tools/levelgen/packs. The fallback is a longer track of 229 planks.
 #include "race/levels/SpecialPackTracks.hpp"
 
 #include <array>

@@ -1,0 +1,191 @@
+// Every level can be finished: the runs the level checker found are replayed on the race engine
+// exactly as the race runner plays an input file, and must still finish in the time they were
+// recorded with, within the level's one-star time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "race/HeadlessRace.hpp"
+#include "race/RaceState.hpp"
+#include "race/SpecialPackLoader.hpp"
+#include "race/TrackBuilders.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "race/levels/StarTimes.hpp"
+#include "userlevels/LevelData.hpp"
+
+namespace velkor {
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+constexpr std::int64_t kMaxFrames = 7200;
+
+const int kBuiltInWorlds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14};
+const int kPackWorlds[] = {11, 12, 15, 16, 17, 18, 19, 20, 21, 22};
+
+bool isPack(int world) { return world == 11 || world == 12 || world >= 15; }
+
+// Levels still waiting for their design and run: they keep the simple placeholder track.
+const std::vector<std::pair<int, int>> kPending = {
+    {2, 1}, {2, 7}, {2, 8}, {3, 5}, {4, 8}, {5, 7}, {6, 3}, {6, 5}, {6, 8}, {7, 4},
+    {7, 5}, {7, 6}, {7, 7}, {7, 8}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6},
+    {8, 7}, {8, 8}, {9, 1}, {9, 2}, {9, 3}, {9, 4}, {9, 5}, {9, 6}, {9, 7}, {9, 8},
+    {10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}, {10, 6}, {10, 7}, {10, 8}, {13, 1}, {13, 2},
+    {13, 3}, {13, 4}, {13, 5}, {13, 6}, {13, 7}, {13, 8}, {14, 1}, {14, 2}, {14, 3}, {14, 4},
+    {14, 5}, {14, 6}, {14, 7}, {14, 8}, {11, 1}, {11, 2}, {11, 3}, {11, 4}, {11, 5}, {11, 6},
+    {11, 7}, {11, 8}, {12, 1}, {12, 2}, {12, 3}, {12, 4}, {12, 5}, {12, 6}, {12, 7}, {12, 8},
+    {15, 1}, {15, 2}, {15, 3}, {15, 4}, {15, 5}, {15, 6}, {15, 7}, {15, 8}, {16, 1}, {16, 2},
+    {16, 3}, {16, 4}, {16, 5}, {16, 6}, {16, 7}, {16, 8}, {17, 1}, {17, 2}, {17, 3}, {17, 4},
+    {17, 5}, {17, 6}, {17, 7}, {17, 8}, {18, 1}, {18, 2}, {18, 3}, {18, 4}, {18, 5}, {18, 6},
+    {18, 7}, {18, 8}, {19, 1}, {19, 2}, {19, 3}, {19, 4}, {19, 5}, {19, 6}, {19, 7}, {19, 8},
+    {20, 1}, {20, 2}, {20, 3}, {20, 4}, {20, 5}, {20, 6}, {20, 7}, {20, 8}, {21, 1}, {21, 2},
+    {21, 3}, {21, 4}, {21, 5}, {21, 6}, {21, 7}, {21, 8}, {22, 1}, {22, 2}, {22, 3}, {22, 4},
+    {22, 5}, {22, 6}, {22, 7}, {22, 8},
+};
+
+bool pending(int world, int level) {
+  return std::find(kPending.begin(), kPending.end(), std::make_pair(world, level)) != kPending.end();
+}
+
+// The level as a level start gets it: built-in steps with the scaled star times, or the pack's
+// level data with the pack's star times.
+NivelDeCorrida loadLevel(int world, int level) {
+  if (isPack(world)) return nivelDeLevelData(*SpecialPackLoader::loadTrackForWorld(world, level));
+  NivelDeCorrida n;
+  std::vector<Tabua> planks(kMaxTabuas);
+  std::vector<Tabua> render(kMaxTabuas);
+  std::int32_t count = 0;
+  std::int32_t renderCount = 0;
+  float finish[2] = {0, 0};
+  iniciaTabuasDaFase(planks.data(), &count, render.data(), &renderCount, &finish[0], &finish[1], level, world);
+  planks.resize(static_cast<std::size_t>(count));
+  n.tabuas = planks;
+  n.inicio = {planks.front().x1 + 0.5f, planks.front().y1};
+  n.chegada = {finish[0], finish[1]};
+  const StarTimes t = scaledBuiltInStarTimes(world, level);
+  n.starTimes[0] = t.oneStar;
+  n.starTimes[1] = t.twoStars;
+  n.starTimes[2] = t.threeStars;
+  return n;
+}
+
+struct Outcome {
+  HeadlessRace::Resultado result = HeadlessRace::Resultado::Running;
+  std::int64_t frames = 0;
+  float raceTime = 0;
+  int stars = 0;
+};
+
+Outcome race(const NivelDeCorrida& level, int world, int levelNumber, const std::vector<EntradaRoteiro>& input) {
+  HeadlessRace corrida;
+  corrida.inicia(level, world, levelNumber, 0, 568, 320);
+  Outcome o;
+  for (std::int64_t f = 0; f < kMaxFrames && o.result == HeadlessRace::Resultado::Running; ++f) {
+    o.result = corrida.passo(f, kDt, input);
+    o.frames = f + 1;
+  }
+  const RaceState& s = raceState();
+  o.raceTime = s.raceTime;
+  if (o.result == HeadlessRace::Resultado::Finished) {
+    o.stars = estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
+  }
+  return o;
+}
+
+std::filesystem::path runsDir() {
+  const char* root = std::getenv("VELKOR_SOURCE_DIR");
+  return std::filesystem::path(root ? root : ".") / "tests" / "data" / "runs";
+}
+
+struct StoredRun {
+  int world = 0;
+  int level = 0;
+  std::int64_t frames = 0;
+  std::string text;
+};
+
+std::vector<StoredRun> storedRuns() {
+  std::vector<StoredRun> runs;
+  for (const auto& entry : std::filesystem::directory_iterator(runsDir())) {
+    StoredRun r;
+    if (std::sscanf(entry.path().filename().c_str(), "%d-%d.txt", &r.world, &r.level) != 2) continue;
+    std::ifstream in(entry.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.text = text.str();
+    long long frames = 0;
+    float time = 0;
+    if (std::sscanf(r.text.c_str(), "# frames %lld race_time %f", &frames, &time) == 2) r.frames = frames;
+    runs.push_back(r);
+  }
+  std::sort(runs.begin(), runs.end(),
+            [](const StoredRun& a, const StoredRun& b) { return a.world * 100 + a.level < b.world * 100 + b.level; });
+  return runs;
+}
+
+TEST(StoredRuns, EveryStoredRunStillFinishesInItsRecordedTime) {
+  const std::vector<StoredRun> runs = storedRuns();
+  ASSERT_FALSE(runs.empty());
+  for (const StoredRun& run : runs) {
+    if (pending(run.world, run.level)) continue;
+    SCOPED_TRACE(testing::Message() << "world " << run.world << " level " << run.level);
+    std::vector<EntradaRoteiro> input;
+    std::string error;
+    ASSERT_TRUE(leRoteiro(run.text, &input, &error)) << error;
+    ASSERT_GT(run.frames, 0) << "the run file names its frames and race time in its first line";
+    const NivelDeCorrida level = loadLevel(run.world, run.level);
+    const Outcome o = race(level, run.world, run.level, input);
+    EXPECT_EQ(o.result, HeadlessRace::Resultado::Finished);
+    EXPECT_EQ(o.frames, run.frames);
+    EXPECT_LE(o.raceTime, isPack(run.world) ? 60.0f : level.starTimes[0]);
+    EXPECT_GE(o.stars, 1);
+  }
+}
+
+TEST(StoredRuns, EveryLevelHasARunAndFitsTheRace) {
+  std::vector<std::pair<int, int>> levels;
+  for (int w : kBuiltInWorlds) {
+    for (int l = 1; l <= 8; ++l) levels.emplace_back(w, l);
+  }
+  for (int w : kPackWorlds) {
+    for (int l = 1; l <= 8; ++l) levels.emplace_back(w, l);
+  }
+  const std::vector<StoredRun> runs = storedRuns();
+  for (const auto& [world, level] : levels) {
+    SCOPED_TRACE(testing::Message() << "world " << world << " level " << level);
+    const NivelDeCorrida n = loadLevel(world, level);
+    EXPECT_LT(n.tabuas.size(), static_cast<std::size_t>(kMaxTabuas));
+    std::vector<Tabua> render(kMaxTabuas + 1);
+    std::int32_t count = static_cast<std::int32_t>(n.tabuas.size());
+    std::copy(n.tabuas.begin(), n.tabuas.end(), render.begin());
+    EXPECT_TRUE(picotaTabuas(&count, render.data()));
+    EXPECT_LT(count, kMaxTabuas);
+    if (pending(world, level)) continue;
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
+                            [&](const StoredRun& r) { return r.world == world && r.level == level; }));
+  }
+}
+
+// Past the first world a level asks for more than holding the throttle: the throttle alone either
+// does not get through or is too slow for three stars.
+TEST(StoredRuns, TheThrottleAloneEarnsNoThreeStarsPastTheFirstWorld) {
+  const std::vector<EntradaRoteiro> throttle = {{0, EntradaRoteiro::Tipo::Touch, 500, 100, 0}};
+  std::vector<int> worlds(std::begin(kBuiltInWorlds) + 1, std::end(kBuiltInWorlds));
+  worlds.insert(worlds.end(), std::begin(kPackWorlds), std::end(kPackWorlds));
+  for (int world : worlds) {
+    for (int level = 1; level <= 8; ++level) {
+      if (pending(world, level)) continue;
+      const Outcome o = race(loadLevel(world, level), world, level, throttle);
+      EXPECT_LT(o.stars, 3) << "world " << world << " level " << level << ": " << o.raceTime << " s";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,44 @@
+// A beam search over throttle, brake and lean on the deterministic race physics: every candidate
+// holds one input for a short segment of frames, the candidates that got furthest along the track
+// survive, and the first to reach the finish gives the input file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "race/HeadlessRace.hpp"
+
+namespace velkor::levelcheck {
+
+struct SearchOptions {
+  int beam = 30;
+  int segmentFrames = 12;
+  int lookAhead = 30;  // frames of the throttle-only look ahead that ranks candidates
+  double timeLimit = 60;  // seconds of race time
+  double dt = 1.0 / 60;
+  bool verbose = false;
+  bool towardsFinish = false;  // rank by closeness to the finish instead of the way along the planks
+};
+
+struct Found {
+  bool finished = false;
+  std::int64_t frames = 0;
+  float raceTime = 0;
+  std::string input;  // an input file for `velkor-race run`
+};
+
+/// Searches for the fastest finishing input the beam can find.
+Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const SearchOptions& options);
+
+/// Replays an input file exactly as `velkor-race run` does.
+struct Replay {
+  HeadlessRace::Resultado result = HeadlessRace::Resultado::Running;
+  std::int64_t frames = 0;
+  float raceTime = 0;
+  int stars = 0;
+};
+Replay replayInput(const NivelDeCorrida& level, int world, int levelNumber, const std::string& input,
+                   std::int64_t maxFrames, double dt = 1.0 / 60);
+
+}  // namespace velkor::levelcheck

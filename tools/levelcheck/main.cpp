@@ -1,0 +1,237 @@
+// levelcheck: proves levels can be finished and turns step files into pack track texts.
+//   levelcheck search  LEVEL [--beam N] [--seg FRAMES] [--limit SECONDS] [--out FILE]
+//   levelcheck replay  LEVEL --input FILE
+//   levelcheck throttle LEVEL                 holding the throttle alone, no lean
+//   levelcheck info    LEVEL                  plank counts and extent
+//   levelcheck pack    --steps FILE           the track text (lower-case hexadecimal) of a step file
+// LEVEL is --world W --level L (a built-in or special-pack level), --steps FILE (a step file; with
+// --world and --level it takes that level's star times and camera) or --level-file FILE.
+// Prints one JSON object. Bad options: one line on stderr, exit status 2.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "BeamSearch.hpp"
+#include "LevelSource.hpp"
+#include "StepFile.hpp"
+#include "race/TrackBuilders.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "race/levels/StarTimes.hpp"
+#include "userlevels/LevelData.hpp"
+#include "userlevels/LevelExporter.hpp"
+
+using namespace velkor;
+using namespace velkor::levelcheck;
+
+namespace {
+
+struct UsageError {
+  std::string message;
+};
+
+struct Options {
+  racetool::Origem origin;
+  bool hasWorld = false;
+  std::string steps;
+  std::string input;
+  std::string out;
+  SearchOptions search;
+};
+
+template <typename T>
+T number(const std::string& option, const std::string& value) {
+  T v{};
+  const char* end = value.data() + value.size();
+  auto [p, ec] = std::from_chars(value.data(), end, v);
+  if (value.empty() || ec != std::errc() || p != end) throw UsageError{"bad value for " + option + ": " + value};
+  return v;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError{"cannot open " + path};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError{"missing value for " + a};
+      return argv[++i];
+    };
+    if (a == "--world") {
+      o.origin.world = number<int>(a, value());
+      o.hasWorld = true;
+    } else if (a == "--level") {
+      o.origin.level = number<int>(a, value());
+    } else if (a == "--level-file") {
+      o.origin.arquivo = value();
+    } else if (a == "--steps") {
+      o.steps = value();
+    } else if (a == "--input") {
+      o.input = value();
+    } else if (a == "--out") {
+      o.out = value();
+    } else if (a == "--beam") {
+      o.search.beam = number<int>(a, value());
+    } else if (a == "--seg") {
+      o.search.segmentFrames = number<int>(a, value());
+    } else if (a == "--limit") {
+      o.search.timeLimit = number<double>(a, value());
+    } else if (a == "--look") {
+      o.search.lookAhead = number<int>(a, value());
+    } else if (a == "--towards-finish") {
+      o.search.towardsFinish = true;
+    } else if (a == "--verbose") {
+      o.search.verbose = true;
+    } else {
+      throw UsageError{"unknown option " + a};
+    }
+  }
+  o.origin.temMundo = o.hasWorld;
+  return o;
+}
+
+// The drawing copy of a built-in level, for its capacity.
+int renderCount(const std::vector<Tabua>& planks) {
+  std::vector<Tabua> render(kMaxTabuas);
+  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(planks.size(), kMaxTabuas));
+  std::copy_n(planks.begin(), n, render.begin());
+  picotaTabuas(&n, render.data());
+  return n;
+}
+
+NivelDeCorrida load(const Options& o) {
+  NivelDeCorrida level;
+  if (!o.steps.empty()) {
+    StepLevel steps;
+    std::string error;
+    if (!buildSteps(readFile(o.steps), &steps, &error)) throw UsageError{o.steps + ": " + error};
+    level = raceLevelOf(steps);
+    if (o.hasWorld && isBuiltInWorld(o.origin.world)) {
+      const StarTimes t = scaledBuiltInStarTimes(o.origin.world, o.origin.level);
+      level.starTimes[0] = t.oneStar;
+      level.starTimes[1] = t.twoStars;
+      level.starTimes[2] = t.threeStars;
+    }
+    return level;
+  }
+  std::string error;
+  if (o.origin.temMundo || !o.origin.arquivo.empty()) {
+    if (!racetool::carregaNivel(o.origin, &level, &error)) throw UsageError{error};
+    return level;
+  }
+  throw UsageError{"give --world W --level L, --steps FILE or --level-file FILE"};
+}
+
+const char* resultName(HeadlessRace::Resultado r) {
+  static const char* const kNames[] = {"running", "finished", "crashed", "fell"};
+  return kNames[static_cast<int>(r)];
+}
+
+std::string replayJson(const Replay& r, const NivelDeCorrida& level) {
+  std::ostringstream out;
+  out << "{\"result\": \"" << resultName(r.result) << "\", \"frames\": " << r.frames << ", \"race_time\": " << r.raceTime
+      << ", \"stars\": " << r.stars << ", \"star_times\": [" << level.starTimes[0] << ", " << level.starTimes[1]
+      << ", " << level.starTimes[2] << "]}";
+  return out.str();
+}
+
+int search(const Options& o) {
+  const NivelDeCorrida level = load(o);
+  SearchOptions so = o.search;
+  so.timeLimit = std::min<double>(so.timeLimit, level.starTimes[0]);
+  const Found f = searchRun(level, o.origin.world, o.origin.level, so);
+  if (!f.finished) {
+    std::cout << "{\"result\": \"unsolved\"}\n";
+    return 1;
+  }
+  const Replay r = replayInput(level, o.origin.world, o.origin.level, f.input, 7200);
+  if (!o.out.empty()) {
+    char header[160];
+    std::snprintf(header, sizeof header, "# frames %lld race_time %.9g\n", static_cast<long long>(r.frames),
+                  static_cast<double>(r.raceTime));
+    std::ofstream(o.out, std::ios::binary) << header << f.input;
+  }
+  std::cout << replayJson(r, level) << "\n";
+  return r.result == HeadlessRace::Resultado::Finished ? 0 : 1;
+}
+
+int replay(const Options& o) {
+  if (o.input.empty()) throw UsageError{"replay needs --input FILE"};
+  const NivelDeCorrida level = load(o);
+  std::cout << replayJson(replayInput(level, o.origin.world, o.origin.level, readFile(o.input), 7200), level) << "\n";
+  return 0;
+}
+
+int throttle(const Options& o) {
+  const NivelDeCorrida level = load(o);
+  std::cout << replayJson(replayInput(level, o.origin.world, o.origin.level, "0 touch 500 100\n", 7200), level) << "\n";
+  return 0;
+}
+
+int info(const Options& o) {
+  const NivelDeCorrida level = load(o);
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, longest = 0;
+  for (const Tabua& t : level.tabuas) {
+    longest = std::max(longest, std::hypot(t.x2 - t.x1, t.y2 - t.y1));
+    minX = std::min({minX, t.x1, t.x2});
+    maxX = std::max({maxX, t.x1, t.x2});
+    minY = std::min({minY, t.y1, t.y2});
+    maxY = std::max({maxY, t.y1, t.y2});
+  }
+  std::cout << "{\"planks\": " << level.tabuas.size() << ", \"render_planks\": " << renderCount(level.tabuas)
+            << ", \"x\": [" << minX << ", " << maxX << "], \"y\": [" << minY << ", " << maxY << "], \"finish\": ["
+            << level.chegada.x << ", " << level.chegada.y << "], \"longest\": " << longest << "}\n";
+  return 0;
+}
+
+int pack(const Options& o) {
+  if (o.steps.empty()) throw UsageError{"pack needs --steps FILE"};
+  StepLevel steps;
+  std::string error;
+  if (!buildSteps(readFile(o.steps), &steps, &error)) throw UsageError{o.steps + ": " + error};
+  const NivelDeCorrida n = raceLevelOf(steps);
+  const LevelData data(steps.tabuas.data(), static_cast<std::int32_t>(steps.tabuas.size()), n.inicio, n.chegada,
+                       steps.stars[2], steps.stars[0], steps.stars[1], steps.stars[2]);
+  std::vector<std::uint8_t> bytes = LevelExporter::dataFromLevel(data);
+  bytes[7] = 4;  // the version word the carried tracks have
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (std::uint8_t b : bytes) {
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  std::cout << hex << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  try {
+    if (argc < 2) throw UsageError{"usage: levelcheck search|replay|throttle|info|pack LEVEL [options]"};
+    const std::string command = argv[1];
+    const Options o = parse(argc, argv);
+    if (command == "search") return search(o);
+    if (command == "replay") return replay(o);
+    if (command == "throttle") return throttle(o);
+    if (command == "info") return info(o);
+    if (command == "pack") return pack(o);
+    throw UsageError{"unknown command " + command};
+  } catch (const UsageError& e) {
+    std::cerr << "levelcheck: " << e.message << "\n";
+    return 2;
+  }
+}
