@@ -66,7 +66,7 @@ def emit_table(designs, design):
             if d is None:
                 out.append(blocks[name])
                 continue
-            track = design(world, level, d['attempt'], d['scale'])
+            track = design(world, level, d['attempt'], d['scale'], d.get('ease', 1.0))
             out.append(track.cpp(name) + '\n')
     out.append(tail)
     with open(TABLE, 'w') as f:
@@ -95,7 +95,7 @@ def emit_tracks(designs, design):
                 continue
             d = designs.get('%d-%d' % (world, level))
             if d is not None:
-                track = design(world, level, d['attempt'], d['scale'])
+                track = design(world, level, d['attempt'], d['scale'], d.get('ease', 1.0))
                 path = os.path.join(PACKS, '%d-%d.steps' % (world, level))
                 with open(path, 'w') as f:
                     f.write('# world %d level %d, written by levelgen.py emit\n' % (world, level))

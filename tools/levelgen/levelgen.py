@@ -38,11 +38,11 @@ def key(world, level):
     return '%d-%d' % (world, level)
 
 
-def design(world, level, attempt, scale):
+def design(world, level, attempt, scale, ease=1.0):
     w = WORLDS[world]
     rng = random.Random(world * 7919 + level * 104729 + attempt * 1299709)
     d0, d1 = w['d']
-    d = d0 + (d1 - d0) * (level - 1) / 7.0
+    d = (d0 + (d1 - d0) * (level - 1) / 7.0) * ease
     start = w['start']
     if world == 13 and level == 5:
         start = (0, 14)
@@ -60,7 +60,7 @@ def design(world, level, attempt, scale):
         done = (t.x - start[0]) / budget
         if trap_at and done >= trap_at[0]:
             trap_at.pop(0)
-            rng.choice(traps)(t, max(d, 0.75), rng)
+            rng.choice(traps)(t, max(d, 0.75 * ease), rng)
             F.flat(t, d, rng, rng.uniform(0.8, 2.0))
             continue
         else:
@@ -71,7 +71,7 @@ def design(world, level, attempt, scale):
         laid.append(feature)
         F.flat(t, d, rng, rng.uniform(0.8, 2.0))
     for _ in trap_at:
-        rng.choice(traps)(t, max(d, 0.75), rng)
+        rng.choice(traps)(t, max(d, 0.75 * ease), rng)
         F.flat(t, d, rng, 1.5)
     if start[1] > 0:
         t.seg(0.1, 0)
@@ -145,10 +145,12 @@ def solve(world, level, log):
     does not earn three stars; answers the accepted design."""
     t3 = target_time(world, level)
     best = None
-    for attempt in range(6):
+    # Easier drawings of the world's mix come after six seeds of the full difficulty have failed.
+    for attempt in range(int(os.environ.get('LEVELGEN_FIRST_ATTEMPT', '0')), 16):
+        ease = 1.0 if attempt < 6 else (0.7 if attempt < 11 else 0.45)
         scale = 1.0
         for _ in range(4):
-            track = design(world, level, attempt, scale)
+            track = design(world, level, attempt, scale, ease)
             out = os.path.join(tempfile.gettempdir(), 'levelgen-%d-%d-%d.txt' % (world, level, os.getpid()))
             found, info, throttle = check(world, level, track, out)
             name = '%s attempt %d scale %.2f' % (key(world, level), attempt, scale)
@@ -164,7 +166,7 @@ def solve(world, level, log):
                 name, time, t3, throttle.get('result'), throttle.get('race_time', 0), throttle.get('stars')))
             if not trap_ok:
                 break
-            entry = dict(attempt=attempt, scale=scale, time=time, run=open(out).read(),
+            entry = dict(attempt=attempt, scale=scale, ease=ease, time=time, run=open(out).read(),
                          two=round(time * 1.25, 1), three=round(time * 1.02 + 0.05, 1))
             if best is None or abs(time - t3 * 0.95) < abs(best['time'] - t3 * 0.95):
                 best = entry
