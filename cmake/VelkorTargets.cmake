@@ -31,9 +31,11 @@ function(velkor_test_folder dir)
       endif()
       # Every test runs under `cmake -E env` with these variables. (A list given as the ENVIRONMENT
       # property of gtest_discover_tests is split into separate properties, so only its first
-      # variable would reach the tests.)
+      # variable would reach the tests.) VELKOR_HOME keeps a test that forgets its own temp folder
+      # out of the developer's real data root.
       set_property(TARGET ${_target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
         "VELKOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "VELKOR_BINARY_DIR=${PROJECT_BINARY_DIR}"
+        "VELKOR_HOME=${PROJECT_BINARY_DIR}/test-home/${_target}"
         LP_NUM_THREADS=2 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy)
       gtest_discover_tests(${_target}
         DISCOVERY_TIMEOUT 60
