@@ -1,6 +1,9 @@
 #include "platform/ui/GlyphAtlas.hpp"
 
+#include <algorithm>
+
 #include "platform/gl/GLSurface.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace velkor::platform::ui {
 
@@ -14,20 +17,16 @@ GlyphAtlas::Page& GlyphAtlas::newPage() {
   Page page;
   glGenTextures(1, &page.texture);
   glBindTexture(GL_TEXTURE_2D, page.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  std::vector<std::uint8_t> blank(static_cast<std::size_t>(kPageSize) * kPageSize * 2, 0);
+  std::vector<std::uint8_t> blank(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      blank[(static_cast<std::size_t>(y) * kPageSize + x) * 2] = 255;
-      blank[(static_cast<std::size_t>(y) * kPageSize + x) * 2 + 1] = 255;
-    }
+    for (int x = 0; x < 4 * 4; ++x) blank[static_cast<std::size_t>(y) * kPageSize * 4 + x] = 255;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, kPageSize, kPageSize, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-               blank.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
   pages_.push_back(page);
   return pages_.back();
 }
@@ -46,30 +45,79 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontFace& face, unsigned index, int p
   e.height = bm.height;
   e.left = bm.left;
   e.top = bm.top;
-  if (bm.width > 0 && bm.height > 0 && bm.width + 2 < kPageSize && bm.height + 2 < kPageSize) {
-    if (pages_.empty()) newPage();
-    Page* page = &pages_.back();
-    if (page->x + bm.width + 1 > kPageSize) {
-      page->x = 0;
-      page->y += page->rowHeight + 1;
-      page->rowHeight = 0;
+  int x = 0, y = 0;
+  Page* page = bm.width > 0 && bm.height > 0 ? place(bm.width, bm.height, true, x, y) : nullptr;
+  if (page) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(bm.width) * bm.height * 4);
+    for (std::size_t i = 0; i < bm.coverage.size(); ++i) {
+      std::uint8_t c = bm.coverage[i];
+      rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = c;
     }
-    if (page->y + bm.height + 1 > kPageSize) page = &newPage();
-    std::vector<std::uint8_t> la(static_cast<std::size_t>(bm.width) * bm.height * 2);
-    for (std::size_t i = 0; i < bm.coverage.size(); ++i) la[i * 2] = la[i * 2 + 1] = bm.coverage[i];
     glBindTexture(GL_TEXTURE_2D, page->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, page->x, page->y, bm.width, bm.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                    la.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bm.width, bm.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     e.texture = page->texture;
-    e.u0 = static_cast<float>(page->x) / kPageSize;
-    e.v0 = static_cast<float>(page->y) / kPageSize;
-    e.u1 = static_cast<float>(page->x + bm.width) / kPageSize;
-    e.v1 = static_cast<float>(page->y + bm.height) / kPageSize;
-    page->x += bm.width + 1;
-    page->rowHeight = std::max(page->rowHeight, bm.height);
+    e.u0 = static_cast<float>(x) / kPageSize;
+    e.v0 = static_cast<float>(y) / kPageSize;
+    e.u1 = static_cast<float>(x + bm.width) / kPageSize;
+    e.v1 = static_cast<float>(y + bm.height) / kPageSize;
   }
   return entries_.emplace(key, e).first->second;
+}
+
+GlyphAtlas::Page* GlyphAtlas::place(int w, int h, bool mayGrow, int& x, int& y) {
+  if (w + 2 >= kPageSize || h + 2 >= kPageSize) return nullptr;
+  if (pages_.empty()) newPage();
+  Page* page = &pages_.back();
+  if (page->x + w + 1 > kPageSize) {
+    page->x = 0;
+    page->y += page->rowHeight + 1;
+    page->rowHeight = 0;
+  }
+  if (page->y + h + 1 > kPageSize) {
+    if (!mayGrow && pages_.size() >= kMaxPages) return nullptr;
+    page = &newPage();
+  }
+  x = page->x;
+  y = page->y;
+  page->x += w + 1;
+  page->rowHeight = std::max(page->rowHeight, h);
+  return page;
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::image(Image& image) {
+  auto it = images_.find(image.pixelsId());
+  if (it != images_.end()) return it->second.texture ? &it->second : nullptr;
+  const Bitmap& bm = image.bitmap();
+  Entry e;
+  constexpr int kLargest = 256;  // larger images keep their own texture
+  int x = 0, y = 0;
+  Page* page = bm.width <= kLargest && bm.height <= kLargest ? place(bm.width + 2, bm.height + 2, false, x, y) : nullptr;
+  if (page) {
+    // A one-pixel frame repeating the edge keeps filtering from reaching the neighbours.
+    int w = bm.width + 2, h = bm.height + 2;
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(w) * h * 4);
+    for (int py = 0; py < h; ++py) {
+      int sy = std::clamp(py - 1, 0, bm.height - 1);
+      for (int px = 0; px < w; ++px) {
+        int sx = std::clamp(px - 1, 0, bm.width - 1);
+        const std::uint8_t* src = bm.row(sy) + sx * 4;
+        std::copy(src, src + 4, padded.data() + (static_cast<std::size_t>(py) * w + px) * 4);
+      }
+    }
+    glBindTexture(GL_TEXTURE_2D, page->texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    e.texture = page->texture;
+    e.u0 = static_cast<float>(x + 1) / kPageSize;
+    e.v0 = static_cast<float>(y + 1) / kPageSize;
+    e.u1 = static_cast<float>(x + 1 + bm.width) / kPageSize;
+    e.v1 = static_cast<float>(y + 1 + bm.height) / kPageSize;
+    e.width = bm.width;
+    e.height = bm.height;
+  }
+  auto& stored = images_.emplace(image.pixelsId(), e).first->second;
+  return stored.texture ? &stored : nullptr;
 }
 
 }  // namespace velkor::platform::ui

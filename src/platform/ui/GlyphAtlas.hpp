@@ -1,6 +1,8 @@
-// Glyphs rasterised once per face, pixel size and outline width, packed into GL textures
-// (luminance-alpha, so colour modulation stays premultiplied). Every page keeps a white block
-// at its corner so solid fills can be drawn in the same batch as text.
+// Glyphs rasterised once per face, pixel size and outline width, and small images, packed into
+// premultiplied RGBA textures (a glyph is white with its coverage as alpha). Every page keeps a
+// white block at its corner, so text, small images and small fills share one batch. Sampling is
+// nearest: glyphs are drawn at the size they were rasterised, and filtering costs the software
+// renderer more than anything else a frame does.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,8 @@ class GlyphAtlas {
 
   /// The glyph at `pixelSize`; `strokeQuarterPixels` > 0 gives its outline of that width / 4.
   const Entry& glyph(FontFace& face, unsigned index, int pixelSize, int strokeQuarterPixels);
+  /// Where a small image sits in the atlas (nullptr: too large, or the atlas is full).
+  const Entry* image(class Image& image);
   /// A page's texture (the first page is made on demand) and where its white block is.
   GLuint solidTexture();
   static float solidU() { return 2.0f / kPageSize; }
@@ -41,9 +45,13 @@ class GlyphAtlas {
     int x = 4, y = 0, rowHeight = 4;
   };
   Page& newPage();
+  /// Room for a w × h block; nullptr when a new page would pass the limit.
+  Page* place(int w, int h, bool mayGrow, int& x, int& y);
+  static constexpr std::size_t kMaxPages = 4;
 
   std::vector<Page> pages_;
   std::map<std::tuple<FontFace*, unsigned, int, int>, Entry> entries_;
+  std::map<std::uint64_t, Entry> images_;  ///< by Image::pixelsId; absent texture = does not fit
 };
 
 }  // namespace velkor::platform::ui

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.hpp"
 
+#include <atomic>
 #include <map>
 
 #include "platform/foundation/Paths.hpp"
@@ -13,6 +14,11 @@ namespace velkor::platform::ui {
 struct Image::Shared {
   Bitmap bitmap;
   GLuint texture = 0;
+  std::uint64_t id = nextId();
+  static std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+  }
   ~Shared() {
     if (texture != 0) {
       if (GLSurface* surface = GLSurface::shared()) surface->retireTexture(texture);
@@ -70,6 +76,8 @@ std::shared_ptr<Image> Image::resizable(const EdgeInsets& capInsets) const {
   copy->name_ = name_;
   return copy;
 }
+
+std::uint64_t Image::pixelsId() const { return shared_->id; }
 
 unsigned Image::texture() {
   if (shared_->texture == 0 && !bitmap_.empty()) {

@@ -4,6 +4,7 @@
 // 2), then "name.png".
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class Image {
 
   /// The GL texture (needs a current context of the program's share group).
   unsigned texture();
+  /// Identifies the pixels (shared by resizable copies; never reused by another image).
+  std::uint64_t pixelsId() const;
 
  private:
   struct Shared;

@@ -18,10 +18,13 @@ void premultiplied(const Color& c, float alpha, GLubyte out[4]) {
 }
 
 /// The outline of a rounded rectangle as a polygon (corner arcs of a few segments).
-std::vector<Point> roundedOutline(const Rect& r, double radius) {
+/// Segments per quarter circle: enough for the arc to look round at `pixels` of radius, and no
+/// more (every triangle has a set-up cost on the software renderer).
+int arcSteps(double pixels) { return std::clamp(static_cast<int>(std::ceil(pixels / 5)), 1, 8); }
+
+std::vector<Point> roundedOutline(const Rect& r, double radius, int steps) {
   radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2);
   std::vector<Point> pts;
-  const int steps = radius > 6 ? 8 : 4;
   const Point centers[4] = {{r.maxX() - radius, r.minY() + radius}, {r.maxX() - radius, r.maxY() - radius},
                             {r.minX() + radius, r.maxY() - radius}, {r.minX() + radius, r.minY() + radius}};
   for (int c = 0; c < 4; ++c) {
@@ -79,7 +82,13 @@ void Renderer::endFrame() {
 
 void Renderer::flush() {
   if (vertices_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  // Solid fills draw without a texture and opaque ones without blending: on the software renderer
+  // both cost far more per pixel than the triangles themselves.
+  if (texture_ == 0) {
+    glDisable(GL_TEXTURE_2D);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+  }
   if (opaque_) glDisable(GL_BLEND);
   const Vertex* v = vertices_.data();
   glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &v->x);
@@ -87,6 +96,7 @@ void Renderer::flush() {
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &v->r);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   if (opaque_) glEnable(GL_BLEND);
+  if (texture_ == 0) glEnable(GL_TEXTURE_2D);
   ++drawCalls_;
   vertices_.clear();
 }
@@ -98,13 +108,23 @@ void Renderer::useTexture(GLuint texture, bool opaque) {
   opaque_ = opaque;
 }
 
-void Renderer::solidUV(float& u, float& v) const { u = v = GlyphAtlas::solidU(); }
+void Renderer::solidBatch(const AffineTransform& world, const Rect& rect, bool opaque, float& u) {
+  // Large fills go without texture (and without blending when opaque): per pixel that is much
+  // cheaper on the software renderer. Small ones join the batch of the glyph atlas's white block,
+  // which saves the draw calls that would break up a run of text.
+  Rect box = world.applyToRect(rect);
+  if (box.width() * box.height() >= kLargeFillPoints || texture_ == 0) {
+    useTexture(0, opaque);
+    u = 0;
+  } else {
+    useTexture(atlas_->solidTexture(), false);
+    u = GlyphAtlas::solidU();
+  }
+}
 
-void Renderer::triangle(const Point& a, const Point& b, const Point& c, const GLubyte rgba[4]) {
-  float u, v;
-  solidUV(u, v);
+void Renderer::triangle(const Point& a, const Point& b, const Point& c, const GLubyte rgba[4], float u) {
   for (const Point* p : {&a, &b, &c}) {
-    vertices_.push_back({static_cast<GLfloat>(p->x), static_cast<GLfloat>(p->y), u, v, rgba[0], rgba[1], rgba[2], rgba[3]});
+    vertices_.push_back({static_cast<GLfloat>(p->x), static_cast<GLfloat>(p->y), u, u, rgba[0], rgba[1], rgba[2], rgba[3]});
   }
 }
 
@@ -120,42 +140,66 @@ void Renderer::quad(const AffineTransform& w, const Rect& r, float u0, float v0,
 
 void Renderer::fillRect(const AffineTransform& world, const Rect& rect, const Color& color, float alpha) {
   if (color.a * alpha <= 0 || rect.isEmpty()) return;
-  useTexture(atlas_->solidTexture(), false);
   GLubyte c[4];
   premultiplied(color, alpha, c);
-  float u, v;
-  solidUV(u, v);
-  quad(world, rect, u, v, u, v, c);
+  float u = 0;
+  solidBatch(world, rect, c[3] == 255, u);
+  quad(world, rect, u, u, u, u, c);
 }
 
 void Renderer::fillRoundedRect(const AffineTransform& world, const Rect& rect, double radius, const Color& color,
                                float alpha) {
   if (radius <= 0) return fillRect(world, rect, color, alpha);
   if (color.a * alpha <= 0 || rect.isEmpty()) return;
-  useTexture(atlas_->solidTexture(), false);
   GLubyte c[4];
   premultiplied(color, alpha, c);
-  std::vector<Point> pts = roundedOutline(rect, radius);
-  Point center = world.apply(rect.center());
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    triangle(center, world.apply(pts[i]), world.apply(pts[(i + 1) % pts.size()]), c);
+  float u = 0;
+  solidBatch(world, rect, c[3] == 255, u);
+  // Three rectangles and four corner fans: few triangles cross many pixels (big thin triangles are
+  // what the software renderer handles worst).
+  double r = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+  auto rectangle = [&](const Rect& q) {
+    if (q.isEmpty()) return;
+    Point p0 = world.apply(q.origin), p1 = world.apply({q.maxX(), q.minY()}), p2 = world.apply({q.maxX(), q.maxY()}),
+          p3 = world.apply({q.minX(), q.maxY()});
+    triangle(p0, p1, p2, c, u);
+    triangle(p0, p2, p3, c, u);
+  };
+  rectangle(Rect(rect.minX() + r, rect.minY(), rect.width() - 2 * r, rect.height()));
+  rectangle(Rect(rect.minX(), rect.minY() + r, r, rect.height() - 2 * r));
+  rectangle(Rect(rect.maxX() - r, rect.minY() + r, r, rect.height() - 2 * r));
+  const int steps = arcSteps(r * scale_ * std::sqrt(std::fabs(world.determinant())));
+  const Point centers[4] = {{rect.maxX() - r, rect.minY() + r}, {rect.maxX() - r, rect.maxY() - r},
+                            {rect.minX() + r, rect.maxY() - r}, {rect.minX() + r, rect.minY() + r}};
+  for (int k = 0; k < 4; ++k) {
+    Point center = world.apply(centers[k]);
+    double start = -M_PI / 2 + k * M_PI / 2;
+    Point prev = world.apply({centers[k].x + r * std::cos(start), centers[k].y + r * std::sin(start)});
+    for (int i = 1; i <= steps; ++i) {
+      double a = start + (M_PI / 2) * i / steps;
+      Point next = world.apply({centers[k].x + r * std::cos(a), centers[k].y + r * std::sin(a)});
+      triangle(center, prev, next, c, u);
+      prev = next;
+    }
   }
 }
 
 void Renderer::strokeRoundedRect(const AffineTransform& world, const Rect& rect, double radius, double width,
                                  const Color& color, float alpha) {
   if (width <= 0 || color.a * alpha <= 0 || rect.isEmpty()) return;
-  useTexture(atlas_->solidTexture(), false);
   GLubyte c[4];
   premultiplied(color, alpha, c);
+  float u = 0;
+  solidBatch(world, rect, c[3] == 255, u);
   Rect inner(rect.minX() + width, rect.minY() + width, rect.width() - 2 * width, rect.height() - 2 * width);
-  std::vector<Point> outer = roundedOutline(rect, radius);
-  std::vector<Point> in = roundedOutline(inner, std::max(0.0, radius - width));
+  const int steps = arcSteps(radius * scale_ * std::sqrt(std::fabs(world.determinant())));
+  std::vector<Point> outer = roundedOutline(rect, radius, steps);
+  std::vector<Point> in = roundedOutline(inner, std::max(0.0, radius - width), steps);
   for (std::size_t i = 0; i < outer.size(); ++i) {
     std::size_t j = (i + 1) % outer.size();
     Point a = world.apply(outer[i]), b = world.apply(outer[j]), d = world.apply(in[i]), e = world.apply(in[j]);
-    triangle(a, b, e, c);
-    triangle(a, e, d, c);
+    triangle(a, b, e, c, u);
+    triangle(a, e, d, c, u);
   }
 }
 
@@ -170,12 +214,20 @@ void Renderer::drawTexture(const AffineTransform& world, const Rect& rect, GLuin
 
 void Renderer::drawImage(const AffineTransform& world, const Rect& rect, Image& image, float alpha, const Color& tint) {
   if (alpha <= 0 || rect.isEmpty() || image.bitmap().empty()) return;
-  GLuint tex = image.texture();
-  useTexture(tex, false);
+  // Small images come from the atlas, so they share batches with text and small fills.
+  float au0 = 0, av0 = 0, au1 = 1, av1 = 1;
+  if (const GlyphAtlas::Entry* e = atlas_->image(image)) {
+    useTexture(e->texture, false);
+    au0 = e->u0, av0 = e->v0, au1 = e->u1, av1 = e->v1;
+  } else {
+    useTexture(image.texture(), false);
+  }
+  auto U = [&](float u) { return au0 + (au1 - au0) * u; };
+  auto V = [&](float v) { return av0 + (av1 - av0) * v; };
   GLubyte c[4];
   premultiplied(tint, alpha, c);
   const EdgeInsets& k = image.capInsets();
-  if (k == EdgeInsets{}) return quad(world, rect, 0, 0, 1, 1, c);
+  if (k == EdgeInsets{}) return quad(world, rect, U(0), V(0), U(1), V(1), c);
   Size s = image.size();
   // Nine slices: corners keep their size, edges stretch one way, the middle both ways.
   double xs[4] = {rect.minX(), rect.minX() + k.left, rect.maxX() - k.right, rect.maxX()};
@@ -185,7 +237,7 @@ void Renderer::drawImage(const AffineTransform& world, const Rect& rect, Image& 
   for (int yi = 0; yi < 3; ++yi) {
     for (int xi = 0; xi < 3; ++xi) {
       Rect r(xs[xi], ys[yi], xs[xi + 1] - xs[xi], ys[yi + 1] - ys[yi]);
-      if (r.width() > 0 && r.height() > 0) quad(world, r, us[xi], vs[yi], us[xi + 1], vs[yi + 1], c);
+      if (r.width() > 0 && r.height() > 0) quad(world, r, U(us[xi]), V(vs[yi]), U(us[xi + 1]), V(vs[yi + 1]), c);
     }
   }
 }

@@ -1,7 +1,7 @@
 // Draws view trees with GL ES 1.1 into the current context, after the race: every view becomes
-// textured, vertex-coloured triangles transformed on the CPU and batched by texture. Solid fills,
-// borders and text share the glyph atlas (which keeps a white block), so a screen of labels and
-// panels is a handful of draw calls. Clipping is a scissor on the clipped view's box.
+// vertex-coloured triangles transformed on the CPU and batched by texture: solid fills and borders
+// untextured (opaque ones without blending), text from the glyph atlas, images from their own
+// textures. Clipping is a scissor on the clipped view's box.
 //
 // Not implemented: anti-aliased edges, clipping to rounded corners, non-rectangular clips.
 #pragma once
@@ -70,13 +70,15 @@ class Renderer {
   };
   void drawView(View& view, const AffineTransform& parentWorld, float parentAlpha);
   void quad(const AffineTransform& world, const Rect& r, float u0, float v0, float u1, float v1, const GLubyte rgba[4]);
-  void triangle(const Point& a, const Point& b, const Point& c, const GLubyte rgba[4]);
+  void triangle(const Point& a, const Point& b, const Point& c, const GLubyte rgba[4], float u);
+  /// Chooses the batch for a solid fill of `rect`; `u` is the texture coordinate to give it.
+  void solidBatch(const AffineTransform& world, const Rect& rect, bool opaque, float& u);
+  static constexpr double kLargeFillPoints = 64 * 64;
   void useTexture(GLuint texture, bool opaque);
   void flush();
   void pushClip(const Rect& windowRect);
   void popClip();
   void applyScissor();
-  void solidUV(float& u, float& v) const;
   void drawGlyphs(const AffineTransform& world, const TextLayout& layout, const Rect& box, TextAlignment alignment,
                   double dx, double dy, const Color& color, float alpha, double stroke);
 
