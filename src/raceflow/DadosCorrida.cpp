@@ -14,6 +14,7 @@ bool isJsonSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t
 /// Reads one JSON number at `p` (strict JSON grammar); answers the end or nullptr.
 const char* readNumber(const char* p, const char* end, double& out) {
   const char* start = p;
+  bool whole = true;
   if (p < end && *p == '-') ++p;
   if (p == end || !std::isdigit(static_cast<unsigned char>(*p))) return nullptr;
   if (*p == '0') {
@@ -22,15 +23,25 @@ const char* readNumber(const char* p, const char* end, double& out) {
     while (p < end && std::isdigit(static_cast<unsigned char>(*p))) ++p;
   }
   if (p < end && *p == '.') {
+    whole = false;
     ++p;
     if (p == end || !std::isdigit(static_cast<unsigned char>(*p))) return nullptr;
     while (p < end && std::isdigit(static_cast<unsigned char>(*p))) ++p;
   }
   if (p < end && (*p == 'e' || *p == 'E')) {
+    whole = false;
     ++p;
     if (p < end && (*p == '+' || *p == '-')) ++p;
     if (p == end || !std::isdigit(static_cast<unsigned char>(*p))) return nullptr;
     while (p < end && std::isdigit(static_cast<unsigned char>(*p))) ++p;
+  }
+  // Whole numbers (most of a ghost) read fastest as integers; they are exact up to 15 digits.
+  if (whole && p - start <= 16) {
+    long long integer = 0;
+    const auto parsed = std::from_chars(start, p, integer);
+    if (parsed.ec != std::errc() || parsed.ptr != p) return nullptr;
+    out = static_cast<double>(integer);
+    return p;
   }
   const auto parsed = std::from_chars(start, p, out);
   if (parsed.ec != std::errc() || parsed.ptr != p) return nullptr;
