@@ -1014,12 +1014,135 @@ constexpr Ponto kW02L07Points[] = {
 };
 constexpr LevelStep kW02L07[] = {polyline(kW02L07Points), rounding(14, 0.6f, kPi18)};
 
-constexpr Ponto kW02L08Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {10, 0},
+constexpr Ponto kW02L08P1[] = {
+    {-0.5f, 0}, {4.394669f, 0}, {1, 0},
 };
-constexpr LevelStep kW02L08[] = {polyline(kW02L08Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW02L08P2[] = {
+    {0, 0}, {2.6139412f, 0},
+};
+constexpr Ponto kW02L08P3[] = {
+    {1.4719493f, 0}, {2.9382453f, 0},
+};
+constexpr Ponto kW02L08P4[] = {
+    {0, 0}, {1.5f, 0}, {1.0081233f, 0}, {2.688271f, -1.2478848f},
+    {1.122532f, 0}, {2.4407055f, 1.2478848f}, {1.5f, 0},
+};
+constexpr Ponto kW02L08P5[] = {
+    {0, 0}, {0.8402091f, 0}, {1.3082079f, 0.577117f}, {1.3082079f, -0.577117f},
+    {2.099536f, 0}, {0.9322011f, 0.4844178f}, {0.9322011f, -0.4844178f}, {1.9010435f, 0},
+};
+constexpr Ponto kW02L08P6[] = {
+    {0, 0}, {0.87940055f, 0}, {1, 0},
+};
+constexpr Ponto kW02L08P7[] = {
+    {0, 0}, {2.6515536f, 0},
+};
+constexpr Ponto kW02L08P8[] = {
+    {1.661696f, 0}, {3.396932f, 0},
+};
+constexpr Ponto kW02L08P9[] = {
+    {0, 0}, {1.5f, 0}, {0.8494841f, 0}, {1, 0},
+};
+constexpr Ponto kW02L08P10[] = {
+    {0, 0}, {2.382472f, 0},
+};
+constexpr Ponto kW02L08P11[] = {
+    {1.5275828f, 0}, {3.3467772f, 0},
+};
+constexpr Ponto kW02L08P12[] = {
+    {0, 0}, {1.5f, 0}, {1.5365231f, 0}, {3.4012907f, 1.7478501f},
+    {1.4314526f, 0}, {3.742986f, -1.7478501f}, {1.5f, 0},
+};
+constexpr Ponto kW02L08P13[] = {
+    {0, 0}, {1.4822791f, 0}, {1, 0},
+};
+constexpr Ponto kW02L08P14[] = {
+    {0, 0}, {3.413849f, 0},
+};
+constexpr Ponto kW02L08P15[] = {
+    {1.5666993f, 0}, {3.0474467f, 0},
+};
+constexpr Ponto kW02L08P16[] = {
+    {0, 0}, {1.5f, 0}, {1.3705063f, 0}, {1, 0},
+};
+constexpr Ponto kW02L08P17[] = {
+    {0, 0}, {2.9402373f, 0},
+};
+constexpr Ponto kW02L08P18[] = {
+    {1.4959593f, 0}, {3.355753f, 0},
+};
+constexpr Ponto kW02L08P19[] = {
+    {0, 0}, {1.5f, 0}, {1.0877099f, 0}, {2.453536f, 1.4875027f},
+    {2.4457505f, 0}, {2.8175464f, -1.4875027f}, {1.5f, 0},
+};
+constexpr Ponto kW02L08P20[] = {
+    {0, 0}, {1.7469786f, 0}, {1, 0},
+};
+constexpr Ponto kW02L08P21[] = {
+    {0, 0}, {2.0310225f, 0},
+};
+constexpr Ponto kW02L08P22[] = {
+    {1.4891682f, 0}, {3.2247446f, 0},
+};
+constexpr Ponto kW02L08P23[] = {
+    {0, 0}, {1.5f, 0}, {1.8714887f, 0}, {3.0725133f, -1.4028937f},
+    {1.3110458f, 0}, {2.613354f, 1.4028937f}, {1.5f, 0},
+};
+constexpr Ponto kW02L08P24[] = {
+    {0, 0}, {0.84622f, 0},
+};
+constexpr Ponto kW02L08P25[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW02L08[] = {
+    polyline(kW02L08P1),
+    mode(1),
+    append(kW02L08P2),
+    append(kW02L08P3),
+    mode(0),
+    append(kW02L08P4),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW02L08P5),
+    rounding(7, 0.5f, pi(1, 21)),
+    rounding(17, -0.5f, pi(-1, 21)),
+    append(kW02L08P6),
+    mode(1),
+    append(kW02L08P7),
+    append(kW02L08P8),
+    mode(0),
+    append(kW02L08P9),
+    mode(1),
+    append(kW02L08P10),
+    append(kW02L08P11),
+    mode(0),
+    append(kW02L08P12),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW02L08P13),
+    mode(1),
+    append(kW02L08P14),
+    append(kW02L08P15),
+    mode(0),
+    append(kW02L08P16),
+    mode(1),
+    append(kW02L08P17),
+    append(kW02L08P18),
+    mode(0),
+    append(kW02L08P19),
+    rounding(6, 0.97f, pi(1, 21)),
+    rounding(12, -0.97f, pi(-1, 21)),
+    append(kW02L08P20),
+    mode(1),
+    append(kW02L08P21),
+    append(kW02L08P22),
+    mode(0),
+    append(kW02L08P23),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW02L08P24),
+    append(kW02L08P25),
+};
 
 constexpr Ponto kW03L01P1[] = {
     {2, 0}, {4.147713f, 0},
@@ -1323,11 +1446,84 @@ constexpr LevelStep kW03L04[] = {
     append(kW03L04P10),
 };
 
-constexpr Ponto kW03L05Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {10, 0},
+constexpr Ponto kW03L05P1[] = {
+    {2, 0}, {3.0946732f, 0},
 };
-constexpr LevelStep kW03L05[] = {polyline(kW03L05Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW03L05P2[] = {
+    {0, 0}, {1.5f, 0}, {0.8993925f, 0}, {0.9314885f, 0.43413663f},
+    {0.9314885f, -0.43413663f}, {2.0340962f, 0}, {1.0120767f, 0.43203092f}, {1.0120767f, -0.43203092f},
+    {2.0652196f, 0}, {1.0548853f, 0.45162794f}, {1.0548853f, -0.45162794f}, {2.133583f, 0},
+};
+constexpr Ponto kW03L05P3[] = {
+    {0, 0}, {1.6447192f, 0},
+};
+constexpr Ponto kW03L05P4[] = {
+    {0, 0}, {1.5f, 0}, {1.7727225f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L05P5[] = {
+    {1.7950633f, 0}, {3, 0}, {1.9888566f, 0}, {1, 0},
+    {1.5f, 0.6614739f}, {0.3f, 0},
+};
+constexpr Ponto kW03L05P6[] = {
+    {3.1728785f, -0.55908245f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L05P7[] = {
+    {0, 0}, {0.8895881f, 0},
+};
+constexpr Ponto kW03L05P8[] = {
+    {0, 0}, {1.5f, 0}, {1.9315717f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW03L05P9[] = {
+    {1.6038163f, 0}, {3, 0}, {1.7040951f, 0}, {1, 0},
+    {1.5f, 0.7268203f}, {0.3f, 0},
+};
+constexpr Ponto kW03L05P10[] = {
+    {2.3448074f, -0.6418382f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW03L05P11[] = {
+    {0, 0}, {1.3758425f, 0},
+};
+constexpr Ponto kW03L05P12[] = {
+    {0, 0}, {1.5f, 0}, {0.9640476f, 0},
+};
+constexpr Ponto kW03L05P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW03L05[] = {
+    polyline(kW03L05P1),
+    arc(10, {0, 0}, {1, 0}, -3.0925362f, pi(-0.24385030472966124)),
+    ellipse({0, 0}, {0.8043299f, -0.594183f}, 7.7313404f, pi(0.40504902098043494), 1.3023533f),
+    arc(10, {0, 0}, {0.7569664f, 0.6534538f}, -3.0925362f, pi(-0.2266806313295783)),
+    append(kW03L05P2),
+    rounding(11, 0.55f, pi(1, 21)),
+    rounding(23, -0.55f, pi(-1, 21)),
+    append(kW03L05P3),
+    arc(10, {0, 0}, {1, 0}, -3.1853023f, pi(-0.26947172174614104)),
+    ellipse({0, 0}, {0.7547039f, -0.6560656f}, 7.963256f, pi(0.45556109290416225), 1.3004566f),
+    arc(10, {0, 0}, {0.7050418f, 0.7091657f}, -3.1853023f, pi(-0.25092819337602756)),
+    append(kW03L05P4),
+    append(kW03L05P5),
+    rounding(5, 0.35f, pi(1, 21)),
+    append(kW03L05P6),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L05P7),
+    arc(10, {0, 0}, {1, 0}, 2.928171f, pi(0.25160276391880343)),
+    ellipse({0, 0}, {0.7794763f, 0.62643176f}, -7.320427f, pi(-0.4309705799258141), 1.2569058f),
+    arc(10, {0, 0}, {0.7423121f, -0.6700543f}, 2.928171f, pi(0.23372919864008684)),
+    append(kW03L05P8),
+    append(kW03L05P9),
+    rounding(5, 0.32f, pi(1, 18)),
+    append(kW03L05P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW03L05P11),
+    arc(10, {0, 0}, {1, 0}, 3.0833344f, pi(0.21265947636266017)),
+    ellipse({0, 0}, {0.83778185f, 0.5460051f}, -7.7083364f, pi(-0.3677041496020455), 1.2108585f),
+    arc(10, {0, 0}, {0.81472445f, -0.57984835f}, 3.0833344f, pi(0.19688820857623113)),
+    append(kW03L05P12),
+    append(kW03L05P13),
+};
 
 constexpr Ponto kW03L06P1[] = {
     {2, 0}, {3.2823489f, 0}, {1, 0}, {1.5f, 0.6945795f},
@@ -1916,11 +2112,102 @@ constexpr LevelStep kW04L07[] = {
     append(kW04L07P8),
 };
 
-constexpr Ponto kW04L08Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {10, 0},
+constexpr Ponto kW04L08P1[] = {
+    {-0.5f, 0}, {3.246792f, 0},
 };
-constexpr LevelStep kW04L08[] = {polyline(kW04L08Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW04L08P2[] = {
+    {0, 0}, {1.5f, 0}, {1.3974477f, 0}, {3.1662292f, 1.7091656f},
+    {1.4912077f, 0}, {2.9711485f, -1.7091656f}, {1.5f, 0},
+};
+constexpr Ponto kW04L08P3[] = {
+    {0, 0}, {1.2047416f, 0}, {1, 0},
+};
+constexpr Ponto kW04L08P4[] = {
+    {0.4f, -1.7082813f}, {3, 0}, {1.170738f, 0},
+};
+constexpr Ponto kW04L08P5[] = {
+    {0, 0}, {1.5f, 0}, {1.7757367f, 0},
+};
+constexpr Ponto kW04L08P6[] = {
+    {0, 0}, {1.5f, 0}, {1.1542614f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L08P7[] = {
+    {1.6174173f, 0}, {3, 0}, {1.597001f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW04L08P8[] = {
+    {1.6415207f, 0}, {3, 0}, {0.8142012f, 0},
+};
+constexpr Ponto kW04L08P9[] = {
+    {0, 0}, {1.5f, 0}, {1.1073607f, 0}, {3.6888273f, 1.8200468f},
+    {1.0415816f, 0}, {3.6742349f, -1.8200468f}, {1.5f, 0},
+};
+constexpr Ponto kW04L08P10[] = {
+    {0, 0}, {1.9318857f, 0},
+};
+constexpr Ponto kW04L08P11[] = {
+    {0, 0}, {1.5f, 0}, {1.3746947f, 0},
+};
+constexpr Ponto kW04L08P12[] = {
+    {0, 0}, {1.5f, 0}, {1.0704081f, 0}, {1, 0},
+};
+constexpr Ponto kW04L08P13[] = {
+    {0.4f, -1.5320374f}, {3, 0}, {1.9355356f, 0}, {3.160159f, 1.3735925f},
+    {1.127247f, 0}, {2.4029996f, -1.3735925f}, {1.5f, 0},
+};
+constexpr Ponto kW04L08P14[] = {
+    {0, 0}, {0.9346339f, 0},
+};
+constexpr Ponto kW04L08P15[] = {
+    {0, 0}, {1.5f, 0}, {1.8647099f, 0},
+};
+constexpr Ponto kW04L08P16[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW04L08[] = {
+    polyline(kW04L08P1),
+    arc(10, {0, 0}, {1, 0}, 2.7251894f, pi(0.24968103944279146)),
+    arc(20, {0, 0}, {0.76099133f, 0.64876205f}, -5.450379f, pi(-0.4993620788855829)),
+    arc(10, {0, 0}, {0.707815f, -0.70639783f}, 2.7251894f, pi(0.24968103944279146)),
+    append(kW04L08P2),
+    rounding(6, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW04L08P3),
+    append(kW04L08P4),
+    arc(10, {0, 0}, {1, 0}, -2.937089f, pi(-0.23802117554808214)),
+    arc(20, {0, 0}, {0.78196204f, -0.62332606f}, 5.874178f, pi(0.4760423510961643)),
+    arc(10, {0, 0}, {0.7332101f, 0.68000215f}, -2.937089f, pi(-0.23802117554808214)),
+    append(kW04L08P5),
+    arc(10, {0, 0}, {1, 0}, 2.2136023f, pi(0.2725884506842025)),
+    arc(20, {0, 0}, {0.7174053f, 0.69665605f}, -4.4272046f, pi(-0.545176901368405)),
+    arc(10, {0, 0}, {0.6551903f, -0.7554639f}, 2.2136023f, pi(0.2725884506842025)),
+    append(kW04L08P6),
+    append(kW04L08P7),
+    append(kW04L08P8),
+    arc(10, {0, 0}, {1, 0}, -2.984285f, pi(-0.2236036723632946)),
+    arc(20, {0, 0}, {0.80671495f, -0.5909408f}, 5.96857f, pi(0.4472073447265892)),
+    arc(10, {0, 0}, {0.7632476f, 0.6461061f}, -2.984285f, pi(-0.2236036723632946)),
+    append(kW04L08P9),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW04L08P10),
+    arc(10, {0, 0}, {1, 0}, -2.3955946f, pi(-0.19424105779555398)),
+    arc(20, {0, 0}, {0.8529405f, -0.5220082f}, 4.791189f, pi(0.38848211559110796)),
+    arc(10, {0, 0}, {0.8195184f, 0.5730529f}, -2.3955946f, pi(-0.19424105779555398)),
+    append(kW04L08P11),
+    arc(10, {0, 0}, {1, 0}, 2.3269145f, pi(0.2157858973927678)),
+    arc(20, {0, 0}, {0.8195791f, 0.57296604f}, -4.653829f, pi(-0.4315717947855356)),
+    arc(10, {0, 0}, {0.77888435f, -0.6271676f}, 2.3269145f, pi(0.2157858973927678)),
+    append(kW04L08P12),
+    append(kW04L08P13),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW04L08P14),
+    arc(10, {0, 0}, {1, 0}, 3.0343037f, pi(0.23868374309705612)),
+    arc(20, {0, 0}, {0.78079295f, 0.6247899f}, -6.0686073f, pi(-0.47736748619411223)),
+    arc(10, {0, 0}, {0.7317931f, -0.68152684f}, 3.0343037f, pi(0.23868374309705612)),
+    append(kW04L08P15),
+    append(kW04L08P16),
+};
 
 constexpr Ponto kW05L01P1[] = {
     {2, 0}, {3.899484f, 0}, {1, 0}, {1.5f, 0.61040527f},
@@ -2430,11 +2717,133 @@ constexpr LevelStep kW05L06[] = {
     append(kW05L06P10),
 };
 
-constexpr Ponto kW05L07Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW05L07P1[] = {
+    {2, 0}, {4.3352356f, 0},
 };
-constexpr LevelStep kW05L07[] = {polyline(kW05L07Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW05L07P2[] = {
+    {0, 0}, {1.5f, 0}, {1.1754886f, 0},
+};
+constexpr Ponto kW05L07P3[] = {
+    {0, 0}, {1.5f, 0}, {1.2166215f, 0},
+};
+constexpr Ponto kW05L07P4[] = {
+    {0, 0}, {1.5f, 0}, {1.2941337f, 0}, {1, 0},
+};
+constexpr Ponto kW05L07P5[] = {
+    {0, 0}, {2.6450527f, 0},
+};
+constexpr Ponto kW05L07P6[] = {
+    {1.762677f, 0}, {3.2047348f, 0},
+};
+constexpr Ponto kW05L07P7[] = {
+    {0, 0}, {1.5f, 0}, {1.1578431f, 0}, {1, 0},
+};
+constexpr Ponto kW05L07P8[] = {
+    {0, 0}, {3.0665123f, 0},
+};
+constexpr Ponto kW05L07P9[] = {
+    {1.557852f, 0}, {2.570535f, 0},
+};
+constexpr Ponto kW05L07P10[] = {
+    {0, 0}, {1.5f, 0}, {1.8736086f, 0}, {1, 0},
+};
+constexpr Ponto kW05L07P11[] = {
+    {0, 0}, {2.4229019f, 0},
+};
+constexpr Ponto kW05L07P12[] = {
+    {1.589321f, 0}, {2.0729418f, 0},
+};
+constexpr Ponto kW05L07P13[] = {
+    {0, 0}, {1.5f, 0}, {1.5217787f, 0}, {1, 0},
+};
+constexpr Ponto kW05L07P14[] = {
+    {0, 0}, {2.9715137f, 0},
+};
+constexpr Ponto kW05L07P15[] = {
+    {1.5193322f, 0}, {2.7601314f, 0},
+};
+constexpr Ponto kW05L07P16[] = {
+    {0, 0}, {1.5f, 0}, {1.0280087f, 0}, {1, 0},
+    {1.5f, 0.957219f}, {0.3f, 0},
+};
+constexpr Ponto kW05L07P17[] = {
+    {3.2658474f, -0.72423023f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW05L07P18[] = {
+    {0, 0}, {1.1192881f, 0}, {1, 0},
+};
+constexpr Ponto kW05L07P19[] = {
+    {0, 0}, {3.2709076f, 0},
+};
+constexpr Ponto kW05L07P20[] = {
+    {1.5883592f, 0}, {2.9612498f, 0},
+};
+constexpr Ponto kW05L07P21[] = {
+    {0, 0}, {1.5f, 0}, {1.7732787f, 0}, {1, 0},
+};
+constexpr Ponto kW05L07P22[] = {
+    {0, 0}, {2.3607376f, 0},
+};
+constexpr Ponto kW05L07P23[] = {
+    {1.4669107f, 0}, {2.6973462f, 0},
+};
+constexpr Ponto kW05L07P24[] = {
+    {0, 0}, {1.5f, 0}, {1.5311043f, 0},
+};
+constexpr Ponto kW05L07P25[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW05L07[] = {
+    polyline(kW05L07P1),
+    arc(10, {0, 0}, {1, 0}, 3.21738f, pi(0.25435760127494955)),
+    ellipse({0, 0}, {0.7990055f, 0.60132366f}, -8.04345f, pi(-0.4107195277548952), 1.3656323f),
+    arc(10, {0, 0}, {0.7354202f, -0.67761135f}, 3.21738f, pi(0.23698480323311716)),
+    append(kW05L07P2),
+    arc(10, {0, 0}, {1, 0}, -3.3880465f, pi(-0.26327637062607945)),
+    ellipse({0, 0}, {0.7917263f, -0.61087596f}, 8.470117f, pi(0.4183652028600279), 1.4089385f),
+    arc(10, {0, 0}, {0.71655965f, 0.69752586f}, -3.3880465f, pi(-0.24571575909788784)),
+    append(kW05L07P3),
+    arc(10, {0, 0}, {1, 0}, -3.049044f, pi(-0.27223754847549514)),
+    ellipse({0, 0}, {0.76712966f, -0.6414921f}, 7.62261f, pi(0.4433685860434099), 1.3758042f),
+    arc(10, {0, 0}, {0.6980095f, 0.7160885f}, -3.049044f, pi(-0.25406930711375936)),
+    append(kW05L07P4),
+    mode(1),
+    append(kW05L07P5),
+    append(kW05L07P6),
+    mode(0),
+    append(kW05L07P7),
+    mode(1),
+    append(kW05L07P8),
+    append(kW05L07P9),
+    mode(0),
+    append(kW05L07P10),
+    mode(1),
+    append(kW05L07P11),
+    append(kW05L07P12),
+    mode(0),
+    append(kW05L07P13),
+    mode(1),
+    append(kW05L07P14),
+    append(kW05L07P15),
+    mode(0),
+    append(kW05L07P16),
+    rounding(5, 0.25f, pi(1, 21)),
+    append(kW05L07P17),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW05L07P18),
+    mode(1),
+    append(kW05L07P19),
+    append(kW05L07P20),
+    mode(0),
+    append(kW05L07P21),
+    mode(1),
+    append(kW05L07P22),
+    append(kW05L07P23),
+    mode(0),
+    append(kW05L07P24),
+    append(kW05L07P25),
+};
 
 constexpr Ponto kW05L08P1[] = {
     {2, 0}, {4.028286f, 0},
@@ -2688,12 +3097,86 @@ constexpr LevelStep kW06L02[] = {
     append(kW06L02P12),
 };
 
-constexpr Ponto kW06L03Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.3f},   {1.2f, -0.3f}, {1.5f, 0},
-    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0},      {1.2f, 0.3f},  {1.2f, -0.3f},
-    {1.5f, 0},     {1.2f, 0.35f},  {1.2f, -0.35f}, {1.5f, 0},     {10, 0},
+constexpr Ponto kW06L03P1[] = {
+    {-0.5f, 0}, {3.814236f, 0}, {1, 0},
 };
-constexpr LevelStep kW06L03[] = {polyline(kW06L03Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW06L03P2[] = {
+    {0.4f, -1.8632333f}, {3, 0}, {0.9780935f, 0}, {1, 0},
+    {1.5f, 0.58584595f}, {0.3f, 0},
+};
+constexpr Ponto kW06L03P3[] = {
+    {2.9267695f, -0.29950503f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L03P4[] = {
+    {0, 0}, {1.143453f, 0}, {1, 0},
+};
+constexpr Ponto kW06L03P5[] = {
+    {0.4f, -1.5610892f}, {3, 0}, {0.9894699f, 0}, {1, 0},
+    {1.5f, 0.7567879f}, {0.3f, 0},
+};
+constexpr Ponto kW06L03P6[] = {
+    {3.1248336f, -0.5924814f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L03P7[] = {
+    {0, 0}, {1.6631222f, 0},
+};
+constexpr Ponto kW06L03P8[] = {
+    {0, 0}, {1.5f, 0}, {1.6811811f, 0}, {1.305053f, 0.4850384f},
+    {1.305053f, -0.4850384f}, {1.4265174f, 0}, {1.2231427f, 0.63825774f}, {1.2231427f, -0.63825774f},
+    {1.8742888f, 0}, {1.2994502f, 0.5312779f}, {1.2994502f, -0.5312779f}, {1.8702811f, 0},
+};
+constexpr Ponto kW06L03P9[] = {
+    {0, 0}, {1.4349041f, 0}, {1, 0}, {1.5f, 0.623243f},
+    {0.3f, 0},
+};
+constexpr Ponto kW06L03P10[] = {
+    {3.3709626f, -0.41922745f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L03P11[] = {
+    {0, 0}, {1.3152217f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L03P12[] = {
+    {1.5533586f, 0}, {3, 0}, {1.1813478f, 0},
+};
+constexpr Ponto kW06L03P13[] = {
+    {0, 0}, {1.5f, 0}, {1.2271659f, 0},
+};
+constexpr Ponto kW06L03P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L03[] = {
+    polyline(kW06L03P1),
+    append(kW06L03P2),
+    rounding(5, 0.39f, pi(1, 21)),
+    append(kW06L03P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L03P4),
+    append(kW06L03P5),
+    rounding(5, 0.31f, pi(1, 18)),
+    append(kW06L03P6),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L03P7),
+    arc(10, {0, 0}, {1, 0}, 2.6439302f, pi(0.25119325285155053)),
+    ellipse({0, 0}, {0.79875237f, 0.6016599f}, -6.609825f, pi(-0.4109874570130122), 1.3375722f),
+    arc(10, {0, 0}, {0.7421066f, -0.6702819f}, 2.6439302f, pi(0.23382679179764954)),
+    append(kW06L03P8),
+    rounding(11, 0.6f, pi(1, 21)),
+    rounding(25, -0.6f, pi(-1, 19)),
+    append(kW06L03P9),
+    rounding(4, 0.37f, pi(1, 21)),
+    append(kW06L03P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L03P11),
+    append(kW06L03P12),
+    arc(10, {0, 0}, {1, 0}, 3.1948133f, pi(0.2360401583046353)),
+    ellipse({0, 0}, {0.78392375f, 0.6208571f}, -7.987033f, pi(-0.426430595887995), 1.1564857f),
+    arc(10, {0, 0}, {0.7736114f, -0.63366026f}, 3.1948133f, pi(0.21844827344229586)),
+    append(kW06L03P13),
+    append(kW06L03P14),
+};
 
 constexpr Ponto kW06L04P1[] = {
     {-0.5f, 0}, {3.6895385f, 0}, {1, 0}, {1.5f, 0.73806065f},
@@ -2765,12 +3248,99 @@ constexpr LevelStep kW06L04[] = {
     append(kW06L04P13),
 };
 
-constexpr Ponto kW06L05Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.4f},  {1.2f, -0.4f}, {2, 0},         {1.2f, 0.45f},  {1.2f, -0.45f},
-    {2, 0},       {1.2f, 0.4f},  {1.2f, -0.4f}, {2, 0},        {1.2f, 0.45f},  {1.2f, -0.45f}, {2, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0},        {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0},         {10, 0},
+constexpr Ponto kW06L05P1[] = {
+    {-0.5f, 0}, {3.1012034f, 0}, {1.17293f, 0.65449566f}, {1.17293f, -0.65449566f},
+    {1.6976732f, 0},
 };
-constexpr LevelStep kW06L05[] = {polyline(kW06L05Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW06L05P2[] = {
+    {0, 0}, {1.7459058f, 0}, {1, 0}, {1.5f, 0.84516037f},
+    {0.3f, 0},
+};
+constexpr Ponto kW06L05P3[] = {
+    {3.6609018f, -0.7574601f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L05P4[] = {
+    {0, 0}, {1.0653917f, 0}, {1.1551646f, 0.71089303f}, {1.1551646f, -0.71089303f},
+    {1.4379731f, 0}, {1.0482819f, 0.71755576f}, {1.0482819f, -0.71755576f}, {1.6526039f, 0},
+    {1.2853094f, 0.6097386f}, {1.2853094f, -0.6097386f}, {1.2524731f, 0},
+};
+constexpr Ponto kW06L05P5[] = {
+    {0, 0}, {1.4140804f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L05P6[] = {
+    {1.6173469f, 0}, {3, 0}, {1.5966175f, 0}, {1, 0},
+    {1.5f, 0.6862674f}, {0.3f, 0},
+};
+constexpr Ponto kW06L05P7[] = {
+    {2.5612478f, -0.5884113f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L05P8[] = {
+    {0, 0}, {1.1881375f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L05P9[] = {
+    {1.6691333f, 0}, {3, 0}, {1.9248894f, 0}, {1, 0},
+    {1.5f, 0.6598964f}, {0.3f, 0},
+};
+constexpr Ponto kW06L05P10[] = {
+    {2.7286556f, -0.43807417f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L05P11[] = {
+    {0, 0}, {1.7747855f, 0}, {1.0109236f, 0.7194141f}, {1.0109236f, -0.7194141f},
+    {1.5087885f, 0}, {1.2465341f, 0.7210881f}, {1.2465341f, -0.7210881f}, {1.6367068f, 0},
+    {1.2225147f, 0.65945137f}, {1.2225147f, -0.65945137f}, {1.9832762f, 0},
+};
+constexpr Ponto kW06L05P12[] = {
+    {0, 0}, {1.170251f, 0}, {1, 0},
+};
+constexpr Ponto kW06L05P13[] = {
+    {0.4f, -1.5352198f}, {3, 0}, {1.171074f, 0}, {1, 0},
+    {1.5f, 0.8685808f}, {0.3f, 0},
+};
+constexpr Ponto kW06L05P14[] = {
+    {3.4605248f, -0.63814855f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L05P15[] = {
+    {0, 0}, {1.8872957f, 0},
+};
+constexpr Ponto kW06L05P16[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L05[] = {
+    polyline(kW06L05P1),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(10, -0.6f, pi(-1, 21)),
+    append(kW06L05P2),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW06L05P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L05P4),
+    rounding(10, 0.46f, pi(1, 19)),
+    rounding(26, -0.46f, pi(-1, 19)),
+    append(kW06L05P5),
+    append(kW06L05P6),
+    rounding(5, 0.34f, pi(1, 21)),
+    append(kW06L05P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L05P8),
+    append(kW06L05P9),
+    rounding(5, 0.35f, pi(1, 21)),
+    append(kW06L05P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L05P11),
+    rounding(10, 0.43f, pi(1, 15)),
+    rounding(22, -0.43f, pi(-1, 20)),
+    append(kW06L05P12),
+    append(kW06L05P13),
+    rounding(5, 0.27f, pi(1, 21)),
+    append(kW06L05P14),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L05P15),
+    append(kW06L05P16),
+};
 
 constexpr Ponto kW06L06P1[] = {
     {-0.5f, 0}, {3.562596f, 0},
@@ -2877,12 +3447,57 @@ constexpr LevelStep kW06L07[] = {
     append(kW06L07P10),
 };
 
-constexpr Ponto kW06L08Points[] = {
-    {-0.5f, 0},     {6, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {2, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {2, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {10, 0},
+constexpr Ponto kW06L08P1[] = {
+    {-0.5f, 0}, {3.3739145f, 0}, {1.0661955f, 0.81028795f}, {1.0661955f, -0.81028795f},
+    {1.3829625f, 0}, {1.2242904f, 0.8416379f}, {1.2242904f, -0.8416379f}, {1.2554157f, 0},
 };
-constexpr LevelStep kW06L08[] = {polyline(kW06L08Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW06L08P2[] = {
+    {0, 0}, {1.4886186f, 0},
+};
+constexpr Ponto kW06L08P3[] = {
+    {0, 0}, {1.5f, 0}, {1.8153714f, 0}, {0.98394406f, 0.61005896f},
+    {0.98394406f, -0.61005896f}, {2.171401f, 0},
+};
+constexpr Ponto kW06L08P4[] = {
+    {0, 0}, {1.175561f, 0}, {1, 0}, {1.5f, 0.84679574f},
+    {0.3f, 0},
+};
+constexpr Ponto kW06L08P5[] = {
+    {3.087582f, -0.56968486f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW06L08P6[] = {
+    {0, 0}, {1.345753f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L08P7[] = {
+    {1.7552549f, 0}, {3, 0}, {1.6205701f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW06L08P8[] = {
+    {1.7823544f, 0}, {3, 0}, {1.9226418f, 0},
+};
+constexpr Ponto kW06L08P9[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW06L08[] = {
+    polyline(kW06L08P1),
+    rounding(7, 0.44f, pi(1, 18)),
+    rounding(19, -0.44f, pi(-1, 18)),
+    append(kW06L08P2),
+    arc(10, {0, 0}, {1, 0}, 3.0255454f, pi(0.31234638148979094)),
+    ellipse({0, 0}, {0.7027826f, 0.71140474f}, -7.5638633f, pi(-0.5038813555656152), 1.4769236f),
+    arc(10, {0, 0}, {0.6047656f, -0.7964035f}, 3.0255454f, pi(0.2932667912641433)),
+    append(kW06L08P3),
+    rounding(5, 0.46f, pi(1, 21)),
+    rounding(11, -0.46f, pi(-1, 21)),
+    append(kW06L08P4),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW06L08P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW06L08P6),
+    append(kW06L08P7),
+    append(kW06L08P8),
+    append(kW06L08P9),
+};
 
 constexpr Ponto kW07L01P1[] = {
     {2, 0}, {3.8398197f, 0}, {1, 0}, {1.5f, 0.6640484f},
@@ -3078,254 +3693,2876 @@ constexpr LevelStep kW07L03[] = {
     append(kW07L03P13),
 };
 
-constexpr Ponto kW07L04Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW07L04P1[] = {
+    {2, 0}, {4.2111397f, 0}, {1, 0}, {1.5f, 0.7623553f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW07L04[] = {polyline(kW07L04Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW07L04P2[] = {
+    {3.7324846f, -0.59649235f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L04P3[] = {
+    {0, 0}, {1.083304f, 0}, {1.0724045f, 0.58178544f}, {1.0724045f, -0.58178544f},
+    {2.1228f, 0}, {1.1232257f, 0.7119258f}, {1.1232257f, -0.7119258f}, {2.1283448f, 0},
+};
+constexpr Ponto kW07L04P4[] = {
+    {0, 0}, {0.8358473f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L04P5[] = {
+    {1.6245261f, 0}, {3, 0}, {0.87869966f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L04P6[] = {
+    {1.5582502f, 0}, {3, 0}, {1.7911433f, 0}, {0.9836508f, 0.69032556f},
+    {0.9836508f, -0.69032556f}, {1.9656188f, 0}, {1.0376147f, 0.5823644f}, {1.0376147f, -0.5823644f},
+    {1.9279704f, 0}, {1.0557786f, 0.6767992f}, {1.0557786f, -0.6767992f}, {2.1254141f, 0},
+};
+constexpr Ponto kW07L04P7[] = {
+    {0, 0}, {1.4586034f, 0}, {1, 0},
+};
+constexpr Ponto kW07L04P8[] = {
+    {0.3f, -0.465f}, {1.5401373f, 0},
+};
+constexpr Ponto kW07L04P9[] = {
+    {0.3f, -0.465f}, {1.2166167f, 0},
+};
+constexpr Ponto kW07L04P10[] = {
+    {0.3f, -0.465f}, {1.2038025f, 0}, {1.5f, 0}, {1.8990853f, 0},
+};
+constexpr Ponto kW07L04P11[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L04[] = {
+    polyline(kW07L04P1),
+    rounding(4, 0.31f, pi(1, 18)),
+    append(kW07L04P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L04P3),
+    rounding(7, 0.52f, pi(1, 21)),
+    rounding(19, -0.52f, pi(-1, 21)),
+    append(kW07L04P4),
+    append(kW07L04P5),
+    append(kW07L04P6),
+    rounding(11, 0.42f, pi(1, 18)),
+    rounding(27, -0.42f, pi(-1, 24)),
+    append(kW07L04P7),
+    append(kW07L04P8),
+    append(kW07L04P9),
+    append(kW07L04P10),
+    append(kW07L04P11),
+};
 
-constexpr Ponto kW07L05Points[] = {
-    {-0.5f, 0},     {6, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {2, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {10, 0},
+constexpr Ponto kW07L05P1[] = {
+    {2, 0}, {3.230162f, 0}, {1, 0}, {1.5f, 0.85097957f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW07L05[] = {polyline(kW07L05Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW07L05P2[] = {
+    {3.2755942f, -0.54103637f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L05P3[] = {
+    {0, 0}, {0.90923786f, 0}, {1.3631513f, 0.64390576f}, {1.3631513f, -0.64390576f},
+    {2.166872f, 0}, {1.3022484f, 0.6994608f}, {1.3022484f, -0.6994608f}, {1.361706f, 0},
+    {1.1052548f, 0.540725f}, {1.1052548f, -0.540725f}, {1.2219758f, 0},
+};
+constexpr Ponto kW07L05P4[] = {
+    {0, 0}, {1.0362289f, 0}, {1, 0}, {1.5f, 0.85117984f},
+    {0.3f, 0},
+};
+constexpr Ponto kW07L05P5[] = {
+    {2.966533f, -0.4225742f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L05P6[] = {
+    {0, 0}, {1.0676163f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L05P7[] = {
+    {1.566327f, 0}, {3, 0}, {0.99159276f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L05P8[] = {
+    {1.7116121f, 0}, {3, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L05P9[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L05[] = {
+    polyline(kW07L05P1),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW07L05P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L05P3),
+    rounding(10, 0.6f, pi(1, 18)),
+    rounding(22, -0.6f, pi(-1, 19)),
+    append(kW07L05P4),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW07L05P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L05P6),
+    append(kW07L05P7),
+    append(kW07L05P8),
+    append(kW07L05P9),
+};
 
-constexpr Ponto kW07L06Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0},     {1.2f, 0.35f},  {1.2f, -0.35f},
-    {1.5f, 0},    {1.2f, 0.4f},  {1.2f, -0.4f}, {1.5f, 0},      {10, 0},
+constexpr Ponto kW07L06P1[] = {
+    {2, 0}, {3.465773f, 0}, {1, 0},
 };
-constexpr LevelStep kW07L06[] = {polyline(kW07L06Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW07L06P2[] = {
+    {0.3f, -0.495f}, {1.2545379f, 0},
+};
+constexpr Ponto kW07L06P3[] = {
+    {0.3f, -0.495f}, {1.4252367f, 0}, {1.5f, 0}, {0.8782279f, 0},
+};
+constexpr Ponto kW07L06P4[] = {
+    {0, 0}, {0.3f, 0.099f}, {0.3f, -0.099f}, {0.3f, 0.099f},
+    {0.3f, -0.099f}, {0.3f, 0.099f}, {0.3f, -0.099f}, {0.3f, 0.099f},
+    {0.3f, -0.099f}, {0.3f, 0.099f}, {0.3f, -0.099f}, {1.5f, 0},
+};
+constexpr Ponto kW07L06P5[] = {
+    {0, 0}, {1.1944177f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L06P6[] = {
+    {1.5885055f, 0}, {3, 0}, {1.3290418f, 0}, {1, 0},
+    {1.5f, 0.7525033f}, {0.3f, 0},
+};
+constexpr Ponto kW07L06P7[] = {
+    {3.584342f, -0.34471714f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L06P8[] = {
+    {0, 0}, {1.0793536f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L06P9[] = {
+    {1.6541858f, 0}, {3, 0}, {1.501754f, 0},
+};
+constexpr Ponto kW07L06P10[] = {
+    {0, 0}, {0.3f, 0.099f}, {0.3f, -0.099f}, {0.3f, 0.099f},
+    {0.3f, -0.099f}, {0.3f, 0.099f}, {0.3f, -0.099f}, {0.3f, 0.099f},
+    {0.3f, -0.099f}, {0.3f, 0.099f}, {0.3f, -0.099f}, {0.3f, 0.099f},
+    {0.3f, -0.099f}, {1.5f, 0},
+};
+constexpr Ponto kW07L06P11[] = {
+    {0, 0}, {1.5510027f, 0}, {1, 0}, {1.5f, 0.6735697f},
+    {0.3f, 0},
+};
+constexpr Ponto kW07L06P12[] = {
+    {3.2333646f, -0.26138547f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L06P13[] = {
+    {0, 0}, {1.5056007f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L06P14[] = {
+    {1.7639649f, 0}, {3, 0}, {1.9823077f, 0}, {1, 0},
+    {1.5f, 0.88538164f}, {0.3f, 0},
+};
+constexpr Ponto kW07L06P15[] = {
+    {3.6671112f, -0.3648f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L06P16[] = {
+    {0, 0}, {0.9505482f, 0},
+};
+constexpr Ponto kW07L06P17[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L06[] = {
+    polyline(kW07L06P1),
+    append(kW07L06P2),
+    append(kW07L06P3),
+    append(kW07L06P4),
+    append(kW07L06P5),
+    append(kW07L06P6),
+    rounding(5, 0.31f, pi(1, 18)),
+    append(kW07L06P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L06P8),
+    append(kW07L06P9),
+    append(kW07L06P10),
+    append(kW07L06P11),
+    rounding(4, 0.35f, pi(1, 21)),
+    append(kW07L06P12),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L06P13),
+    append(kW07L06P14),
+    rounding(5, 0.27f, pi(1, 21)),
+    append(kW07L06P15),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L06P16),
+    append(kW07L06P17),
+};
 
-constexpr Ponto kW07L07Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW07L07P1[] = {
+    {2, 0}, {3.723437f, 0}, {0.9198632f, 0.60345244f}, {0.9198632f, -0.60345244f},
+    {2.056072f, 0}, {1.3402525f, 0.6422049f}, {1.3402525f, -0.6422049f}, {1.5436426f, 0},
 };
-constexpr LevelStep kW07L07[] = {polyline(kW07L07Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW07L07P2[] = {
+    {0, 0}, {1.215077f, 0}, {1, 0}, {1.5f, 0.812601f},
+    {0.3f, 0},
+};
+constexpr Ponto kW07L07P3[] = {
+    {3.8567426f, -0.36082122f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L07P4[] = {
+    {0, 0}, {1.4462062f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L07P5[] = {
+    {1.6135904f, 0}, {3, 0}, {1.347171f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L07P6[] = {
+    {1.6467922f, 0}, {3, 0}, {1.3222737f, 0},
+};
+constexpr Ponto kW07L07P7[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L07[] = {
+    polyline(kW07L07P1),
+    rounding(7, 0.41f, pi(1, 18)),
+    rounding(17, -0.41f, pi(-1, 24)),
+    append(kW07L07P2),
+    rounding(4, 0.29f, pi(1, 21)),
+    append(kW07L07P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L07P4),
+    append(kW07L07P5),
+    append(kW07L07P6),
+    append(kW07L07P7),
+};
 
-constexpr Ponto kW07L08Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {10, 0},
+constexpr Ponto kW07L08P1[] = {
+    {2, 0}, {3.0872111f, 0}, {1, 0},
 };
-constexpr LevelStep kW07L08[] = {polyline(kW07L08Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW07L08P2[] = {
+    {0.3f, -0.525f}, {1.7587258f, 0},
+};
+constexpr Ponto kW07L08P3[] = {
+    {0.3f, -0.525f}, {1.6645769f, 0},
+};
+constexpr Ponto kW07L08P4[] = {
+    {0.3f, -0.525f}, {1.7222232f, 0}, {1.5f, 0}, {1.3814999f, 0},
+    {1, 0}, {1.5f, 0.8760615f}, {0.3f, 0},
+};
+constexpr Ponto kW07L08P5[] = {
+    {3.7275128f, -0.7115158f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW07L08P6[] = {
+    {0, 0}, {1.9832784f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L08P7[] = {
+    {1.5569518f, 0}, {3, 0}, {1.1036888f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW07L08P8[] = {
+    {1.6367047f, 0}, {3, 0}, {1.591734f, 0},
+};
+constexpr Ponto kW07L08P9[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW07L08[] = {
+    polyline(kW07L08P1),
+    append(kW07L08P2),
+    append(kW07L08P3),
+    append(kW07L08P4),
+    rounding(6, 0.27f, pi(1, 21)),
+    append(kW07L08P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW07L08P6),
+    append(kW07L08P7),
+    append(kW07L08P8),
+    append(kW07L08P9),
+};
 
-constexpr Ponto kW08L01Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0},    {1.2f, 0.25f},  {1.2f, -0.25f},
-    {1.75f, 0},   {1.2f, 0.3f},  {1.2f, -0.3f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW08L01P1[] = {
+    {-0.5f, 0}, {4.2642922f, 0}, {1, 0},
 };
-constexpr LevelStep kW08L01[] = {polyline(kW08L01Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW08L01P2[] = {
+    {0, 0}, {2.9566178f, 0},
+};
+constexpr Ponto kW08L01P3[] = {
+    {1.4665056f, 0}, {2.0580637f, 0},
+};
+constexpr Ponto kW08L01P4[] = {
+    {0, 0}, {1.5f, 0}, {1.5061667f, 0}, {2.508651f, -1.4625362f},
+    {1.6760193f, 0}, {2.6827064f, 1.4625362f}, {1.5f, 0},
+};
+constexpr Ponto kW08L01P5[] = {
+    {0, 0}, {0.95337546f, 0}, {1, 0},
+};
+constexpr Ponto kW08L01P6[] = {
+    {0, 0}, {2.450296f, 0},
+};
+constexpr Ponto kW08L01P7[] = {
+    {1.3754613f, 0}, {2.6923811f, 0},
+};
+constexpr Ponto kW08L01P8[] = {
+    {0, 0}, {1.5f, 0}, {1.3463398f, 0}, {1, 0},
+};
+constexpr Ponto kW08L01P9[] = {
+    {0, 0}, {2.2607267f, 0},
+};
+constexpr Ponto kW08L01P10[] = {
+    {1.4014981f, 0}, {2.0686917f, 0},
+};
+constexpr Ponto kW08L01P11[] = {
+    {0, 0}, {1.5f, 0}, {1.5679774f, 0}, {1, 0},
+};
+constexpr Ponto kW08L01P12[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.435f}, {0.3f, 0},
+};
+constexpr Ponto kW08L01P13[] = {
+    {1.675f, -0.48f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.435f}, {0.3f, 0},
+};
+constexpr Ponto kW08L01P14[] = {
+    {1.675f, -0.48f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L01P15[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L01P16[] = {
+    {0, 0}, {1.1797963f, 0}, {1, 0},
+};
+constexpr Ponto kW08L01P17[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.435f}, {0.3f, 0},
+};
+constexpr Ponto kW08L01P18[] = {
+    {1.675f, -0.48f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.435f}, {0.3f, 0},
+};
+constexpr Ponto kW08L01P19[] = {
+    {1.675f, -0.48f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L01P20[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L01P21[] = {
+    {0, 0}, {1.1756248f, 0}, {1, 0},
+};
+constexpr Ponto kW08L01P22[] = {
+    {0, 0}, {2.9980822f, 0},
+};
+constexpr Ponto kW08L01P23[] = {
+    {1.7582093f, 0}, {3.0508356f, 0},
+};
+constexpr Ponto kW08L01P24[] = {
+    {0, 0}, {1.5f, 0}, {1.0027281f, 0}, {1, 0},
+};
+constexpr Ponto kW08L01P25[] = {
+    {0, 0}, {2.6806276f, 0},
+};
+constexpr Ponto kW08L01P26[] = {
+    {1.5872915f, 0}, {3.050736f, 0},
+};
+constexpr Ponto kW08L01P27[] = {
+    {0, 0}, {1.5f, 0}, {1.4650607f, 0}, {1, 0},
+};
+constexpr Ponto kW08L01P28[] = {
+    {0, 0}, {2.8958106f, 0},
+};
+constexpr Ponto kW08L01P29[] = {
+    {1.4930024f, 0}, {2.6779983f, 0},
+};
+constexpr Ponto kW08L01P30[] = {
+    {0, 0}, {1.5f, 0}, {1.4093264f, 0}, {1.6756762f, -1.1130683f},
+    {1.2611732f, 0}, {2.6246066f, 1.1130683f}, {1.5f, 0},
+};
+constexpr Ponto kW08L01P31[] = {
+    {0, 0}, {1.9646869f, 0},
+};
+constexpr Ponto kW08L01P32[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L01[] = {
+    polyline(kW08L01P1),
+    mode(1),
+    append(kW08L01P2),
+    append(kW08L01P3),
+    mode(0),
+    append(kW08L01P4),
+    rounding(6, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW08L01P5),
+    mode(1),
+    append(kW08L01P6),
+    append(kW08L01P7),
+    mode(0),
+    append(kW08L01P8),
+    mode(1),
+    append(kW08L01P9),
+    append(kW08L01P10),
+    mode(0),
+    append(kW08L01P11),
+    mode(1),
+    append(kW08L01P12),
+    rounding(3, 0.36f, pi(1, 21)),
+    append(kW08L01P13),
+    rounding(5, 0.36f, pi(1, 21)),
+    append(kW08L01P14),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L01P15),
+    append(kW08L01P16),
+    mode(1),
+    append(kW08L01P17),
+    rounding(3, 0.36f, pi(1, 21)),
+    append(kW08L01P18),
+    rounding(5, 0.36f, pi(1, 21)),
+    append(kW08L01P19),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L01P20),
+    append(kW08L01P21),
+    mode(1),
+    append(kW08L01P22),
+    append(kW08L01P23),
+    mode(0),
+    append(kW08L01P24),
+    mode(1),
+    append(kW08L01P25),
+    append(kW08L01P26),
+    mode(0),
+    append(kW08L01P27),
+    mode(1),
+    append(kW08L01P28),
+    append(kW08L01P29),
+    mode(0),
+    append(kW08L01P30),
+    rounding(6, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW08L01P31),
+    append(kW08L01P32),
+};
 
-constexpr Ponto kW08L02Points[] = {
-    {-0.5f, 0},     {6, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {2, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {2, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0}, {10, 0},
+constexpr Ponto kW08L02P1[] = {
+    {-0.5f, 0}, {4.042098f, 0}, {1, 0},
 };
-constexpr LevelStep kW08L02[] = {polyline(kW08L02Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW08L02P2[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.45f}, {0.3f, 0},
+};
+constexpr Ponto kW08L02P3[] = {
+    {1.75f, -0.5f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.45f}, {0.3f, 0},
+};
+constexpr Ponto kW08L02P4[] = {
+    {1.75f, -0.5f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.45f}, {0.3f, 0},
+};
+constexpr Ponto kW08L02P5[] = {
+    {1.75f, -0.5f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L02P6[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L02P7[] = {
+    {0, 0}, {1.8818945f, 0}, {1.3330811f, 0.4941878f}, {1.3330811f, -0.4941878f},
+    {2.0110102f, 0}, {1.3304813f, 0.6091733f}, {1.3304813f, -0.6091733f}, {1.3184198f, 0},
+    {1.0748167f, 0.6958668f}, {1.0748167f, -0.6958668f}, {1.6480914f, 0},
+};
+constexpr Ponto kW08L02P8[] = {
+    {0, 0}, {1.827198f, 0}, {1, 0},
+};
+constexpr Ponto kW08L02P9[] = {
+    {0, 0}, {3.2664664f, 0},
+};
+constexpr Ponto kW08L02P10[] = {
+    {1.6538594f, 0}, {2.031499f, 0},
+};
+constexpr Ponto kW08L02P11[] = {
+    {0, 0}, {1.5f, 0}, {0.8251415f, 0}, {2.461521f, -1.2714678f},
+    {1.0508888f, 0}, {3.1543682f, 1.2714678f}, {1.5f, 0},
+};
+constexpr Ponto kW08L02P12[] = {
+    {0, 0}, {1.3729672f, 0}, {1, 0},
+};
+constexpr Ponto kW08L02P13[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.45f}, {0.3f, 0},
+};
+constexpr Ponto kW08L02P14[] = {
+    {1.75f, -0.5f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.45f}, {0.3f, 0},
+};
+constexpr Ponto kW08L02P15[] = {
+    {1.75f, -0.5f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.45f}, {0.3f, 0},
+};
+constexpr Ponto kW08L02P16[] = {
+    {1.75f, -0.5f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L02P17[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L02P18[] = {
+    {0, 0}, {1.157278f, 0},
+};
+constexpr Ponto kW08L02P19[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L02[] = {
+    polyline(kW08L02P1),
+    mode(1),
+    append(kW08L02P2),
+    rounding(3, 0.34f, pi(1, 21)),
+    append(kW08L02P3),
+    rounding(5, 0.34f, pi(1, 21)),
+    append(kW08L02P4),
+    rounding(5, 0.34f, pi(1, 21)),
+    append(kW08L02P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L02P6),
+    append(kW08L02P7),
+    rounding(10, 0.49f, pi(1, 21)),
+    rounding(24, -0.49f, pi(-1, 21)),
+    append(kW08L02P8),
+    mode(1),
+    append(kW08L02P9),
+    append(kW08L02P10),
+    mode(0),
+    append(kW08L02P11),
+    rounding(6, 0.84f, pi(1, 19)),
+    rounding(10, -0.84f, pi(-1, 19)),
+    append(kW08L02P12),
+    mode(1),
+    append(kW08L02P13),
+    rounding(3, 0.34f, pi(1, 21)),
+    append(kW08L02P14),
+    rounding(5, 0.34f, pi(1, 21)),
+    append(kW08L02P15),
+    rounding(5, 0.34f, pi(1, 21)),
+    append(kW08L02P16),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L02P17),
+    append(kW08L02P18),
+    append(kW08L02P19),
+};
 
-constexpr Ponto kW08L03Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW08L03P1[] = {
+    {-0.5f, 0}, {3.3831675f, 0}, {1, 0},
 };
-constexpr LevelStep kW08L03[] = {polyline(kW08L03Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW08L03P2[] = {
+    {0, 0}, {2.6846008f, 0},
+};
+constexpr Ponto kW08L03P3[] = {
+    {1.6558032f, 0}, {2.42837f, 0},
+};
+constexpr Ponto kW08L03P4[] = {
+    {0, 0}, {1.5f, 0}, {1.7460804f, 0}, {1, 0},
+};
+constexpr Ponto kW08L03P5[] = {
+    {0, 0}, {3.3992739f, 0},
+};
+constexpr Ponto kW08L03P6[] = {
+    {1.6342963f, 0}, {3.0672915f, 0},
+};
+constexpr Ponto kW08L03P7[] = {
+    {0, 0}, {1.5f, 0}, {1.0197192f, 0}, {1, 0},
+};
+constexpr Ponto kW08L03P8[] = {
+    {0, 0}, {2.066984f, 0},
+};
+constexpr Ponto kW08L03P9[] = {
+    {1.6152462f, 0}, {2.4032838f, 0},
+};
+constexpr Ponto kW08L03P10[] = {
+    {0, 0}, {1.5f, 0}, {1.338238f, 0},
+};
+constexpr Ponto kW08L03P11[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L03[] = {
+    polyline(kW08L03P1),
+    mode(1),
+    append(kW08L03P2),
+    append(kW08L03P3),
+    mode(0),
+    append(kW08L03P4),
+    mode(1),
+    append(kW08L03P5),
+    append(kW08L03P6),
+    mode(0),
+    append(kW08L03P7),
+    mode(1),
+    append(kW08L03P8),
+    append(kW08L03P9),
+    mode(0),
+    append(kW08L03P10),
+    append(kW08L03P11),
+};
 
-constexpr Ponto kW08L04Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW08L04P1[] = {
+    {-0.5f, 0}, {4.3286796f, 0}, {1.1464484f, 0.7913907f}, {1.1464484f, -0.7913907f},
+    {1.4939204f, 0},
 };
-constexpr LevelStep kW08L04[] = {polyline(kW08L04Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW08L04P2[] = {
+    {0, 0}, {0.92453843f, 0}, {3.592295f, -1.6947664f}, {1.9737313f, 0},
+    {3.1584282f, 1.6947664f}, {1.5f, 0},
+};
+constexpr Ponto kW08L04P3[] = {
+    {0, 0}, {1.70052f, 0}, {1, 0},
+};
+constexpr Ponto kW08L04P4[] = {
+    {0, 0}, {2.9752612f, 0},
+};
+constexpr Ponto kW08L04P5[] = {
+    {1.6692545f, 0}, {3.0126407f, 0},
+};
+constexpr Ponto kW08L04P6[] = {
+    {0, 0}, {1.5f, 0}, {0.91320467f, 0}, {1, 0},
+};
+constexpr Ponto kW08L04P7[] = {
+    {0, 0}, {2.797589f, 0},
+};
+constexpr Ponto kW08L04P8[] = {
+    {1.6453879f, 0}, {2.6417646f, 0},
+};
+constexpr Ponto kW08L04P9[] = {
+    {0, 0}, {1.5f, 0}, {1.0513302f, 0}, {2.4244015f, -1.6115296f},
+    {1.4800489f, 0}, {3.8911989f, 1.6115296f}, {1.5f, 0},
+};
+constexpr Ponto kW08L04P10[] = {
+    {0, 0}, {1.1567246f, 0}, {1, 0},
+};
+constexpr Ponto kW08L04P11[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.48f}, {0.3f, 0},
+};
+constexpr Ponto kW08L04P12[] = {
+    {1.9f, -0.54f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.48f}, {0.3f, 0},
+};
+constexpr Ponto kW08L04P13[] = {
+    {1.9f, -0.54f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L04P14[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L04P15[] = {
+    {0, 0}, {0.9830618f, 0}, {1.0679274f, 0.7306044f}, {1.0679274f, -0.7306044f},
+    {1.9258045f, 0}, {1.1250775f, 0.74662995f}, {1.1250775f, -0.74662995f}, {1.2649065f, 0},
+};
+constexpr Ponto kW08L04P16[] = {
+    {0, 0}, {0.84581983f, 0}, {1, 0},
+};
+constexpr Ponto kW08L04P17[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L04P18[] = {
+    {0.3f, -1.5f}, {3, -1}, {3, 0},
+};
+constexpr Ponto kW08L04P19[] = {
+    {0, 0}, {1.1522284f, 0},
+};
+constexpr Ponto kW08L04P20[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L04[] = {
+    polyline(kW08L04P1),
+    rounding(4, 0.5f, pi(1, 18)),
+    rounding(10, -0.5f, pi(-1, 18)),
+    append(kW08L04P2),
+    rounding(5, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW08L04P3),
+    mode(1),
+    append(kW08L04P4),
+    append(kW08L04P5),
+    mode(0),
+    append(kW08L04P6),
+    mode(1),
+    append(kW08L04P7),
+    append(kW08L04P8),
+    mode(0),
+    append(kW08L04P9),
+    rounding(6, 0.87f, pi(1, 21)),
+    rounding(11, -0.87f, pi(-1, 21)),
+    append(kW08L04P10),
+    mode(1),
+    append(kW08L04P11),
+    rounding(3, 0.32f, pi(1, 18)),
+    append(kW08L04P12),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW08L04P13),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L04P14),
+    append(kW08L04P15),
+    rounding(7, 0.47f, pi(1, 18)),
+    rounding(19, -0.47f, pi(-1, 18)),
+    append(kW08L04P16),
+    mode(1),
+    append(kW08L04P17),
+    arc(25, {0.4f, -0.1f}, {1.4f, -0.1f}, 0.85f, pi(3, 2)),
+    mode(0),
+    append(kW08L04P18),
+    rounding(2, 0.6f, pi(1, 18)),
+    append(kW08L04P19),
+    append(kW08L04P20),
+};
 
-constexpr Ponto kW08L05Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0},
-    {1.2f, 0.5f}, {1.2f, -0.5f}, {2, 0},        {1.2f, 0.45f},  {1.2f, -0.45f},
-    {2, 0},       {1.2f, 0.5f},  {1.2f, -0.5f}, {2, 0},         {10, 0},
+constexpr Ponto kW08L05P1[] = {
+    {-0.5f, 0}, {3.8501318f, 0}, {1, 0},
 };
-constexpr LevelStep kW08L05[] = {polyline(kW08L05Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW08L05P2[] = {
+    {0, 0}, {2.810878f, 0},
+};
+constexpr Ponto kW08L05P3[] = {
+    {1.7358273f, 0}, {2.756048f, 0},
+};
+constexpr Ponto kW08L05P4[] = {
+    {0, 0}, {1.5f, 0}, {1.1517464f, 0}, {1, 0},
+};
+constexpr Ponto kW08L05P5[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW08L05P6[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW08L05P7[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L05P8[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L05P9[] = {
+    {0, 0}, {1.7348297f, 0}, {1, 0},
+};
+constexpr Ponto kW08L05P10[] = {
+    {0, 0}, {3.3364282f, 0},
+};
+constexpr Ponto kW08L05P11[] = {
+    {1.6486201f, 0}, {2.7021425f, 0},
+};
+constexpr Ponto kW08L05P12[] = {
+    {0, 0}, {1.5f, 0}, {1.2639709f, 0}, {1, 0},
+};
+constexpr Ponto kW08L05P13[] = {
+    {0, 0}, {2.460026f, 0},
+};
+constexpr Ponto kW08L05P14[] = {
+    {1.6540141f, 0}, {2.748834f, 0},
+};
+constexpr Ponto kW08L05P15[] = {
+    {0, 0}, {1.5f, 0}, {1.4869893f, 0}, {1, 0},
+};
+constexpr Ponto kW08L05P16[] = {
+    {0, 0}, {2.13502f, 0},
+};
+constexpr Ponto kW08L05P17[] = {
+    {1.6098582f, 0}, {2.7145712f, 0},
+};
+constexpr Ponto kW08L05P18[] = {
+    {0, 0}, {1.5f, 0}, {1.1823922f, 0},
+};
+constexpr Ponto kW08L05P19[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L05[] = {
+    polyline(kW08L05P1),
+    mode(1),
+    append(kW08L05P2),
+    append(kW08L05P3),
+    mode(0),
+    append(kW08L05P4),
+    mode(1),
+    append(kW08L05P5),
+    rounding(3, 0.32f, pi(1, 18)),
+    append(kW08L05P6),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW08L05P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L05P8),
+    append(kW08L05P9),
+    mode(1),
+    append(kW08L05P10),
+    append(kW08L05P11),
+    mode(0),
+    append(kW08L05P12),
+    mode(1),
+    append(kW08L05P13),
+    append(kW08L05P14),
+    mode(0),
+    append(kW08L05P15),
+    mode(1),
+    append(kW08L05P16),
+    append(kW08L05P17),
+    mode(0),
+    append(kW08L05P18),
+    append(kW08L05P19),
+};
 
-constexpr Ponto kW08L06Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW08L06P1[] = {
+    {-0.5f, 0}, {4.163891f, 0}, {1.2652856f, 0.7023281f}, {1.2652856f, -0.7023281f},
+    {1.395836f, 0}, {1.3310277f, 0.66670454f}, {1.3310277f, -0.66670454f}, {1.6167871f, 0},
+    {1.2485651f, 0.7626728f}, {1.2485651f, -0.7626728f}, {1.5190262f, 0},
 };
-constexpr LevelStep kW08L06[] = {polyline(kW08L06Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW08L06P2[] = {
+    {0, 0}, {1.5598998f, 0}, {1, 0},
+};
+constexpr Ponto kW08L06P3[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P4[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P5[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L06P6[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L06P7[] = {
+    {0, 0}, {1.6109416f, 0}, {1.1038563f, 0.65046346f}, {1.1038563f, -0.65046346f},
+    {1.3725281f, 0}, {1.0999521f, 0.5914651f}, {1.0999521f, -0.5914651f}, {1.5084f, 0},
+};
+constexpr Ponto kW08L06P8[] = {
+    {0, 0}, {1.7020214f, 0}, {1, 0},
+};
+constexpr Ponto kW08L06P9[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P10[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P11[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P12[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L06P13[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L06P14[] = {
+    {0, 0}, {1.6981384f, 0}, {1, 0},
+};
+constexpr Ponto kW08L06P15[] = {
+    {0, 0}, {3.46198f, 0},
+};
+constexpr Ponto kW08L06P16[] = {
+    {1.6382841f, 0}, {2.181703f, 0},
+};
+constexpr Ponto kW08L06P17[] = {
+    {0, 0}, {1.5f, 0}, {0.91401243f, 0}, {1, 0},
+};
+constexpr Ponto kW08L06P18[] = {
+    {0, 0}, {3.1372838f, 0},
+};
+constexpr Ponto kW08L06P19[] = {
+    {1.5940121f, 0}, {2.2535086f, 0},
+};
+constexpr Ponto kW08L06P20[] = {
+    {0, 0}, {1.5f, 0}, {1.1268787f, 0}, {1, 0},
+};
+constexpr Ponto kW08L06P21[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P22[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P23[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW08L06P24[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L06P25[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L06P26[] = {
+    {0, 0}, {1.2689149f, 0},
+};
+constexpr Ponto kW08L06P27[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L06[] = {
+    polyline(kW08L06P1),
+    rounding(10, 0.59f, pi(1, 30)),
+    rounding(36, -0.59f, pi(-1, 21)),
+    append(kW08L06P2),
+    mode(1),
+    append(kW08L06P3),
+    rounding(3, 0.31f, pi(1, 18)),
+    append(kW08L06P4),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW08L06P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L06P6),
+    append(kW08L06P7),
+    rounding(7, 0.54f, pi(1, 21)),
+    rounding(19, -0.54f, pi(-1, 19)),
+    append(kW08L06P8),
+    mode(1),
+    append(kW08L06P9),
+    rounding(3, 0.31f, pi(1, 18)),
+    append(kW08L06P10),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW08L06P11),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW08L06P12),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L06P13),
+    append(kW08L06P14),
+    mode(1),
+    append(kW08L06P15),
+    append(kW08L06P16),
+    mode(0),
+    append(kW08L06P17),
+    mode(1),
+    append(kW08L06P18),
+    append(kW08L06P19),
+    mode(0),
+    append(kW08L06P20),
+    mode(1),
+    append(kW08L06P21),
+    rounding(3, 0.31f, pi(1, 18)),
+    append(kW08L06P22),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW08L06P23),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW08L06P24),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L06P25),
+    append(kW08L06P26),
+    append(kW08L06P27),
+};
 
-constexpr Ponto kW08L07Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.3f},  {1.2f, -0.3f}, {1.75f, 0},     {1.2f, 0.35f},  {1.2f, -0.35f},
-    {1.75f, 0},   {1.2f, 0.3f},  {1.2f, -0.3f}, {1.75f, 0},    {1.2f, 0.35f},  {1.2f, -0.35f}, {1.75f, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0},    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW08L07P1[] = {
+    {-0.5f, 0}, {4.1310534f, 0}, {1, 0},
 };
-constexpr LevelStep kW08L07[] = {polyline(kW08L07Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW08L07P2[] = {
+    {0, 0}, {2.9655054f, 0},
+};
+constexpr Ponto kW08L07P3[] = {
+    {1.719587f, 0}, {3.3550262f, 0},
+};
+constexpr Ponto kW08L07P4[] = {
+    {0, 0}, {1.5f, 0}, {1.6946192f, 0}, {1, 0},
+};
+constexpr Ponto kW08L07P5[] = {
+    {0, 0}, {2.9767623f, 0},
+};
+constexpr Ponto kW08L07P6[] = {
+    {1.61262f, 0}, {3.4028451f, 0},
+};
+constexpr Ponto kW08L07P7[] = {
+    {0, 0}, {1.5f, 0}, {1.0332544f, 0}, {1, 0},
+};
+constexpr Ponto kW08L07P8[] = {
+    {0, 0}, {2.186433f, 0},
+};
+constexpr Ponto kW08L07P9[] = {
+    {1.7528014f, 0}, {2.5137665f, 0},
+};
+constexpr Ponto kW08L07P10[] = {
+    {0, 0}, {1.5f, 0}, {1.3860192f, 0}, {1, 0},
+};
+constexpr Ponto kW08L07P11[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.525f}, {0.3f, 0},
+};
+constexpr Ponto kW08L07P12[] = {
+    {2.125f, -0.6f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.525f}, {0.3f, 0},
+};
+constexpr Ponto kW08L07P13[] = {
+    {2.125f, -0.6f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L07P14[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L07P15[] = {
+    {0, 0}, {1.7724547f, 0},
+};
+constexpr Ponto kW08L07P16[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L07[] = {
+    polyline(kW08L07P1),
+    mode(1),
+    append(kW08L07P2),
+    append(kW08L07P3),
+    mode(0),
+    append(kW08L07P4),
+    mode(1),
+    append(kW08L07P5),
+    append(kW08L07P6),
+    mode(0),
+    append(kW08L07P7),
+    mode(1),
+    append(kW08L07P8),
+    append(kW08L07P9),
+    mode(0),
+    append(kW08L07P10),
+    mode(1),
+    append(kW08L07P11),
+    rounding(3, 0.3f, pi(1, 21)),
+    append(kW08L07P12),
+    rounding(5, 0.3f, pi(1, 21)),
+    append(kW08L07P13),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L07P14),
+    append(kW08L07P15),
+    append(kW08L07P16),
+};
 
-constexpr Ponto kW08L08Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {10, 0},
+constexpr Ponto kW08L08P1[] = {
+    {-0.5f, 0}, {3.7746434f, 0}, {2.7240396f, -1.6732541f}, {1.7209847f, 0},
+    {3.4652922f, 1.6732541f}, {1.5f, 0},
 };
-constexpr LevelStep kW08L08[] = {polyline(kW08L08Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW08L08P2[] = {
+    {0, 0}, {0.9380721f, 0}, {1, 0},
+};
+constexpr Ponto kW08L08P3[] = {
+    {0, 0}, {3.1351762f, 0},
+};
+constexpr Ponto kW08L08P4[] = {
+    {1.723014f, 0}, {3.248043f, 0},
+};
+constexpr Ponto kW08L08P5[] = {
+    {0, 0}, {1.5f, 0}, {1.8536696f, 0}, {1, 0},
+};
+constexpr Ponto kW08L08P6[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW08L08P7[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW08L08P8[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L08P9[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L08P10[] = {
+    {0, 0}, {1.7988328f, 0}, {1, 0},
+};
+constexpr Ponto kW08L08P11[] = {
+    {0, 0}, {2.7736914f, 0},
+};
+constexpr Ponto kW08L08P12[] = {
+    {1.6911893f, 0}, {3.307157f, 0},
+};
+constexpr Ponto kW08L08P13[] = {
+    {0, 0}, {1.5f, 0}, {1.6720129f, 0}, {1, 0},
+};
+constexpr Ponto kW08L08P14[] = {
+    {0, 0}, {2.8488398f, 0},
+};
+constexpr Ponto kW08L08P15[] = {
+    {1.8025315f, 0}, {2.6812289f, 0},
+};
+constexpr Ponto kW08L08P16[] = {
+    {0, 0}, {1.5f, 0}, {1.3379316f, 0}, {1, 0},
+};
+constexpr Ponto kW08L08P17[] = {
+    {0, 0}, {2.1877406f, 0},
+};
+constexpr Ponto kW08L08P18[] = {
+    {1.7587571f, 0}, {2.3178434f, 0},
+};
+constexpr Ponto kW08L08P19[] = {
+    {0, 0}, {1.5f, 0}, {1.3742462f, 0}, {1.0424329f, 0.7827289f},
+    {1.0424329f, -0.7827289f}, {1.9938202f, 0}, {0.91652673f, 0.7129228f}, {0.91652673f, -0.7129228f},
+    {1.5103539f, 0},
+};
+constexpr Ponto kW08L08P20[] = {
+    {0, 0}, {1.953335f, 0}, {1, 0},
+};
+constexpr Ponto kW08L08P21[] = {
+    {0, 0}, {3.1696146f, 0},
+};
+constexpr Ponto kW08L08P22[] = {
+    {1.8149676f, 0}, {3.4668238f, 0},
+};
+constexpr Ponto kW08L08P23[] = {
+    {0, 0}, {1.5f, 0}, {1.6850257f, 0}, {1, 0},
+};
+constexpr Ponto kW08L08P24[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW08L08P25[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW08L08P26[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW08L08P27[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW08L08P28[] = {
+    {0, 0}, {1.0769761f, 0},
+};
+constexpr Ponto kW08L08P29[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW08L08[] = {
+    polyline(kW08L08P1),
+    rounding(5, 1, pi(1, 19)),
+    rounding(10, -1, pi(-1, 19)),
+    append(kW08L08P2),
+    mode(1),
+    append(kW08L08P3),
+    append(kW08L08P4),
+    mode(0),
+    append(kW08L08P5),
+    mode(1),
+    append(kW08L08P6),
+    rounding(3, 0.29f, pi(1, 21)),
+    append(kW08L08P7),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW08L08P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L08P9),
+    append(kW08L08P10),
+    mode(1),
+    append(kW08L08P11),
+    append(kW08L08P12),
+    mode(0),
+    append(kW08L08P13),
+    mode(1),
+    append(kW08L08P14),
+    append(kW08L08P15),
+    mode(0),
+    append(kW08L08P16),
+    mode(1),
+    append(kW08L08P17),
+    append(kW08L08P18),
+    mode(0),
+    append(kW08L08P19),
+    rounding(8, 0.37f, pi(1, 21)),
+    rounding(24, -0.37f, pi(-1, 21)),
+    append(kW08L08P20),
+    mode(1),
+    append(kW08L08P21),
+    append(kW08L08P22),
+    mode(0),
+    append(kW08L08P23),
+    mode(1),
+    append(kW08L08P24),
+    rounding(3, 0.29f, pi(1, 21)),
+    append(kW08L08P25),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW08L08P26),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW08L08P27),
+    append(kW08L08P28),
+    append(kW08L08P29),
+};
 
-constexpr Ponto kW09L01Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW09L01P1[] = {
+    {2, 0}, {4.160203f, 0},
 };
-constexpr LevelStep kW09L01[] = {polyline(kW09L01Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW09L01P2[] = {
+    {0, 0}, {1.5f, 0}, {1.6456262f, 0}, {1, 0},
+    {1.5f, 0.85514504f}, {0.3f, 0},
+};
+constexpr Ponto kW09L01P3[] = {
+    {2.642594f, -0.5775843f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L01P4[] = {
+    {0, 0}, {1.2900755f, 0},
+};
+constexpr Ponto kW09L01P5[] = {
+    {0, 0}, {1.5f, 0}, {1.6087408f, 0},
+};
+constexpr Ponto kW09L01P6[] = {
+    {0, 0}, {1.5f, 0}, {1.3060557f, 0},
+};
+constexpr Ponto kW09L01P7[] = {
+    {0, 0}, {0.3f, 0.09f}, {0.3f, -0.09f}, {0.3f, 0.09f},
+    {0.3f, -0.09f}, {0.3f, 0.09f}, {0.3f, -0.09f}, {0.3f, 0.09f},
+    {0.3f, -0.09f}, {1.5f, 0},
+};
+constexpr Ponto kW09L01P8[] = {
+    {0, 0}, {1.9772046f, 0}, {1, 0}, {1.5f, 0.81238395f},
+    {0.3f, 0},
+};
+constexpr Ponto kW09L01P9[] = {
+    {3.4158044f, -0.71627456f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L01P10[] = {
+    {0, 0}, {0.9047298f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L01P11[] = {
+    {1.76054f, 0}, {3, 0}, {1.6572568f, 0}, {1, 0},
+    {1.5f, 0.6636806f}, {0.3f, 0},
+};
+constexpr Ponto kW09L01P12[] = {
+    {3.5515022f, -0.5390968f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L01P13[] = {
+    {0, 0}, {0.9326235f, 0},
+};
+constexpr Ponto kW09L01P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L01[] = {
+    polyline(kW09L01P1),
+    arc(10, {0, 0}, {1, 0}, 2.7023618f, pi(0.240460883944551)),
+    arc(20, {0, 0}, {0.7776437f, 0.62870526f}, -5.4047236f, pi(-0.480921767889102)),
+    arc(10, {0, 0}, {0.7279767f, -0.6856019f}, 2.7023618f, pi(0.240460883944551)),
+    append(kW09L01P2),
+    rounding(5, 0.28f, pi(1, 21)),
+    append(kW09L01P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L01P4),
+    arc(10, {0, 0}, {1, 0}, 2.906486f, pi(0.22926761370428475)),
+    arc(20, {0, 0}, {0.79714835f, 0.6037835f}, -5.812972f, pi(-0.4585352274085695)),
+    arc(10, {0, 0}, {0.75163066f, -0.6595842f}, 2.906486f, pi(0.22926761370428475)),
+    append(kW09L01P5),
+    arc(10, {0, 0}, {1, 0}, -2.2480538f, pi(-0.20951418308816738)),
+    arc(20, {0, 0}, {0.82961005f, -0.55834323f}, 4.4961076f, pi(0.41902836617633477)),
+    arc(10, {0, 0}, {0.79108953f, 0.61170036f}, -2.2480538f, pi(-0.20951418308816738)),
+    append(kW09L01P6),
+    append(kW09L01P7),
+    append(kW09L01P8),
+    rounding(4, 0.29f, pi(1, 21)),
+    append(kW09L01P9),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L01P10),
+    append(kW09L01P11),
+    rounding(5, 0.35f, pi(1, 21)),
+    append(kW09L01P12),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L01P13),
+    append(kW09L01P14),
+};
 
-constexpr Ponto kW09L02Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {10, 0},
+constexpr Ponto kW09L02P1[] = {
+    {2, 0}, {4.2819943f, 0},
 };
-constexpr LevelStep kW09L02[] = {polyline(kW09L02Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW09L02P2[] = {
+    {0, 0}, {1.5f, 0}, {1.1215352f, 0},
+};
+constexpr Ponto kW09L02P3[] = {
+    {0, 0}, {0.3f, 0.093f}, {0.3f, -0.093f}, {0.3f, 0.093f},
+    {0.3f, -0.093f}, {0.3f, 0.093f}, {0.3f, -0.093f}, {0.3f, 0.093f},
+    {0.3f, -0.093f}, {0.3f, 0.093f}, {0.3f, -0.093f}, {0.3f, 0.093f},
+    {0.3f, -0.093f}, {1.5f, 0},
+};
+constexpr Ponto kW09L02P4[] = {
+    {0, 0}, {1.8415287f, 0},
+};
+constexpr Ponto kW09L02P5[] = {
+    {0, 0}, {1.5f, 0}, {1.058424f, 0}, {1, 0},
+    {1.5f, 0.75365466f}, {0.3f, 0},
+};
+constexpr Ponto kW09L02P6[] = {
+    {2.8147998f, -0.45086613f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L02P7[] = {
+    {0, 0}, {1.8914067f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L02P8[] = {
+    {1.8017018f, 0}, {3, 0}, {1.3030269f, 0},
+};
+constexpr Ponto kW09L02P9[] = {
+    {0, 0}, {1.5f, 0}, {0.9289271f, 0},
+};
+constexpr Ponto kW09L02P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L02[] = {
+    polyline(kW09L02P1),
+    arc(10, {0, 0}, {1, 0}, 3.0596216f, pi(0.20102928363206998)),
+    arc(20, {0, 0}, {0.842765f, 0.53828174f}, -6.119243f, pi(-0.40205856726413997)),
+    arc(10, {0, 0}, {0.8071121f, -0.5903982f}, 3.0596216f, pi(0.20102928363206998)),
+    append(kW09L02P2),
+    append(kW09L02P3),
+    append(kW09L02P4),
+    arc(10, {0, 0}, {1, 0}, 2.1753004f, pi(0.2494834487326778)),
+    arc(20, {0, 0}, {0.7613537f, 0.64833677f}, -4.3506007f, pi(-0.4989668974653556)),
+    arc(10, {0, 0}, {0.7082533f, -0.70595837f}, 2.1753004f, pi(0.2494834487326778)),
+    append(kW09L02P5),
+    rounding(5, 0.31f, pi(1, 18)),
+    append(kW09L02P6),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L02P7),
+    append(kW09L02P8),
+    arc(10, {0, 0}, {1, 0}, 2.6525207f, pi(0.23675699982683215)),
+    arc(20, {0, 0}, {0.78418505f, 0.6205271f}, -5.3050413f, pi(-0.4735139996536643)),
+    arc(10, {0, 0}, {0.735905f, -0.67708486f}, 2.6525207f, pi(0.23675699982683215)),
+    append(kW09L02P9),
+    append(kW09L02P10),
+};
 
-constexpr Ponto kW09L03Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW09L03P1[] = {
+    {2, 0}, {4.013664f, 0},
 };
-constexpr LevelStep kW09L03[] = {polyline(kW09L03Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW09L03P2[] = {
+    {0, 0}, {0.3f, 0.096f}, {0.3f, -0.096f}, {0.3f, 0.096f},
+    {0.3f, -0.096f}, {0.3f, 0.096f}, {0.3f, -0.096f}, {0.3f, 0.096f},
+    {0.3f, -0.096f}, {0.3f, 0.096f}, {0.3f, -0.096f}, {0.3f, 0.096f},
+    {0.3f, -0.096f}, {1.5f, 0},
+};
+constexpr Ponto kW09L03P3[] = {
+    {0, 0}, {1.479866f, 0},
+};
+constexpr Ponto kW09L03P4[] = {
+    {0, 0}, {1.5f, 0}, {1.8510902f, 0},
+};
+constexpr Ponto kW09L03P5[] = {
+    {0, 0}, {1.5f, 0}, {1.488582f, 0},
+};
+constexpr Ponto kW09L03P6[] = {
+    {0, 0}, {1.5f, 0}, {0.88300216f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L03P7[] = {
+    {1.6575199f, 0}, {3, 0}, {1.1160372f, 0},
+};
+constexpr Ponto kW09L03P8[] = {
+    {0, 0}, {1.5f, 0}, {1.3347713f, 0},
+};
+constexpr Ponto kW09L03P9[] = {
+    {0, 0}, {0.3f, 0.096f}, {0.3f, -0.096f}, {0.3f, 0.096f},
+    {0.3f, -0.096f}, {0.3f, 0.096f}, {0.3f, -0.096f}, {0.3f, 0.096f},
+    {0.3f, -0.096f}, {0.3f, 0.096f}, {0.3f, -0.096f}, {0.3f, 0.096f},
+    {0.3f, -0.096f}, {1.5f, 0},
+};
+constexpr Ponto kW09L03P10[] = {
+    {0, 0}, {1.9354692f, 0},
+};
+constexpr Ponto kW09L03P11[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L03[] = {
+    polyline(kW09L03P1),
+    append(kW09L03P2),
+    append(kW09L03P3),
+    arc(10, {0, 0}, {1, 0}, 2.2807457f, pi(0.2606163639109779)),
+    arc(20, {0, 0}, {0.7405718f, 0.6719772f}, -4.5614915f, pi(-0.5212327278219558)),
+    arc(10, {0, 0}, {0.6831343f, -0.7302928f}, 2.2807457f, pi(0.2606163639109779)),
+    append(kW09L03P4),
+    arc(10, {0, 0}, {1, 0}, -2.763286f, pi(-0.2424445279536028)),
+    arc(20, {0, 0}, {0.7741053f, -0.6330569f}, 5.526572f, pi(0.4848890559072056)),
+    arc(10, {0, 0}, {0.7236901f, 0.6901251f}, -2.763286f, pi(-0.2424445279536028)),
+    append(kW09L03P5),
+    arc(10, {0, 0}, {1, 0}, 2.3328853f, pi(0.26624389968357787)),
+    arc(20, {0, 0}, {0.7297864f, 0.6836752f}, -4.6657705f, pi(-0.5324877993671557)),
+    arc(10, {0, 0}, {0.670117f, -0.74225545f}, 2.3328853f, pi(0.26624389968357787)),
+    append(kW09L03P6),
+    append(kW09L03P7),
+    arc(10, {0, 0}, {1, 0}, 3.1104312f, pi(0.207175077254635)),
+    arc(20, {0, 0}, {0.83328456f, 0.5528443f}, -6.2208624f, pi(-0.41435015450927)),
+    arc(10, {0, 0}, {0.7955632f, -0.60587054f}, 3.1104312f, pi(0.207175077254635)),
+    append(kW09L03P8),
+    append(kW09L03P9),
+    append(kW09L03P10),
+    append(kW09L03P11),
+};
 
-constexpr Ponto kW09L04Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.3f},   {1.2f, -0.3f}, {1.75f, 0},
-    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0},     {1.2f, 0.3f},  {1.2f, -0.3f},
-    {1.75f, 0},    {1.2f, 0.35f},  {1.2f, -0.35f}, {1.75f, 0},    {10, 0},
+constexpr Ponto kW09L04P1[] = {
+    {2, 0}, {3.8594322f, 0}, {1, 0}, {1.5f, 0.91686064f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW09L04[] = {polyline(kW09L04Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW09L04P2[] = {
+    {3.1181984f, -0.4332731f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L04P3[] = {
+    {0, 0}, {1.9919084f, 0},
+};
+constexpr Ponto kW09L04P4[] = {
+    {0, 0}, {1.5f, 0}, {1.8994534f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L04P5[] = {
+    {1.557485f, 0}, {3, 0}, {0.83368814f, 0},
+};
+constexpr Ponto kW09L04P6[] = {
+    {0, 0}, {1.5f, 0}, {1.9003924f, 0}, {1, 0},
+    {1.5f, 0.6872368f}, {0.3f, 0},
+};
+constexpr Ponto kW09L04P7[] = {
+    {3.6448178f, -0.45325425f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L04P8[] = {
+    {0, 0}, {1.6869202f, 0},
+};
+constexpr Ponto kW09L04P9[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L04[] = {
+    polyline(kW09L04P1),
+    rounding(4, 0.26f, pi(1, 21)),
+    append(kW09L04P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L04P3),
+    arc(10, {0, 0}, {1, 0}, 2.134576f, pi(0.2705846797357094)),
+    arc(20, {0, 0}, {0.7213407f, 0.6925804f}, -4.269152f, pi(-0.5411693594714188)),
+    arc(10, {0, 0}, {0.6599329f, -0.75132453f}, 2.134576f, pi(0.2705846797357094)),
+    append(kW09L04P4),
+    append(kW09L04P5),
+    arc(10, {0, 0}, {1, 0}, 2.3271413f, pi(0.2603958637111575)),
+    arc(20, {0, 0}, {0.74099064f, 0.67151535f}, -4.6542826f, pi(-0.520791727422315)),
+    arc(10, {0, 0}, {0.68364f, -0.7298194f}, 2.3271413f, pi(0.2603958637111575)),
+    append(kW09L04P6),
+    rounding(5, 0.34f, pi(1, 21)),
+    append(kW09L04P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L04P8),
+    append(kW09L04P9),
+};
 
-constexpr Ponto kW09L05Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {10, 0},
+constexpr Ponto kW09L05P1[] = {
+    {2, 0}, {3.8624833f, 0}, {1, 0}, {1.5f, 0.99169004f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW09L05[] = {polyline(kW09L05Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW09L05P2[] = {
+    {3.221468f, -0.307596f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L05P3[] = {
+    {0, 0}, {1.5864385f, 0},
+};
+constexpr Ponto kW09L05P4[] = {
+    {0, 0}, {1.5f, 0}, {1.901257f, 0}, {1, 0},
+    {1.5f, 0.82732296f}, {0.3f, 0},
+};
+constexpr Ponto kW09L05P5[] = {
+    {3.5391352f, -0.5798323f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L05P6[] = {
+    {0, 0}, {1.4445875f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L05P7[] = {
+    {1.5790098f, 0}, {3, 0}, {0.9376939f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L05P8[] = {
+    {1.7804163f, 0}, {3, 0}, {1.390575f, 0},
+};
+constexpr Ponto kW09L05P9[] = {
+    {0, 0}, {0.3f, 0.102f}, {0.3f, -0.102f}, {0.3f, 0.102f},
+    {0.3f, -0.102f}, {0.3f, 0.102f}, {0.3f, -0.102f}, {0.3f, 0.102f},
+    {0.3f, -0.102f}, {0.3f, 0.102f}, {0.3f, -0.102f}, {0.3f, 0.102f},
+    {0.3f, -0.102f}, {1.5f, 0},
+};
+constexpr Ponto kW09L05P10[] = {
+    {0, 0}, {0.8141246f, 0}, {1, 0}, {1.5f, 0.90853375f},
+    {0.3f, 0},
+};
+constexpr Ponto kW09L05P11[] = {
+    {3.0649161f, -0.6126037f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L05P12[] = {
+    {0, 0}, {1.8189802f, 0},
+};
+constexpr Ponto kW09L05P13[] = {
+    {0, 0}, {1.5f, 0}, {1.7099599f, 0},
+};
+constexpr Ponto kW09L05P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L05[] = {
+    polyline(kW09L05P1),
+    rounding(4, 0.24f, pi(1, 21)),
+    append(kW09L05P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L05P3),
+    arc(10, {0, 0}, {1, 0}, 2.3590372f, pi(0.2520636310745258)),
+    arc(20, {0, 0}, {0.75660366f, 0.65387374f}, -4.7180743f, pi(-0.5041272621490516)),
+    arc(10, {0, 0}, {0.7025077f, -0.7116761f}, 2.3590372f, pi(0.2520636310745258)),
+    append(kW09L05P4),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW09L05P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L05P6),
+    append(kW09L05P7),
+    append(kW09L05P8),
+    append(kW09L05P9),
+    append(kW09L05P10),
+    rounding(4, 0.26f, pi(1, 21)),
+    append(kW09L05P11),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L05P12),
+    arc(10, {0, 0}, {1, 0}, 2.4204748f, pi(0.2733997436768777)),
+    arc(20, {0, 0}, {0.71580535f, 0.6982998f}, -4.8409495f, pi(-0.5467994873537554)),
+    arc(10, {0, 0}, {0.6532627f, -0.75713134f}, 2.4204748f, pi(0.2733997436768777)),
+    append(kW09L05P13),
+    append(kW09L05P14),
+};
 
-constexpr Ponto kW09L06Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.4f},  {1.2f, -0.4f}, {1.5f, 0},      {1.2f, 0.45f},  {1.2f, -0.45f},
-    {1.5f, 0},    {1.2f, 0.4f},  {1.2f, -0.4f}, {1.5f, 0},     {1.2f, 0.45f},  {1.2f, -0.45f}, {1.5f, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0},     {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0},      {10, 0},
+constexpr Ponto kW09L06P1[] = {
+    {2, 0}, {4.0378485f, 0},
 };
-constexpr LevelStep kW09L06[] = {polyline(kW09L06Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW09L06P2[] = {
+    {0, 0}, {0.3f, 0.105f}, {0.3f, -0.105f}, {0.3f, 0.105f},
+    {0.3f, -0.105f}, {0.3f, 0.105f}, {0.3f, -0.105f}, {0.3f, 0.105f},
+    {0.3f, -0.105f}, {1.5f, 0},
+};
+constexpr Ponto kW09L06P3[] = {
+    {0, 0}, {0.845082f, 0},
+};
+constexpr Ponto kW09L06P4[] = {
+    {0, 0}, {1.5f, 0}, {1.7867322f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L06P5[] = {
+    {1.5867923f, 0}, {3, 0}, {1.9237752f, 0},
+};
+constexpr Ponto kW09L06P6[] = {
+    {0, 0}, {1.5f, 0}, {1.44181f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L06P7[] = {
+    {1.601789f, 0}, {3, 0}, {1.7955694f, 0},
+};
+constexpr Ponto kW09L06P8[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L06[] = {
+    polyline(kW09L06P1),
+    append(kW09L06P2),
+    append(kW09L06P3),
+    arc(10, {0, 0}, {1, 0}, 2.999073f, pi(0.2741293477288359)),
+    arc(20, {0, 0}, {0.71436334f, 0.699775f}, -5.998146f, pi(-0.5482586954576718)),
+    arc(10, {0, 0}, {0.6515255f, -0.75862676f}, 2.999073f, pi(0.2741293477288359)),
+    append(kW09L06P4),
+    append(kW09L06P5),
+    arc(10, {0, 0}, {1, 0}, -2.8419337f, pi(-0.20744720426224958)),
+    arc(20, {0, 0}, {0.832859f, -0.5534853f}, 5.6838675f, pi(0.41489440852449916)),
+    arc(10, {0, 0}, {0.79504496f, 0.6065505f}, -2.8419337f, pi(-0.20744720426224958)),
+    append(kW09L06P6),
+    append(kW09L06P7),
+    append(kW09L06P8),
+};
 
-constexpr Ponto kW09L07Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW09L07P1[] = {
+    {2, 0}, {4.1234627f, 0},
 };
-constexpr LevelStep kW09L07[] = {polyline(kW09L07Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW09L07P2[] = {
+    {0, 0}, {1.5f, 0}, {0.9488189f, 0},
+};
+constexpr Ponto kW09L07P3[] = {
+    {0, 0}, {1.5f, 0}, {1.6637708f, 0},
+};
+constexpr Ponto kW09L07P4[] = {
+    {0, 0}, {0.3f, 0.108f}, {0.3f, -0.108f}, {0.3f, 0.108f},
+    {0.3f, -0.108f}, {0.3f, 0.108f}, {0.3f, -0.108f}, {0.3f, 0.108f},
+    {0.3f, -0.108f}, {0.3f, 0.108f}, {0.3f, -0.108f}, {0.3f, 0.108f},
+    {0.3f, -0.108f}, {1.5f, 0},
+};
+constexpr Ponto kW09L07P5[] = {
+    {0, 0}, {1.6624848f, 0},
+};
+constexpr Ponto kW09L07P6[] = {
+    {0, 0}, {1.5f, 0}, {1.0943906f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L07P7[] = {
+    {1.7075958f, 0}, {3, 0}, {0.8307253f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L07P8[] = {
+    {1.6553396f, 0}, {3, 0}, {1.3365366f, 0}, {1, 0},
+    {1.5f, 0.78742236f}, {0.3f, 0},
+};
+constexpr Ponto kW09L07P9[] = {
+    {4.228509f, -0.391317f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW09L07P10[] = {
+    {0, 0}, {1.2044656f, 0},
+};
+constexpr Ponto kW09L07P11[] = {
+    {0, 0}, {1.5f, 0}, {1.2556593f, 0},
+};
+constexpr Ponto kW09L07P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L07[] = {
+    polyline(kW09L07P1),
+    arc(10, {0, 0}, {1, 0}, 2.8601787f, pi(0.23422545346842885)),
+    arc(20, {0, 0}, {0.7886065f, 0.6148982f}, -5.7203574f, pi(-0.4684509069368577)),
+    arc(10, {0, 0}, {0.74126655f, -0.67121077f}, 2.8601787f, pi(0.23422545346842885)),
+    append(kW09L07P2),
+    arc(10, {0, 0}, {1, 0}, -2.5740316f, pi(-0.275931516377568)),
+    arc(20, {0, 0}, {0.71078837f, -0.7034059f}, 5.148063f, pi(0.551863032755136)),
+    arc(10, {0, 0}, {0.64721996f, 0.7623033f}, -2.5740316f, pi(-0.275931516377568)),
+    append(kW09L07P3),
+    append(kW09L07P4),
+    append(kW09L07P5),
+    arc(10, {0, 0}, {1, 0}, 3.350914f, pi(0.2546462781586017)),
+    arc(20, {0, 0}, {0.75180876f, 0.6593812f}, -6.701828f, pi(-0.5092925563172034)),
+    arc(10, {0, 0}, {0.6967104f, -0.7173525f}, 3.350914f, pi(0.2546462781586017)),
+    append(kW09L07P6),
+    append(kW09L07P7),
+    append(kW09L07P8),
+    rounding(5, 0.3f, pi(1, 21)),
+    append(kW09L07P9),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW09L07P10),
+    arc(10, {0, 0}, {1, 0}, 2.5722406f, pi(0.24778326103907308)),
+    arc(20, {0, 0}, {0.7644615f, 0.64466935f}, -5.144481f, pi(-0.49556652207814617)),
+    arc(10, {0, 0}, {0.71201396f, -0.7021653f}, 2.5722406f, pi(0.24778326103907308)),
+    append(kW09L07P11),
+    append(kW09L07P12),
+};
 
-constexpr Ponto kW09L08Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0},        {1.2f, 0.25f},  {1.2f, -0.25f},
-    {2, 0},       {1.2f, 0.3f},  {1.2f, -0.3f}, {2, 0},         {10, 0},
+constexpr Ponto kW09L08P1[] = {
+    {2, 0}, {3.826678f, 0},
 };
-constexpr LevelStep kW09L08[] = {polyline(kW09L08Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW09L08P2[] = {
+    {0, 0}, {0.3f, 0.111f}, {0.3f, -0.111f}, {0.3f, 0.111f},
+    {0.3f, -0.111f}, {0.3f, 0.111f}, {0.3f, -0.111f}, {0.3f, 0.111f},
+    {0.3f, -0.111f}, {0.3f, 0.111f}, {0.3f, -0.111f}, {0.3f, 0.111f},
+    {0.3f, -0.111f}, {1.5f, 0},
+};
+constexpr Ponto kW09L08P3[] = {
+    {0, 0}, {1.9092622f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L08P4[] = {
+    {1.7569834f, 0}, {3, 0}, {1.3590872f, 0},
+};
+constexpr Ponto kW09L08P5[] = {
+    {0, 0}, {1.5f, 0}, {1.4557273f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW09L08P6[] = {
+    {1.6831158f, 0}, {3, 0}, {0.85599166f, 0},
+};
+constexpr Ponto kW09L08P7[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW09L08[] = {
+    polyline(kW09L08P1),
+    append(kW09L08P2),
+    append(kW09L08P3),
+    append(kW09L08P4),
+    arc(10, {0, 0}, {1, 0}, 2.3591962f, pi(0.29577383440258925)),
+    arc(20, {0, 0}, {0.67022765f, 0.74215555f}, -4.7183924f, pi(-0.5915476688051785)),
+    arc(10, {0, 0}, {0.5984744f, -0.801142f}, 2.3591962f, pi(0.29577383440258925)),
+    append(kW09L08P5),
+    append(kW09L08P6),
+    append(kW09L08P7),
+};
 
-constexpr Ponto kW10L01Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.3f},  {1.2f, -0.3f}, {1.75f, 0},     {1.2f, 0.35f},  {1.2f, -0.35f},
-    {1.75f, 0},   {1.2f, 0.3f},  {1.2f, -0.3f}, {1.75f, 0},    {1.2f, 0.35f},  {1.2f, -0.35f}, {1.75f, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0},    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW10L01P1[] = {
+    {-0.5f, 0}, {3.3318026f, 0}, {2.7298155f, -1.6312236f}, {1.7581842f, 0},
+    {3.2390776f, 1.6312236f}, {1.5f, 0},
 };
-constexpr LevelStep kW10L01[] = {polyline(kW10L01Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW10L01P2[] = {
+    {0, 0}, {1.6422279f, 0},
+};
+constexpr Ponto kW10L01P3[] = {
+    {0, 0}, {1.5f, 0}, {1.4757413f, 0},
+};
+constexpr Ponto kW10L01P4[] = {
+    {0, 0}, {1.5f, 0}, {0.91685027f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L01P5[] = {
+    {1.7727404f, 0}, {3, 0}, {1.4567279f, 0}, {2.8878834f, -1.68863f},
+    {1.4298286f, 0}, {3.5273905f, 1.68863f}, {1.5f, 0},
+};
+constexpr Ponto kW10L01P6[] = {
+    {0, 0}, {1.3723269f, 0},
+};
+constexpr Ponto kW10L01P7[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L01[] = {
+    polyline(kW10L01P1),
+    rounding(5, 1, pi(1, 19)),
+    rounding(10, -1, pi(-1, 19)),
+    append(kW10L01P2),
+    arc(10, {0, 0}, {1, 0}, 2.8876817f, pi(0.22391736177016716)),
+    arc(20, {0, 0}, {0.8061905f, 0.591656f}, -5.7753634f, pi(-0.4478347235403343)),
+    arc(10, {0, 0}, {0.7626105f, -0.646858f}, 2.8876817f, pi(0.22391736177016716)),
+    append(kW10L01P3),
+    arc(10, {0, 0}, {1, 0}, 2.9879627f, pi(0.2307984913298792)),
+    arc(20, {0, 0}, {0.7945275f, 0.6072282f}, -5.9759254f, pi(-0.4615969826597584)),
+    arc(10, {0, 0}, {0.74844974f, -0.6631915f}, 2.9879627f, pi(0.2307984913298792)),
+    append(kW10L01P4),
+    append(kW10L01P5),
+    rounding(6, 1, pi(1, 19)),
+    rounding(11, -1, pi(-1, 19)),
+    append(kW10L01P6),
+    append(kW10L01P7),
+};
 
-constexpr Ponto kW10L02Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {10, 0},
+constexpr Ponto kW10L02P1[] = {
+    {-0.5f, 0}, {3.4264822f, 0}, {1, 0},
 };
-constexpr LevelStep kW10L02[] = {polyline(kW10L02Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW10L02P2[] = {
+    {0.4f, -2.0407128f}, {3, 0}, {1.0793586f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P3[] = {
+    {0.3f, -0.48f}, {1.5582625f, 0},
+};
+constexpr Ponto kW10L02P4[] = {
+    {0.3f, -0.48f}, {1.3730137f, 0}, {1.5f, 0}, {1.989348f, 0},
+    {2.894636f, -1.7090163f}, {1.9847714f, 0}, {3.8682866f, 1.7090163f}, {1.5f, 0},
+};
+constexpr Ponto kW10L02P5[] = {
+    {0, 0}, {1.3403503f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P6[] = {
+    {0.4f, -1.5084875f}, {3, 0}, {1.2912275f, 0}, {3.2250116f, -1.7924688f},
+    {1.8933817f, 0}, {3.4747927f, 1.7924688f}, {1.5f, 0},
+};
+constexpr Ponto kW10L02P7[] = {
+    {0, 0}, {1.018717f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P8[] = {
+    {0.4f, -1.8945535f}, {3, 0}, {1.7921846f, 0},
+};
+constexpr Ponto kW10L02P9[] = {
+    {0, 0}, {1.5f, 0}, {1.5290103f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P10[] = {
+    {0.4f, -1.5337443f}, {3, 0}, {1.871103f, 0},
+};
+constexpr Ponto kW10L02P11[] = {
+    {0, 0}, {1.5f, 0}, {1.5254703f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P12[] = {
+    {0.3f, -0.48f}, {1.674769f, 0},
+};
+constexpr Ponto kW10L02P13[] = {
+    {0.3f, -0.48f}, {1.7247075f, 0}, {1.5f, 0}, {1.8660109f, 0},
+    {2.496175f, -1.3593379f}, {1.8200445f, 0}, {3.1969745f, 1.3593379f}, {1.5f, 0},
+};
+constexpr Ponto kW10L02P14[] = {
+    {0, 0}, {1.7114455f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P15[] = {
+    {0.4f, -2.0030937f}, {3, 0}, {0.8860174f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P16[] = {
+    {0.3f, -0.48f}, {1.3193011f, 0},
+};
+constexpr Ponto kW10L02P17[] = {
+    {0.3f, -0.48f}, {1.3501387f, 0},
+};
+constexpr Ponto kW10L02P18[] = {
+    {0.3f, -0.48f}, {1.3769139f, 0},
+};
+constexpr Ponto kW10L02P19[] = {
+    {0.3f, -0.48f}, {1.4107391f, 0}, {1.5f, 0}, {0.8249393f, 0},
+};
+constexpr Ponto kW10L02P20[] = {
+    {0, 0}, {1.5f, 0}, {1.9841092f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L02P21[] = {
+    {1.561321f, 0}, {3, 0}, {1.2146308f, 0}, {1, 0},
+};
+constexpr Ponto kW10L02P22[] = {
+    {0.3f, -0.48f}, {1.5558231f, 0},
+};
+constexpr Ponto kW10L02P23[] = {
+    {0.3f, -0.48f}, {1.6520555f, 0},
+};
+constexpr Ponto kW10L02P24[] = {
+    {0.3f, -0.48f}, {1.2074542f, 0},
+};
+constexpr Ponto kW10L02P25[] = {
+    {0.3f, -0.48f}, {1.2908591f, 0}, {1.5f, 0}, {1.157832f, 0},
+    {1, 0},
+};
+constexpr Ponto kW10L02P26[] = {
+    {0.3f, -0.48f}, {1.7304685f, 0},
+};
+constexpr Ponto kW10L02P27[] = {
+    {0.3f, -0.48f}, {1.2603323f, 0},
+};
+constexpr Ponto kW10L02P28[] = {
+    {0.3f, -0.48f}, {1.2340678f, 0}, {1.5f, 0}, {1.514327f, 0},
+};
+constexpr Ponto kW10L02P29[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L02[] = {
+    polyline(kW10L02P1),
+    append(kW10L02P2),
+    append(kW10L02P3),
+    append(kW10L02P4),
+    rounding(7, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW10L02P5),
+    append(kW10L02P6),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW10L02P7),
+    append(kW10L02P8),
+    arc(10, {0, 0}, {1, 0}, 2.6669426f, pi(0.21165335909746638)),
+    arc(20, {0, 0}, {0.82621783f, 0.5633508f}, -5.333885f, pi(-0.42330671819493276)),
+    arc(10, {0, 0}, {0.78696084f, -0.61700296f}, 2.6669426f, pi(0.21165335909746638)),
+    append(kW10L02P9),
+    append(kW10L02P10),
+    arc(10, {0, 0}, {1, 0}, 2.4067142f, pi(0.23256074128665283)),
+    arc(20, {0, 0}, {0.791492f, 0.61117953f}, -4.8134284f, pi(-0.46512148257330566)),
+    arc(10, {0, 0}, {0.7447667f, -0.6673249f}, 2.4067142f, pi(0.23256074128665283)),
+    append(kW10L02P11),
+    append(kW10L02P12),
+    append(kW10L02P13),
+    rounding(7, 1, pi(1, 21)),
+    rounding(12, -1, pi(-1, 21)),
+    append(kW10L02P14),
+    append(kW10L02P15),
+    append(kW10L02P16),
+    append(kW10L02P17),
+    append(kW10L02P18),
+    append(kW10L02P19),
+    arc(10, {0, 0}, {1, 0}, 2.7678504f, pi(0.2583413988134791)),
+    arc(20, {0, 0}, {0.7448788f, 0.66719973f}, -5.535701f, pi(-0.5166827976269582)),
+    arc(10, {0, 0}, {0.6883362f, -0.7253918f}, 2.7678504f, pi(0.2583413988134791)),
+    append(kW10L02P20),
+    append(kW10L02P21),
+    append(kW10L02P22),
+    append(kW10L02P23),
+    append(kW10L02P24),
+    append(kW10L02P25),
+    append(kW10L02P26),
+    append(kW10L02P27),
+    append(kW10L02P28),
+    append(kW10L02P29),
+};
 
-constexpr Ponto kW10L03Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.4f},   {1.2f, -0.4f}, {1.5f, 0},
-    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.5f, 0},      {1.2f, 0.4f},  {1.2f, -0.4f},
-    {1.5f, 0},     {1.2f, 0.45f},  {1.2f, -0.45f}, {1.5f, 0},     {10, 0},
+constexpr Ponto kW10L03P1[] = {
+    {-0.5f, 0}, {3.683336f, 0}, {2.3731534f, -1.4671016f}, {1.0985513f, 0},
+    {2.6842203f, 1.4671016f}, {1.5f, 0},
 };
-constexpr LevelStep kW10L03[] = {polyline(kW10L03Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW10L03P2[] = {
+    {0, 0}, {1.082028f, 0}, {1, 0},
+};
+constexpr Ponto kW10L03P3[] = {
+    {0.4f, -1.7122548f}, {3, 0}, {1.4866486f, 0},
+};
+constexpr Ponto kW10L03P4[] = {
+    {0, 0}, {1.5f, 0}, {1.6129336f, 0}, {1, 0},
+};
+constexpr Ponto kW10L03P5[] = {
+    {0.3f, -0.495f}, {1.4699498f, 0},
+};
+constexpr Ponto kW10L03P6[] = {
+    {0.3f, -0.495f}, {1.4095691f, 0}, {1.5f, 0}, {1.6532197f, 0},
+    {1.5f, 0},
+};
+constexpr Ponto kW10L03P7[] = {
+    {1.5883083f, 0}, {3, 0}, {0.8667854f, 0},
+};
+constexpr Ponto kW10L03P8[] = {
+    {0, 0}, {1.5f, 0}, {1.1950614f, 0}, {1, 0},
+};
+constexpr Ponto kW10L03P9[] = {
+    {0.3f, -0.495f}, {1.4918435f, 0},
+};
+constexpr Ponto kW10L03P10[] = {
+    {0.3f, -0.495f}, {1.6547071f, 0},
+};
+constexpr Ponto kW10L03P11[] = {
+    {0.3f, -0.495f}, {1.684804f, 0}, {1.5f, 0}, {1.6251533f, 0},
+    {2.843719f, -1.4101852f}, {1.5659558f, 0}, {3.043237f, 1.4101852f}, {1.5f, 0},
+};
+constexpr Ponto kW10L03P12[] = {
+    {0, 0}, {1.9687793f, 0},
+};
+constexpr Ponto kW10L03P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L03[] = {
+    polyline(kW10L03P1),
+    rounding(5, 0.96f, pi(1, 21)),
+    rounding(11, -0.96f, pi(-1, 21)),
+    append(kW10L03P2),
+    append(kW10L03P3),
+    arc(10, {0, 0}, {1, 0}, 2.3211906f, pi(0.22284949332434417)),
+    arc(20, {0, 0}, {0.80797327f, 0.58921915f}, -4.642381f, pi(-0.44569898664868834)),
+    arc(10, {0, 0}, {0.76477623f, -0.644296f}, 2.3211906f, pi(0.22284949332434417)),
+    append(kW10L03P4),
+    append(kW10L03P5),
+    append(kW10L03P6),
+    append(kW10L03P7),
+    arc(10, {0, 0}, {1, 0}, 2.2931566f, pi(0.27207972291325433)),
+    arc(20, {0, 0}, {0.7184066f, 0.6956234f}, -4.5863132f, pi(-0.5441594458265087)),
+    arc(10, {0, 0}, {0.6563968f, -0.7544158f}, 2.2931566f, pi(0.27207972291325433)),
+    append(kW10L03P8),
+    append(kW10L03P9),
+    append(kW10L03P10),
+    append(kW10L03P11),
+    rounding(7, 1, pi(1, 18)),
+    rounding(11, -1, pi(-1, 18)),
+    append(kW10L03P12),
+    append(kW10L03P13),
+};
 
-constexpr Ponto kW10L04Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {1.75f, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW10L04P1[] = {
+    {-0.5f, 0}, {3.1065097f, 0}, {2.1301758f, -1.3655939f}, {1.0619012f, 0},
+    {3.2847095f, 1.3655939f}, {1.5f, 0},
 };
-constexpr LevelStep kW10L04[] = {polyline(kW10L04Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW10L04P2[] = {
+    {0, 0}, {1.85028f, 0},
+};
+constexpr Ponto kW10L04P3[] = {
+    {0, 0}, {1.5f, 0}, {1.3454581f, 0},
+};
+constexpr Ponto kW10L04P4[] = {
+    {0, 0}, {1.5f, 0}, {1.8580527f, 0},
+};
+constexpr Ponto kW10L04P5[] = {
+    {0, 0}, {1.5f, 0}, {0.9748299f, 0}, {1, 0},
+};
+constexpr Ponto kW10L04P6[] = {
+    {0.3f, -0.51f}, {1.2165416f, 0},
+};
+constexpr Ponto kW10L04P7[] = {
+    {0.3f, -0.51f}, {1.3186703f, 0}, {1.5f, 0}, {1.5522654f, 0},
+    {1.5f, 0},
+};
+constexpr Ponto kW10L04P8[] = {
+    {1.582141f, 0}, {3, 0}, {1.222226f, 0}, {2.3750641f, -1.5725688f},
+    {1.6707904f, 0}, {3.087101f, 1.5725688f}, {1.5f, 0},
+};
+constexpr Ponto kW10L04P9[] = {
+    {0, 0}, {0.8620259f, 0}, {1, 0},
+};
+constexpr Ponto kW10L04P10[] = {
+    {0.3f, -0.51f}, {1.7507887f, 0},
+};
+constexpr Ponto kW10L04P11[] = {
+    {0.3f, -0.51f}, {1.6943227f, 0},
+};
+constexpr Ponto kW10L04P12[] = {
+    {0.3f, -0.51f}, {1.2485034f, 0},
+};
+constexpr Ponto kW10L04P13[] = {
+    {0.3f, -0.51f}, {1.2509403f, 0}, {1.5f, 0}, {1.3453801f, 0},
+    {1, 0},
+};
+constexpr Ponto kW10L04P14[] = {
+    {0.3f, -0.51f}, {1.7762542f, 0},
+};
+constexpr Ponto kW10L04P15[] = {
+    {0.3f, -0.51f}, {1.4372222f, 0},
+};
+constexpr Ponto kW10L04P16[] = {
+    {0.3f, -0.51f}, {1.7911199f, 0},
+};
+constexpr Ponto kW10L04P17[] = {
+    {0.3f, -0.51f}, {1.5269367f, 0}, {1.5f, 0}, {1.4637638f, 0},
+    {2.6919024f, -1.3259681f}, {1.1457424f, 0}, {2.8013442f, 1.3259681f}, {1.5f, 0},
+};
+constexpr Ponto kW10L04P18[] = {
+    {0, 0}, {1.3134596f, 0},
+};
+constexpr Ponto kW10L04P19[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L04[] = {
+    polyline(kW10L04P1),
+    rounding(5, 0.9f, pi(1, 21)),
+    rounding(10, -0.9f, pi(-1, 21)),
+    append(kW10L04P2),
+    arc(10, {0, 0}, {1, 0}, 2.7905555f, pi(0.24052058668045836)),
+    arc(20, {0, 0}, {0.7775375f, 0.6288365f}, -5.581111f, pi(-0.48104117336091673)),
+    arc(10, {0, 0}, {0.7278481f, -0.6857384f}, 2.7905555f, pi(0.24052058668045836)),
+    append(kW10L04P3),
+    arc(10, {0, 0}, {1, 0}, 2.8679154f, pi(0.22600189084665373)),
+    arc(20, {0, 0}, {0.8026894f, 0.5963973f}, -5.735831f, pi(-0.45200378169330746)),
+    arc(10, {0, 0}, {0.75835806f, -0.65183824f}, 2.8679154f, pi(0.22600189084665373)),
+    append(kW10L04P4),
+    arc(10, {0, 0}, {1, 0}, 2.7545388f, pi(0.24387290606143275)),
+    arc(20, {0, 0}, {0.7715423f, 0.636178f}, -5.5090775f, pi(-0.4877458121228655)),
+    arc(10, {0, 0}, {0.72058594f, -0.69336563f}, 2.7545388f, pi(0.24387290606143275)),
+    append(kW10L04P5),
+    append(kW10L04P6),
+    append(kW10L04P7),
+    append(kW10L04P8),
+    rounding(6, 1, pi(1, 18)),
+    rounding(11, -1, pi(-1, 18)),
+    append(kW10L04P9),
+    append(kW10L04P10),
+    append(kW10L04P11),
+    append(kW10L04P12),
+    append(kW10L04P13),
+    append(kW10L04P14),
+    append(kW10L04P15),
+    append(kW10L04P16),
+    append(kW10L04P17),
+    rounding(7, 1, pi(1, 18)),
+    rounding(11, -1, pi(-1, 18)),
+    append(kW10L04P18),
+    append(kW10L04P19),
+};
 
-constexpr Ponto kW10L05Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {10, 0},
+constexpr Ponto kW10L05P1[] = {
+    {-0.5f, 0}, {3.4965534f, 0},
 };
-constexpr LevelStep kW10L05[] = {polyline(kW10L05Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW10L05P2[] = {
+    {0, 0}, {1.5f, 0}, {1.7611307f, 0}, {1, 0},
+};
+constexpr Ponto kW10L05P3[] = {
+    {0.4f, -1.8084116f}, {3, 0}, {1.2618297f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L05P4[] = {
+    {1.6011217f, 0}, {3, 0}, {0.9490686f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L05P5[] = {
+    {1.7117783f, 0}, {3, 0}, {1.8586102f, 0},
+};
+constexpr Ponto kW10L05P6[] = {
+    {0, 0}, {1.5f, 0}, {1.8015853f, 0}, {1, 0},
+};
+constexpr Ponto kW10L05P7[] = {
+    {0.4f, -1.8401188f}, {3, 0}, {0.87552077f, 0}, {3.0193453f, -1.9330299f},
+    {1.5869039f, 0}, {4.008047f, 1.9330299f}, {1.5f, 0},
+};
+constexpr Ponto kW10L05P8[] = {
+    {0, 0}, {1.0504758f, 0}, {1, 0},
+};
+constexpr Ponto kW10L05P9[] = {
+    {0.4f, -2.370949f}, {3, 0}, {1.3432242f, 0},
+};
+constexpr Ponto kW10L05P10[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L05[] = {
+    polyline(kW10L05P1),
+    arc(10, {0, 0}, {1, 0}, 2.4217525f, pi(0.25551313729422515)),
+    arc(20, {0, 0}, {0.7501904f, 0.6612219f}, -4.843505f, pi(-0.5110262745884503)),
+    arc(10, {0, 0}, {0.69475424f, -0.7192472f}, 2.4217525f, pi(0.25551313729422515)),
+    append(kW10L05P2),
+    append(kW10L05P3),
+    append(kW10L05P4),
+    append(kW10L05P5),
+    arc(10, {0, 0}, {1, 0}, 2.269663f, pi(0.30145537215286344)),
+    arc(20, {0, 0}, {0.6582196f, 0.752826f}, -4.539326f, pi(-0.6029107443057269)),
+    arc(10, {0, 0}, {0.58408016f, -0.811696f}, 2.269663f, pi(0.30145537215286344)),
+    append(kW10L05P6),
+    append(kW10L05P7),
+    rounding(6, 0.74f, pi(1, 18)),
+    rounding(11, -0.74f, pi(-1, 18)),
+    append(kW10L05P8),
+    append(kW10L05P9),
+    append(kW10L05P10),
+};
 
-constexpr Ponto kW10L06Points[] = {
-    {-0.5f, 0},     {6, 0},    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW10L06P1[] = {
+    {-0.5f, 0}, {3.2851114f, 0}, {1, 0},
 };
-constexpr LevelStep kW10L06[] = {polyline(kW10L06Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW10L06P2[] = {
+    {0.4f, -2.4584413f}, {3, 0}, {1.7764618f, 0}, {1, 0},
+};
+constexpr Ponto kW10L06P3[] = {
+    {0.3f, -0.54f}, {1.5148494f, 0},
+};
+constexpr Ponto kW10L06P4[] = {
+    {0.3f, -0.54f}, {1.3607f, 0},
+};
+constexpr Ponto kW10L06P5[] = {
+    {0.3f, -0.54f}, {1.3413378f, 0},
+};
+constexpr Ponto kW10L06P6[] = {
+    {0.3f, -0.54f}, {1.2111491f, 0}, {1.5f, 0}, {0.9278827f, 0},
+    {2.9074557f, -1.8157307f}, {1.7859031f, 0}, {3.8157184f, 1.8157307f}, {1.5f, 0},
+};
+constexpr Ponto kW10L06P7[] = {
+    {0, 0}, {1.828162f, 0}, {1, 0},
+};
+constexpr Ponto kW10L06P8[] = {
+    {0.3f, -0.54f}, {1.3768398f, 0},
+};
+constexpr Ponto kW10L06P9[] = {
+    {0.3f, -0.54f}, {1.5755016f, 0},
+};
+constexpr Ponto kW10L06P10[] = {
+    {0.3f, -0.54f}, {1.6500072f, 0},
+};
+constexpr Ponto kW10L06P11[] = {
+    {0.3f, -0.54f}, {1.6810666f, 0}, {1.5f, 0}, {1.4852165f, 0},
+    {1.5f, 0},
+};
+constexpr Ponto kW10L06P12[] = {
+    {1.6090288f, 0}, {3, 0}, {1.3817191f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L06P13[] = {
+    {1.6310979f, 0}, {3, 0}, {1.007153f, 0}, {2.8413281f, -1.8357686f},
+    {1.9975175f, 0}, {3.4560456f, 1.8357686f}, {1.5f, 0},
+};
+constexpr Ponto kW10L06P14[] = {
+    {0, 0}, {1.5789132f, 0}, {1, 0},
+};
+constexpr Ponto kW10L06P15[] = {
+    {0.3f, -0.54f}, {1.4968593f, 0},
+};
+constexpr Ponto kW10L06P16[] = {
+    {0.3f, -0.54f}, {1.3320774f, 0},
+};
+constexpr Ponto kW10L06P17[] = {
+    {0.3f, -0.54f}, {1.3697397f, 0},
+};
+constexpr Ponto kW10L06P18[] = {
+    {0.3f, -0.54f}, {1.5631851f, 0}, {1.5f, 0}, {0.97895783f, 0},
+};
+constexpr Ponto kW10L06P19[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L06[] = {
+    polyline(kW10L06P1),
+    append(kW10L06P2),
+    append(kW10L06P3),
+    append(kW10L06P4),
+    append(kW10L06P5),
+    append(kW10L06P6),
+    rounding(7, 0.8f, pi(1, 21)),
+    rounding(12, -0.8f, pi(-1, 21)),
+    append(kW10L06P7),
+    append(kW10L06P8),
+    append(kW10L06P9),
+    append(kW10L06P10),
+    append(kW10L06P11),
+    append(kW10L06P12),
+    append(kW10L06P13),
+    rounding(6, 0.85f, pi(1, 21)),
+    rounding(12, -0.85f, pi(-1, 21)),
+    append(kW10L06P14),
+    append(kW10L06P15),
+    append(kW10L06P16),
+    append(kW10L06P17),
+    append(kW10L06P18),
+    append(kW10L06P19),
+};
 
-constexpr Ponto kW10L07Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {1.75f, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0},    {1.2f, 0.35f},  {1.2f, -0.35f},
-    {1.75f, 0},   {1.2f, 0.4f},  {1.2f, -0.4f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW10L07P1[] = {
+    {-0.5f, 0}, {4.058985f, 0},
 };
-constexpr LevelStep kW10L07[] = {polyline(kW10L07Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW10L07P2[] = {
+    {0, 0}, {1.5f, 0}, {1.0774194f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L07P3[] = {
+    {1.8067985f, 0}, {3, 0}, {0.9090398f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L07P4[] = {
+    {1.7284293f, 0}, {3, 0}, {1.8396268f, 0}, {1, 0},
+};
+constexpr Ponto kW10L07P5[] = {
+    {0.4f, -1.8507531f}, {3, 0}, {0.8495067f, 0}, {3.3799286f, -1.6648989f},
+    {1.3979515f, 0}, {3.2377446f, 1.6648989f}, {1.5f, 0},
+};
+constexpr Ponto kW10L07P6[] = {
+    {0, 0}, {1.1377994f, 0},
+};
+constexpr Ponto kW10L07P7[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L07[] = {
+    polyline(kW10L07P1),
+    arc(10, {0, 0}, {1, 0}, 3.276157f, pi(0.3092217255787698)),
+    arc(20, {0, 0}, {0.64153105f, 0.76709706f}, -6.552314f, pi(-0.6184434511575396)),
+    arc(10, {0, 0}, {0.5641039f, -0.8257038f}, 3.276157f, pi(0.3092217255787698)),
+    append(kW10L07P2),
+    append(kW10L07P3),
+    append(kW10L07P4),
+    append(kW10L07P5),
+    rounding(6, 0.91f, pi(1, 18)),
+    rounding(10, -0.91f, pi(-1, 18)),
+    append(kW10L07P6),
+    append(kW10L07P7),
+};
 
-constexpr Ponto kW10L08Points[] = {
-    {-0.5f, 0},     {6, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {2, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {2, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0}, {10, 0},
+constexpr Ponto kW10L08P1[] = {
+    {-0.5f, 0}, {3.4022434f, 0},
 };
-constexpr LevelStep kW10L08[] = {polyline(kW10L08Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW10L08P2[] = {
+    {0, 0}, {1.5f, 0}, {1.1307709f, 0}, {1, 0},
+};
+constexpr Ponto kW10L08P3[] = {
+    {0.4f, -2.5136108f}, {3, 0}, {1.1545887f, 0}, {1, 0},
+};
+constexpr Ponto kW10L08P4[] = {
+    {0.3f, -0.57f}, {1.7102587f, 0},
+};
+constexpr Ponto kW10L08P5[] = {
+    {0.3f, -0.57f}, {1.7297295f, 0},
+};
+constexpr Ponto kW10L08P6[] = {
+    {0.3f, -0.57f}, {1.6988558f, 0},
+};
+constexpr Ponto kW10L08P7[] = {
+    {0.3f, -0.57f}, {1.3037777f, 0}, {1.5f, 0}, {1.3677932f, 0},
+    {1.5f, 0},
+};
+constexpr Ponto kW10L08P8[] = {
+    {1.8256866f, 0}, {3, 0}, {0.88298035f, 0},
+};
+constexpr Ponto kW10L08P9[] = {
+    {0, 0}, {1.5f, 0}, {1.2811346f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW10L08P10[] = {
+    {1.6717068f, 0}, {3, 0}, {1.8555444f, 0},
+};
+constexpr Ponto kW10L08P11[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW10L08[] = {
+    polyline(kW10L08P1),
+    arc(10, {0, 0}, {1, 0}, 3.0213249f, pi(0.3088477450040593)),
+    arc(20, {0, 0}, {0.6423418f, 0.7664183f}, -6.0426497f, pi(-0.6176954900081186)),
+    arc(10, {0, 0}, {0.56507367f, -0.82504046f}, 3.0213249f, pi(0.3088477450040593)),
+    append(kW10L08P2),
+    append(kW10L08P3),
+    append(kW10L08P4),
+    append(kW10L08P5),
+    append(kW10L08P6),
+    append(kW10L08P7),
+    append(kW10L08P8),
+    arc(10, {0, 0}, {1, 0}, 3.0610614f, pi(0.29012670689372755)),
+    arc(20, {0, 0}, {0.68199164f, 0.73135996f}, -6.122123f, pi(-0.5802534137874551)),
+    arc(10, {0, 0}, {0.61259246f, -0.79039896f}, 3.0610614f, pi(0.29012670689372755)),
+    append(kW10L08P9),
+    append(kW10L08P10),
+    append(kW10L08P11),
+};
 
-constexpr Ponto kW13L01Points[] = {
-    {-0.5f, 0},    {6, 0},     {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW13L01P1[] = {
+    {1, 0}, {4.0565286f, 0}, {1, 0}, {1.5f, 0.8539259f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW13L01[] = {polyline(kW13L01Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW13L01P2[] = {
+    {2.920988f, -0.5958784f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L01P3[] = {
+    {0, 0}, {1.1281465f, 0}, {1, 0},
+};
+constexpr Ponto kW13L01P4[] = {
+    {0.4f, -1.8148386f}, {3, 0}, {1.9643255f, 0}, {1, 0},
+};
+constexpr Ponto kW13L01P5[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.48f}, {0.3f, 0},
+};
+constexpr Ponto kW13L01P6[] = {
+    {1.9f, -0.54f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.48f}, {0.3f, 0},
+};
+constexpr Ponto kW13L01P7[] = {
+    {1.9f, -0.54f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.48f}, {0.3f, 0},
+};
+constexpr Ponto kW13L01P8[] = {
+    {1.9f, -0.54f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L01P9[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L01P10[] = {
+    {0, 0}, {1.7979654f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L01P11[] = {
+    {1.6029503f, 0}, {3, 0}, {1.885392f, 0},
+};
+constexpr Ponto kW13L01P12[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L01[] = {
+    polyline(kW13L01P1),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW13L01P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L01P3),
+    append(kW13L01P4),
+    mode(1),
+    append(kW13L01P5),
+    rounding(3, 0.32f, pi(1, 18)),
+    append(kW13L01P6),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW13L01P7),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW13L01P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L01P9),
+    append(kW13L01P10),
+    append(kW13L01P11),
+    append(kW13L01P12),
+};
 
-constexpr Ponto kW13L02Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.3f},  {1.2f, -0.3f}, {2, 0},         {1.2f, 0.35f},  {1.2f, -0.35f},
-    {2, 0},       {1.2f, 0.3f},  {1.2f, -0.3f}, {2, 0},        {1.2f, 0.35f},  {1.2f, -0.35f}, {2, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {2, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0},         {10, 0},
+constexpr Ponto kW13L02P1[] = {
+    {1, 0}, {3.6093829f, 0}, {1, 0},
 };
-constexpr LevelStep kW13L02[] = {polyline(kW13L02Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW13L02P2[] = {
+    {0.4f, -2.2299922f}, {3, 0}, {0.9110857f, 0}, {1, 0},
+};
+constexpr Ponto kW13L02P3[] = {
+    {0.4f, -1.7992449f}, {3, 0}, {1.4910661f, 0}, {1, 0},
+};
+constexpr Ponto kW13L02P4[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW13L02P5[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW13L02P6[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW13L02P7[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L02P8[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L02P9[] = {
+    {0, 0}, {1.9176985f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L02P10[] = {
+    {1.6295378f, 0}, {3, 0}, {1.2160571f, 0}, {1, 0},
+};
+constexpr Ponto kW13L02P11[] = {
+    {0.4f, -1.8938614f}, {3, 0}, {0.99021465f, 0},
+};
+constexpr Ponto kW13L02P12[] = {
+    {0, 0}, {1.5f, 0}, {1.9670403f, 0}, {1, 0},
+};
+constexpr Ponto kW13L02P13[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW13L02P14[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW13L02P15[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW13L02P16[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L02P17[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L02P18[] = {
+    {0, 0}, {1.0901295f, 0},
+};
+constexpr Ponto kW13L02P19[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L02[] = {
+    polyline(kW13L02P1),
+    append(kW13L02P2),
+    append(kW13L02P3),
+    mode(1),
+    append(kW13L02P4),
+    rounding(3, 0.32f, pi(1, 18)),
+    append(kW13L02P5),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW13L02P6),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW13L02P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L02P8),
+    append(kW13L02P9),
+    append(kW13L02P10),
+    append(kW13L02P11),
+    arc(10, {0, 0}, {1, 0}, -2.4094746f, pi(-0.20146618291622514)),
+    arc(20, {0, 0}, {0.84209937f, -0.5393224f}, 4.818949f, pi(0.4029323658324503)),
+    arc(10, {0, 0}, {0.806301f, 0.59150547f}, -2.4094746f, pi(-0.20146618291622514)),
+    append(kW13L02P12),
+    mode(1),
+    append(kW13L02P13),
+    rounding(3, 0.32f, pi(1, 18)),
+    append(kW13L02P14),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW13L02P15),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW13L02P16),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L02P17),
+    append(kW13L02P18),
+    append(kW13L02P19),
+};
 
-constexpr Ponto kW13L03Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW13L03P1[] = {
+    {1, 0}, {3.798339f, 0}, {1, 0},
 };
-constexpr LevelStep kW13L03[] = {polyline(kW13L03Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW13L03P2[] = {
+    {0.4f, -1.7924415f}, {3, 0}, {1.8830969f, 0}, {1, 0},
+    {1.5f, 0.863383f}, {0.3f, 0},
+};
+constexpr Ponto kW13L03P3[] = {
+    {3.1824026f, -0.6176099f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L03P4[] = {
+    {0, 0}, {1.1925075f, 0}, {1, 0}, {1.5f, 0.9557901f},
+    {0.3f, 0},
+};
+constexpr Ponto kW13L03P5[] = {
+    {3.4868526f, -0.54144514f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L03P6[] = {
+    {0, 0}, {1.1085912f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L03P7[] = {
+    {1.6360222f, 0}, {3, 0}, {1.5052437f, 0}, {1, 0},
+};
+constexpr Ponto kW13L03P8[] = {
+    {0.4f, -2.3848426f}, {3, 0}, {1.0693437f, 0}, {1, 0},
+};
+constexpr Ponto kW13L03P9[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW13L03P10[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW13L03P11[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L03P12[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L03P13[] = {
+    {0, 0}, {1.1769189f, 0}, {1, 0},
+};
+constexpr Ponto kW13L03P14[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW13L03P15[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW13L03P16[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.51f}, {0.3f, 0},
+};
+constexpr Ponto kW13L03P17[] = {
+    {2.05f, -0.58f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L03P18[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L03P19[] = {
+    {0, 0}, {1.9647639f, 0},
+};
+constexpr Ponto kW13L03P20[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L03[] = {
+    polyline(kW13L03P1),
+    append(kW13L03P2),
+    rounding(5, 0.28f, pi(1, 21)),
+    append(kW13L03P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L03P4),
+    rounding(4, 0.25f, pi(1, 21)),
+    append(kW13L03P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L03P6),
+    append(kW13L03P7),
+    append(kW13L03P8),
+    mode(1),
+    append(kW13L03P9),
+    rounding(3, 0.31f, pi(1, 18)),
+    append(kW13L03P10),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW13L03P11),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L03P12),
+    append(kW13L03P13),
+    mode(1),
+    append(kW13L03P14),
+    rounding(3, 0.31f, pi(1, 18)),
+    append(kW13L03P15),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW13L03P16),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW13L03P17),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L03P18),
+    append(kW13L03P19),
+    append(kW13L03P20),
+};
 
-constexpr Ponto kW13L04Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.4f},   {1.2f, -0.4f}, {1.75f, 0},
-    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0},     {1.2f, 0.4f},  {1.2f, -0.4f},
-    {1.75f, 0},    {1.2f, 0.45f},  {1.2f, -0.45f}, {1.75f, 0},    {10, 0},
+constexpr Ponto kW13L04P1[] = {
+    {1, 0}, {4.321296f, 0}, {1, 0},
 };
-constexpr LevelStep kW13L04[] = {polyline(kW13L04Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW13L04P2[] = {
+    {0.4f, -1.746442f}, {3, 0}, {1.5609535f, 0},
+};
+constexpr Ponto kW13L04P3[] = {
+    {0, 0}, {1.5f, 0}, {1.3262737f, 0}, {1, 0},
+};
+constexpr Ponto kW13L04P4[] = {
+    {0.4f, -2.100461f}, {3, 0}, {0.8211868f, 0}, {1, 0},
+};
+constexpr Ponto kW13L04P5[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.525f}, {0.3f, 0},
+};
+constexpr Ponto kW13L04P6[] = {
+    {2.125f, -0.6f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.525f}, {0.3f, 0},
+};
+constexpr Ponto kW13L04P7[] = {
+    {2.125f, -0.6f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L04P8[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L04P9[] = {
+    {0, 0}, {1.5235062f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L04P10[] = {
+    {1.7780168f, 0}, {3, 0}, {1.6652403f, 0}, {1, 0},
+    {1.5f, 1.0391695f}, {0.3f, 0},
+};
+constexpr Ponto kW13L04P11[] = {
+    {3.503199f, -0.4380098f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L04P12[] = {
+    {0, 0}, {1.5486431f, 0},
+};
+constexpr Ponto kW13L04P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L04[] = {
+    polyline(kW13L04P1),
+    append(kW13L04P2),
+    arc(10, {0, 0}, {1, 0}, -2.830472f, pi(-0.2287477900792256)),
+    arc(20, {0, 0}, {0.7980349f, -0.60261124f}, 5.660944f, pi(0.4574955801584512)),
+    arc(10, {0, 0}, {0.7527068f, 0.65835583f}, -2.830472f, pi(-0.2287477900792256)),
+    append(kW13L04P3),
+    append(kW13L04P4),
+    mode(1),
+    append(kW13L04P5),
+    rounding(3, 0.3f, pi(1, 21)),
+    append(kW13L04P6),
+    rounding(5, 0.3f, pi(1, 21)),
+    append(kW13L04P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L04P8),
+    append(kW13L04P9),
+    append(kW13L04P10),
+    rounding(5, 0.23f, pi(1, 18)),
+    append(kW13L04P11),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L04P12),
+    append(kW13L04P13),
+};
 
-constexpr Ponto kW13L05Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {10, 0},
+constexpr Ponto kW13L05P1[] = {
+    {0, 14}, {3.1732147f, 0}, {1, 0},
 };
-constexpr LevelStep kW13L05[] = {polyline(kW13L05Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW13L05P2[] = {
+    {0.4f, -2.1345172f}, {3, 0}, {1.553462f, 0},
+};
+constexpr Ponto kW13L05P3[] = {
+    {0, 0}, {1.5f, 0}, {0.9586736f, 0}, {1, 0},
+    {1.5f, 0.96525806f}, {0.3f, 0},
+};
+constexpr Ponto kW13L05P4[] = {
+    {3.7468534f, -0.64467865f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L05P5[] = {
+    {0, 0}, {0.9177106f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L05P6[] = {
+    {1.5918827f, 0}, {3, 0}, {0.9765698f, 0}, {1, 0},
+};
+constexpr Ponto kW13L05P7[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW13L05P8[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW13L05P9[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L05P10[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L05P11[] = {
+    {0, 0}, {0.9499072f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L05P12[] = {
+    {1.7912028f, 0}, {3, 0}, {1.5941161f, 0}, {1, 0},
+};
+constexpr Ponto kW13L05P13[] = {
+    {0.4f, -2.526841f}, {3, 0}, {0.9491917f, 0}, {1, 0},
+};
+constexpr Ponto kW13L05P14[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW13L05P15[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.54f}, {0.3f, 0},
+};
+constexpr Ponto kW13L05P16[] = {
+    {2.2f, -0.62f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L05P17[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L05P18[] = {
+    {0, 0}, {1.9379115f, 0}, {1, 0}, {1.5f, 0.84852964f},
+    {0.3f, 0},
+};
+constexpr Ponto kW13L05P19[] = {
+    {4.492078f, -0.76327217f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L05P20[] = {
+    {0, 0}, {1.0041698f, 0}, {1, 0},
+};
+constexpr Ponto kW13L05P21[] = {
+    {0.4f, -2.0894535f}, {3, 0}, {1.5349003f, 0}, {1, 0},
+    {1.5f, 1.0342268f}, {0.3f, 0},
+};
+constexpr Ponto kW13L05P22[] = {
+    {3.5495446f, -0.3446349f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L05P23[] = {
+    {0, 0}, {1.6677138f, 0}, {0.1f, 0},
+};
+constexpr Ponto kW13L05P24[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L05[] = {
+    polyline(kW13L05P1),
+    append(kW13L05P2),
+    arc(10, {0, 0}, {1, 0}, -2.9630797f, pi(-0.249602038994407)),
+    arc(20, {0, 0}, {0.76113623f, -0.648592f}, 5.9261594f, pi(0.499204077988814)),
+    arc(10, {0, 0}, {0.7079903f, 0.7062222f}, -2.9630797f, pi(-0.249602038994407)),
+    append(kW13L05P3),
+    rounding(5, 0.25f, pi(1, 21)),
+    append(kW13L05P4),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L05P5),
+    append(kW13L05P6),
+    mode(1),
+    append(kW13L05P7),
+    rounding(3, 0.29f, pi(1, 21)),
+    append(kW13L05P8),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW13L05P9),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L05P10),
+    append(kW13L05P11),
+    append(kW13L05P12),
+    append(kW13L05P13),
+    mode(1),
+    append(kW13L05P14),
+    rounding(3, 0.29f, pi(1, 21)),
+    append(kW13L05P15),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW13L05P16),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L05P17),
+    append(kW13L05P18),
+    rounding(4, 0.28f, pi(1, 21)),
+    append(kW13L05P19),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L05P20),
+    append(kW13L05P21),
+    rounding(5, 0.24f, pi(1, 18)),
+    append(kW13L05P22),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L05P23),
+    append(kW13L05P24),
+};
 
-constexpr Ponto kW13L06Points[] = {
-    {-0.5f, 0},    {6, 0},    {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW13L06P1[] = {
+    {1, 0}, {3.8811662f, 0}, {1, 0},
 };
-constexpr LevelStep kW13L06[] = {polyline(kW13L06Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW13L06P2[] = {
+    {0.4f, -2.5657465f}, {3, 0}, {1.8749964f, 0}, {1, 0},
+    {1.5f, 0.9132722f}, {0.3f, 0},
+};
+constexpr Ponto kW13L06P3[] = {
+    {4.5746536f, -0.33543035f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L06P4[] = {
+    {0, 0}, {1.316232f, 0}, {1, 0},
+};
+constexpr Ponto kW13L06P5[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.555f}, {0.3f, 0},
+};
+constexpr Ponto kW13L06P6[] = {
+    {2.275f, -0.64f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.555f}, {0.3f, 0},
+};
+constexpr Ponto kW13L06P7[] = {
+    {2.275f, -0.64f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L06P8[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L06P9[] = {
+    {0, 0}, {1.9071051f, 0}, {1, 0},
+};
+constexpr Ponto kW13L06P10[] = {
+    {0.4f, -2.024464f}, {3, 0}, {1.4161929f, 0}, {1, 0},
+    {1.5f, 0.8540073f}, {0.3f, 0},
+};
+constexpr Ponto kW13L06P11[] = {
+    {4.160066f, -0.62489814f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L06P12[] = {
+    {0, 0}, {1.0849057f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L06P13[] = {
+    {1.8026662f, 0}, {3, 0}, {0.968504f, 0}, {1, 0},
+    {1.5f, 0.8192891f}, {0.3f, 0},
+};
+constexpr Ponto kW13L06P14[] = {
+    {3.5277236f, -0.433277f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L06P15[] = {
+    {0, 0}, {1.7816042f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L06P16[] = {
+    {1.622407f, 0}, {3, 0}, {1.5260531f, 0},
+};
+constexpr Ponto kW13L06P17[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L06[] = {
+    polyline(kW13L06P1),
+    append(kW13L06P2),
+    rounding(5, 0.26f, pi(1, 21)),
+    append(kW13L06P3),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L06P4),
+    mode(1),
+    append(kW13L06P5),
+    rounding(3, 0.28f, pi(1, 21)),
+    append(kW13L06P6),
+    rounding(5, 0.28f, pi(1, 21)),
+    append(kW13L06P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L06P8),
+    append(kW13L06P9),
+    append(kW13L06P10),
+    rounding(5, 0.28f, pi(1, 21)),
+    append(kW13L06P11),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L06P12),
+    append(kW13L06P13),
+    rounding(5, 0.29f, pi(1, 21)),
+    append(kW13L06P14),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L06P15),
+    append(kW13L06P16),
+    append(kW13L06P17),
+};
 
-constexpr Ponto kW13L07Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW13L07P1[] = {
+    {1, 0}, {3.029688f, 0}, {1, 0},
 };
-constexpr LevelStep kW13L07[] = {polyline(kW13L07Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW13L07P2[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.57f}, {0.3f, 0},
+};
+constexpr Ponto kW13L07P3[] = {
+    {2.35f, -0.66f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.57f}, {0.3f, 0},
+};
+constexpr Ponto kW13L07P4[] = {
+    {2.35f, -0.66f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L07P5[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L07P6[] = {
+    {0, 0}, {1.5435942f, 0}, {1, 0}, {1.5f, 0.92870414f},
+    {0.3f, 0},
+};
+constexpr Ponto kW13L07P7[] = {
+    {4.081827f, -0.7335299f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L07P8[] = {
+    {0, 0}, {1.681903f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L07P9[] = {
+    {1.7989748f, 0}, {3, 0}, {1.624076f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L07P10[] = {
+    {1.8055662f, 0}, {3, 0}, {1.9872586f, 0}, {1, 0},
+};
+constexpr Ponto kW13L07P11[] = {
+    {0.4f, -2.4119797f}, {3, 0}, {1.9116002f, 0}, {1, 0},
+};
+constexpr Ponto kW13L07P12[] = {
+    {0.4f, -2.5295613f}, {3, 0}, {0.86749315f, 0},
+};
+constexpr Ponto kW13L07P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L07[] = {
+    polyline(kW13L07P1),
+    mode(1),
+    append(kW13L07P2),
+    rounding(3, 0.28f, pi(1, 21)),
+    append(kW13L07P3),
+    rounding(5, 0.28f, pi(1, 21)),
+    append(kW13L07P4),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L07P5),
+    append(kW13L07P6),
+    rounding(4, 0.26f, pi(1, 21)),
+    append(kW13L07P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L07P8),
+    append(kW13L07P9),
+    append(kW13L07P10),
+    append(kW13L07P11),
+    append(kW13L07P12),
+    append(kW13L07P13),
+};
 
 constexpr Ponto kW13L08Points[] = {
     {-0.5f, 0},   {6, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0},
@@ -3334,18 +6571,213 @@ constexpr Ponto kW13L08Points[] = {
 };
 constexpr LevelStep kW13L08[] = {polyline(kW13L08Points), rounding(14, 0.6f, kPi18)};
 
-constexpr Ponto kW14L01Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.4f},  {1.2f, -0.4f}, {1.75f, 0},     {1.2f, 0.45f},  {1.2f, -0.45f},
-    {1.75f, 0},   {1.2f, 0.4f},  {1.2f, -0.4f}, {1.75f, 0},    {1.2f, 0.45f},  {1.2f, -0.45f}, {1.75f, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.75f, 0},    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW14L01P1[] = {
+    {3, 0}, {4.316044f, 0},
 };
-constexpr LevelStep kW14L01[] = {polyline(kW14L01Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW14L01P2[] = {
+    {0, 0}, {1.5f, 0}, {1.4082083f, 0}, {1, 0},
+};
+constexpr Ponto kW14L01P3[] = {
+    {0, 0}, {2.9325309f, 0},
+};
+constexpr Ponto kW14L01P4[] = {
+    {1.7077847f, 0}, {2.9719558f, 0},
+};
+constexpr Ponto kW14L01P5[] = {
+    {0, 0}, {1.5f, 0}, {1.2430505f, 0},
+};
+constexpr Ponto kW14L01P6[] = {
+    {0, 0}, {1.5f, 0}, {1.0471402f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L01P7[] = {
+    {1.7060388f, 0}, {3, 0}, {1.5711774f, 0}, {1, 0},
+};
+constexpr Ponto kW14L01P8[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW14L01P9[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW14L01P10[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.495f}, {0.3f, 0},
+};
+constexpr Ponto kW14L01P11[] = {
+    {1.975f, -0.56f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW14L01P12[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L01P13[] = {
+    {0, 0}, {1.751759f, 0}, {1, 0}, {1.5f, 0.69051445f},
+    {0.3f, 0},
+};
+constexpr Ponto kW14L01P14[] = {
+    {2.9066412f, -0.5240905f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L01P15[] = {
+    {0, 0}, {1.610474f, 0},
+};
+constexpr Ponto kW14L01P16[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L01[] = {
+    polyline(kW14L01P1),
+    arc(10, {0, 0}, {1, 0}, 2.6631052f, pi(0.24793123369432654)),
+    arc(20, {0, 0}, {0.76419175f, 0.64498913f}, -5.3262105f, pi(-0.4958624673886531)),
+    arc(10, {0, 0}, {0.71168745f, -0.70249623f}, 2.6631052f, pi(0.24793123369432654)),
+    append(kW14L01P2),
+    mode(1),
+    append(kW14L01P3),
+    append(kW14L01P4),
+    mode(0),
+    append(kW14L01P5),
+    arc(10, {0, 0}, {1, 0}, 2.9083774f, pi(0.2199849746682098)),
+    arc(20, {0, 0}, {0.8127189f, 0.58265597f}, -5.816755f, pi(-0.4399699493364196)),
+    arc(10, {0, 0}, {0.77054334f, -0.63738763f}, 2.9083774f, pi(0.2199849746682098)),
+    append(kW14L01P6),
+    append(kW14L01P7),
+    mode(1),
+    append(kW14L01P8),
+    rounding(3, 0.32f, pi(1, 18)),
+    append(kW14L01P9),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW14L01P10),
+    rounding(5, 0.32f, pi(1, 24)),
+    append(kW14L01P11),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW14L01P12),
+    append(kW14L01P13),
+    rounding(4, 0.34f, pi(1, 21)),
+    append(kW14L01P14),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L01P15),
+    append(kW14L01P16),
+};
 
-constexpr Ponto kW14L02Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {1.2f, 0.5f},
-    {1.2f, -0.5f}, {2, 0}, {1.2f, 0.45f}, {1.2f, -0.45f}, {2, 0}, {10, 0},
+constexpr Ponto kW14L02P1[] = {
+    {3, 0}, {4.1223564f, 0}, {1, 0},
 };
-constexpr LevelStep kW14L02[] = {polyline(kW14L02Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW14L02P2[] = {
+    {0, 0}, {2.183129f, 0},
+};
+constexpr Ponto kW14L02P3[] = {
+    {1.683778f, 0}, {2.6474178f, 0},
+};
+constexpr Ponto kW14L02P4[] = {
+    {0, 0}, {1.5f, 0}, {1.5350348f, 0}, {1, 0},
+};
+constexpr Ponto kW14L02P5[] = {
+    {0.3f, -0.51f}, {1.3416028f, 0},
+};
+constexpr Ponto kW14L02P6[] = {
+    {0.3f, -0.51f}, {1.2391038f, 0},
+};
+constexpr Ponto kW14L02P7[] = {
+    {0.3f, -0.51f}, {1.3884298f, 0},
+};
+constexpr Ponto kW14L02P8[] = {
+    {0.3f, -0.51f}, {1.6860543f, 0}, {1.5f, 0}, {1.3551381f, 0},
+    {1, 0},
+};
+constexpr Ponto kW14L02P9[] = {
+    {0, 0}, {2.0879073f, 0},
+};
+constexpr Ponto kW14L02P10[] = {
+    {1.6154072f, 0}, {2.774699f, 0},
+};
+constexpr Ponto kW14L02P11[] = {
+    {0, 0}, {1.5f, 0}, {1.6695797f, 0}, {1, 0},
+};
+constexpr Ponto kW14L02P12[] = {
+    {0.3f, -0.51f}, {1.4307703f, 0},
+};
+constexpr Ponto kW14L02P13[] = {
+    {0.3f, -0.51f}, {1.7829928f, 0},
+};
+constexpr Ponto kW14L02P14[] = {
+    {0.3f, -0.51f}, {1.4083725f, 0},
+};
+constexpr Ponto kW14L02P15[] = {
+    {0.3f, -0.51f}, {1.4135401f, 0}, {1.5f, 0}, {1.68285f, 0},
+    {1, 0}, {1.5f, 0.8310845f}, {0.3f, 0},
+};
+constexpr Ponto kW14L02P16[] = {
+    {4.222676f, -0.6820676f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L02P17[] = {
+    {0, 0}, {1.6623783f, 0}, {1, 0},
+};
+constexpr Ponto kW14L02P18[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L02P19[] = {
+    {0.3f, -1.5f}, {3, -1}, {3, 0},
+};
+constexpr Ponto kW14L02P20[] = {
+    {0, 0}, {1.4839672f, 0}, {1, 0},
+};
+constexpr Ponto kW14L02P21[] = {
+    {0.3f, -0.51f}, {1.572157f, 0},
+};
+constexpr Ponto kW14L02P22[] = {
+    {0.3f, -0.51f}, {1.6179603f, 0}, {1.5f, 0}, {1.0797981f, 0},
+    {1, 0}, {1.5f, 0.92594695f}, {0.3f, 0},
+};
+constexpr Ponto kW14L02P23[] = {
+    {3.2222006f, -0.3484157f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L02P24[] = {
+    {0, 0}, {1.6215415f, 0},
+};
+constexpr Ponto kW14L02P25[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L02[] = {
+    polyline(kW14L02P1),
+    mode(1),
+    append(kW14L02P2),
+    append(kW14L02P3),
+    mode(0),
+    append(kW14L02P4),
+    append(kW14L02P5),
+    append(kW14L02P6),
+    append(kW14L02P7),
+    append(kW14L02P8),
+    mode(1),
+    append(kW14L02P9),
+    append(kW14L02P10),
+    mode(0),
+    append(kW14L02P11),
+    append(kW14L02P12),
+    append(kW14L02P13),
+    append(kW14L02P14),
+    append(kW14L02P15),
+    rounding(6, 0.29f, pi(1, 21)),
+    append(kW14L02P16),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L02P17),
+    mode(1),
+    append(kW14L02P18),
+    arc(25, {0.4f, -0.1f}, {1.4f, -0.1f}, 0.85f, pi(3, 2)),
+    mode(0),
+    append(kW14L02P19),
+    rounding(2, 0.6f, pi(1, 18)),
+    append(kW14L02P20),
+    append(kW14L02P21),
+    append(kW14L02P22),
+    rounding(6, 0.26f, pi(1, 21)),
+    append(kW14L02P23),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L02P24),
+    append(kW14L02P25),
+};
 
 constexpr Ponto kW14L03Points[] = {
     {-0.5f, 0},   {6, 0},        {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0},
@@ -3361,13 +6793,168 @@ constexpr Ponto kW14L04Points[] = {
 };
 constexpr LevelStep kW14L04[] = {polyline(kW14L04Points), rounding(17, 0.6f, kPi18)};
 
-constexpr Ponto kW14L05Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0}, {1.2f, 0.4f},
-    {1.2f, -0.4f}, {2, 0}, {10, 0},
+constexpr Ponto kW14L05P1[] = {
+    {3, 0}, {3.460499f, 0}, {1.0687394f, 0.89507043f}, {1.0687394f, -0.89507043f},
+    {2.1059017f, 0}, {0.9008382f, 0.6861656f}, {0.9008382f, -0.6861656f}, {1.574265f, 0},
 };
-constexpr LevelStep kW14L05[] = {polyline(kW14L05Points), rounding(20, 0.6f, kPi18)};
+constexpr Ponto kW14L05P2[] = {
+    {0, 0}, {0.96538895f, 0}, {1, 0},
+};
+constexpr Ponto kW14L05P3[] = {
+    {0, 0}, {3.2951097f, 0},
+};
+constexpr Ponto kW14L05P4[] = {
+    {1.6603673f, 0}, {2.5382085f, 0},
+};
+constexpr Ponto kW14L05P5[] = {
+    {0, 0}, {1.5f, 0}, {1.417788f, 0},
+};
+constexpr Ponto kW14L05P6[] = {
+    {0, 0}, {1.5f, 0}, {1.6108403f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L05P7[] = {
+    {1.702922f, 0}, {3, 0}, {1.5664039f, 0}, {1, 0},
+};
+constexpr Ponto kW14L05P8[] = {
+    {0.3f, -0.555f}, {1.5964166f, 0},
+};
+constexpr Ponto kW14L05P9[] = {
+    {0.3f, -0.555f}, {1.2269398f, 0},
+};
+constexpr Ponto kW14L05P10[] = {
+    {0.3f, -0.555f}, {1.401713f, 0},
+};
+constexpr Ponto kW14L05P11[] = {
+    {0.3f, -0.555f}, {1.4555473f, 0}, {1.5f, 0}, {1.2862889f, 0},
+    {1, 0},
+};
+constexpr Ponto kW14L05P12[] = {
+    {0, 0}, {2.6070092f, 0},
+};
+constexpr Ponto kW14L05P13[] = {
+    {1.7751374f, 0}, {3.3600414f, 0},
+};
+constexpr Ponto kW14L05P14[] = {
+    {0, 0}, {1.5f, 0}, {1.5794656f, 0}, {1, 0},
+};
+constexpr Ponto kW14L05P15[] = {
+    {0.3f, -0.555f}, {1.6202381f, 0},
+};
+constexpr Ponto kW14L05P16[] = {
+    {0.3f, -0.555f}, {1.7722673f, 0},
+};
+constexpr Ponto kW14L05P17[] = {
+    {0.3f, -0.555f}, {1.456598f, 0},
+};
+constexpr Ponto kW14L05P18[] = {
+    {0.3f, -0.555f}, {1.705657f, 0}, {1.5f, 0}, {1.2071419f, 0},
+    {1, 0},
+};
+constexpr Ponto kW14L05P19[] = {
+    {0, 0}, {3.2031577f, 0},
+};
+constexpr Ponto kW14L05P20[] = {
+    {1.7646409f, 0}, {2.996033f, 0},
+};
+constexpr Ponto kW14L05P21[] = {
+    {0, 0}, {1.5f, 0}, {1.1157669f, 0}, {1, 0},
+};
+constexpr Ponto kW14L05P22[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.555f}, {0.3f, 0},
+};
+constexpr Ponto kW14L05P23[] = {
+    {2.275f, -0.64f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.555f}, {0.3f, 0},
+};
+constexpr Ponto kW14L05P24[] = {
+    {2.275f, -0.64f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW14L05P25[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L05P26[] = {
+    {0, 0}, {1.3938621f, 0}, {1, 0},
+};
+constexpr Ponto kW14L05P27[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L05P28[] = {
+    {0.3f, -1.5f}, {3, -1}, {3, 0},
+};
+constexpr Ponto kW14L05P29[] = {
+    {0, 0}, {1.4697824f, 0},
+};
+constexpr Ponto kW14L05P30[] = {
+    {0, 0}, {1.5f, 0}, {1.9269575f, 0}, {1, 0},
+};
+constexpr Ponto kW14L05P31[] = {
+    {0.3f, -0.555f}, {1.7831864f, 0},
+};
+constexpr Ponto kW14L05P32[] = {
+    {0.3f, -0.555f}, {1.3741633f, 0}, {1.5f, 0}, {1.0271804f, 0},
+};
+constexpr Ponto kW14L05P33[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L05[] = {
+    polyline(kW14L05P1),
+    rounding(7, 0.37f, pi(1, 21)),
+    rounding(23, -0.37f, pi(-1, 21)),
+    append(kW14L05P2),
+    mode(1),
+    append(kW14L05P3),
+    append(kW14L05P4),
+    mode(0),
+    append(kW14L05P5),
+    arc(10, {0, 0}, {1, 0}, 2.452933f, pi(0.30519493709828494)),
+    arc(20, {0, 0}, {0.650223f, 0.7597434f}, -4.905866f, pi(-0.6103898741965699)),
+    arc(10, {0, 0}, {0.57450414f, -0.8185017f}, 2.452933f, pi(0.30519493709828494)),
+    append(kW14L05P6),
+    append(kW14L05P7),
+    append(kW14L05P8),
+    append(kW14L05P9),
+    append(kW14L05P10),
+    append(kW14L05P11),
+    mode(1),
+    append(kW14L05P12),
+    append(kW14L05P13),
+    mode(0),
+    append(kW14L05P14),
+    append(kW14L05P15),
+    append(kW14L05P16),
+    append(kW14L05P17),
+    append(kW14L05P18),
+    mode(1),
+    append(kW14L05P19),
+    append(kW14L05P20),
+    mode(0),
+    append(kW14L05P21),
+    mode(1),
+    append(kW14L05P22),
+    rounding(3, 0.28f, pi(1, 21)),
+    append(kW14L05P23),
+    rounding(5, 0.28f, pi(1, 21)),
+    append(kW14L05P24),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW14L05P25),
+    append(kW14L05P26),
+    mode(1),
+    append(kW14L05P27),
+    arc(25, {0.4f, -0.1f}, {1.4f, -0.1f}, 0.87f, pi(3, 2)),
+    mode(0),
+    append(kW14L05P28),
+    rounding(2, 0.6f, pi(1, 18)),
+    append(kW14L05P29),
+    arc(10, {0, 0}, {1, 0}, 2.8003154f, pi(0.3000343253945295)),
+    arc(20, {0, 0}, {0.6612391f, 0.75017524f}, -5.6006308f, pi(-0.600068650789059)),
+    arc(10, {0, 0}, {0.587698f, -0.80908036f}, 2.8003154f, pi(0.3000343253945295)),
+    append(kW14L05P30),
+    append(kW14L05P31),
+    append(kW14L05P32),
+    append(kW14L05P33),
+};
 
 constexpr Ponto kW14L06Points[] = {
     {-0.5f, 0},     {6, 0},    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.45f},
@@ -3375,19 +6962,193 @@ constexpr Ponto kW14L06Points[] = {
 };
 constexpr LevelStep kW14L06[] = {polyline(kW14L06Points), rounding(11, 0.6f, kPi18)};
 
-constexpr Ponto kW14L07Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0},
-    {1.2f, 0.5f}, {1.2f, -0.5f}, {1.75f, 0},    {1.2f, 0.45f},  {1.2f, -0.45f},
-    {1.75f, 0},   {1.2f, 0.5f},  {1.2f, -0.5f}, {1.75f, 0},     {10, 0},
+constexpr Ponto kW14L07P1[] = {
+    {3, 0}, {3.8659039f, 0},
 };
-constexpr LevelStep kW14L07[] = {polyline(kW14L07Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW14L07P2[] = {
+    {0, 0}, {1.5f, 0}, {1.0122675f, 0}, {1, 0},
+};
+constexpr Ponto kW14L07P3[] = {
+    {0.3f, -0.585f}, {1.2890536f, 0},
+};
+constexpr Ponto kW14L07P4[] = {
+    {0.3f, -0.585f}, {1.7787716f, 0},
+};
+constexpr Ponto kW14L07P5[] = {
+    {0.3f, -0.585f}, {1.7006537f, 0}, {1.5f, 0}, {1.8412215f, 0},
+    {1, 0},
+};
+constexpr Ponto kW14L07P6[] = {
+    {0, 0}, {3.057272f, 0},
+};
+constexpr Ponto kW14L07P7[] = {
+    {1.7686284f, 0}, {3.3286812f, 0},
+};
+constexpr Ponto kW14L07P8[] = {
+    {0, 0}, {1.5f, 0}, {1.1507424f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L07P9[] = {
+    {1.7687517f, 0}, {3, 0}, {0.8193093f, 0}, {1, 0},
+};
+constexpr Ponto kW14L07P10[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L07P11[] = {
+    {0.3f, -1.5f}, {3, -1}, {3, 0},
+};
+constexpr Ponto kW14L07P12[] = {
+    {0, 0}, {1.6683562f, 0}, {1, 0}, {1.5f, 0.9211717f},
+    {0.3f, 0},
+};
+constexpr Ponto kW14L07P13[] = {
+    {3.9209359f, -0.3048601f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L07P14[] = {
+    {0, 0}, {1.467461f, 0}, {1.3742242f, 0.8604685f}, {1.3742242f, -0.8604685f},
+    {1.9884661f, 0},
+};
+constexpr Ponto kW14L07P15[] = {
+    {0, 0}, {1.5536261f, 0},
+};
+constexpr Ponto kW14L07P16[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L07[] = {
+    polyline(kW14L07P1),
+    arc(10, {0, 0}, {1, 0}, 2.6651762f, pi(0.2642852954341665)),
+    arc(20, {0, 0}, {0.7335612f, 0.67962337f}, -5.3303523f, pi(-0.528570590868333)),
+    arc(10, {0, 0}, {0.67467153f, -0.7381181f}, 2.6651762f, pi(0.2642852954341665)),
+    append(kW14L07P2),
+    append(kW14L07P3),
+    append(kW14L07P4),
+    append(kW14L07P5),
+    mode(1),
+    append(kW14L07P6),
+    append(kW14L07P7),
+    mode(0),
+    append(kW14L07P8),
+    append(kW14L07P9),
+    mode(1),
+    append(kW14L07P10),
+    arc(25, {0.4f, -0.1f}, {1.4f, -0.1f}, 0.89f, pi(3, 2)),
+    mode(0),
+    append(kW14L07P11),
+    rounding(2, 0.6f, pi(1, 18)),
+    append(kW14L07P12),
+    rounding(4, 0.26f, pi(1, 21)),
+    append(kW14L07P13),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L07P14),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(10, -0.6f, pi(-1, 21)),
+    append(kW14L07P15),
+    append(kW14L07P16),
+};
 
-constexpr Ponto kW14L08Points[] = {
-    {-0.5f, 0},    {6, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {1.2f, 0.3f},
-    {1.2f, -0.3f}, {2, 0}, {1.2f, 0.25f}, {1.2f, -0.25f}, {2, 0}, {10, 0},
+constexpr Ponto kW14L08P1[] = {
+    {2, 30}, {3.6619024f, 0}, {1, 0}, {1.5f, 0.89045864f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW14L08[] = {polyline(kW14L08Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW14L08P2[] = {
+    {4.2557745f, -0.6880666f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L08P3[] = {
+    {0, 0}, {1.7507085f, 0}, {1, 0},
+};
+constexpr Ponto kW14L08P4[] = {
+    {0.3f, -0.6f}, {1.5084187f, 0},
+};
+constexpr Ponto kW14L08P5[] = {
+    {0.3f, -0.6f}, {1.6981258f, 0},
+};
+constexpr Ponto kW14L08P6[] = {
+    {0.3f, -0.6f}, {1.3674997f, 0},
+};
+constexpr Ponto kW14L08P7[] = {
+    {0.3f, -0.6f}, {1.6627147f, 0}, {1.5f, 0}, {1.8681163f, 0},
+    {1, 0}, {1.5f, 1.040177f}, {0.3f, 0},
+};
+constexpr Ponto kW14L08P8[] = {
+    {4.408777f, -0.7749359f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L08P9[] = {
+    {0, 0}, {0.92914987f, 0},
+};
+constexpr Ponto kW14L08P10[] = {
+    {0, 0}, {1.5f, 0}, {1.0856363f, 0}, {1, 0},
+    {1.5f, 0.9771254f}, {0.3f, 0},
+};
+constexpr Ponto kW14L08P11[] = {
+    {4.8455663f, -0.6113647f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L08P12[] = {
+    {0, 0}, {1.4187253f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L08P13[] = {
+    {1.8824747f, 0}, {3, 0}, {0.9613114f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L08P14[] = {
+    {1.7871467f, 0}, {3, 0}, {1.750785f, 0}, {1, 0},
+    {1.5f, 0.96611154f}, {0.3f, 0},
+};
+constexpr Ponto kW14L08P15[] = {
+    {3.9244401f, -0.35921004f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L08P16[] = {
+    {0, 0}, {1.4296669f, 0}, {1, 0},
+};
+constexpr Ponto kW14L08P17[] = {
+    {0, 0}, {3.1506097f, 0},
+};
+constexpr Ponto kW14L08P18[] = {
+    {1.8778162f, 0}, {2.7117622f, 0},
+};
+constexpr Ponto kW14L08P19[] = {
+    {0, 0}, {1.5f, 0}, {1.28927f, 0}, {0.1f, 0},
+};
+constexpr Ponto kW14L08P20[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L08[] = {
+    polyline(kW14L08P1),
+    rounding(4, 0.27f, pi(1, 21)),
+    append(kW14L08P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L08P3),
+    append(kW14L08P4),
+    append(kW14L08P5),
+    append(kW14L08P6),
+    append(kW14L08P7),
+    rounding(6, 0.23f, pi(1, 18)),
+    append(kW14L08P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L08P9),
+    arc(10, {0, 0}, {1, 0}, 2.8147907f, pi(0.3121921635482048)),
+    arc(20, {0, 0}, {0.63506585f, 0.772458f}, -5.6295815f, pi(-0.6243843270964096)),
+    arc(10, {0, 0}, {0.5563741f, -0.8309319f}, 2.8147907f, pi(0.3121921635482048)),
+    append(kW14L08P10),
+    rounding(5, 0.25f, pi(1, 21)),
+    append(kW14L08P11),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L08P12),
+    append(kW14L08P13),
+    append(kW14L08P14),
+    rounding(5, 0.25f, pi(1, 21)),
+    append(kW14L08P15),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L08P16),
+    mode(1),
+    append(kW14L08P17),
+    append(kW14L08P18),
+    mode(0),
+    append(kW14L08P19),
+    append(kW14L08P20),
+};
 
 struct WorldSteps {
   int world;

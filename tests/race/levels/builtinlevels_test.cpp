@@ -78,7 +78,7 @@ TEST(BuiltInLevels, EveryLevelKeepsTheConventions) {
       EXPECT_EQ(last.x1, b.finishX);
       EXPECT_EQ(last.y1, b.finishY);
       EXPECT_EQ(last.y2, last.y1);
-      EXPECT_FLOAT_EQ(last.x2 - last.x1, 10.0f);
+      EXPECT_NEAR(last.x2 - last.x1, 10.0f, 1e-4f);  // far from the origin x + 10 rounds
       for (int i = 0; i < b.count; ++i) {
         ASSERT_TRUE(std::isfinite(b.planks[i].x1) && std::isfinite(b.planks[i].y1) &&
                     std::isfinite(b.planks[i].x2) && std::isfinite(b.planks[i].y2));

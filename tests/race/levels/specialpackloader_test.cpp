@@ -31,7 +31,7 @@ TEST(SpecialPackLoader, EveryPackLevelLoadsARaceableTrack) {
       const Tabua& last = level_data->boards()[level_data->numberOfBoards() - 1];
       EXPECT_EQ(level_data->finishFlagPosition().x, last.x1);
       EXPECT_EQ(level_data->finishFlagPosition().y, last.y1);
-      EXPECT_FLOAT_EQ(last.x2 - last.x1, 10.0f);
+      EXPECT_NEAR(last.x2 - last.x1, 10.0f, 1e-4f);  // far from the origin x + 10 rounds
       EXPECT_EQ(level_data->oneStarTime(), 60.0f);
       EXPECT_LE(level_data->threeStarTime(), level_data->twoStarTime());
       EXPECT_LE(level_data->twoStarTime(), level_data->oneStarTime());
