@@ -87,19 +87,21 @@ void drawMoto(const Moto& moto, std::int32_t bikeType, bool isOpponent) {
   const float dx = moto.chassi().x - rs.moto.chassi().x, dy = moto.chassi().y - rs.moto.chassi().y;
   const float a = ghostOpacity(std::sqrt(dx * dx + dy * dy), rs.isMultiplayer, rs.isWatching, isOpponent);
   glColor4f(1.0f, 1.0f, 1.0f, a);
-  textures.bindTexture(kTextureBackground);
-  drawWheel(moto.rodaTraseira(), wheelForType(bikeType));
-  drawWheel(moto.rodaDianteira(), wheelForType(bikeType));
+  // A missing image is drawn as nothing: each piece is drawn only when its texture is bound.
+  if (textures.bindTexture(kTextureBackground)) {
+    drawWheel(moto.rodaTraseira(), wheelForType(bikeType));
+    drawWheel(moto.rodaDianteira(), wheelForType(bikeType));
+  }
   textures.createTexture(look.texture);
-  textures.bindTexturebyImageName(look.texture);
+  bool body = textures.bindTexturebyImageName(look.texture);
   glPushMatrix();
   glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
   if (rs.isMultiplayer && rs.hasOpponentGhosts && !isOpponent) {
-    textures.bindTexture(kTextureBackground);
-    drawWithXSize(sprites::marker, 0.0f, 0.7f * look.width, look.width * 0.5f);
-    textures.bindTexturebyImageName(look.texture);
+    if (textures.bindTexture(kTextureBackground))
+      drawWithXSize(sprites::marker, 0.0f, 0.7f * look.width, look.width * 0.5f);
+    body = textures.bindTexturebyImageName(look.texture);
   }
-  drawBodyAtChassis(moto, look.coords, look.width);
+  if (body) drawBodyAtChassis(moto, look.coords, look.width);
   glPopMatrix();
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
@@ -111,26 +113,24 @@ void drawMoto(const Moto& moto, float, bool, bool, double) {
     const BikeInfo& info = *rs.playerBikeInfo;
     const bool ghost = bikeInfo_isGhost(&info);
     if (ghost) glColor4f(1.0f, 1.0f, 1.0f, BikeInfoFactory::alphaForGhostPower());
-    textures.bindTexture(kTextureBackground);
-    drawRodas(moto, true);
+    if (textures.bindTexture(kTextureBackground)) drawRodas(moto, true);
     glPushMatrix();
     textures.createTexture(info.textureName());
-    textures.bindTexturebyImageName(info.textureName());
+    const bool body = textures.bindTexturebyImageName(info.textureName());
     glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
-    if (info.coordinates()) drawBodyAtChassis(moto, *info.coordinates(), info.xSize());
+    if (body && info.coordinates()) drawBodyAtChassis(moto, *info.coordinates(), info.xSize());
     glPopMatrix();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     return;
   }
   const std::int32_t type = raceDrawingHooks().bikeTypeFromStoreState();
   const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(type);
-  textures.bindTexture(kTextureBackground);
-  drawRodas(moto, false);
+  if (textures.bindTexture(kTextureBackground)) drawRodas(moto, false);
   glPushMatrix();
   textures.createTextureByBikeType(type, kTextureMoto1);
-  textures.bindTexture(kTextureMoto1);
+  const bool body = textures.bindTexture(kTextureMoto1);
   glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
-  drawBodyAtChassis(moto, s.coords(), s.width);
+  if (body) drawBodyAtChassis(moto, s.coords(), s.width);
   glPopMatrix();
 }
 

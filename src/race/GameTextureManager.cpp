@@ -88,15 +88,22 @@ void GameTextureManager::createTextureByBikeType(std::int32_t bikeType, std::int
   createTexture(getImageNameForBikeType(bikeType), type);
 }
 
-void GameTextureManager::bindTexture(std::int32_t type) {
-  if (type == currentTextureType_) return;
+bool GameTextureManager::bindTexture(std::int32_t type) {
+  if (type == currentTextureType_) return true;
   const auto it = gameTextures_.find(getKeyForTextureType(type));
-  if (it != gameTextures_.end() && drawing_.bindTexture(it->second)) currentTextureType_ = type;
+  if (it == gameTextures_.end() || !drawing_.bindTexture(it->second)) return false;
+  currentTextureType_ = type;
+  return true;
 }
 
-void GameTextureManager::bindTexturebyImageName(const std::string& fileName) {
+bool GameTextureManager::bindTexturebyImageName(const std::string& fileName) {
   currentTextureType_ = -1;
-  drawing_.bindTexture(fileName);
+  return drawing_.bindTexture(fileName);
+}
+
+bool GameTextureManager::hasTexture(std::int32_t type) const {
+  const auto it = gameTextures_.find(getKeyForTextureType(type));
+  return it != gameTextures_.end() && drawing_.listOfTexturesAvailableByFileName().count(it->second) != 0;
 }
 
 void GameTextureManager::deleteAllTextures() {

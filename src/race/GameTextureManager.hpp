@@ -35,9 +35,13 @@ class GameTextureManager {
   bool createTexture(const std::string& fileName, std::int32_t type);
   /// Loads a bike type's image into texture type 2 or 3 unless that slot already holds the type.
   void createTextureByBikeType(std::int32_t bikeType, std::int32_t type);
-  /// Binds the type's texture; skipped when it is the type bound last.
-  void bindTexture(std::int32_t type);
-  void bindTexturebyImageName(const std::string& fileName);
+  /// Binds the type's texture; skipped when it is the type bound last. Answers whether the type's
+  /// texture is bound afterwards (NO for a type without one, such as a missing image).
+  bool bindTexture(std::int32_t type);
+  /// Binds a file's texture; NO when it has none.
+  bool bindTexturebyImageName(const std::string& fileName);
+  /// Whether the type shows a file whose texture exists.
+  bool hasTexture(std::int32_t type) const;
   void deleteAllTextures();
 
   const std::map<std::string, std::string>& gameTextures() const { return gameTextures_; }

@@ -143,6 +143,7 @@ void RaceScene::draw() {
 
 void RaceScene::drawChegada() {
   const RaceState& rs = raceState();
+  if (!GameTextureManager::getInstance().bindTexture(kTextureBackground)) return;
   drawWithXSize(sprites::finishPole, rs.finishX, rs.finishY, 0.18f);
   static const float durations[sprites::flagFrameCount] = {0.055f, 0.055f, 0.055f, 0.055f,
                                                            0.055f, 0.055f, 0.055f, 0.055f};
@@ -171,7 +172,7 @@ void RaceScene::checkEggsCollision() {
 
 void RaceScene::drawEggs() {
   const RaceState& rs = raceState();
-  if (rs.zoom >= 2.5f) return;
+  if (rs.zoom >= 2.5f || !GameTextureManager::getInstance().bindTexture(kTextureBackground)) return;
   for (const auto& egg : rs.eggs)
     if (egg) egg->draw();
   if (rs.collectedEggs.empty()) return;
@@ -197,14 +198,15 @@ void RaceScene::drawMyBike() {
     }
   }
   if (rs.gameState != kGameStateFailed) return;
-  GameTextureManager::getInstance().bindTexture(kTextureBackground);
-  drawRodas(rs.moto, rs.playerBikeInfo != nullptr);
+  const bool atlas = GameTextureManager::getInstance().bindTexture(kTextureBackground);
+  if (atlas) drawRodas(rs.moto, rs.playerBikeInfo != nullptr);
   const double e = platform::Clock::shared().now() - rs.inicioDaExplosao;
   const int k = static_cast<int>(e / kExplosionSeconds * 9.0);
   if (e >= kExplosionSeconds || k > 8) {
     raceDrawingHooks().fimDaFase();
     return;
   }
+  if (!atlas) return;
   const SpriteCoords c = sprites::explosionFrame(k < 0 ? 0 : k);
   const float x = rs.moto.chassi().x, y = rs.moto.chassi().y;
   const float xy[8] = {x + 8.0f * (c.u0 - c.pu), y - 8.0f * (c.v0 - c.pv), x + 8.0f * (c.u1 - c.pu),
@@ -229,23 +231,22 @@ void RaceScene::drawAttempts() {
   for (std::int32_t k = 0; k < rs.maxAttempts; ++k) {
     glTranslatef(0.3f * a, -0.3f * a, 0.0f);
     if (k < rs.maxAttempts + 1 - rs.attempt) {
-      textures.bindTexture(kTextureBackground);
-      drawWithXSize(sprites::wheelDefault, r, 0.1f, 0.2f);
-      drawWithXSize(sprites::wheelDefault, q, 0.1f, 0.2f);
+      if (textures.bindTexture(kTextureBackground)) {
+        drawWithXSize(sprites::wheelDefault, r, 0.1f, 0.2f);
+        drawWithXSize(sprites::wheelDefault, q, 0.1f, 0.2f);
+      }
       if (rs.playerBikeInfo && rs.playerBikeInfo->coordinates()) {
         const BikeInfo& info = *rs.playerBikeInfo;
         textures.createTexture(info.textureName());
-        textures.bindTexturebyImageName(info.textureName());
-        drawWithXSize(*info.coordinates(), 0.0f, 0.42f, info.xSize());
+        if (textures.bindTexturebyImageName(info.textureName()))
+          drawWithXSize(*info.coordinates(), 0.0f, 0.42f, info.xSize());
       } else {
         const std::int32_t type = hooks.bikeTypeFromStoreState();
         textures.createTextureByBikeType(type, kTextureMoto1);
-        textures.bindTexture(kTextureMoto1);
         const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(type);
-        drawWithXSize(s.coords(), 0.0f, 0.42f, s.width);
+        if (textures.bindTexture(kTextureMoto1)) drawWithXSize(s.coords(), 0.0f, 0.42f, s.width);
       }
-    } else {
-      textures.bindTexture(kTextureBackground);
+    } else if (textures.bindTexture(kTextureBackground)) {
       glTranslatef(0.075f * a, 0.125f * a, 0.0f);
       drawWithXSize(sprites::explosionFrame(4), 0.0f, 0.0f, 0.8f);
       glTranslatef(-0.075f * a, -0.125f * a, 0.0f);

@@ -234,7 +234,10 @@ std::string getPaidChaoSolidoImageName() {
 
 void drawBackground() {
   GameTextureManager& textures = GameTextureManager::getInstance();
-  textures.bindTexture(kTextureBackground);
+  if (!textures.bindTexture(kTextureBackground)) {  // no atlas: only the fireworks, on the clear colour
+    if (raceState().fireworks) raceState().fireworks->draw();
+    return;
+  }
   const auto file = textures.gameTextures().find(GameTextureManager::getKeyForTextureType(kTextureBackground));
   const auto& profiles = trackDrawingState().hillProfiles;
   const auto measured = file == textures.gameTextures().end() ? profiles.end() : profiles.find(file->second);
@@ -294,14 +297,15 @@ void drawTabuas() {
   const bool paid = hooks.isPaidEdition(), solid = hooks.useChaoSolido();
   // An empty drawing copy (a level that brought none) is drawn from the physics planks.
   const bool haveRender = rs.numTabuasRender > 0;
+  // Missing images are drawn as nothing: each part only with its own texture bound.
   if (paid && !rs.isCustomLevel && solid && !rs.customLevelData && haveRender) {
-    textures.bindTexture(kTextureSolidGround);
-    drawTerraSemStencil(rs.numTabuasRender);
-    textures.bindTexture(kTextureBackground);
-    drawTabuas(rs.tabuasRender.data(), rs.numTabuasRender, true, rs.levelMinY);
+    if (textures.bindTexture(kTextureSolidGround)) drawTerraSemStencil(rs.numTabuasRender);
+    if (textures.bindTexture(kTextureBackground))
+      drawTabuas(rs.tabuasRender.data(), rs.numTabuasRender, true, rs.levelMinY);
   } else if (paid && (rs.world == 11 || rs.world == 12) && solid && haveRender) {
-    drawTabuas(rs.tabuasRender.data(), rs.numTabuasRender, true, rs.levelMinY);
-  } else {
+    if (textures.bindTexture(kTextureBackground))
+      drawTabuas(rs.tabuasRender.data(), rs.numTabuasRender, true, rs.levelMinY);
+  } else if (textures.bindTexture(kTextureBackground)) {
     drawTabuas(rs.tabuas.data(), rs.numTabuas, false, rs.zoom);
   }
 }

@@ -8,7 +8,9 @@
 #include "race/BikeDrawing.hpp"
 #include "race/FireworksEmmiter.hpp"
 #include "race/RaceDrawingHooks.hpp"
+#include "race/DrawingManager.hpp"
 #include "race/RaceSprites.hpp"
+#include "raceflow/BikeInfo.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
@@ -223,6 +225,22 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
       EXPECT_LT(off, kWidth * kHeight / 2000) << "world " << world << " zoom " << zoom;
     }
   }
+}
+
+TEST_F(SceneTest, MissingImagesAreReportedOnceAndDrawnAsNothing) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  const SpriteCoords body = spriteRect(0, 0, 0.99f, 0.99f, 0.5f, 0.4f);
+  rs.playerBikeInfo = std::make_shared<BikeInfo>(40, &body, "no_such_bike.png", std::set<int>{}, 0.684f);
+  DrawingManager::getInstance().deleteTexture(getBackgroundImageName());  // the atlas is gone too
+  ::testing::internal::CaptureStderr();
+  frame();
+  const platform::Bitmap image = frame();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("no_such_bike.png"), std::string::npos);
+  EXPECT_EQ(err.find("no_such_bike.png"), err.rfind("no_such_bike.png"));
+  EXPECT_TRUE(test::regionIs(image, 0, 0, kWidth, kHeight, {255, 255, 255}));  // only the clear colour
+  rs.playerBikeInfo = nullptr;
 }
 
 }  // namespace
