@@ -1,6 +1,7 @@
 #include "Letterbox.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velkor {
 
@@ -9,6 +10,14 @@ Letterbox::Letterbox(int pixelWidth, int pixelHeight)
   scale_ = std::min(pixelWidth_ / kPointsWide, pixelHeight_ / kPointsHigh);
   left_ = (pixelWidth_ - width()) / 2;
   top_ = (pixelHeight_ - height()) / 2;
+}
+
+Letterbox::PixelRect Letterbox::glViewport() const {
+  const int x = static_cast<int>(std::lround(left_));
+  const int w = static_cast<int>(std::lround(width()));
+  const int h = static_cast<int>(std::lround(height()));
+  const int y = static_cast<int>(std::lround(pixelHeight_ - top_ - height()));
+  return {x, y, w, h};
 }
 
 void Letterbox::toPoints(double px, double py, double& x, double& y) const {

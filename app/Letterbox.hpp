@@ -21,6 +21,12 @@ class Letterbox {
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
 
+  /// The phone screen's rectangle as a GL viewport: whole pixels, origin at the picture's bottom-left.
+  struct PixelRect {
+    int x, y, width, height;
+  };
+  PixelRect glViewport() const;
+
   /// A pixel position of the picture (top-left origin) in points of the phone screen.
   void toPoints(double px, double py, double& x, double& y) const;
   /// Whether a point lies on the phone screen (not on a bar).

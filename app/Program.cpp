@@ -6,15 +6,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 #include "AppScriptCommands.hpp"
-#include "PlaceholderScreen.hpp"
 #include "SdlEvents.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "platform/gl/OffscreenSurface.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/gl/WindowSurface.hpp"
 #include "platform/script/ScriptRunner.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/DemoViewController.hpp"
+#include "platform/ui/UIScriptCommands.hpp"
 
 namespace velkor {
 namespace {
@@ -41,6 +44,7 @@ Program::Program(AppOptions options) : options_(std::move(options)) {}
 
 Program::~Program() {
   actions_.reset();
+  touches_.reset();
   loop_.reset();
   events_.reset();
   surface_.reset();
@@ -86,15 +90,23 @@ int Program::run() {
   // Headless runs with an end are as fast as drawing; an open-ended one keeps real time.
   const bool finite = options_.script || options_.screenshot;
   loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.headless || !finite);
-  auto placeholder = std::make_shared<PlaceholderScreen>(platform::DesktopInput::shared());
+  // Until the title screen exists, the demo screen is what the window shows.
+  platform::ui::Application& ui = platform::ui::Application::shared();
+  if (!ui.keyWindow().rootViewController()) {
+    ui.keyWindow().setRootViewController(std::make_shared<platform::ui::DemoViewController>());
+  }
+  touches_ = platform::DesktopInput::shared().onTouch([&ui](const platform::TouchEvent& touch) { ui.touch(touch); });
   FrameLoop::Phases phases;
   if (events_) {
     phases.events = [this](double now) {
       if (!events_->pump(loop_->letterbox(), now)) quit_ = true;
     };
   }
-  phases.animate = [placeholder](double now) { placeholder->animate(now); };
-  phases.draw = [placeholder](const Letterbox& box) { placeholder->draw(box); };
+  phases.animate = [&ui](double) { ui.frame(); };
+  phases.draw = [&ui](const Letterbox& box) {
+    const Letterbox::PixelRect r = box.glViewport();
+    ui.draw(r.x, r.y, r.width, r.height);
+  };
   loop_->setPhases(std::move(phases));
   actions_ = platform::DesktopInput::shared().onAction([this](platform::InputAction action, bool pressed) {
     if (action == platform::InputAction::Screenshot && pressed) screenshotAsked_ = true;
@@ -116,6 +128,7 @@ int Program::run() {
   } else {
     while (!quit_) frame();
   }
+  std::cout.flush();
   platform::GLSurface::setShared(nullptr);
   if (manual) platform::Clock::setShared(nullptr);
   return status;
@@ -163,8 +176,12 @@ void Program::saveScreenshotForPlayer() {
 
 int Program::runScript() {
   AppScriptCommands commands(platform::DesktopInput::shared());
+  platform::ui::UIScriptCommands uiCommands(
+      platform::ui::Application::shared().keyWindow(), [] { return platform::Clock::shared().monotonic(); },
+      std::cout);
   platform::ScriptRunner runner(*this);
   runner.addHandler(commands);
+  runner.addHandler(uiCommands);
   const platform::ScriptRunner::Result result = runner.runFile(*options_.script);
   if (!result.ok) {
     if (result.line > 0) {

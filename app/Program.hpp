@@ -45,6 +45,7 @@ class Program final : public platform::ScriptHost {
   bool quit_ = false;
   bool screenshotAsked_ = false;
   platform::DesktopInput::Subscription actions_;
+  platform::DesktopInput::Subscription touches_;
 };
 
 }  // namespace velkor

@@ -39,6 +39,12 @@ TEST(Program, WithoutADisplayOrHeadlessSaysSoAndFails) {
   EXPECT_NE(outcome.output.find("--headless"), std::string::npos) << outcome.output;
 }
 
+// The demo screen's background, and a band across its orange button, in pixels of the picture.
+bool showsDemoScreen(const platform::Bitmap& picture) {
+  return test::regionIs(picture, 500, 600, 660, 630, {27, 42, 63}, 3) &&
+         test::regionIs(picture, 100, 326, 300, 334, {239, 131, 35}, 12);
+}
+
 TEST(Program, HeadlessScreenshotIsThePhoneScreenAtTwiceItsPoints) {
   test::TempDir dir;
   const auto file = dir / "shot.png";
@@ -48,32 +54,35 @@ TEST(Program, HeadlessScreenshotIsThePhoneScreenAtTwiceItsPoints) {
   const platform::Bitmap picture = platform::PngCodec::read(file);
   EXPECT_EQ(picture.width, 1136);
   EXPECT_EQ(picture.height, 640);
-  // The placeholder's ground runs from 240 points down; its marker has slid 120 points a second.
-  EXPECT_TRUE(test::regionIs(picture, 0, 484, 1136, 486, {110, 80, 50}, 4));
-  EXPECT_TRUE(test::regionIs(picture, 164, 436, 236, 476, {240, 180, 40}));
-  EXPECT_FALSE(test::regionIs(picture, 300, 436, 340, 476, {240, 180, 40}));
+  EXPECT_TRUE(showsDemoScreen(picture));
 }
 
-TEST(Program, ScriptRunsOnTheManualClockAndStopsAtTheFailingLine) {
+TEST(Program, ScriptDrivesTheScreenAndStopsAtTheFailingLine) {
   test::TempDir dir;
   const auto script = dir / "run.script";
   {
-    std::ofstream(script) << "# a whole flow\nwait 0.5\nkey Right 0.2\nscreenshot " << (dir / "a.png").string()
-                          << "\nwait 0.5\nscreenshot " << (dir / "b.png").string() << "\n";
+    std::ofstream(script) << "# the demo's alert, opened and closed\nwait 0.5\nkey Right 0.2\ntap showAlert:\n"
+                          << "expect The drawing layer works.\ndump\nscreenshot " << (dir / "alert.png").string()
+                          << "\ntap OK\nwait 0.5\nscreenshot " << (dir / "after.png").string() << "\n";
   }
   Outcome outcome = velkor("--headless --script '" + script.string() + "'");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
-  // 0.5 + 0.2 s (+ a release frame) of play, then 0.5 s more: the marker moved 60 points between shots.
-  const platform::Bitmap a = platform::PngCodec::read(dir / "a.png");
-  const platform::Bitmap b = platform::PngCodec::read(dir / "b.png");
-  EXPECT_TRUE(test::regionIs(a, 96, 440, 150, 470, {240, 180, 40}));
-  EXPECT_TRUE(test::regionIs(b, 216, 440, 270, 470, {240, 180, 40}));
+  EXPECT_NE(outcome.output.find(R"({"controllers":["DemoViewController","AlertController"])"), std::string::npos)
+      << outcome.output;
+  const platform::Bitmap alert = platform::PngCodec::read(dir / "alert.png");
+  EXPECT_FALSE(showsDemoScreen(alert)) << "the alert dims the screen";
+  EXPECT_TRUE(showsDemoScreen(platform::PngCodec::read(dir / "after.png")));
 
   { std::ofstream(script) << "wait 0.1\n\nkey Jump\nwait 1\n"; }
   outcome = velkor("--headless --script '" + script.string() + "'");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("run.script:3: key: no control is mapped to Jump"), std::string::npos)
       << outcome.output;
+
+  { std::ofstream(script) << "tap showAlert:\nwait 0.5\nexpect No such text\n"; }
+  outcome = velkor("--headless --script '" + script.string() + "'");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("run.script:3: expect:"), std::string::npos) << outcome.output;
 
   outcome = velkor("--headless --script '" + (dir / "missing").string() + "'");
   EXPECT_EQ(outcome.status, 1);
@@ -93,8 +102,7 @@ TEST(Program, WindowUnderXvfbShowsTheSamePictureAsHeadless) {
   const platform::Bitmap picture = platform::PngCodec::read(dir / "window.png");
   ASSERT_EQ(picture.width, 1136);
   ASSERT_EQ(picture.height, 640);
-  EXPECT_TRUE(test::regionIs(picture, 0, 484, 1136, 486, {110, 80, 50}, 4));
-  EXPECT_TRUE(test::regionIs(picture, 0, 0, 1136, 2, {40, 90, 170}, 4));
+  EXPECT_TRUE(showsDemoScreen(picture));
 }
 
 TEST(Program, BadCommandLineIsAUsageError) {
