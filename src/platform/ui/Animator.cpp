@@ -165,6 +165,7 @@ void Animator::finish(std::size_t index, bool finished) {
   if (auto v = r.view.lock()) {
     if (r.blocksInteraction) --v->blockingAnimations_;
     interpolate(v->presentation_, r.property, v->model_, v->model_, 1);
+    releaseIfIdle(*v);
   }
   finishGroup(r.group, finished);
 }
@@ -177,6 +178,15 @@ void Animator::finishGroup(const std::shared_ptr<Group>& group, bool finished) {
     bool result = group->finished;
     due_.push_back([completion = std::move(completion), result] { completion(result); });
   }
+}
+
+void Animator::releaseIfIdle(View& view) {
+  // A view forgets its animator once nothing of it runs, so it never refers to one that is gone.
+  if (!view.layerAnimations_.empty()) return;
+  for (const Running& r : running_) {
+    if (r.raw == &view) return;
+  }
+  if (view.animator_ == this) view.animator_ = nullptr;
 }
 
 void Animator::addFrameCallback(std::weak_ptr<void> owner, FrameCallback callback) {
@@ -230,14 +240,16 @@ void Animator::tick() {
 
   stepLayers(t);
 
-  for (std::size_t i = 0; i < callbacks_.size();) {
-    auto owner = callbacks_[i].owner.lock();
-    if (!owner || !callbacks_[i].callback(t)) {
-      callbacks_.erase(callbacks_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    ++i;
+  // A callback may add callbacks (a scroll that ends starts another): those run from the next tick.
+  std::vector<Tracked> callbacks;
+  callbacks.swap(callbacks_);
+  std::vector<Tracked> kept;
+  for (auto& c : callbacks) {
+    auto owner = c.owner.lock();
+    if (owner && c.callback(t)) kept.push_back(std::move(c));
   }
+  kept.insert(kept.end(), std::make_move_iterator(callbacks_.begin()), std::make_move_iterator(callbacks_.end()));
+  callbacks_ = std::move(kept);
 
   // Completions may start new animations; those wait for the next tick.
   std::deque<std::function<void()>> due;
@@ -280,6 +292,7 @@ void Animator::stepLayers(double t) {
     v->layerState_ = state;
     if (entries.empty()) {
       layered_.erase(layered_.begin() + static_cast<std::ptrdiff_t>(i));
+      releaseIfIdle(*v);
       continue;
     }
     ++i;

@@ -111,6 +111,7 @@ class Animator {
   void finish(std::size_t index, bool finished);
   void finishGroup(const std::shared_ptr<Group>& group, bool finished);
   void stepLayers(double t);
+  void releaseIfIdle(View& view);
 
   std::shared_ptr<Clock> clock_;
   std::vector<Running> running_;

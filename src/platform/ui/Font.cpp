@@ -1,6 +1,6 @@
 #include "platform/ui/Font.hpp"
 
-#include <stdexcept>
+#include <cstdio>
 
 #include "platform/ui/FontLibrary.hpp"
 #include "platform/ui/TextLayout.hpp"
@@ -26,8 +26,14 @@ Font Font::boldSystem(double pointSize) {
 
 Font Font::game(double pointSize) {
   auto f = named(kGameFontFamily, pointSize);
-  if (!f) throw std::runtime_error(f.error().describe());
-  return f.value();
+  if (f) return f.value();
+  // Without the display font the game stays playable in the system's bold font; say so once.
+  static bool warned = false;
+  if (!warned) {
+    warned = true;
+    std::fprintf(stderr, "ui: %s; using the system font instead\n", f.error().describe().c_str());
+  }
+  return boldSystem(pointSize);
 }
 
 Size Font::sizeOfText(const std::string& utf8) const {

@@ -23,7 +23,7 @@ class Font {
   static Result<Font> named(const std::string& family, double pointSize, FontLibrary& library);
   static Font system(double pointSize);
   static Font boldSystem(double pointSize);
-  /// The game's display font.
+  /// The game's display font (the bold system font, with a warning, when it is not installed).
   static Font game(double pointSize);
 
   bool isNull() const { return !face_; }

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "UITestSupport.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Switch.hpp"
+#include "platform/ui/TextField.hpp"
+#include "support/TempDir.hpp"
+
+using namespace velkor::platform::ui;
+using Phase = velkor::platform::TouchEvent::Phase;
+
+TEST(Controls, SwitchSliderAndTextFieldFollowTheFinger) {
+  velkor::test::UITest ui;
+  auto toggle = View::make<Switch>();
+  toggle->setFrame(Rect(10, 10, 51, 31));
+  auto slider = View::make<Slider>();
+  slider->setFrame(Rect(10, 60, 231, 31));  // the thumb's centre travels 200 points
+  slider->minimumValue = 0;
+  slider->maximumValue = 10;
+  auto field = View::make<TextField>();
+  field->setFrame(Rect(10, 110, 200, 30));
+  field->maximumLength = 6;
+  for (auto v : {View::Ptr(toggle), View::Ptr(slider), View::Ptr(field)}) ui.window->addSubview(v);
+  int changes = 0;
+  toggle->addTarget([&](Control&) { ++changes; }, ControlEventValueChanged);
+  slider->addTarget([&](Control&) { ++changes; }, ControlEventValueChanged);
+
+  ui.tap(30, 25);
+  EXPECT_TRUE(toggle->isOn());
+  ui.tap(30, 25);
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(changes, 2);
+
+  ui.touch(Phase::Began, 25.5, 75);
+  ui.touch(Phase::Moved, 125.5, 75);
+  EXPECT_NEAR(slider->value(), 5, 1e-9);
+  ui.touch(Phase::Moved, 900, 75);
+  ui.touch(Phase::Ended, 900, 75);
+  EXPECT_EQ(slider->value(), 10);
+
+  std::vector<std::string> edits;
+  field->addTarget([&](Control& c) { edits.push_back(static_cast<TextField&>(c).text()); }, ControlEventEditingChanged);
+  field->insertText("no");  // not editing yet
+  EXPECT_EQ(field->text(), "");
+  ui.tap(50, 125);
+  EXPECT_TRUE(field->isEditing());
+  EXPECT_EQ(ui.window->firstResponder(), field.get());
+  field->insertText("AB\xc3\xa9");
+  field->insertText("CDEF");  // would pass six characters
+  field->deleteBackward();     // takes the whole two-byte é
+  EXPECT_EQ(field->text(), "AB");
+  EXPECT_EQ(edits, (std::vector<std::string>{"AB\xc3\xa9", "AB"}));
+  field->returnKey();
+  EXPECT_FALSE(field->isEditing());
+  EXPECT_EQ(ui.window->firstResponder(), nullptr);
+}
+
+TEST(Controls, BadImagesAreErrorsNamingTheFile) {
+  velkor::test::TempDir dir;
+  auto file = dir.path() / "broken.png";
+  std::ofstream(file) << "not a png";
+  auto image = Image::load(file);
+  ASSERT_FALSE(image);
+  EXPECT_NE(image.error().describe().find(file.string()), std::string::npos);
+  auto missing = Image::find("no_such_picture");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().describe().find("no_such_picture@2x.png"), std::string::npos);
+  EXPECT_EQ(Image::named("no_such_picture"), nullptr);
+  ASSERT_TRUE(Image::named("ui_button"));
+  EXPECT_EQ(Image::named("ui_button")->scale(), 2);
+}
