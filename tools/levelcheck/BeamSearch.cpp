@@ -137,6 +137,12 @@ class Progress {
   std::vector<double> start_;
 };
 
+// Height and speed of the chassis, for tracks where a run has to gather speed before it can go on.
+double energyOf(const Moto& m) {
+  const CorpoMoto& c = m.chassi();
+  return c.y + (c.vx * c.vx + c.vy * c.vy) / 20.0;
+}
+
 struct Candidate {
   Dynamics state;
   int hint = 0;
@@ -258,7 +264,7 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
         n.state = Dynamics::of(s);
         n.progress = progress.along(s.moto.chassi().x, s.moto.chassi().y, &hint);
         n.hint = hint;
-        n.score = rollout(frame + options.segmentFrames, n.progress, hint);
+        n.score = rollout(frame + options.segmentFrames, n.progress, hint) + options.energyWeight * energyOf(n.state.moto);
         next.push_back(std::move(n));
       }
     }

@@ -18,6 +18,7 @@ struct SearchOptions {
   double timeLimit = 60;  // seconds of race time
   double dt = 1.0 / 60;
   bool verbose = false;
+  double energyWeight = 0;  // weight of the chassis' height and speed in the ranking
   bool towardsFinish = false;  // rank by closeness to the finish instead of the way along the planks
 };
 

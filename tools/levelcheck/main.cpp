@@ -90,6 +90,8 @@ Options parse(int argc, char** argv) {
       o.search.timeLimit = number<double>(a, value());
     } else if (a == "--look") {
       o.search.lookAhead = number<int>(a, value());
+    } else if (a == "--energy") {
+      o.search.energyWeight = number<double>(a, value());
     } else if (a == "--towards-finish") {
       o.search.towardsFinish = true;
     } else if (a == "--verbose") {

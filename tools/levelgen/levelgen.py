@@ -54,6 +54,11 @@ def design(world, level, attempt, scale, ease=1.0):
     traps = list(w['traps'])
     trap_count = 0 if world == 1 else (1 if level < 5 else 2)
     names = [f for f, weight in w['mix'] for _ in range(weight)]
+    if ease < 0.35:
+        # The plainest drawing of the world: no loops or floating platforms, one gap to hop.
+        names = [f for f in names if f not in (F.loopdrop, F.floaters)] or [F.bumps]
+        traps = [f for f in traps if f in (F.crevasse, F.bridge)] or [F.crevasse]
+        trap_count = min(trap_count, 1)
     laid = []
     trap_at = sorted(rng.uniform(0.25, 0.85) for _ in range(trap_count))
     while t.x - start[0] < budget:
@@ -146,8 +151,8 @@ def solve(world, level, log):
     t3 = target_time(world, level)
     best = None
     # Easier drawings of the world's mix come after six seeds of the full difficulty have failed.
-    for attempt in range(int(os.environ.get('LEVELGEN_FIRST_ATTEMPT', '0')), 16):
-        ease = 1.0 if attempt < 6 else (0.7 if attempt < 11 else 0.45)
+    for attempt in range(int(os.environ.get('LEVELGEN_FIRST_ATTEMPT', '0')), 22):
+        ease = 1.0 if attempt < 6 else (0.7 if attempt < 11 else (0.45 if attempt < 16 else 0.3))
         scale = 1.0
         for _ in range(4):
             track = design(world, level, attempt, scale, ease)

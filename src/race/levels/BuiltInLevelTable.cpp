@@ -1007,12 +1007,185 @@ constexpr LevelStep kW02L06[] = {
     append(kW02L06P15),
 };
 
-constexpr Ponto kW02L07Points[] = {
-    {-0.5f, 0},    {6, 0},         {1.2f, 0.4f},   {1.2f, -0.4f}, {1.75f, 0},
-    {1.2f, 0.45f}, {1.2f, -0.45f}, {1.75f, 0},     {1.2f, 0.4f},  {1.2f, -0.4f},
-    {1.75f, 0},    {1.2f, 0.45f},  {1.2f, -0.45f}, {1.75f, 0},    {10, 0},
+constexpr Ponto kW02L07P1[] = {
+    {-0.5f, 0}, {4.425509f, 0}, {1, 0},
 };
-constexpr LevelStep kW02L07[] = {polyline(kW02L07Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW02L07P2[] = {
+    {0, 0}, {2.7863152f, 0},
+};
+constexpr Ponto kW02L07P3[] = {
+    {1.2566953f, 0}, {2.211157f, 0},
+};
+constexpr Ponto kW02L07P4[] = {
+    {0, 0}, {1.5f, 0}, {1.6521149f, 0}, {1.5473185f, -0.89558417f},
+    {1.4285843f, 0}, {1.7379234f, 0.89558417f}, {1.5f, 0},
+};
+constexpr Ponto kW02L07P5[] = {
+    {0, 0}, {1.4228525f, 0}, {1.7296921f, 0.9691979f}, {1.5195566f, 0},
+    {2.2093534f, -0.9691979f}, {1.5f, 0},
+};
+constexpr Ponto kW02L07P6[] = {
+    {0, 0}, {1.6819679f, 0}, {0.928533f, 0.4345776f}, {0.928533f, -0.4345776f},
+    {1.858152f, 0},
+};
+constexpr Ponto kW02L07P7[] = {
+    {0, 0}, {1.616103f, 0}, {1.6373111f, -1.0534889f}, {1.9252061f, 0},
+    {1.9542778f, 1.0534889f}, {1.5f, 0},
+};
+constexpr Ponto kW02L07P8[] = {
+    {0, 0}, {1.1587478f, 0}, {1, 0},
+};
+constexpr Ponto kW02L07P9[] = {
+    {0, 0}, {2.4846563f, 0},
+};
+constexpr Ponto kW02L07P10[] = {
+    {1.2646841f, 0}, {2.6755216f, 0},
+};
+constexpr Ponto kW02L07P11[] = {
+    {0, 0}, {1.5f, 0}, {1.1539893f, 0}, {1, 0},
+};
+constexpr Ponto kW02L07P12[] = {
+    {0, 0}, {3.4730172f, 0},
+};
+constexpr Ponto kW02L07P13[] = {
+    {1.3424994f, 0}, {2.3363397f, 0},
+};
+constexpr Ponto kW02L07P14[] = {
+    {0, 0}, {1.5f, 0}, {1.6064284f, 0}, {1, 0},
+};
+constexpr Ponto kW02L07P15[] = {
+    {0, 0}, {3.3521771f, 0},
+};
+constexpr Ponto kW02L07P16[] = {
+    {1.1755182f, 0}, {2.5481105f, 0},
+};
+constexpr Ponto kW02L07P17[] = {
+    {0, 0}, {1.5f, 0}, {0.9997754f, 0}, {2.2561443f, 1.1543944f},
+    {1.6207999f, 0}, {2.0777586f, -1.1543944f}, {1.5f, 0},
+};
+constexpr Ponto kW02L07P18[] = {
+    {0, 0}, {1.233769f, 0}, {1.326856f, 0.30902442f}, {1.326856f, -0.30902442f},
+    {1.2724539f, 0},
+};
+constexpr Ponto kW02L07P19[] = {
+    {0, 0}, {0.97250783f, 0}, {1.8043705f, 0.9270287f}, {2.1034818f, 0},
+    {1.6563094f, -0.9270287f}, {1.5f, 0},
+};
+constexpr Ponto kW02L07P20[] = {
+    {0, 0}, {1.5708656f, 0}, {1, 0},
+};
+constexpr Ponto kW02L07P21[] = {
+    {0, 0}, {2.8099592f, 0},
+};
+constexpr Ponto kW02L07P22[] = {
+    {1.3744187f, 0}, {3.1708848f, 0},
+};
+constexpr Ponto kW02L07P23[] = {
+    {0, 0}, {1.5f, 0}, {0.9980374f, 0}, {1.0407035f, 0.4157354f},
+    {1.0407035f, -0.4157354f}, {1.9990797f, 0}, {1.1864364f, 0.43386093f}, {1.1864364f, -0.43386093f},
+    {1.5314044f, 0},
+};
+constexpr Ponto kW02L07P24[] = {
+    {0, 0}, {1.1773813f, 0}, {1.2590625f, 0.45245814f}, {1.2590625f, -0.45245814f},
+    {2.1502008f, 0},
+};
+constexpr Ponto kW02L07P25[] = {
+    {0, 0}, {1.4493245f, 0}, {0.9219119f, 0.39053005f}, {0.9219119f, -0.39053005f},
+    {1.9770238f, 0},
+};
+constexpr Ponto kW02L07P26[] = {
+    {0, 0}, {1.6243931f, 0}, {1, 0},
+};
+constexpr Ponto kW02L07P27[] = {
+    {0, 0}, {3.1244674f, 0},
+};
+constexpr Ponto kW02L07P28[] = {
+    {1.2430407f, 0}, {2.2244608f, 0},
+};
+constexpr Ponto kW02L07P29[] = {
+    {0, 0}, {1.5f, 0}, {0.97101307f, 0}, {1, 0},
+};
+constexpr Ponto kW02L07P30[] = {
+    {0, 0}, {2.4920657f, 0},
+};
+constexpr Ponto kW02L07P31[] = {
+    {1.3580353f, 0}, {2.4292743f, 0},
+};
+constexpr Ponto kW02L07P32[] = {
+    {0, 0}, {1.5f, 0}, {1.1567117f, 0},
+};
+constexpr Ponto kW02L07P33[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW02L07[] = {
+    polyline(kW02L07P1),
+    mode(1),
+    append(kW02L07P2),
+    append(kW02L07P3),
+    mode(0),
+    append(kW02L07P4),
+    rounding(6, 1, pi(1, 16)),
+    rounding(10, -1, pi(-1, 16)),
+    append(kW02L07P5),
+    rounding(5, 1, pi(1, 21)),
+    rounding(10, -1, pi(-1, 21)),
+    append(kW02L07P6),
+    rounding(4, 0.54f, pi(1, 21)),
+    rounding(8, -0.54f, pi(-1, 21)),
+    append(kW02L07P7),
+    rounding(5, 1, pi(1, 21)),
+    rounding(11, -1, pi(-1, 21)),
+    append(kW02L07P8),
+    mode(1),
+    append(kW02L07P9),
+    append(kW02L07P10),
+    mode(0),
+    append(kW02L07P11),
+    mode(1),
+    append(kW02L07P12),
+    append(kW02L07P13),
+    mode(0),
+    append(kW02L07P14),
+    mode(1),
+    append(kW02L07P15),
+    append(kW02L07P16),
+    mode(0),
+    append(kW02L07P17),
+    rounding(6, 1, pi(1, 18)),
+    rounding(10, -1, pi(-1, 18)),
+    append(kW02L07P18),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(6, -0.6f, pi(-1, 18)),
+    append(kW02L07P19),
+    rounding(5, 1, pi(1, 18)),
+    rounding(9, -1, pi(-1, 18)),
+    append(kW02L07P20),
+    mode(1),
+    append(kW02L07P21),
+    append(kW02L07P22),
+    mode(0),
+    append(kW02L07P23),
+    rounding(8, 0.6f, pi(1, 21)),
+    rounding(16, -0.6f, pi(-1, 19)),
+    append(kW02L07P24),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW02L07P25),
+    rounding(4, 0.59f, pi(1, 21)),
+    rounding(8, -0.59f, pi(-1, 21)),
+    append(kW02L07P26),
+    mode(1),
+    append(kW02L07P27),
+    append(kW02L07P28),
+    mode(0),
+    append(kW02L07P29),
+    mode(1),
+    append(kW02L07P30),
+    append(kW02L07P31),
+    mode(0),
+    append(kW02L07P32),
+    append(kW02L07P33),
+};
 
 constexpr Ponto kW02L08P1[] = {
     {-0.5f, 0}, {4.394669f, 0}, {1, 0},
@@ -6564,12 +6737,137 @@ constexpr LevelStep kW13L07[] = {
     append(kW13L07P13),
 };
 
-constexpr Ponto kW13L08Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.35f}, {1.2f, -0.35f}, {2, 0},
-    {1.2f, 0.4f}, {1.2f, -0.4f}, {2, 0},        {1.2f, 0.35f},  {1.2f, -0.35f},
-    {2, 0},       {1.2f, 0.4f},  {1.2f, -0.4f}, {2, 0},         {10, 0},
+constexpr Ponto kW13L08P1[] = {
+    {1, 0}, {4.481436f, 0}, {1, 0},
 };
-constexpr LevelStep kW13L08[] = {polyline(kW13L08Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW13L08P2[] = {
+    {0.4f, -2.0343034f}, {3, 0}, {0.8405829f, 0}, {1, 0},
+};
+constexpr Ponto kW13L08P3[] = {
+    {0.4f, -1.9587643f}, {3, 0}, {1.7903906f, 0}, {1, 0},
+    {1.5f, 0.7868981f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P4[] = {
+    {3.1704345f, -0.4942892f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L08P5[] = {
+    {0, 0}, {0.9490034f, 0}, {1, 0},
+};
+constexpr Ponto kW13L08P6[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.4995f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P7[] = {
+    {1.9975f, -0.566f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.4995f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P8[] = {
+    {1.9975f, -0.566f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.4995f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P9[] = {
+    {1.9975f, -0.566f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L08P10[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L08P11[] = {
+    {0, 0}, {1.6463447f, 0}, {1, 0},
+};
+constexpr Ponto kW13L08P12[] = {
+    {0.4f, -1.9230245f}, {3, 0}, {0.84925634f, 0}, {1, 0},
+};
+constexpr Ponto kW13L08P13[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.4995f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P14[] = {
+    {1.9975f, -0.566f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.4995f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P15[] = {
+    {1.9975f, -0.566f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.4995f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P16[] = {
+    {1.9975f, -0.566f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW13L08P17[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L08P18[] = {
+    {0, 0}, {1.7220118f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L08P19[] = {
+    {1.531695f, 0}, {3, 0}, {1.8950384f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW13L08P20[] = {
+    {1.6716293f, 0}, {3, 0}, {1.1867876f, 0}, {1, 0},
+    {1.5f, 0.7016959f}, {0.3f, 0},
+};
+constexpr Ponto kW13L08P21[] = {
+    {3.5119066f, -0.3303396f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW13L08P22[] = {
+    {0, 0}, {1.9153012f, 0}, {1, 0},
+};
+constexpr Ponto kW13L08P23[] = {
+    {0.4f, -2.2435737f}, {3, 0}, {0.9136731f, 0},
+};
+constexpr Ponto kW13L08P24[] = {
+    {0, 0}, {1.5f, 0}, {1.9960986f, 0},
+};
+constexpr Ponto kW13L08P25[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW13L08[] = {
+    polyline(kW13L08P1),
+    append(kW13L08P2),
+    append(kW13L08P3),
+    rounding(5, 0.3f, pi(1, 21)),
+    append(kW13L08P4),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L08P5),
+    mode(1),
+    append(kW13L08P6),
+    rounding(3, 0.31f, pi(1, 18)),
+    append(kW13L08P7),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW13L08P8),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW13L08P9),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L08P10),
+    append(kW13L08P11),
+    append(kW13L08P12),
+    mode(1),
+    append(kW13L08P13),
+    rounding(3, 0.31f, pi(1, 18)),
+    append(kW13L08P14),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW13L08P15),
+    rounding(5, 0.31f, pi(1, 24)),
+    append(kW13L08P16),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW13L08P17),
+    append(kW13L08P18),
+    append(kW13L08P19),
+    append(kW13L08P20),
+    rounding(5, 0.33f, pi(1, 21)),
+    append(kW13L08P21),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW13L08P22),
+    append(kW13L08P23),
+    arc(10, {0, 0}, {1, 0}, -2.7675617f, pi(-0.22263956700691412)),
+    arc(20, {0, 0}, {0.80832285f, -0.5887395f}, 5.5351233f, pi(0.44527913401382824)),
+    arc(10, {0, 0}, {0.76520103f, 0.64379144f}, -2.7675617f, pi(-0.22263956700691412)),
+    append(kW13L08P24),
+    append(kW13L08P25),
+};
 
 constexpr Ponto kW14L01P1[] = {
     {3, 0}, {4.316044f, 0},
@@ -6779,19 +7077,158 @@ constexpr LevelStep kW14L02[] = {
     append(kW14L02P25),
 };
 
-constexpr Ponto kW14L03Points[] = {
-    {-0.5f, 0},   {6, 0},        {1.2f, 0.25f}, {1.2f, -0.25f}, {1.5f, 0},
-    {1.2f, 0.3f}, {1.2f, -0.3f}, {1.5f, 0},     {1.2f, 0.25f},  {1.2f, -0.25f},
-    {1.5f, 0},    {1.2f, 0.3f},  {1.2f, -0.3f}, {1.5f, 0},      {10, 0},
+constexpr Ponto kW14L03P1[] = {
+    {3, 0}, {4.283948f, 0}, {1, 0}, {1.5f, 0.91330993f},
+    {0.3f, 0},
 };
-constexpr LevelStep kW14L03[] = {polyline(kW14L03Points), rounding(14, 0.6f, kPi18)};
+constexpr Ponto kW14L03P2[] = {
+    {2.7350698f, -0.7439839f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L03P3[] = {
+    {0, 0}, {1.8237878f, 0},
+};
+constexpr Ponto kW14L03P4[] = {
+    {0, 0}, {1.5f, 0}, {1.5904076f, 0}, {1, 0},
+    {1.5f, 0.673471f}, {0.3f, 0},
+};
+constexpr Ponto kW14L03P5[] = {
+    {2.8504784f, -0.41096082f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L03P6[] = {
+    {0, 0}, {1.5169209f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L03P7[] = {
+    {1.4635146f, 0}, {3, 0}, {1.6416041f, 0}, {1, 0},
+};
+constexpr Ponto kW14L03P8[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.4575f}, {0.3f, 0},
+};
+constexpr Ponto kW14L03P9[] = {
+    {1.7875f, -0.51f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.4575f}, {0.3f, 0},
+};
+constexpr Ponto kW14L03P10[] = {
+    {1.7875f, -0.51f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW14L03P11[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L03P12[] = {
+    {0, 0}, {1.717034f, 0},
+};
+constexpr Ponto kW14L03P13[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L03[] = {
+    polyline(kW14L03P1),
+    rounding(4, 0.26f, pi(1, 21)),
+    append(kW14L03P2),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L03P3),
+    arc(10, {0, 0}, {1, 0}, 2.9608502f, pi(0.21686641086557434)),
+    arc(20, {0, 0}, {0.81782484f, 0.5754672f}, -5.9217005f, pi(-0.4337328217311487)),
+    arc(10, {0, 0}, {0.7767509f, -0.62980795f}, 2.9608502f, pi(0.21686641086557434)),
+    append(kW14L03P4),
+    rounding(5, 0.35f, pi(1, 21)),
+    append(kW14L03P5),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L03P6),
+    append(kW14L03P7),
+    mode(1),
+    append(kW14L03P8),
+    rounding(3, 0.34f, pi(1, 21)),
+    append(kW14L03P9),
+    rounding(5, 0.34f, pi(1, 21)),
+    append(kW14L03P10),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW14L03P11),
+    append(kW14L03P12),
+    append(kW14L03P13),
+};
 
-constexpr Ponto kW14L04Points[] = {
-    {-0.5f, 0},     {6, 0},     {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {1.2f, 0.35f},
-    {1.2f, -0.35f}, {1.75f, 0}, {1.2f, 0.3f}, {1.2f, -0.3f}, {1.75f, 0}, {10, 0},
+constexpr Ponto kW14L04P1[] = {
+    {3, 0}, {3.0706482f, 0},
 };
-constexpr LevelStep kW14L04[] = {polyline(kW14L04Points), rounding(17, 0.6f, kPi18)};
+constexpr Ponto kW14L04P2[] = {
+    {0, 0}, {1.5f, 0}, {1.7897949f, 0}, {1, 0},
+};
+constexpr Ponto kW14L04P3[] = {
+    {0, 0}, {2.0270271f, 0},
+};
+constexpr Ponto kW14L04P4[] = {
+    {1.6341606f, 0}, {2.5135028f, 0},
+};
+constexpr Ponto kW14L04P5[] = {
+    {0, 0}, {1.5f, 0}, {1.853483f, 0}, {1, 0},
+};
+constexpr Ponto kW14L04P6[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.468f}, {0.3f, 0},
+};
+constexpr Ponto kW14L04P7[] = {
+    {1.84f, -0.524f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.468f}, {0.3f, 0},
+};
+constexpr Ponto kW14L04P8[] = {
+    {1.84f, -0.524f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW14L04P9[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L04P10[] = {
+    {0, 0}, {1.818633f, 0}, {1, 0},
+};
+constexpr Ponto kW14L04P11[] = {
+    {0.3f, -0.468f}, {1.4351335f, 0},
+};
+constexpr Ponto kW14L04P12[] = {
+    {0.3f, -0.468f}, {1.26115f, 0},
+};
+constexpr Ponto kW14L04P13[] = {
+    {0.3f, -0.468f}, {1.5468377f, 0},
+};
+constexpr Ponto kW14L04P14[] = {
+    {0.3f, -0.468f}, {1.4246396f, 0}, {1.5f, 0}, {0.9076592f, 0},
+    {1.5f, 0},
+};
+constexpr Ponto kW14L04P15[] = {
+    {1.6620196f, 0}, {3, 0}, {1.5335017f, 0},
+};
+constexpr Ponto kW14L04P16[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L04[] = {
+    polyline(kW14L04P1),
+    arc(10, {0, 0}, {1, 0}, 2.3974557f, pi(0.2114841037520524)),
+    arc(20, {0, 0}, {0.82648736f, 0.5629553f}, -4.7949114f, pi(-0.4229682075041048)),
+    arc(10, {0, 0}, {0.7872888f, -0.6165844f}, 2.3974557f, pi(0.2114841037520524)),
+    append(kW14L04P2),
+    mode(1),
+    append(kW14L04P3),
+    append(kW14L04P4),
+    mode(0),
+    append(kW14L04P5),
+    mode(1),
+    append(kW14L04P6),
+    rounding(3, 0.33f, pi(1, 21)),
+    append(kW14L04P7),
+    rounding(5, 0.33f, pi(1, 21)),
+    append(kW14L04P8),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW14L04P9),
+    append(kW14L04P10),
+    append(kW14L04P11),
+    append(kW14L04P12),
+    append(kW14L04P13),
+    append(kW14L04P14),
+    append(kW14L04P15),
+    append(kW14L04P16),
+};
 
 constexpr Ponto kW14L05P1[] = {
     {3, 0}, {3.460499f, 0}, {1.0687394f, 0.89507043f}, {1.0687394f, -0.89507043f},
@@ -6956,11 +7393,83 @@ constexpr LevelStep kW14L05[] = {
     append(kW14L05P33),
 };
 
-constexpr Ponto kW14L06Points[] = {
-    {-0.5f, 0},     {6, 0},    {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {1.2f, 0.45f},
-    {1.2f, -0.45f}, {1.5f, 0}, {1.2f, 0.4f}, {1.2f, -0.4f}, {1.5f, 0}, {10, 0},
+constexpr Ponto kW14L06P1[] = {
+    {3, 0}, {4.2401876f, 0}, {1.2207391f, 0.5108013f}, {1.2207391f, -0.5108013f},
+    {1.9487493f, 0},
 };
-constexpr LevelStep kW14L06[] = {polyline(kW14L06Points), rounding(11, 0.6f, kPi18)};
+constexpr Ponto kW14L06P2[] = {
+    {0, 0}, {1.9042358f, 0},
+};
+constexpr Ponto kW14L06P3[] = {
+    {0, 0}, {1.5f, 0}, {1.4411995f, 0}, {1, 0},
+};
+constexpr Ponto kW14L06P4[] = {
+    {0, 0}, {1.2f, 0}, {1, 0.4215f}, {0.3f, 0},
+};
+constexpr Ponto kW14L06P5[] = {
+    {1.6075f, -0.462f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.4215f}, {0.3f, 0},
+};
+constexpr Ponto kW14L06P6[] = {
+    {1.6075f, -0.462f}, {1.5f, -0.3f}, {1.5f, 0}, {1.2f, 0},
+    {1, 0.4215f}, {0.3f, 0},
+};
+constexpr Ponto kW14L06P7[] = {
+    {1.6075f, -0.462f}, {1.5f, -0.3f}, {1.5f, 0},
+};
+constexpr Ponto kW14L06P8[] = {
+    {0, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L06P9[] = {
+    {0, 0}, {1.3105371f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L06P10[] = {
+    {1.4029585f, 0}, {3, 0}, {1.7208796f, 0}, {1.5f, 0},
+};
+constexpr Ponto kW14L06P11[] = {
+    {1.5123056f, 0}, {3, 0}, {1.236432f, 0}, {1, 0},
+    {1.5f, 0.74923515f}, {0.3f, 0},
+};
+constexpr Ponto kW14L06P12[] = {
+    {2.6164489f, -0.65289396f}, {2, -0.5f}, {2.5f, 0},
+};
+constexpr Ponto kW14L06P13[] = {
+    {0, 0}, {1.4791528f, 0},
+};
+constexpr Ponto kW14L06P14[] = {
+    {0, 0}, {10, 0},
+};
+constexpr LevelStep kW14L06[] = {
+    polyline(kW14L06P1),
+    rounding(4, 0.6f, pi(1, 21)),
+    rounding(8, -0.6f, pi(-1, 21)),
+    append(kW14L06P2),
+    arc(10, {0, 0}, {1, 0}, 2.4632611f, pi(0.20461884051987939)),
+    arc(20, {0, 0}, {0.8372585f, 0.5468073f}, -4.9265223f, pi(-0.40923768103975877)),
+    arc(10, {0, 0}, {0.80040306f, -0.5994622f}, 2.4632611f, pi(0.20461884051987939)),
+    append(kW14L06P3),
+    mode(1),
+    append(kW14L06P4),
+    rounding(3, 0.37f, pi(1, 21)),
+    append(kW14L06P5),
+    rounding(5, 0.37f, pi(1, 21)),
+    append(kW14L06P6),
+    rounding(5, 0.37f, pi(1, 21)),
+    append(kW14L06P7),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    mode(0),
+    append(kW14L06P8),
+    append(kW14L06P9),
+    append(kW14L06P10),
+    append(kW14L06P11),
+    rounding(5, 0.31f, pi(1, 18)),
+    append(kW14L06P12),
+    rounding(2, 0.6f, pi(1, 21)),
+    rounding(3, -0.6f, pi(-1, 21)),
+    append(kW14L06P13),
+    append(kW14L06P14),
+};
 
 constexpr Ponto kW14L07P1[] = {
     {3, 0}, {3.8659039f, 0},

@@ -33,8 +33,6 @@ bool isPack(int world) { return world == 11 || world == 12 || world >= 15; }
 
 // Levels still waiting for their design and run: they keep the simple placeholder track.
 const std::vector<std::pair<int, int>> kPending = {
-    {2, 1}, {2, 7}, {13, 8}, {14, 3}, {14, 4}, {14, 6}, {11, 2}, {16, 1}, {16, 5}, {16, 6},
-    {16, 8}, {21, 1}, {21, 8}, {22, 2},
 };
 
 bool pending(int world, int level) {
