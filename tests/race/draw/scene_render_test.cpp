@@ -82,6 +82,29 @@ TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
   }
 }
 
+TEST_F(SceneTest, APlayerBikeWithTheGhostPowerIsDrawnAt06Opacity) {
+  loadBuiltIn(1, 1);
+  RaceState& rs = raceState();
+  const SpriteCoords& coords = sprites::classicBikeSprite(73).coords();
+  auto bike = [&](std::set<int> powers) {
+    return std::make_shared<BikeInfo>(41, &coords, "texture_1_G.png", std::move(powers), 0.684f);
+  };
+  rs.gameState = kGameStateEnded;
+  const platform::Bitmap background = frame();
+  rs.gameState = kGameStateReady;
+  rs.playerBikeInfo = bike({});
+  const platform::Bitmap opaque = frame();
+  rs.playerBikeInfo = bike({kBikePowerGhost});
+  const platform::Bitmap ghosted = frame();
+  rs.playerBikeInfo = nullptr;
+  const auto [x, y] = pixelOf(rs.moto.chassi().x - 0.01f, rs.moto.chassi().y - 0.05f);
+  ASSERT_GT(difference(opaque, background, x, y, 1), 40.0);
+  for (int c = 0; c < 3; ++c) {
+    const double expected = 0.6 * opaque.pixel(x, y)[c] + 0.4 * background.pixel(x, y)[c];
+    EXPECT_NEAR(ghosted.pixel(x, y)[c], expected, 3.0) << "channel " << c;
+  }
+}
+
 TEST_F(SceneTest, MultiplayerRacesEndAtFrame1196WithoutAnExplosion) {
   loadBuiltIn(1, 1);
   RaceState& rs = raceState();
