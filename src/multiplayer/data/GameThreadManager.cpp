@@ -44,29 +44,41 @@ void GameThreadManager::setCanSuspendThread(bool canSuspend, const std::string& 
   getOperationById(toThreadId).setCanSuspend(canSuspend);
 }
 
-void GameThreadManager::setDatabaseLock(RaceStoreLock* lock) {
-  std::lock_guard guard(storeLocksMutex_);
-  database_.lock = lock;
-  database_.held = false;
+void GameThreadManager::plug(LockSlot& slot, RaceStoreLock* lock) {
+  RaceStoreLock* heldBefore = nullptr;
+  {
+    std::lock_guard guard(storeLocksMutex_);
+    if (slot.held) heldBefore = slot.lock;
+    slot.lock = lock;
+    slot.held = false;
+  }
+  // A store swapped out mid-race would otherwise stay locked for good.
+  if (heldBefore) heldBefore->leavingGame();
 }
 
-void GameThreadManager::setFacebookCacheLock(RaceStoreLock* lock) {
+void GameThreadManager::setDatabaseLock(RaceStoreLock* lock) { plug(database_, lock); }
+
+void GameThreadManager::setFacebookCacheLock(RaceStoreLock* lock) { plug(facebookCache_, lock); }
+
+// The stores to tell, database first, marked as held (or released) under the slots' lock; they
+// are told outside it, since taking a store's lock may wait for a background operation.
+std::vector<RaceStoreLock*> GameThreadManager::takeStoreLocks(bool take) {
+  std::vector<RaceStoreLock*> stores;
   std::lock_guard guard(storeLocksMutex_);
-  facebookCache_.lock = lock;
-  facebookCache_.held = false;
+  for (LockSlot* slot : {&database_, &facebookCache_}) {
+    if (slot->lock && slot->held != take) {
+      slot->held = take;
+      stores.push_back(slot->lock);
+    }
+  }
+  return stores;
 }
 
 // The store locks are taken outside the registry's lock: a background operation holding the
 // database may itself be naming a queue, and must not wait for the main thread waiting for it.
 void GameThreadManager::isGoingToGame() {
   if (!isInGame_.load()) {
-    std::lock_guard guard(storeLocksMutex_);
-    for (LockSlot* slot : {&database_, &facebookCache_}) {
-      if (slot->lock && !slot->held) {
-        slot->lock->goingToGame();
-        slot->held = true;
-      }
-    }
+    for (RaceStoreLock* store : takeStoreLocks(true)) store->goingToGame();
   }
   std::lock_guard lock(mutex_);
   isInGame_.store(true);
@@ -77,13 +89,7 @@ void GameThreadManager::isGoingToGame() {
 
 void GameThreadManager::isGoingBackToMenu() {
   if (isInGame_.load()) {
-    std::lock_guard guard(storeLocksMutex_);
-    for (LockSlot* slot : {&database_, &facebookCache_}) {
-      if (slot->lock && slot->held) {
-        slot->lock->leavingGame();
-        slot->held = false;
-      }
-    }
+    for (RaceStoreLock* store : takeStoreLocks(false)) store->leavingGame();
   }
   std::lock_guard lock(mutex_);
   isInGame_.store(false);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "multiplayer/data/GameThreadUnit.hpp"
 #include "multiplayer/data/RaceStoreLock.hpp"
@@ -44,8 +45,9 @@ class GameThreadManager {
   GameThreadUnit& getOperationById(const std::string& name);
   std::unique_ptr<GameThreadUnit> initializeNewQueue() const;
 
-  /// Where the two stores held during races plug in (nullptr unplugs). Each must outlive the
-  /// registry or be unplugged first. At race start the database is taken before the cache.
+  /// Where the two stores held during races plug in (nullptr unplugs), on the main thread. Each
+  /// must outlive the registry or be unplugged first; one unplugged mid-race is released then.
+  /// At race start the database is taken before the cache.
   void setDatabaseLock(RaceStoreLock* lock);
   void setFacebookCacheLock(RaceStoreLock* lock);
 
@@ -57,6 +59,9 @@ class GameThreadManager {
     RaceStoreLock* lock = nullptr;
     bool held = false;  // taken at the last race start and not yet released
   };
+
+  std::vector<RaceStoreLock*> takeStoreLocks(bool take);
+  void plug(LockSlot& slot, RaceStoreLock* lock);
 
   mutable std::mutex mutex_;
   std::map<std::string, std::unique_ptr<GameThreadUnit>> operationsQueueDictionary_;

@@ -63,6 +63,7 @@ void ConcurrentQueue::noteActivityLocked() {
 }
 
 void ConcurrentQueue::run() {
+  const CurrentScope current(this);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return !blocks_.empty() || stopping_; });

@@ -8,6 +8,18 @@
 
 namespace velkor::platform {
 
+namespace {
+thread_local const DispatchQueue* tCurrentQueue = nullptr;
+}
+
+DispatchQueue::CurrentScope::CurrentScope(const DispatchQueue* queue) : previous_(tCurrentQueue) {
+  tCurrentQueue = queue;
+}
+
+DispatchQueue::CurrentScope::~CurrentScope() { tCurrentQueue = previous_; }
+
+DispatchQueue* DispatchQueue::current() { return const_cast<DispatchQueue*>(tCurrentQueue); }
+
 DispatchQueue::DispatchQueue(std::string label, RunLoop* timers)
     : label_(std::move(label)), timers_(timers) {}
 

@@ -40,9 +40,26 @@ class DispatchQueue {
   static DispatchQueue& main();
   /// A process-wide concurrent queue for independent background work.
   static DispatchQueue& global();
+  /// The queue running the calling code (the main queue while its run loop pumps), or nullptr
+  /// on a thread that is none of ours: where to send an answer "on the queue the request came
+  /// from".
+  static DispatchQueue* current();
 
   /// Runs one block as this queue does: an exception it lets escape is reported, not propagated.
   void invoke(const Block& block) const;
+
+ protected:
+  /// Marks the calling thread as running `queue`'s blocks until the scope ends.
+  class CurrentScope {
+   public:
+    explicit CurrentScope(const DispatchQueue* queue);
+    ~CurrentScope();
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+   private:
+    const DispatchQueue* previous_;
+  };
 
  private:
   std::string label_;

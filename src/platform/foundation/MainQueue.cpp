@@ -13,6 +13,7 @@ void MainQueue::async(Block block) { loop_.post(std::move(block)); }
 
 void MainQueue::sync(const Block& block) {
   if (isCurrent()) {
+    const CurrentScope current(this);
     invoke(block);
     return;
   }
@@ -30,5 +31,10 @@ void MainQueue::sync(const Block& block) {
 }
 
 bool MainQueue::isCurrent() const { return loop_.isOwnerThread(); }
+
+void MainQueue::runAsCurrent(const std::function<void()>& work) {
+  const CurrentScope current(this);
+  work();
+}
 
 }  // namespace velkor::platform

@@ -13,6 +13,8 @@ class MainQueue final : public DispatchQueue {
   /// From another thread, waits until the run loop has run the block (it must be pumping).
   void sync(const Block& block) override;
   bool isCurrent() const override;
+  /// Runs `work` with this queue as `DispatchQueue::current()`: the run loop's pump.
+  void runAsCurrent(const std::function<void()>& work);
 
  private:
   RunLoop& loop_;

@@ -16,7 +16,11 @@ std::set<OperationQueue*>& liveQueues() {
   return *queues;
 }
 
+thread_local OperationQueue* tCurrentQueue = nullptr;
+
 }  // namespace
+
+OperationQueue* OperationQueue::current() { return tCurrentQueue; }
 
 OperationQueue::OperationQueue(std::string name, int maxConcurrent) : name_(std::move(name)) {
   {
@@ -126,6 +130,7 @@ void OperationQueue::noteActivityLocked() {
 }
 
 void OperationQueue::run() {
+  tCurrentQueue = this;
   std::unique_lock lock(mutex_);
   for (;;) {
     std::shared_ptr<Operation> op;

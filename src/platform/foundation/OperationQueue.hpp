@@ -39,6 +39,9 @@ class OperationQueue {
   /// Blocks until no operation is waiting or running (a suspended queue with work never returns).
   void waitUntilAllOperationsAreFinished();
 
+  /// The queue running the calling operation, or nullptr outside any operation queue.
+  static OperationQueue* current();
+
   /// Wakes every queue to look again at which operations are ready (an operation finished or
   /// lost a dependency).
   static void operationStateChanged();

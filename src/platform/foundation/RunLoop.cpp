@@ -123,17 +123,20 @@ std::size_t RunLoop::fireDueTimers() {
 
 std::size_t RunLoop::pump() {
   owner_.store(std::this_thread::get_id());
-  std::size_t ran = fireDueTimers();
-  std::deque<DispatchQueue::Block> blocks;
-  {
-    std::lock_guard lock(mutex_);
-    blocks.swap(blocks_);
-  }
-  for (auto& block : blocks) {
-    queue_->invoke(block);
-    block = nullptr;
-    ++ran;
-  }
+  std::size_t ran = 0;
+  queue_->runAsCurrent([&] {
+    ran = fireDueTimers();
+    std::deque<DispatchQueue::Block> blocks;
+    {
+      std::lock_guard lock(mutex_);
+      blocks.swap(blocks_);
+    }
+    for (auto& block : blocks) {
+      queue_->invoke(block);
+      block = nullptr;
+      ++ran;
+    }
+  });
   return ran;
 }
 

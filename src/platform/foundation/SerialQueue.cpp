@@ -79,6 +79,7 @@ void SerialQueue::noteActivityLocked() {
 }
 
 void SerialQueue::run() {
+  const CurrentScope current(this);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return (!blocks_.empty() && suspendCount_ == 0) || stopping_; });

@@ -214,10 +214,11 @@ TEST(GameThreadManagerStores, BackgroundWorkReachingAHeldStoreWaitsForTheRaceToE
   manager.setDatabaseLock(nullptr);
 }
 
-TEST_F(GameThreadManagerTest, AStorePluggedInMidRaceIsNotReleasedUntaken) {
+TEST_F(GameThreadManagerTest, StoresSwappedMidRaceAreNeitherReleasedUntakenNorLeftHeld) {
   manager.setDatabaseLock(nullptr);
   manager.isGoingToGame();
-  manager.setDatabaseLock(&database);
+  manager.setDatabaseLock(&database);  // plugged in mid-race: not taken, so not released
+  manager.setFacebookCacheLock(nullptr);  // unplugged mid-race: released now
   manager.isGoingBackToMenu();
   EXPECT_EQ(lockLog, (std::vector<std::string>{"fb.goingToGame", "fb.leavingGame"}));
 }

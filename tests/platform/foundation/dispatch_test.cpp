@@ -117,6 +117,25 @@ TEST_F(DispatchTest, SyncOntoTheMainQueueFromABackgroundQueue) {
   EXPECT_TRUE(ranOnMain);
 }
 
+TEST_F(DispatchTest, CurrentNamesTheQueueRunningTheCaller) {
+  SerialQueue serial("test.current", &loop);
+  ConcurrentQueue concurrent("test.current.pool", 2, &loop);
+  DispatchQueue* onSerial = nullptr;
+  DispatchQueue* onPool = nullptr;
+  DispatchQueue* onMain = nullptr;
+  serial.sync([&] { onSerial = DispatchQueue::current(); });
+  concurrent.sync([&] { onPool = DispatchQueue::current(); });
+  loop.queue().async([&] { onMain = DispatchQueue::current(); });
+  loop.pump();
+  EXPECT_EQ(onSerial, &serial);
+  EXPECT_EQ(onPool, &concurrent);
+  EXPECT_EQ(onMain, &loop.queue());
+  EXPECT_EQ(DispatchQueue::current(), nullptr) << "outside a pump the test thread runs no queue";
+  DispatchQueue* onPlainThread = &serial;
+  std::thread([&] { onPlainThread = DispatchQueue::current(); }).join();
+  EXPECT_EQ(onPlainThread, nullptr);
+}
+
 TEST_F(DispatchTest, ConcurrentQueueRunsBlocksSideBySide) {
   ConcurrentQueue queue("test.concurrent", 2, &loop);
   Gate a, b;

@@ -104,6 +104,16 @@ TEST(OperationQueue, SuspensionCancellationCompletionAndThrowingWork) {
   EXPECT_EQ(log.get().back(), "still-running");
 }
 
+TEST(OperationQueue, CurrentNamesTheQueueRunningTheOperation) {
+  OperationQueue queue("test.current");
+  OperationQueue* seen = nullptr;
+  auto o = op([&] { seen = OperationQueue::current(); });
+  queue.addOperation(o);
+  o->waitUntilFinished();
+  EXPECT_EQ(seen, &queue);
+  EXPECT_EQ(OperationQueue::current(), nullptr);
+}
+
 TEST(OperationQueue, ManualTimeDoesNotWaitForWorkThatCannotStart) {
   auto clock = std::make_shared<ManualClock>();
   RunLoop loop(clock);
