@@ -27,7 +27,13 @@ View& ViewController::view() { return *viewPointer(); }
 
 const View::Ptr& ViewController::viewPointer() {
   if (!view_) {
-    loadView();
+    try {
+      loadView();
+    } catch (const InterfaceError& e) {
+      // A screen whose layout cannot be read shows empty rather than ending the program.
+      std::fprintf(stderr, "ui: %s\n", e.what());
+      setView(nullptr);
+    }
     if (!view_) setView(View::make(Screen::main().bounds()));
     viewDidLoad();
   }

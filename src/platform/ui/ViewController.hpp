@@ -40,7 +40,8 @@ class ViewController : public Responder, public InterfaceOwner, public std::enab
   /// The interface file's name (without variant or extension); the class name unless given.
   std::string nibName() const { return nibName_.empty() ? className() : nibName_; }
 
-  /// The view, loaded first if needed (throws InterfaceError when its file is missing or bad).
+  /// The view, loaded first if needed. When its interface file is missing or bad the error (naming
+  /// the file) goes to stderr and the view is an empty one of the screen's size.
   View& view();
   const View::Ptr& viewPointer();
   bool isViewLoaded() const { return view_ != nullptr; }

@@ -124,3 +124,14 @@ TEST(Navigation, PushAndPopCallTheScreensInOrder) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"N.willDisappear", "R.willAppear", "N.didDisappear", "R.didAppear"}));
   EXPECT_EQ(nav->popViewController(false), nullptr);
 }
+
+TEST(Presentation, AScreenWhoseLayoutIsMissingShowsEmpty) {
+  velkor::test::UITest ui;
+  auto broken = std::make_shared<ViewController>("NoSuchLayout");
+  ::testing::internal::CaptureStderr();
+  ui.window->setRootViewController(broken);
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("ui/NoSuchLayout.json"), std::string::npos) << err;
+  EXPECT_TRUE(broken->isViewLoaded());
+  EXPECT_TRUE(broken->view().subviews().empty());
+}
