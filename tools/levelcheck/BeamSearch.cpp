@@ -222,7 +222,6 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
   Found found;
   const std::int64_t maxFrames = static_cast<std::int64_t>(options.timeLimit / options.dt) + 2;
   std::int64_t frame = 0;
-  double bestProgress = 0;
   for (; frame < maxFrames && !beam.empty(); frame += options.segmentFrames) {
     std::vector<Candidate> next;
     const bool first = frame == 0;
@@ -285,7 +284,6 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
       if (static_cast<int>(kept.size()) >= options.beam) break;
     }
     beam = std::move(kept);
-    if (!beam.empty()) bestProgress = std::max(bestProgress, beam.front().progress);
     if (options.verbose && !beam.empty()) {
       std::fprintf(stderr, "frame %lld beam %zu best %.2f (score %.2f) of %.2f at (%.2f, %.2f)\n", static_cast<long long>(frame),
                    beam.size(), beam.front().progress, beam.front().score, progress.total(), beam.front().state.moto.chassi().x,

@@ -1,12 +1,15 @@
 // levelcheck: proves levels can be finished and turns step files into pack track texts.
-//   levelcheck search  LEVEL [--beam N] [--seg FRAMES] [--limit SECONDS] [--out FILE]
+//   levelcheck search  LEVEL [--beam N] [--seg FRAMES] [--look FRAMES] [--energy WEIGHT]
+//                      [--towards-finish] [--limit SECONDS] [--out FILE] [--verbose]
 //   levelcheck replay  LEVEL --input FILE
 //   levelcheck throttle LEVEL                 holding the throttle alone, no lean
 //   levelcheck info    LEVEL                  plank counts and extent
 //   levelcheck pack    --steps FILE           the track text (lower-case hexadecimal) of a step file
 // LEVEL is --world W --level L (a built-in or special-pack level), --steps FILE (a step file; with
 // --world and --level it takes that level's star times and camera) or --level-file FILE.
-// Prints one JSON object. Bad options: one line on stderr, exit status 2.
+// The search ranks candidates by the way along the planks after a throttle-only look ahead
+// (--look, 0 for none), plus --energy times the chassis' height and speed, or by closeness to the
+// finish. Prints one JSON object. Bad options: one line on stderr, exit status 2.
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -4,6 +4,7 @@ level checker, and writes the level sources.
 
   levelgen.py design  [W-L ...]   design (or redesign) levels, search a run for each, keep the
                                   accepted designs in designs.json and the runs in tests/data/runs
+  levelgen.py improve [W-L ...]   search the levels as built again and keep faster runs
   levelgen.py emit                write src/race/levels/BuiltInLevelTable.cpp, the pack step files
                                   and src/race/levels/SpecialPackTracks.cpp from designs.json
 A design is a world's feature mix drawn with a seed (the attempt) and sized by a scale so a good run
@@ -228,12 +229,49 @@ def cmd_design(keys):
             save_designs(designs)
 
 
+def cmd_improve(keys):
+    """Searches the levels as built again, ranking by height and speed too, and keeps any run that
+    finishes sooner than the stored one."""
+    global LEVELCHECK
+    private = os.path.join(tempfile.mkdtemp(prefix='levelgen-'), 'levelcheck')
+    shutil.copy2(LEVELCHECK, private)
+    LEVELCHECK = private
+    if not keys:
+        keys = [key(w, l) for w in BUILT_IN_WORLDS + PACK_WORLDS for l in range(1, 9)]
+
+    def stored_time(path):
+        with open(path) as f:
+            return float(f.readline().split()[4])
+
+    def work(k):
+        world, level = (int(x) for x in k.split('-'))
+        path = os.path.join(RUNS, k + '.txt')
+        best = stored_time(path) if os.path.exists(path) else float('inf')
+        limit = scaled(BUILT_IN_STARS[world][level - 1][0]) if world in BUILT_IN_STARS else 60
+        for extra in (['--energy', '3', '--look', '0', '--beam', '100'], ['--energy', '1', '--beam', '40']):
+            out = path + '.try'
+            found = run_levelcheck(['search', '--world', str(world), '--level', str(level), '--out', out,
+                                    '--limit', str(min(limit, best))] + extra)
+            if found.get('result') == 'finished' and found['race_time'] < best - 1e-4:
+                best = found['race_time']
+                os.replace(out, path)
+            elif os.path.exists(out):
+                os.unlink(out)
+        return k, best
+
+    with concurrent.futures.ThreadPoolExecutor(max(1, (os.cpu_count() or 2) - 1)) as pool:
+        for k, best in pool.map(work, keys):
+            print('%s %.2f' % (k, best), flush=True)
+
+
 if __name__ == '__main__':
     if len(sys.argv) < 2:
         print(__doc__)
         sys.exit(2)
     if sys.argv[1] == 'design':
         cmd_design(sys.argv[2:])
+    elif sys.argv[1] == 'improve':
+        cmd_improve(sys.argv[2:])
     elif sys.argv[1] == 'emit':
         import emit
         emit.main(load_designs(), design)
