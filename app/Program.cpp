@@ -78,6 +78,9 @@ bool Program::openSurface() {
 }
 
 int Program::run() {
+  // Installed first: a stop asked for while the program starts must not be lost.
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
   if (options_.dataDir) setenv("VELKOR_HOME", options_.dataDir->c_str(), 1);
   if (!openSurface()) return 1;
   platform::GLSurface::setShared(surface_.get());
@@ -111,8 +114,6 @@ int Program::run() {
   actions_ = platform::DesktopInput::shared().onAction([this](platform::InputAction action, bool pressed) {
     if (action == platform::InputAction::Screenshot && pressed) screenshotAsked_ = true;
   });
-  std::signal(SIGINT, onSignal);
-  std::signal(SIGTERM, onSignal);
 
   int status = 0;
   if (options_.script) {
