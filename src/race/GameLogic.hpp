@@ -72,8 +72,69 @@ class GameLogic {
   static void integraPosicaoTempo(float dt);
   /// The rider hit the track: the race fails and the explosion starts (not while watching).
   static void gameOver(float speed);
-  /// The race end; so far it ends the race in the finished state.
+  /// Every race end: the common part, then the end of the race's mode.
   static void fimDaFase();
+
+  // Race starts (bodies in src/raceflow/GameLogicStart*.cpp).
+  /// Drawing set-up of a new level; outside multiplayer also the "Load" event and a play counted.
+  static void inicia();
+  /// The common level start: track, bike, star times, opening view; leaves the race ready.
+  static void carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::shared_ptr<LevelData> data);
+  static void carregaFaseMultOuSingleLoadingTexture(bool loadTextures);
+  static void carregaFaseForMultiplayer();
+  static void carregaFaseForSinglePlayerReplay();
+  /// The opening zoom for a box diagonal d (in view heights).
+  static float zoomInicial(float d);
+  static void carregaFase(int level, int world);
+  static void carregaFase(int level, int world, std::shared_ptr<LevelData> data);
+  static void carregaFaseCustom(std::shared_ptr<LevelData> data);
+  static void carregaFaseWithData(std::shared_ptr<LevelData> data, std::shared_ptr<GameFlowProtocol> flow);
+  static void carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCustomLevel);
+  static void recarregaFase();
+  static void addPreviousBestTimeIfAvailableOnInitialScreen();
+  static void carregaGhostCustomLevel();
+  static void configureSinglePlayerGhost(float bestTime, std::shared_ptr<DadosCorrida> overallBest,
+                                         std::shared_ptr<DadosCorrida> currentBest);
+  /// The bike type of the bike in use in the shop.
+  static int bikeTypeFromStoreState();
+  static void carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
+                                     float tempo, const std::string& meuNome, const std::string& nomeAdversario,
+                                     int motoAdversaria, const std::string& minhaFoto,
+                                     const std::string& fotoAdversario, int minhasVitorias, int minhasDerrotas,
+                                     const std::string& meusComentarios, const std::string& adversarioComentarios);
+  static void carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
+                                          const MotoFantasma* corridaAdversario, float meuTempo,
+                                          float tempoAdversario, const std::string& meuNome,
+                                          const std::string& nomeAdversario, int minhaMoto, int motoAdversaria,
+                                          const std::string& minhaFoto, const std::string& fotoAdversario,
+                                          int minhasVitorias, int minhasDerrotas, const std::string& meusComentarios,
+                                          const std::string& adversarioComentarios);
+  static void carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
+                                           const std::string& nome, int moto, const std::string& foto);
+  static void loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+                       std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida> playerGhost,
+                       const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
+                       std::shared_ptr<RaceProtocol> delegate);
+  static void watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+                                  std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida> playerGhost,
+                                  const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
+                                  std::shared_ptr<RaceProtocol> delegate);
+  static void resignMultiplayer();
+  static void setMeusComentarios(const std::string& comentarios) { raceState().meusComentarios = comentarios; }
+  static void clearComments();
+
+  // Race ends (bodies in src/raceflow/GameLogicEnd*.cpp).
+  static void fimDaFaseMultiplayer();
+  static void fimDaFaseCustomLevel();
+  static void fimDaFaseDailyTracks();
+  static void fimDaFaseWatchSinglePlayer();
+  static void commomFimDaFaseSinglePlayer();
+  static void showFimDaFasePopups(int stars);
+  static void skipWatch();
+  static void multiplayerRetry();
+  static void addOneToAchievementByKey(const std::string& key);
+  static void resetAchievementByKey(const std::string& key);
+  static void setNumberForAchievementList(int number, const std::string& key);
 
   // Input.
   static void setAccel(const float* reading);

@@ -373,6 +373,5 @@ void GameLogic::gameOver(float speed) {
   s.inicioDaExplosao = platform::Clock::shared().now();
 }
 
-void GameLogic::fimDaFase() { setGameState(kGameStateFinished); }
 
 }  // namespace velkor

@@ -1,0 +1,28 @@
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+
+#include <algorithm>
+
+namespace velkor {
+
+MultiplayerFlowManager& MultiplayerFlowManager::sharedFlowManager() {
+  static auto* instance = new MultiplayerFlowManager();
+  return *instance;
+}
+
+void MultiplayerFlowManager::finishedRaceWithBestTime(float bestTime, const MotoFantasma* frames, int vectorSize,
+                                                      int moto, const std::string& userComments, bool replaceLast) {
+  TurnResult r;
+  r.bestTime = bestTime;
+  const int n = std::clamp(vectorSize, 0, kMaxFramesFantasma);
+  if (frames) r.frames.assign(frames, frames + n);
+  r.bikeType = moto;
+  r.comments = userComments;
+  r.replaceLast = replaceLast;
+  turns_.push_back(std::move(r));
+}
+
+void MultiplayerFlowManager::finishedShowingRace(std::shared_ptr<MultiplayerAchievementsPendingResults>) {
+  ++racesShown_;
+}
+
+}  // namespace velkor

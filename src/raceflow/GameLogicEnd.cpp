@@ -1,0 +1,200 @@
+// Every race end: the common part, the built-in and special-pack single-player end with its
+// popups, and the end of a watched replay.
+#include <cmath>
+
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "race/GameLogic.hpp"
+#include "race/levels/StarTimes.hpp"
+#include "raceflow/Achievement.hpp"
+#include "raceflow/AchievementsManager.hpp"
+#include "raceflow/BestRaceMediator.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/GhostRecording.hpp"
+#include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
+#include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/RaceEndReport.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/Records.hpp"
+#include "raceflow/SimpleAudioController.hpp"
+#include "rankings/SinglePlayerRanking.hpp"
+#include "shell/AppDelegate.hpp"
+
+namespace velkor {
+
+namespace {
+
+constexpr double kVoltaQuaseCompleta = 5.654866776461628;
+
+void finalizaGravacao(RaceState& s) {
+  if (!s.corridaMinhaAtual) return;
+  s.corridaMinhaAtual->setNbFrames(GameLogic::frameVectorSize(s.raceTime));
+  s.corridaMinhaAtual->setTempo(s.raceTime);
+  s.corridaMinhaAtual->setBikeType(GameLogic::bikeTypeFromStoreState());
+}
+
+void fimSinglePlayerConcluido(RaceState& s) {
+  RaceEndReport& rel = raceEndReport();
+  RaceFlowServices& servicos = raceFlowServices();
+  Records* records = servicos.records();
+  rel.end = "single-player";
+  GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
+  if (records && records->fezTempo(s.raceTime, s.level, s.world)) rel.recordsWritten.push_back("progress best time");
+  recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
+  const int estrelas = estrelasGanhas();
+  rel.stars = estrelas;
+  if (s.bestRaceMediator && s.corridaMinhaAtual) {
+    s.bestRaceMediator->saveGhostsWithRace(*s.corridaMinhaAtual);
+    rel.recordsWritten.push_back("best races");
+  }
+  s.bestRaceMediator.reset();
+  if (s.corridaMinhaAtual) {
+    const float t = s.corridaMinhaAtual->tempo();
+    if (s.allBikesRanking) s.allBikesRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
+    if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
+    rel.recordsWritten.push_back("rankings");
+  }
+  GameLogic::setGameState(kGameStateFinished);
+  if (estrelas < 1) {
+    rel.levelCleard = "You didn't get any stars";
+  } else {
+    rel.levelCleard = std::to_string(s.level);
+    OneTimeStartFinishLevelEventManager::instance().finishLevel(s.level, s.world);
+    SimpleAudioController::getInstance().effectWin();
+  }
+  static const char* const kAlcancou[] = {"Conseguiu 1 estrela", "Conseguiu 2 estrelas", "Conseguiu 3 estrelas"};
+  static const char* const kNova[] = {"ganhou 1a estrela", "ganhou 2a estrela", "ganhou 3a estrela"};
+  for (int k = 1; k <= estrelas && k <= 3; ++k) {
+    RaceAnalytics::shared().eventoFlurryE(kAlcancou[k - 1]);
+    if (records && records->nEstrelasFase(s.level, s.world) < k) {
+      RaceAnalytics::shared().eventoFlurryE(kNova[k - 1]);
+      records->setNEstrelas(k, s.level, s.world);
+      rel.recordsWritten.push_back("stars " + std::to_string(k));
+    }
+  }
+  if (estrelas == 3) {
+    if (s.accumulatedRotation > kVoltaQuaseCompleta) {
+      ++s.backFlips;
+    } else if (s.accumulatedRotation < -kVoltaQuaseCompleta) {
+      ++s.frontFlips;
+    }
+    GameLogic::setNumberForAchievementList(s.backFlips, "kAchivBackFlip");
+    GameLogic::setNumberForAchievementList(s.frontFlips, "kAchivFrontFlip");
+    if (s.wheelieWholeRace) GameLogic::setNumberForAchievementList(1, "kAchivWheely");
+  }
+  if (records) records->verifyAchievementsOfStars();
+  servicos.saveRecords();
+  rel.recordsWritten.push_back("save file");
+  if (estrelas >= 1) GameLogic::showFimDaFasePopups(estrelas);
+  GameLogic::commomFimDaFaseSinglePlayer();
+}
+
+void fimSinglePlayerFalhou(RaceState& s) {
+  RaceEndReport& rel = raceEndReport();
+  rel.end = "single-player failed";
+  s.attemptsOnLevel = s.brakeUsed ? 0 : s.attemptsOnLevel + 1;
+  rel.levelCleard = "Try again...";
+  RaceAnalytics::shared().eventoFlurryE("Game over");
+  GameLogic::setGameState(kGameStateFinished);
+  // The race screen's retry: the level restarts at once.
+  GameLogic::recarregaFase();
+  GameLogic::commomFimDaFaseSinglePlayer();
+}
+
+}  // namespace
+
+void GameLogic::addOneToAchievementByKey(const std::string& key) {
+  for (auto& a : AchievementsManager::sharedAchievementsManager().getPendingAchievement(key)) a->addNumber();
+}
+
+void GameLogic::resetAchievementByKey(const std::string& key) {
+  for (auto& a : AchievementsManager::sharedAchievementsManager().getPendingAchievement(key)) a->setNumber(0);
+}
+
+void GameLogic::setNumberForAchievementList(int number, const std::string& key) {
+  for (auto& a : AchievementsManager::sharedAchievementsManager().getPendingAchievement(key)) a->setNumber(number);
+}
+
+void GameLogic::fimDaFase() {
+  RaceState& s = raceState();
+  raceEndReport() = RaceEndReport{};
+  SimpleAudioController::getInstance().onLevelPaused();
+  if (s.gameState == kGameStateFailed) {
+    addOneToAchievementByKey("kAchivDieXTimes");
+    if (s.isCustomLevel) addOneToAchievementByKey("kAchivDieInUserCreatedLevel");
+    if (s.crashSpeed >= 9.5f) addOneToAchievementByKey("kAchivDieInAHighSpeedCrash");
+  } else if (s.gameState == kGameStatePlaying) {
+    finalizaGravacao(s);
+  }
+  if (s.gameFlowProtocol) {
+    GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
+    raceEndReport().popups.push_back("interstitial EndGame");
+    fimDaFaseDailyTracks();
+  } else if (s.isMultiplayer) {
+    GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
+    fimDaFaseMultiplayer();
+  } else if (s.isWatching) {
+    GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
+    fimDaFaseWatchSinglePlayer();
+  } else if (s.isCustomLevel) {
+    fimDaFaseCustomLevel();
+  } else if (s.gameState == kGameStatePlaying) {
+    fimSinglePlayerConcluido(s);
+  } else {
+    fimSinglePlayerFalhou(s);
+  }
+}
+
+void GameLogic::fimDaFaseWatchSinglePlayer() {
+  raceEndReport().end = "replay watched";
+  setGameState(kGameStateFinished);
+}
+
+void GameLogic::skipWatch() {
+  if (raceState().isWatching) fimDaFase();
+}
+
+void GameLogic::commomFimDaFaseSinglePlayer() {}
+
+void GameLogic::showFimDaFasePopups(int s) {
+  raceFlowServices().runLater(0.4, [s] {
+    RaceFlowServices& servicos = raceFlowServices();
+    RaceEndReport& rel = raceEndReport();
+    const RaceState& corrida = raceState();
+    Records* records = servicos.records();
+    const bool pedeAvaliacao = records && records->shouldAskRating();
+    bool mostrou = false;
+    auto tenta = [&](const std::string& popup) {
+      if (mostrou || !servicos.showPopup(popup)) return;
+      rel.popups.push_back(popup);
+      mostrou = true;
+    };
+    if (s == 3 && pedeAvaliacao && records->vezesJogadas() >= 7) {
+      tenta("popUpRating");
+    } else if (!pedeAvaliacao && records) {
+      if (records->isMultiplayerUnlocked() && records->nEstrelas() >= 9 && servicos.shouldUseMultiplayer()) {
+        tenta("popUpUnlockMultiplayer");
+      }
+      if (records->isUnlockedMundo(Records::kUserLevelsWorld) &&
+          records->nEstrelas() >= records->needNEstrelasToUnlockMundo(Records::kUserLevelsWorld)) {
+        tenta("popUpUnlockUserCreatedLevels");
+      }
+      if (records->isFestUnlocked()) tenta("popUpUnlockTournaments");
+      if (!mostrou) {
+        if (servicos.produceGiftCard(corrida.level, corrida.world)) {
+          rel.popups.push_back("gift card");
+        } else {
+          rel.popups.push_back("interstitial EndGame");
+        }
+      }
+    }
+    const bool podeOferecer = !mostrou && !pedeAvaliacao;
+    if (podeOferecer) rel.popups.push_back("cleared level offers");
+  });
+}
+
+void GameLogic::multiplayerRetry() {
+  if (!raceState().turnResultGiven) gameOver(0);
+}
+
+}  // namespace velkor

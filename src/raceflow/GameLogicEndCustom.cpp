@@ -1,0 +1,102 @@
+// The ends of races on level data: user-made levels and daily tracks.
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "race/GameLogic.hpp"
+#include "race/levels/StarTimes.hpp"
+#include "raceflow/AchievementsManager.hpp"
+#include "raceflow/BestRaceInformationManager.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GhostRecording.hpp"
+#include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/RaceEndReport.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/SimpleAudioController.hpp"
+#include "rankings/SinglePlayerRanking.hpp"
+#include "userlevels/LevelData.hpp"
+#include "userlevels/MyTracksManager.hpp"
+
+namespace velkor {
+
+namespace {
+
+// Saves the race just finished as the level's best race when it beats the stored best time.
+bool salvaMelhorCorrida(RaceState& s, float melhorAnterior) {
+  if (!(melhorAnterior < 0 || melhorAnterior > s.raceTime) || !s.customLevelData || !s.corridaMinhaAtual) return false;
+  recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
+  raceFlowServices().bestRaces().saveRace(s.corridaMinhaAtual->frames().data(), GameLogic::frameVectorSize(s.raceTime),
+                                          s.raceTime, GameLogic::bikeTypeFromStoreState(), *s.customLevelData);
+  raceEndReport().recordsWritten.push_back("best race");
+  return true;
+}
+
+}  // namespace
+
+void GameLogic::fimDaFaseCustomLevel() {
+  RaceState& s = raceState();
+  RaceEndReport& rel = raceEndReport();
+  MyTracksManager& loja = raceFlowServices().myTracks();
+  const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
+  const MyTracksManager::Stats guardado = loja.getPlayerStatsWithLevelId(id);
+  rel.end = "user level";
+  if (s.gameState != kGameStatePlaying) {
+    rel.levelCleard = "Try again...";
+    termina();
+    rel.analytics.push_back("startUserCreatedLevelWithSource");
+    carregaFaseCustom(s.customLevelData);
+    commomFimDaFaseSinglePlayer();
+    return;
+  }
+  GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
+  rel.popups.push_back("interstitial EndGame");
+  if (s.corridaMinhaAtual) {
+    if (s.allBikesRanking) s.allBikesRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
+    if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
+    rel.recordsWritten.push_back("rankings");
+  }
+  const bool novoMelhor = salvaMelhorCorrida(s, guardado.bestTime);
+  const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;
+  const int estrelas = estrelasGanhas();
+  rel.stars = estrelas;
+  setGameState(kGameStateFinished);
+  int estrelasAGuardar = guardado.stars;
+  if (estrelas < 1) {
+    rel.levelCleard = "You didn't get any stars";
+  } else {
+    if (guardado.stars < estrelas) estrelasAGuardar = estrelas;
+    SimpleAudioController::getInstance().effectWin();
+    RaceAnalytics::shared().eventoFlurryE("Conseguiu 1 estrela");
+    if (guardado.stars < 1) RaceAnalytics::shared().eventoFlurryE("ganhou 1a estrela");
+  }
+  if (novoMelhor || estrelas > guardado.stars) {
+    loja.savePlayerStatsWithLevelId(id, estrelasAGuardar, melhorAGuardar);
+    rel.recordsWritten.push_back("user level stats");
+    if (!AchievementsManager::sharedAchievementsManager().getPendingAchievement("kAchivGetXStarsUserCreatedTracks").empty()) {
+      setNumberForAchievementList(loja.getPlayersTotalStars(), "kAchivGetXStarsUserCreatedTracks");
+    }
+  }
+  commomFimDaFaseSinglePlayer();
+}
+
+void GameLogic::fimDaFaseDailyTracks() {
+  RaceState& s = raceState();
+  RaceEndReport& rel = raceEndReport();
+  rel.end = "daily track";
+  const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
+  const MyTracksManager::Stats guardado = raceFlowServices().myTracks().getPlayerStatsWithLevelId(id);
+  std::shared_ptr<GameFlowProtocol> fluxo = s.gameFlowProtocol;
+  rel.levelCleard = std::to_string(fluxo->getLevelNumber());
+  if (s.gameState != kGameStatePlaying) {
+    setGameState(kGameStateFinished);
+    // The race screen's retry goes to the screen that started the track.
+    fluxo->retry();
+    commomFimDaFaseSinglePlayer();
+    return;
+  }
+  salvaMelhorCorrida(s, guardado.bestTime);
+  const int estrelas = fluxo->getStarsByFinishedWithTime(s.raceTime);
+  rel.stars = estrelas;
+  setGameState(kGameStateFinished);
+  SimpleAudioController::getInstance().effectWin();
+  commomFimDaFaseSinglePlayer();
+}
+
+}  // namespace velkor

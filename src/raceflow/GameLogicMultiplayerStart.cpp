@@ -1,0 +1,205 @@
+// The race starts against another player's recording: a multiplayer turn and its replay, a
+// friend's replay, a tournament race and a finished tournament's replay.
+#include "race/GameLogic.hpp"
+#include "raceflow/BikeInfo.hpp"
+#include "raceflow/BikeInfoFactory.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/GhostRecording.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppDelegate.hpp"
+
+namespace velkor {
+
+namespace {
+
+// A recorded race handed in as a bare frame buffer carries the buffer's full size.
+std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float tempo, int bikeType) {
+  if (!frames) return std::make_shared<DadosCorrida>(nullptr, 0, tempo, bikeType);
+  return std::make_shared<DadosCorrida>(frames, kMaxFramesFantasma, tempo, bikeType);
+}
+
+void escondeBotoesDeZoomELoja() {
+  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) {
+    tela->botaoZoomOn.hidden = true;
+    tela->botaoZoomOff.hidden = true;
+    tela->btnInGameShop.hidden = true;
+    tela->viewBtnRetry.hidden = true;
+  }
+}
+
+int tentativasComChanceExtra(int base) {
+  const auto& info = raceState().playerBikeInfo;
+  return base + (info && bikeInfo_isExtraChance(info.get()) ? 1 : 0);
+}
+
+std::vector<std::shared_ptr<Corrida>> corridasDosFantasmas(const std::vector<std::shared_ptr<DadosCorrida>>& ghosts) {
+  std::vector<std::shared_ptr<Corrida>> corridas;
+  for (const auto& g : ghosts) corridas.push_back(std::make_shared<Corrida>(Jogador{}, g));
+  return corridas;
+}
+
+}  // namespace
+
+void GameLogic::clearComments() {}
+
+void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
+                                       float tempo, const std::string& meuNome, const std::string& nomeAdversario,
+                                       int motoAdversaria, const std::string& minhaFoto, const std::string&,
+                                       int minhasVitorias, int minhasDerrotas, const std::string& meusComentarios,
+                                       const std::string& adversarioComentarios) {
+  RaceState& s = raceState();
+  s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
+  s.playerBikeInfo.reset();
+  s.maxAttempts = tentativasComChanceExtra(3);
+  s.replaceLastResult = false;
+  clearComments();
+  setCorridasAdversarios({});
+  std::vector<std::shared_ptr<Corrida>> oponentes;
+  oponentes.push_back(std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios},
+                                                comFantasma ? corridaDoBuffer(nosPontos, tempo, motoAdversaria)
+                                                            : nullptr));
+  s.corridasAdversarios = std::move(oponentes);
+  s.level = level;
+  s.world = world;
+  setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
+  s.meuNome = meuNome;
+  s.myGhostBikeType = bikeTypeFromStoreState();
+  s.hasOpponentGhosts = comFantasma;
+  s.isMultiplayer = true;
+  s.isWatching = false;
+  s.attempt = 1;
+  s.minhaFoto = minhaFoto;
+  s.myWins = minhasVitorias;
+  s.myLosses = minhasDerrotas;
+  clearComentariosAEnviar();
+  carregaFaseForMultiplayer();
+  // The opponents' bikes stand on the loaded level's first plank.
+  sortCorridasAdversariosByTempo();
+  setMeusComentarios(meusComentarios);
+  escondeBotoesDeZoomELoja();
+}
+
+void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
+                                            const MotoFantasma* corridaAdversario, float meuTempo,
+                                            float tempoAdversario, const std::string& meuNome,
+                                            const std::string& nomeAdversario, int minhaMoto, int motoAdversaria,
+                                            const std::string& minhaFoto, const std::string&, int minhasVitorias,
+                                            int minhasDerrotas, const std::string& meusComentarios,
+                                            const std::string& adversarioComentarios) {
+  RaceState& s = raceState();
+  s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
+  s.playerBikeInfo.reset();
+  s.replaceLastResult = false;
+  clearComments();
+  setCorridaMinha(corridaDoBuffer(minhaCorrida, meuTempo, minhaMoto));
+  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios},
+                                                     corridaDoBuffer(corridaAdversario, tempoAdversario,
+                                                                     motoAdversaria))};
+  setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
+  s.bestTime = meuTempo;
+  s.meuNome = meuNome;
+  s.myGhostBikeType = minhaMoto;
+  s.hasOpponentGhosts = true;
+  s.level = level;
+  s.world = world;
+  s.isMultiplayer = true;
+  s.isWatching = true;
+  s.attempt = 1;
+  s.minhaFoto = minhaFoto;
+  clearComentariosAEnviar();
+  carregaFaseForMultiplayer();
+  sortCorridasAdversariosByTempo();
+  setMeusComentarios(meusComentarios);
+  s.myWins = minhasVitorias;
+  s.myLosses = minhasDerrotas;
+  escondeBotoesDeZoomELoja();
+}
+
+void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
+                                             const std::string& nome, int moto, const std::string&) {
+  RaceState& s = raceState();
+  s.replaceLastResult = false;
+  clearComments();
+  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nome, ""}, corridaDoBuffer(corrida, tempo, moto))};
+  setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
+  s.hasOpponentGhosts = true;
+  s.isMultiplayer = false;
+  s.isWatching = true;
+  s.attempt = 1;
+  s.level = level;
+  s.world = world;
+  carregaFaseForSinglePlayerReplay();
+  sortCorridasAdversariosByTempo();
+  escondeBotoesDeZoomELoja();
+}
+
+void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+                         std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida>,
+                         const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
+                         std::shared_ptr<RaceProtocol> delegate) {
+  RaceState& s = raceState();
+  s.bikeInfoFactory = std::move(factory);
+  s.playerBikeInfo = std::move(playerBikeInfo);
+  s.raceDelegate = std::move(delegate);
+  s.myGhostBikeType = bikeInfo_type(s.playerBikeInfo.get());
+  s.isMultiplayer = true;
+  s.attempt = 1;
+  s.maxAttempts = tentativasComChanceExtra(1);
+  s.isWatching = false;
+  s.brakeUsed = false;
+  clearComments();
+  auto corridas = corridasDosFantasmas(ghosts);
+  s.corridaMinhaBest.reset();
+  s.showMyGhost = false;
+  s.hasOpponentGhosts = !corridas.empty();
+  if (corridas.empty()) corridas.push_back(std::make_shared<Corrida>(Jogador{}));
+  s.corridasAdversarios = std::move(corridas);
+  s.level = level;
+  s.world = world;
+  carregaFaseForMultiplayer();
+  sortCorridasAdversariosByTempo();
+  setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
+}
+
+void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+                                    std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida> playerGhost,
+                                    const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
+                                    std::shared_ptr<RaceProtocol> delegate) {
+  RaceState& s = raceState();
+  s.bikeInfoFactory = std::move(factory);
+  s.playerBikeInfo = std::move(playerBikeInfo);
+  s.raceDelegate = std::move(delegate);
+  s.replaceLastResult = false;
+  clearComments();
+  if (playerGhost) {
+    setCorridaMinha(playerGhost);
+    s.showMyGhost = true;
+  }
+  s.corridasAdversarios = corridasDosFantasmas(ghosts);
+  s.bestTime = playerGhost ? playerGhost->tempo() : 0;
+  s.myGhostBikeType = bikeInfo_type(s.playerBikeInfo.get());
+  s.hasOpponentGhosts = true;
+  s.level = level;
+  s.world = world;
+  s.isMultiplayer = true;
+  s.isWatching = true;
+  s.attempt = 1;
+  clearComentariosAEnviar();
+  carregaFaseForMultiplayer();
+  sortCorridasAdversariosByTempo();
+  escondeBotoesDeZoomELoja();
+}
+
+void GameLogic::resignMultiplayer() {
+  const RaceState& s = raceState();
+  const GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  const bool semResultado = !tela || tela->endOfLevelView.hidden;
+  if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !semResultado) return;
+  const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
+  raceFlowServices().multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
+                                                                s.myGhostBikeType, s.comentariosAEnviar,
+                                                                s.replaceLastResult);
+}
+
+}  // namespace velkor

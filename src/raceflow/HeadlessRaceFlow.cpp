@@ -1,0 +1,90 @@
+#include "raceflow/HeadlessRaceFlow.hpp"
+
+#include "race/GameLogic.hpp"
+#include "race/RaceScene.hpp"
+#include "raceflow/GhostRecording.hpp"
+
+namespace velkor {
+
+namespace {
+
+constexpr double kInicioDoRelogio = 1000000.0;
+
+void aplica(const EntradaRoteiro& e) {
+  switch (e.tipo) {
+    case EntradaRoteiro::Tipo::Touch: GameLogic::touchesBeganAt(e.x, e.y); break;
+    case EntradaRoteiro::Tipo::Move: GameLogic::touchesMovedAt(e.x, e.y); break;
+    case EntradaRoteiro::Tipo::End: GameLogic::touchesEnded(); break;
+    case EntradaRoteiro::Tipo::Tilt: {
+      const float leitura[3] = {0, e.tilt, 0};
+      GameLogic::setAccel(leitura);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+HeadlessRaceFlow::HeadlessRaceFlow() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
+  platform::Clock::setShared(clock_);
+}
+
+HeadlessRaceFlow::~HeadlessRaceFlow() { platform::Clock::setShared(nullptr); }
+
+void HeadlessRaceFlow::passoDeDesenho() {
+  RaceState& s = raceState();
+  const auto i = static_cast<std::int32_t>(s.raceTime * 10.0f);
+  const int st = s.gameState;
+  if (s.isMultiplayer && st != kGameStatePaused && st != kGameStateEnded && i >= RaceScene::kTimeLimitFrame &&
+      !s.timeOut) {
+    GameLogic::setGameState(kGameStateFailed);
+    s.crashed = true;
+    s.timeOut = true;
+  }
+  if (s.isWatching) {
+    if (s.isMultiplayer && s.corridaMinha) {
+      placeBikeOnRecordedRace(s.moto, *s.corridaMinha, s.raceTime, false);
+    }
+    if (s.gameState != kGameStateFinished && !RaceScene::anyOpponentStillRunning()) GameLogic::fimDaFase();
+    return;
+  }
+  if (s.gameState == kGameStatePlaying || s.gameState == kGameStateFailed) recordCurrentRace(s, i);
+  if (s.gameState == kGameStateFailed &&
+      platform::Clock::shared().now() - s.inicioDaExplosao >= RaceScene::kExplosionSeconds) {
+    GameLogic::fimDaFase();
+  }
+}
+
+std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRoteiro>& entradas,
+                                                   std::int64_t maxFrames, double dt, int maxEnds) {
+  std::vector<RaceEndReport> fins;
+  double inicioDoNivel = -1;
+  std::int64_t frameDoNivel = 0;
+  std::size_t proxima = 0;
+  for (std::int64_t k = 0; k < maxFrames; ++k) {
+    clock_->setNow(clock_->now() + dt);
+    const RaceState& s = raceState();
+    if (s.levelStartTimestamp != inicioDoNivel) {
+      inicioDoNivel = s.levelStartTimestamp;
+      frameDoNivel = 0;
+      proxima = 0;
+    }
+    while (proxima < entradas.size() && entradas[proxima].frame <= frameDoNivel) {
+      if (entradas[proxima].frame == frameDoNivel) aplica(entradas[proxima]);
+      ++proxima;
+    }
+    ++frameDoNivel;
+    raceEndReport().end.clear();
+    GameLogic::runPhysics(dt);
+    if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
+    if (raceState().gameState != kGameStateFinished) {
+      raceEndReport().end.clear();
+      passoDeDesenho();
+      if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
+    }
+    if (raceState().gameState == kGameStateFinished || static_cast<int>(fins.size()) >= maxEnds) break;
+  }
+  return fins;
+}
+
+}  // namespace velkor

@@ -1,0 +1,29 @@
+// What the last race end did, as the race runner and tests read it: the stars earned, the
+// records written (progress, best races, rankings, store, save file, hand-overs) and the end
+// popups chosen, in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velkor {
+
+struct RaceEndReport {
+  /// "single-player", "single-player failed", "user level", "daily track", "multiplayer attempt",
+  /// "multiplayer", "multiplayer watched", "tournament", "replay watched".
+  std::string end;
+  int stars = -1;
+  /// The turn's result code of a multiplayer end (−1 race sent, 0 tie, 1 win, 2 loss).
+  int resultCode = -2;
+  float bestTime = 0;
+  std::string levelCleard;
+  std::string multiplayerClearedText;
+  std::vector<std::string> recordsWritten;
+  std::vector<std::string> popups;
+  std::vector<std::string> analytics;
+};
+
+/// The report of the process's last race end; cleared when a race end begins.
+RaceEndReport& raceEndReport();
+
+}  // namespace velkor

@@ -1,0 +1,44 @@
+// The collaborators the race starts and ends reach: the progress, the best-race files, the user
+// levels' store, the multiplayer flow, the save file and the end popups. The process-wide set
+// answers the application's own; tests and tools hand in fresh ones over their own folders.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velkor {
+
+class BestRaceInformationManager;
+class MultiplayerFlowManager;
+class MyTracksManager;
+class Records;
+
+struct RaceFlowServices {
+  /// The progress; none before the deferred start (then nothing is counted or stored).
+  std::function<Records*()> records;
+  std::function<BestRaceInformationManager&()> bestRaces;
+  std::function<MyTracksManager&()> myTracks;
+  std::function<MultiplayerFlowManager&()> multiplayerFlow;
+  /// Writes the save file.
+  std::function<void()> saveRecords;
+  /// Runs `block` on the main queue after `seconds`.
+  std::function<void(double seconds, std::function<void()> block)> runLater;
+  /// A random integer 0 … 99 (the multiplayer egg draw).
+  std::function<int()> percentil;
+  /// The remote setting `percentageToShowEggOnMultiplayer`.
+  std::function<int()> percentageToShowEggOnMultiplayer;
+  /// Whether the multiplayer configuration allows multiplayer.
+  std::function<bool()> shouldUseMultiplayer;
+  /// The end popups; each answers whether it showed itself.
+  std::function<bool(const std::string& popup)> showPopup;
+  /// A gift card for the level; false when none is produced.
+  std::function<bool(int level, int world)> produceGiftCard;
+
+  /// The application's own collaborators.
+  static RaceFlowServices padrao();
+};
+
+/// The set in force for the process (the application's own unless replaced).
+RaceFlowServices& raceFlowServices();
+
+}  // namespace velkor

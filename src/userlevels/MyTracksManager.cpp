@@ -1,0 +1,25 @@
+#include "userlevels/MyTracksManager.hpp"
+
+namespace velkor {
+
+MyTracksManager& MyTracksManager::sharedInstance() {
+  static auto* instance = new MyTracksManager();
+  return *instance;
+}
+
+MyTracksManager::Stats MyTracksManager::getPlayerStatsWithLevelId(const std::string& levelId) const {
+  const auto it = stats_.find(levelId);
+  return it == stats_.end() ? Stats{} : it->second;
+}
+
+void MyTracksManager::savePlayerStatsWithLevelId(const std::string& levelId, int stars, float bestTime) {
+  stats_[levelId] = Stats{stars, bestTime};
+}
+
+int MyTracksManager::getPlayersTotalStars() const {
+  int total = 0;
+  for (const auto& [id, s] : stats_) total += s.stars;
+  return total;
+}
+
+}  // namespace velkor

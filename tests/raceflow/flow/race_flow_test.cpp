@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "fest/model/RaceProtocol.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "race/GameLogic.hpp"
+#include "race/SpecialPackLoader.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "raceflow/BestRaceInformationManager.hpp"
+#include "raceflow/BikeInfoFactory.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/HeadlessRaceFlow.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/Records.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/Utils.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/LevelData.hpp"
+#include "userlevels/LevelExporter.hpp"
+#include "userlevels/LevelImporter.hpp"
+#include "userlevels/MyTracksManager.hpp"
+
+namespace velkor {
+namespace {
+
+// Throttle with a slight lean forward: world 1 level 1 in about 8 s, three stars.
+std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
+  std::vector<EntradaRoteiro> e;
+  std::string erro;
+  EXPECT_TRUE(leRoteiro(texto, &e, &erro)) << erro;
+  return e;
+}
+const char* const kChega = "0 touch 500 100\n0 tilt -0.1\n";
+const char* const kBate = "0 touch 500 100\n0 tilt 0\n";
+// Multiplayer races ignore touches in their first half second.
+const char* const kChegaMulti = "40 touch 500 100\n0 tilt -0.1\n";
+const char* const kBateMulti = "40 touch 500 100\n0 tilt 0\n";
+
+class DailyTrack : public GameFlowProtocol {
+ public:
+  int getLevelNumber() override { return 4; }
+  int getStarsByFinishedWithTime(float time) override {
+    askedTime = time;
+    return 2;
+  }
+  float getTimeForOneStar() override { return 30; }
+  float getTimeForTwoStars() override { return 20; }
+  float getTimeForThreeStars() override { return 5; }
+  void retry() override { ++retries; }
+  void menu() override {}
+  void next() override {}
+  float askedTime = -1;
+  int retries = 0;
+};
+
+class Mediator : public RaceProtocol {
+ public:
+  void raceFinishedWithTime(std::shared_ptr<DadosCorrida> race, float time) override {
+    received = std::move(race);
+    receivedTime = time;
+    ++calls;
+  }
+  std::shared_ptr<DadosCorrida> received;
+  float receivedTime = 0;
+  int calls = 0;
+};
+
+class RaceFlowTest : public ::testing::Test {
+ protected:
+  RaceFlowTest() : bests(dir / "Documents") {
+    std::filesystem::create_directories(dir / "Documents");
+    resetRaceState();
+    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
+    AppDelegate::sharedInstance().setFestOpen(false);
+    Utils::setScreenSize(568, 320);
+    Records::Environment env;
+    env.shop = &AppDelegate::sharedInstance().controladorLoja();
+    records = std::make_unique<Records>(env);
+    records->reset();
+    records->setShouldAskRating(false);
+    RaceFlowServices& s = raceFlowServices();
+    s = RaceFlowServices::padrao();
+    s.records = [this] { return records.get(); };
+    s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
+    s.myTracks = [this]() -> MyTracksManager& { return tracks; };
+    s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
+    s.saveRecords = [this] { ++saves; };
+    s.percentil = [] { return 99; };
+  }
+  ~RaceFlowTest() override {
+    raceFlowServices() = RaceFlowServices::padrao();
+    resetRaceState();
+  }
+
+  std::shared_ptr<LevelData> worldOneLevelOneData() {
+    std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
+    std::int32_t n = 0, nr = 0;
+    float fx = 0, fy = 0;
+    iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
+    return std::make_shared<LevelData>(planks.data(), n, Ponto{planks[0].x1 + 0.5f, planks[0].y1}, Ponto{fx, fy}, 0,
+                                       20, 14, 10);
+  }
+
+  test::TempDir dir;
+  BestRaceInformationManager bests;
+  MyTracksManager tracks;
+  MultiplayerFlowManager flow;
+  std::unique_ptr<Records> records;
+  int saves = 0;
+  HeadlessRaceFlow corrida;
+};
+
+TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShowsPopups) {
+  GameLogic::carregaFase(1, 1);
+  const RaceState& s = raceState();
+  EXPECT_EQ(s.gameState, kGameStateReady);
+  EXPECT_FLOAT_EQ(s.starTime1, 21.4f);
+  EXPECT_FLOAT_EQ(s.starTime3, 10.7f);
+  EXPECT_EQ(records->vezesJogadasFase(1, 1), 1);
+  EXPECT_TRUE(records->isUnlockedFase(2, 1));  // starting a level opens the next one
+  EXPECT_EQ(s.bestTime, -1);
+
+  const auto fins = corrida.corre(roteiro(kChega), 3000);
+  ASSERT_EQ(fins.size(), 1u);
+  const RaceEndReport& fim = fins[0];
+  EXPECT_EQ(fim.end, "single-player");
+  EXPECT_EQ(fim.stars, 3);
+  EXPECT_EQ(records->nEstrelasFase(1, 1), 3);
+  EXPECT_NEAR(records->melhorTempoFase(1, 1), s.raceTime, 1e-4);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(s.gameState, kGameStateFinished);
+  EXPECT_EQ(fim.popups, (std::vector<std::string>{"interstitial EndGame", "cleared level offers"}));
+
+  // The same level again: nothing loaded, no play counted, and the best race is now its ghost.
+  GameLogic::carregaFase(1, 1);
+  EXPECT_EQ(records->vezesJogadasFase(1, 1), 1);
+  ASSERT_TRUE(s.corridaMinhaBest);
+  EXPECT_NEAR(s.bestTime, s.corridaMinhaBest->tempo(), 1e-4);
+}
+
+TEST_F(RaceFlowTest, EndPopupsFollowTheRatingQuestion) {
+  GameLogic::carregaFase(1, 1);
+  records->setShouldAskRating(true);
+  const auto fins = corrida.corre(roteiro(kChega), 3000);
+  ASSERT_EQ(fins.size(), 1u);
+  // Fewer than seven plays: no rating popup, and nothing else either.
+  EXPECT_TRUE(fins[0].popups.empty());
+  for (int i = 0; i < 7; ++i) records->jogouFase(3, 1);
+  GameLogic::recarregaFase();
+  const auto segundo = corrida.corre(roteiro(kChega), 3000);
+  ASSERT_EQ(segundo.size(), 1u);
+  EXPECT_EQ(segundo[0].popups, (std::vector<std::string>{"popUpRating"}));
+}
+
+TEST_F(RaceFlowTest, BuiltInLevelCrashRestartsAtOnceAndCountsTheAttempt) {
+  GameLogic::carregaFase(1, 1);
+  const auto fins = corrida.corre(roteiro(kBate), 3000, 1.0 / 60.0, 1);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(fins[0].end, "single-player failed");
+  EXPECT_EQ(fins[0].levelCleard, "Try again...");
+  const RaceState& s = raceState();
+  EXPECT_EQ(s.gameState, kGameStateReady);
+  EXPECT_EQ(s.attemptsOnLevel, 1);
+  EXPECT_EQ(records->vezesJogadasFase(1, 1), 1);  // the restart loads nothing
+  EXPECT_EQ(records->nEstrelasFase(1, 1), 0);
+  EXPECT_EQ(saves, 0);
+}
+
+TEST_F(RaceFlowTest, SpecialPackTrackUsesItsOwnStarTimesAndRegularBestRaces) {
+  auto data = SpecialPackLoader::loadTrackForWorld(15, 1);
+  ASSERT_TRUE(data);
+  GameLogic::carregaFase(1, 15, data);
+  const RaceState& s = raceState();
+  EXPECT_FALSE(s.isCustomLevel);
+  EXPECT_FLOAT_EQ(s.starTime1, data->oneStarTime());
+  EXPECT_FLOAT_EQ(s.starTime3, data->threeStarTime());
+  ASSERT_TRUE(s.bestRaceMediator);
+  const auto fins = corrida.corre(roteiro(kChega), 6000, 1.0 / 60.0, 1);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_TRUE(fins[0].end == "single-player" || fins[0].end == "single-player failed") << fins[0].end;
+}
+
+TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
+  auto original = worldOneLevelOneData();
+  original->setLevelId("meu-nivel");
+  const auto bytes = LevelExporter::dataFromLevel(*original);
+  std::ofstream(dir / "nivel.lvl", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+  std::ifstream in(dir / "nivel.lvl", std::ios::binary);
+  const std::vector<std::uint8_t> lidos((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto importado = LevelImporter::levelFromData(lidos);
+  ASSERT_TRUE(importado);
+  std::shared_ptr<LevelData> nivel = *importado;
+  nivel->setLevelId("meu-nivel");
+
+  GameLogic::carregaFaseCustom(nivel);
+  EXPECT_TRUE(raceState().isCustomLevel);
+  EXPECT_EQ(raceState().level, 0);
+  auto fins = corrida.corre(roteiro(kChega), 3000);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(fins[0].end, "user level");
+  EXPECT_EQ(fins[0].stars, 3);
+  const auto stats = tracks.getPlayerStatsWithLevelId("meu-nivel");
+  EXPECT_EQ(stats.stars, 3);
+  EXPECT_NEAR(stats.bestTime, raceState().raceTime, 1e-4);
+  EXPECT_NE(std::find(fins[0].recordsWritten.begin(), fins[0].recordsWritten.end(), "best race"),
+            fins[0].recordsWritten.end());
+
+  // A stored best that this race cannot beat, with as many stars: nothing is written.
+  tracks.savePlayerStatsWithLevelId("meu-nivel", 3, 1.0f);
+  GameLogic::carregaFaseCustom(nivel);
+  fins = corrida.corre(roteiro(kChega), 3000);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_TRUE(fins[0].recordsWritten == std::vector<std::string>{"rankings"});
+  EXPECT_FLOAT_EQ(tracks.getPlayerStatsWithLevelId("meu-nivel").bestTime, 1.0f);
+}
+
+TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
+  auto data = worldOneLevelOneData();
+  data->setLevelId("daily-4");
+  auto diaria = std::make_shared<DailyTrack>();
+  GameLogic::carregaFaseWithData(data, diaria);
+  EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Daily World - Lv. 4");
+  auto fins = corrida.corre(roteiro(kChega), 3000);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(fins[0].end, "daily track");
+  EXPECT_EQ(fins[0].stars, 2);
+  EXPECT_NEAR(diaria->askedTime, raceState().raceTime, 1e-5);
+  EXPECT_EQ(tracks.getPlayerStatsWithLevelId("daily-4").stars, 0);  // the screen stores its own stars
+
+  GameLogic::carregaFaseWithData(data, diaria);
+  fins = corrida.corre(roteiro(kBate), 3000, 1.0 / 60.0, 1);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(fins[0].end, "daily track");
+  EXPECT_EQ(fins[0].stars, -1);
+  EXPECT_EQ(diaria->retries, 1);
+}
+
+TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 2, 3, "", "oi");
+  const RaceState& s = raceState();
+  EXPECT_EQ(s.maxAttempts, 3);
+  EXPECT_FALSE(records->isUnlockedFase(2, 1));  // a turn unlocks nothing
+  EXPECT_EQ(records->vezesJogadasFase(1, 1), 0);
+  const auto fins = corrida.corre(roteiro(kBateMulti), 6000);
+  ASSERT_EQ(fins.size(), 3u);
+  EXPECT_EQ(fins[0].end, "multiplayer attempt");
+  EXPECT_EQ(fins[1].end, "multiplayer attempt");
+  EXPECT_EQ(fins[2].end, "multiplayer");
+  EXPECT_EQ(fins[2].resultCode, 2);
+  EXPECT_EQ(fins[2].multiplayerClearedText, "You lose!");
+  EXPECT_LT(s.bestTime, 0);
+  EXPECT_EQ(s.myLosses, 4);
+  ASSERT_EQ(flow.turnsFinished().size(), 1u);
+  EXPECT_FLOAT_EQ(flow.turnsFinished()[0].bestTime, s.bestTime);
+  EXPECT_EQ(static_cast<int>(flow.turnsFinished()[0].frames.size()), GameLogic::frameVectorSize(s.bestTime));
+  ASSERT_TRUE(s.corridaMinhaBest);
+  EXPECT_FLOAT_EQ(s.corridaMinhaBest->tempo(), s.bestTime);
+}
+
+TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(fins[0].resultCode, 1);
+  EXPECT_EQ(fins[0].multiplayerClearedText, "You win!");
+  const float meu = raceState().bestTime;
+  EXPECT_GT(meu, 0);
+  EXPECT_NEAR(records->melhorTempoFase(1, 1), meu, 1e-4);
+  const std::vector<MotoFantasma> minha = flow.turnsFinished().at(0).frames;
+
+  std::vector<MotoFantasma> meusQuadros(kMaxFramesFantasma);
+  std::copy(minha.begin(), minha.end(), meusQuadros.begin());
+  GameLogic::carregaWatchMultiplayerFase(1, 1, meusQuadros.data(), quadros.data(), meu, 20.0f, "eu", "ela", 0, 0, "",
+                                         "", 1, 0, "", "");
+  EXPECT_TRUE(raceState().isWatching);
+  const auto visto = corrida.corre(roteiro(kChegaMulti), 6000);
+  ASSERT_EQ(visto.size(), 1u);
+  EXPECT_EQ(visto[0].end, "multiplayer watched");
+  EXPECT_EQ(visto[0].resultCode, 1);
+  EXPECT_EQ(raceState().myWins, 1);  // watching counts nothing
+  EXPECT_EQ(flow.racesShown(), 1);
+}
+
+TEST_F(RaceFlowTest, FriendReplayEndsWhenTheFriendsRaceIsOver) {
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  GameLogic::carregaWatchSingleplayerFase(1, 1, quadros.data(), 3.0f, "amiga", 0, "");
+  EXPECT_FALSE(raceState().isMultiplayer);
+  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(fins[0].end, "replay watched");
+  EXPECT_GE(raceState().raceTime, 3.0f);
+  EXPECT_EQ(saves, 0);
+}
+
+TEST_F(RaceFlowTest, TournamentRaceHandsTheBestAttemptToItsMediator) {
+  auto mediador = std::make_shared<Mediator>();
+  GameLogic::loadGame(1, 1, std::make_shared<BikeInfoFactory>(), nullptr, nullptr, {}, mediador);
+  const RaceState& s = raceState();
+  EXPECT_FALSE(s.hasOpponentGhosts);
+  ASSERT_EQ(s.corridasAdversarios.size(), 1u);  // never empty
+  EXPECT_EQ(s.maxAttempts, 1);
+  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(fins[0].end, "tournament");
+  EXPECT_EQ(mediador->calls, 1);
+  EXPECT_GT(mediador->receivedTime, 0);
+  ASSERT_TRUE(mediador->received);
+  EXPECT_EQ(mediador->received->nbFrames(), GameLogic::frameVectorSize(s.raceTime));
+  EXPECT_FALSE(s.raceDelegate);
+}
+
+TEST_F(RaceFlowTest, MultiplayerResultRules) {
+  struct Caso {
+    float raceTime;
+    int state;
+    bool opponentRace;
+    float opponentTime;
+    int code;
+    const char* text;
+    float stored;
+  };
+  const Caso casos[] = {
+      {0.0001f, kGameStatePlaying, true, 5.0f, 1, "You win!", 0.001f},  // a time below 0.001 is 0.001
+      {5.0f, kGameStatePlaying, true, 5.0f, 1, "You win!", 5.0f},       // an equal time wins
+      {6.0f, kGameStatePlaying, true, 5.0f, 2, "You lose!", 6.0f},
+      {4.0f, kGameStateFailed, true, -3.0f, 0, "It is a tie!", -4.0f},  // both failed
+      {7.0f, kGameStatePlaying, true, -3.0f, 1, "You win!", 7.0f},
+      {4.0f, kGameStateFailed, false, 0, -1, "Race sent", -4.0f},
+  };
+  for (const Caso& c : casos) {
+    std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+    GameLogic::carregaMultiplayerFase(1, 1, c.opponentRace, quadros.data(), c.opponentTime, "eu", "ela", 0, "", "", 0,
+                                      0, "", "");
+    RaceState& s = raceState();
+    s.maxAttempts = 1;
+    s.raceTime = c.raceTime;
+    s.gameState = c.state;
+    GameLogic::fimDaFase();
+    EXPECT_EQ(raceEndReport().resultCode, c.code) << c.raceTime;
+    EXPECT_EQ(raceEndReport().multiplayerClearedText, c.text) << c.raceTime;
+    EXPECT_FLOAT_EQ(s.bestTime, c.stored) << c.raceTime;
+  }
+}
+
+TEST_F(RaceFlowTest, OpeningZoomFormula) {
+  EXPECT_FLOAT_EQ(GameLogic::zoomInicial(1.4f), 1.0f);
+  EXPECT_NEAR(GameLogic::zoomInicial(2), 1.1226, 1e-4);
+  EXPECT_NEAR(GameLogic::zoomInicial(3), 1.5608, 1e-4);
+  EXPECT_NEAR(GameLogic::zoomInicial(10), 5.1546, 1e-4);
+}
+
+TEST_F(RaceFlowTest, LastLevelUnlocksNothing) {
+  GameLogic::carregaFase(8, 2);
+  EXPECT_FALSE(records->isUnlockedFase(1, 3));
+  GameLogic::carregaFase(3, 2);
+  EXPECT_TRUE(records->isUnlockedFase(4, 2));
+}
+
+}  // namespace
+}  // namespace velkor
