@@ -10,6 +10,7 @@
 #include "race/BikeHandling.hpp"
 #include "race/FireworksEmmiter.hpp"
 #include "race/GameLogic.hpp"
+#include "race/RaceDrawingHooks.hpp"
 #include "race/RaceScene.hpp"
 #include "race/TabuaIndex.hpp"
 #include "race/TrackBuilders.hpp"
@@ -279,7 +280,7 @@ void GameLogic::runPhysics(double frameDuration) {
     contaGiros();
 
     const CorpoMoto& chassi = s.moto.chassi();
-    if (chassi.x > s.finishX && chassi.y > s.finishY && s.gameState != kGameStateFinished) fimDaFase();
+    if (chassi.x > s.finishX && chassi.y > s.finishY && s.gameState != kGameStateFinished) raceDrawingHooks().fimDaFase();
     const float margem = doesNotExplode() ? geometriaMoto(isHogStyleBike()).chassiTraseira : 0.0f;
     if (s.moto.chassi().y < s.levelMinY - margem) {
       setGameState(kGameStateFailed);

@@ -8,6 +8,7 @@
 #include "race/BikeHandling.hpp"
 #include "race/GameLogic.hpp"
 #include "race/Moto.hpp"
+#include "race/RaceDrawingHooks.hpp"
 #include "race/RaceState.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/Utils.hpp"
@@ -91,9 +92,16 @@ bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, 
 
 HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
   platform::Clock::setShared(clock_);
+  // The engine's own race: crossing the finish or the end of a crash stops it, whatever the mode
+  // would make of the result.
+  fimDaFaseAnterior_ = raceDrawingHooks().fimDaFase;
+  raceDrawingHooks().fimDaFase = [] { GameLogic::setGameState(kGameStateFinished); };
 }
 
-HeadlessRace::~HeadlessRace() { platform::Clock::setShared(nullptr); }
+HeadlessRace::~HeadlessRace() {
+  raceDrawingHooks().fimDaFase = fimDaFaseAnterior_;
+  platform::Clock::setShared(nullptr);
+}
 
 void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
                           float viewHeight) {

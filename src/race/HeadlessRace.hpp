@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ class HeadlessRace {
 
  private:
   std::shared_ptr<platform::ManualClock> clock_;
+  std::function<void()> fimDaFaseAnterior_;
   std::size_t proximaEntrada_ = 0;
 };
 
