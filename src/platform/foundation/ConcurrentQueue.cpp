@@ -29,24 +29,6 @@ void ConcurrentQueue::async(Block block) {
   wake_.notify_one();
 }
 
-void ConcurrentQueue::sync(const Block& block) {
-  if (isCurrent()) {
-    invoke(block);
-    return;
-  }
-  std::mutex doneMutex;
-  std::condition_variable doneSignal;
-  bool done = false;
-  async([&] {
-    invoke(block);
-    std::lock_guard lock(doneMutex);
-    done = true;
-    doneSignal.notify_all();
-  });
-  std::unique_lock lock(doneMutex);
-  doneSignal.wait(lock, [&] { return done; });
-}
-
 bool ConcurrentQueue::isCurrent() const {
   std::lock_guard lock(mutex_);
   const auto self = std::this_thread::get_id();

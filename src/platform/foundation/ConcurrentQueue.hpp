@@ -20,7 +20,6 @@ class ConcurrentQueue final : public DispatchQueue {
   ~ConcurrentQueue() override;
 
   void async(Block block) override;
-  void sync(const Block& block) override;
   bool isCurrent() const override;
   std::size_t threadCount() const { return threads_.size(); }
 

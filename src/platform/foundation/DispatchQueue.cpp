@@ -1,7 +1,9 @@
 #include "platform/foundation/DispatchQueue.hpp"
 
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <mutex>
 
 #include "platform/foundation/ConcurrentQueue.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -26,6 +28,24 @@ DispatchQueue::DispatchQueue(std::string label, RunLoop* timers)
 void DispatchQueue::after(double seconds, Block block) {
   RunLoop& loop = timers_ ? *timers_ : RunLoop::main();
   loop.after(seconds, *this, std::move(block));
+}
+
+void DispatchQueue::sync(const Block& block) {
+  if (isCurrent()) {
+    runInline(block);
+    return;
+  }
+  std::mutex doneMutex;
+  std::condition_variable doneSignal;
+  bool done = false;
+  async([&] {
+    invoke(block);
+    std::lock_guard lock(doneMutex);
+    done = true;
+    doneSignal.notify_all();
+  });
+  std::unique_lock lock(doneMutex);
+  doneSignal.wait(lock, [&] { return done; });
 }
 
 void DispatchQueue::invoke(const Block& block) const {

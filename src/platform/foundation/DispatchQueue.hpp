@@ -25,7 +25,7 @@ class DispatchQueue {
   virtual void async(Block block) = 0;
   /// Runs `block` on this queue and returns when it has finished. From the queue's own thread the
   /// block runs inline instead of deadlocking.
-  virtual void sync(const Block& block) = 0;
+  void sync(const Block& block);
   /// True on a thread that runs this queue's blocks.
   virtual bool isCurrent() const = 0;
   /// Runs `block` on this queue once `seconds` have passed on the run loop's clock (dropped if
@@ -49,6 +49,9 @@ class DispatchQueue {
   void invoke(const Block& block) const;
 
  protected:
+  /// Runs a `sync` block on the calling thread, which already belongs to this queue.
+  virtual void runInline(const Block& block) { invoke(block); }
+
   /// Marks the calling thread as running `queue`'s blocks until the scope ends.
   class CurrentScope {
    public:

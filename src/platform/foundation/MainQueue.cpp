@@ -11,23 +11,10 @@ MainQueue::MainQueue(RunLoop& loop) : DispatchQueue("velkor.main", &loop), loop_
 
 void MainQueue::async(Block block) { loop_.post(std::move(block)); }
 
-void MainQueue::sync(const Block& block) {
-  if (isCurrent()) {
-    const CurrentScope current(this);
-    invoke(block);
-    return;
-  }
-  std::mutex doneMutex;
-  std::condition_variable doneSignal;
-  bool done = false;
-  loop_.post([&] {
-    invoke(block);
-    std::lock_guard lock(doneMutex);
-    done = true;
-    doneSignal.notify_all();
-  });
-  std::unique_lock lock(doneMutex);
-  doneSignal.wait(lock, [&] { return done; });
+void MainQueue::runInline(const Block& block) {
+  // The main thread may call in while no pumped block is running; name the queue for the call.
+  const CurrentScope current(this);
+  invoke(block);
 }
 
 bool MainQueue::isCurrent() const { return loop_.isOwnerThread(); }

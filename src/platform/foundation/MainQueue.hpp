@@ -11,10 +11,12 @@ class MainQueue final : public DispatchQueue {
   explicit MainQueue(RunLoop& loop);
   void async(Block block) override;
   /// From another thread, waits until the run loop has run the block (it must be pumping).
-  void sync(const Block& block) override;
   bool isCurrent() const override;
   /// Runs `work` with this queue as `DispatchQueue::current()`: the run loop's pump.
   void runAsCurrent(const std::function<void()>& work);
+
+ protected:
+  void runInline(const Block& block) override;
 
  private:
   RunLoop& loop_;

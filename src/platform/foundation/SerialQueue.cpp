@@ -26,24 +26,6 @@ void SerialQueue::async(Block block) {
   wake_.notify_all();
 }
 
-void SerialQueue::sync(const Block& block) {
-  if (isCurrent()) {
-    invoke(block);
-    return;
-  }
-  std::mutex doneMutex;
-  std::condition_variable doneSignal;
-  bool done = false;
-  async([&] {
-    invoke(block);
-    std::lock_guard lock(doneMutex);
-    done = true;
-    doneSignal.notify_all();
-  });
-  std::unique_lock lock(doneMutex);
-  doneSignal.wait(lock, [&] { return done; });
-}
-
 bool SerialQueue::isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 void SerialQueue::suspend() {

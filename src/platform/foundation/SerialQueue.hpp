@@ -19,7 +19,6 @@ class SerialQueue final : public DispatchQueue {
   ~SerialQueue() override;
 
   void async(Block block) override;
-  void sync(const Block& block) override;
   bool isCurrent() const override;
 
   void suspend();
