@@ -17,32 +17,15 @@ void CollectionView::setCollectionDelegate(CollectionViewDelegate* delegate) {
 }
 
 void CollectionView::registerInterface(const std::string& interfaceName, const std::string& identifier) {
-  registerCell(identifier, [interfaceName] {
-    auto cell = std::dynamic_pointer_cast<CollectionViewCell>(InterfaceLoader::loadSelfOwned(interfaceName));
-    if (!cell) throw InterfaceError(interfaceName + ": the root view is not a collection view cell");
-    return cell;
-  });
+  cells_.registerInterface(interfaceName, identifier, "collection view cell");
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& identifier, IndexPath) {
-  auto& queue = reuse_[identifier];
-  if (!queue.empty()) {
-    auto cell = queue.back();
-    queue.pop_back();
-    cell->prepareForReuse();
-    return cell;
-  }
-  auto it = factories_.find(identifier);
-  if (it == factories_.end()) return nullptr;
-  auto cell = it->second();
-  if (cell) cell->setReuseIdentifier(identifier);
-  return cell;
+  return cells_.dequeue(identifier);
 }
 
 std::size_t CollectionView::reusableCellCount() const {
-  std::size_t n = 0;
-  for (auto& [id, q] : reuse_) n += q.size();
-  return n;
+  return cells_.waitingCount();
 }
 
 int CollectionView::numberOfItems(int section) const {
@@ -121,7 +104,7 @@ void CollectionView::recycle(const IndexPath& path) {
   cell->removeFromSuperview();
   cell->onTap = nullptr;
   if (delegate_) delegate_->didEndDisplayingCell(*this, *cell, path);
-  reuse_[cell->reuseIdentifier()].push_back(cell);
+  cells_.recycle(cell);
 }
 
 void CollectionView::layoutSubviews() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/CollectionViewCell.hpp"
+#include "platform/ui/CellReusePool.hpp"
 #include "platform/ui/IndexPath.hpp"
 #include "platform/ui/ScrollView.hpp"
 
@@ -46,7 +47,7 @@ struct CollectionViewFlowLayout {
 
 class CollectionView : public ScrollView {
  public:
-  using CellFactory = std::function<std::shared_ptr<CollectionViewCell>()>;
+  using CellFactory = CellReusePool<CollectionViewCell>::Factory;
   CollectionView();
   explicit CollectionView(const Rect& frame);
 
@@ -56,7 +57,7 @@ class CollectionView : public ScrollView {
   void setCollectionDelegate(CollectionViewDelegate* delegate);
   CollectionViewFlowLayout layout;
 
-  void registerCell(const std::string& identifier, CellFactory factory) { factories_[identifier] = std::move(factory); }
+  void registerCell(const std::string& identifier, CellFactory factory) { cells_.registerCell(identifier, std::move(factory)); }
   /// Cells for `identifier` come from the interface file `interfaceName`.
   void registerInterface(const std::string& interfaceName, const std::string& identifier);
   /// A cell waiting for reuse, else a new one from the registration (nullptr when unregistered).
@@ -83,8 +84,7 @@ class CollectionView : public ScrollView {
 
   CollectionViewDataSource* dataSource_ = nullptr;
   CollectionViewDelegate* delegate_ = nullptr;
-  std::map<std::string, CellFactory> factories_;
-  std::map<std::string, std::vector<std::shared_ptr<CollectionViewCell>>> reuse_;
+  CellReusePool<CollectionViewCell> cells_;
   std::map<IndexPath, std::shared_ptr<CollectionViewCell>> visible_;
   std::map<IndexPath, Rect> frames_;
   std::vector<int> counts_;

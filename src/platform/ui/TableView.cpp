@@ -17,33 +17,15 @@ void TableView::setTableDelegate(TableViewDelegate* delegate) {
 }
 
 void TableView::registerInterface(const std::string& interfaceName, const std::string& identifier) {
-  registerCell(identifier, [interfaceName, identifier] {
-    auto cell = std::dynamic_pointer_cast<TableViewCell>(InterfaceLoader::loadSelfOwned(interfaceName));
-    if (!cell) throw InterfaceError(interfaceName + ": the root view is not a table view cell");
-    cell->setReuseIdentifier(identifier);
-    return cell;
-  });
+  cells_.registerInterface(interfaceName, identifier, "table view cell");
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& identifier) {
-  auto& queue = reuse_[identifier];
-  if (!queue.empty()) {
-    auto cell = queue.back();
-    queue.pop_back();
-    cell->prepareForReuse();
-    return cell;
-  }
-  auto it = factories_.find(identifier);
-  if (it == factories_.end()) return nullptr;
-  auto cell = it->second();
-  if (cell) cell->setReuseIdentifier(identifier);
-  return cell;
+  return cells_.dequeue(identifier);
 }
 
 std::size_t TableView::reusableCellCount() const {
-  std::size_t n = 0;
-  for (auto& [id, q] : reuse_) n += q.size();
-  return n;
+  return cells_.waitingCount();
 }
 
 int TableView::numberOfRows(int section) const {
@@ -116,7 +98,7 @@ void TableView::recycle(const IndexPath& path) {
   visible_.erase(it);
   cell->removeFromSuperview();
   cell->onTap = nullptr;
-  reuse_[cell->reuseIdentifier()].push_back(cell);
+  cells_.recycle(cell);
 }
 
 void TableView::layoutSubviews() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/CellReusePool.hpp"
 #include "platform/ui/IndexPath.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/TableViewCell.hpp"
@@ -36,7 +37,7 @@ class TableViewDelegate : public ScrollViewDelegate {
 
 class TableView : public ScrollView {
  public:
-  using CellFactory = std::function<std::shared_ptr<TableViewCell>()>;
+  using CellFactory = CellReusePool<TableViewCell>::Factory;
   TableView();
   explicit TableView(const Rect& frame);
 
@@ -47,7 +48,7 @@ class TableView : public ScrollView {
   double rowHeight = 44;
 
   /// Makes new cells for an identifier when its reuse queue is empty.
-  void registerCell(const std::string& identifier, CellFactory factory) { factories_[identifier] = std::move(factory); }
+  void registerCell(const std::string& identifier, CellFactory factory) { cells_.registerCell(identifier, std::move(factory)); }
   /// Cells for `identifier` come from the interface file `interfaceName`.
   void registerInterface(const std::string& interfaceName, const std::string& identifier);
   /// A cell waiting for reuse, else a new one from the registration, else nullptr.
@@ -79,8 +80,7 @@ class TableView : public ScrollView {
 
   TableViewDataSource* dataSource_ = nullptr;
   TableViewDelegate* delegate_ = nullptr;
-  std::map<std::string, CellFactory> factories_;
-  std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> reuse_;
+  CellReusePool<TableViewCell> cells_;
   std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
   std::vector<int> rowCounts_;
   std::vector<double> rowTops_;  ///< flat, one more than the rows: the last is the content height
