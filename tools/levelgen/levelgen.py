@@ -121,7 +121,8 @@ def check(world, level, track, out):
     throttle = run_levelcheck(['throttle'] + where)
     best = None
     if info.get('planks', 2000) < 1000 and info.get('render_planks', 2000) < 1000:
-        for extra in ([], ['--look', '0', '--beam', '60']):
+        for extra in ([], ['--look', '0', '--beam', '60'], ['--energy', '3', '--look', '0', '--beam', '100'],
+                      ['--energy', '1', '--beam', '40']):
             candidate = out + '.try'
             found = run_levelcheck(['search'] + where + ['--out', candidate, '--limit', str(limit)] + extra)
             if found.get('result') == 'finished' and (best is None or found['race_time'] < best['race_time']):
@@ -222,6 +223,10 @@ def cmd_design(keys):
             (world, level), entry = future.result()
             if entry is None:
                 log('%s: NO DESIGN' % key(world, level))
+                continue
+            old = designs.get(key(world, level))
+            if old and os.environ.get('LEVELGEN_KEEP_SLOWER') and entry['time'] > min(old['time'], target_time(world, level)):
+                log('%s: kept the earlier design' % key(world, level))
                 continue
             designs[key(world, level)] = {k: v for k, v in entry.items() if k != 'run'}
             with open(os.path.join(RUNS, key(world, level) + '.txt'), 'w') as f:
