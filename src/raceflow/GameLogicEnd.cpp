@@ -52,7 +52,7 @@ void fimSinglePlayerConcluido(RaceState& s) {
     const float t = s.corridaMinhaAtual->tempo();
     if (s.allBikesRanking) s.allBikesRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
-    rel.recordsWritten.push_back("rankings");
+    if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
   GameLogic::setGameState(kGameStateFinished);
   if (estrelas < 1) {

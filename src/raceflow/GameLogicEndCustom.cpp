@@ -50,7 +50,7 @@ void GameLogic::fimDaFaseCustomLevel() {
   if (s.corridaMinhaAtual) {
     if (s.allBikesRanking) s.allBikesRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
-    rel.recordsWritten.push_back("rankings");
+    if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
   const bool novoMelhor = salvaMelhorCorrida(s, guardado.bestTime);
   const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;

@@ -2,6 +2,7 @@
 //   velkor-race level (--world W --level L | --level-file F)
 //   velkor-race run (--world W --level L | --level-file F) [--bike TYPE] [--view WxH] [--dt SECONDS]
 //                   [--input FILE] [--max-frames N] [--trace] [--png DIR [--png-every N]] [--paid]
+//   velkor-race run --mode single-player|special-pack|user-level|multiplayer (see RaceModes.hpp)
 //   velkor-race preview (--world W --level L | --level-file F) --out FILE [--view WxH] [--bike TYPE] [--paid]
 // Prints one JSON object. Bad options or input: one line on stderr, exit status 2.
 #include <charconv>
@@ -18,6 +19,7 @@
 #include "JsonOut.hpp"
 #include "LevelSource.hpp"
 #include "RaceFrames.hpp"
+#include "RaceModes.hpp"
 #include "race/HeadlessRace.hpp"
 #include "race/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
@@ -198,6 +200,9 @@ int main(int argc, char** argv) {
     if (argc < 2) throw ErroDeUso{"usage: velkor-race level|run (--world W --level L | --level-file F) [options]"};
     const std::string comando = argv[1];
     if (comando == "preview") return racetool::comandoPreview(argc, argv);
+    for (int i = 2; comando == "run" && i < argc; ++i) {
+      if (std::string(argv[i]) == "--mode") return racetool::comandoRunMode(argc, argv);
+    }
     if (comando != "level" && comando != "run") throw ErroDeUso{"unknown command " + comando};
     const Opcoes o = leOpcoes(comando, argc, argv);
     return comando == "level" ? comandoLevel(o) : comandoRun(o);

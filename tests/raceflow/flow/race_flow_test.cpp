@@ -215,7 +215,7 @@ TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
   GameLogic::carregaFaseCustom(nivel);
   fins = corrida.corre(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
-  EXPECT_TRUE(fins[0].recordsWritten == std::vector<std::string>{"rankings"});
+  EXPECT_TRUE(fins[0].recordsWritten.empty());
   EXPECT_FLOAT_EQ(tracks.getPlayerStatsWithLevelId("meu-nivel").bestTime, 1.0f);
 }
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "race/levels/BuiltInLevels.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/LevelData.hpp"
+#include "userlevels/LevelExporter.hpp"
+
+namespace velkor {
+namespace {
+
+std::string runner() {
+  const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return (build / "tools" / "velkor-race" / "velkor-race").string();
+}
+
+nlohmann::json roda(const std::string& argumentos, int* status) {
+  std::string texto;
+  FILE* p = ::popen((runner() + " " + argumentos + " 2>/dev/null").c_str(), "r");
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) texto.append(buf, n);
+  const int st = ::pclose(p);
+  *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return *status == 0 ? nlohmann::json::parse(texto) : nlohmann::json();
+}
+
+class RaceModesRunnerTest : public ::testing::Test {
+ protected:
+  RaceModesRunnerTest() {
+    std::ofstream(dir / "chega.txt") << "0 touch 500 100\n0 tilt -0.1\n";
+    std::ofstream(dir / "bate.txt") << "40 touch 500 100\n";
+  }
+  std::string data() const { return " --data " + (dir / "data").string(); }
+  test::TempDir dir;
+};
+
+TEST_F(RaceModesRunnerTest, SinglePlayerPrintsStarsAndRecords) {
+  int st = 0;
+  const auto j = roda("run --mode single-player --world 1 --level 1 --input " + (dir / "chega.txt").string() + data(),
+                      &st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(j["ends"].size(), 1u);
+  EXPECT_EQ(j["ends"][0]["end"], "single-player");
+  EXPECT_EQ(j["ends"][0]["stars"], 3);
+  EXPECT_EQ(j["save_file_writes"], 1);
+  const auto escritos = j["ends"][0]["records_written"].get<std::vector<std::string>>();
+  EXPECT_NE(std::find(escritos.begin(), escritos.end(), "stars 3"), escritos.end());
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "Documents" / "1_1"));
+}
+
+TEST_F(RaceModesRunnerTest, UserLevelFileAndMultiplayerTurn) {
+  std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
+  std::int32_t n = 0, nr = 0;
+  float fx = 0, fy = 0;
+  iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
+  const LevelData nivel(planks.data(), n, Ponto{planks[0].x1 + 0.5f, planks[0].y1}, Ponto{fx, fy}, 0, 20, 14, 10);
+  const auto bytes = LevelExporter::dataFromLevel(nivel);
+  std::ofstream(dir / "meu.lvl", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  int st = 0;
+  auto j = roda("run --mode user-level --level-file " + (dir / "meu.lvl").string() + " --input " +
+                    (dir / "chega.txt").string() + data(),
+                &st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(j["ends"][0]["end"], "user level");
+  EXPECT_EQ(j["ends"][0]["stars"], 3);
+  const auto escritos = j["ends"][0]["records_written"].get<std::vector<std::string>>();
+  EXPECT_EQ(escritos, (std::vector<std::string>{"best race", "user level stats"}));
+
+  j = roda("run --mode multiplayer --world 1 --level 1 --opponent-time 9 --input " + (dir / "bate.txt").string() +
+               data(),
+           &st);
+  ASSERT_EQ(st, 0);
+  ASSERT_EQ(j["ends"].size(), 3u);
+  EXPECT_EQ(j["ends"][2]["text"], "You lose!");
+  EXPECT_LT(j["ends"][2]["best_time"].get<float>(), 0);
+
+  roda("run --mode multiplayer --world 1 --level 1", &st);
+  EXPECT_EQ(st, 0);
+  roda("run --mode user-level --world 1 --level 1", &st);
+  EXPECT_EQ(st, 2);
+}
+
+}  // namespace
+}  // namespace velkor
