@@ -14,6 +14,8 @@
 
 namespace velkor {
 
+class MultiplayerAchievementsPendingResults;
+
 class GameLogic {
  public:
   // Accessors and setters.
@@ -125,6 +127,8 @@ class GameLogic {
 
   // Race ends (bodies in src/raceflow/GameLogicEnd*.cpp).
   static void fimDaFaseMultiplayer();
+  /// Achievements of a watched turn, found by replaying the player's recording (back flips).
+  static std::shared_ptr<MultiplayerAchievementsPendingResults> getAchievementsFromMultiplayerReplayWithResult(int r);
   static void fimDaFaseCustomLevel();
   static void fimDaFaseDailyTracks();
   static void fimDaFaseWatchSinglePlayer();

@@ -1,11 +1,14 @@
 // The end of a multiplayer attempt, turn or watched turn, and of a tournament race.
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "race/BikeHandling.hpp"
 #include "race/GameLogic.hpp"
 #include "raceflow/BikeInfo.hpp"
+#include "raceflow/GhostRecording.hpp"
 #include "raceflow/MultiplayerAchievementsPendingResults.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceFlowServices.hpp"
@@ -135,7 +138,7 @@ void GameLogic::fimDaFaseMultiplayer() {
                                    s.replaceLastResult);
     rel.recordsWritten.push_back("turn handed to the multiplayer flow");
   } else {
-    fluxo.finishedShowingRace(std::make_shared<MultiplayerAchievementsPendingResults>());
+    fluxo.finishedShowingRace(getAchievementsFromMultiplayerReplayWithResult(r));
   }
   if (s.timeOut) meuTempo = "Out of time!";
   rel.levelCleard = meuTempo + " / " + textoAdversario;
@@ -146,6 +149,36 @@ void GameLogic::fimDaFaseMultiplayer() {
       resetAchievementByKey("kAchivWinXTimesInLastLifeMultiplayer");
     }
   }
+}
+
+std::shared_ptr<MultiplayerAchievementsPendingResults> GameLogic::getAchievementsFromMultiplayerReplayWithResult(int r) {
+  const RaceState& s = raceState();
+  auto p = std::make_shared<MultiplayerAchievementsPendingResults>();
+  if (!s.corridaMinha) return p;
+  const Tabua& primeira = s.tabuas[0];
+  Moto moto = iniciaMoto(false, primeira.x1 + 0.5f, primeira.y1);
+  const bool longa = isLongBikeType(s.myGhostBikeType, s.bikeInfoFactory.get());
+  constexpr double kDoisPi = 2 * std::numbers::pi;
+  float tau = 0;
+  int giros = 0;
+  double acumulado = 0;
+  // The recording's frames are read through the playback rule, which stops at the frames present.
+  while (tau < s.bestTime) {
+    tau += 1.0f / 60.0f;
+    if (!placeBikeOnRecordedRace(moto, *s.corridaMinha, tau, longa)) break;
+    const CorpoMoto& f = moto.rodaDianteira();
+    const CorpoMoto& t = moto.rodaTraseira();
+    const double a = std::atan2(static_cast<double>(f.y - t.y), static_cast<double>(f.x - t.x));
+    double delta = a - acumulado;
+    delta -= kDoisPi * std::round(delta / kDoisPi);
+    acumulado += delta;
+    if (acumulado > kDoisPi) {
+      ++giros;
+      acumulado -= kDoisPi;
+    }
+  }
+  if (giros >= 3 && r == 1) p->setCompletedAchievement("kAchiv15BackFlip4thJuly");
+  return p;
 }
 
 }  // namespace velkor

@@ -14,6 +14,7 @@
 #include "raceflow/BikeInfoFactory.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
+#include "raceflow/MultiplayerAchievementsPendingResults.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/Records.hpp"
 #include "shell/AppDelegate.hpp"
@@ -361,6 +362,47 @@ TEST_F(RaceFlowTest, LastLevelUnlocksNothing) {
   EXPECT_FALSE(records->isUnlockedFase(1, 3));
   GameLogic::carregaFase(3, 2);
   EXPECT_TRUE(records->isUnlockedFase(4, 2));
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST_F(RaceFlowTest, ThreeStarFinishCountsANearlyCompleteTurnAsAFlip) {
+  struct Caso {
+    float rotation;
+    float raceTime;
+    int backFlips;
+    int frontFlips;
+  };
+  // World 1 level 1: three stars below 10.7 s, two below 15.0 s.
+  const Caso casos[] = {{5.7f, 8.0f, 1, 0}, {-5.7f, 8.0f, 0, 1}, {5.6f, 8.0f, 0, 0}, {5.7f, 12.0f, 0, 0}};
+  for (const Caso& c : casos) {
+    GameLogic::carregaFase(1, 1);
+    RaceState& s = raceState();
+    s.gameState = kGameStatePlaying;
+    s.raceTime = c.raceTime;
+    s.accumulatedRotation = c.rotation;
+    GameLogic::fimDaFase();
+    EXPECT_EQ(s.backFlips, c.backFlips) << c.rotation << " " << c.raceTime;
+    EXPECT_EQ(s.frontFlips, c.frontFlips) << c.rotation << " " << c.raceTime;
+  }
+}
+
+TEST_F(RaceFlowTest, WatchedTurnReplaysOnlyTheFramesPresent) {
+  // A recording that claims 30 s but holds two frames: the replay rests on the last one.
+  std::vector<MotoFantasma> dois(2);
+  dois[1].position = {1, 0};
+  auto minha = std::make_shared<DadosCorrida>(dois, 30.0f, 0);
+  GameLogic::carregaFase(1, 1);
+  RaceState& s = raceState();
+  GameLogic::setCorridaMinha(minha);
+  s.bestTime = 30.0f;
+  const auto p = GameLogic::getAchievementsFromMultiplayerReplayWithResult(1);
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->getAchievementResult("kAchiv15BackFlip4thJuly"));
 }
 
 }  // namespace
