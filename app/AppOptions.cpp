@@ -7,7 +7,7 @@ namespace velkor {
 
 const char* AppOptions::usage() {
   return "usage: velkor [--headless] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
-         "              [--data-dir DIR] [--version] [--help]\n";
+         "              [--data-dir DIR] [--race WORLD LEVEL] [--version] [--help]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -50,6 +50,20 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       auto dir = value("a folder");
       if (!dir) return std::nullopt;
       options.dataDir = *dir;
+    } else if (arg == "--race") {
+      int numbers[2] = {0, 0};
+      for (int& n : numbers) {
+        auto text = value("a world and a level");
+        if (!text) return std::nullopt;
+        char* end = nullptr;
+        const long v = std::strtol(text->c_str(), &end, 10);
+        if (*end != '\0' || v < 1 || v > 99) {
+          error = "--race needs a world and a level number, not " + *text;
+          return std::nullopt;
+        }
+        n = static_cast<int>(v);
+      }
+      options.race = Race{numbers[0], numbers[1]};
     } else {
       error = "unknown option " + arg;
       return std::nullopt;

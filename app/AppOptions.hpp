@@ -16,6 +16,12 @@ struct AppOptions {
   double after = 0;  ///< seconds of play before the screenshot
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> dataDir;
+  /// World and level whose race the program opens straight away.
+  struct Race {
+    int world = 0;
+    int level = 0;
+  };
+  std::optional<Race> race;
 
   /// Parses the arguments after the program name; `error` says what is wrong when it answers none.
   static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);

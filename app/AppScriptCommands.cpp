@@ -6,7 +6,7 @@ using platform::ScriptCommand;
 using platform::ScriptError;
 
 bool AppScriptCommands::handles(const std::string& name) const {
-  return name == "wait" || name == "key" || name == "screenshot";
+  return name == "wait" || name == "key" || name == "keydown" || name == "keyup" || name == "screenshot";
 }
 
 void AppScriptCommands::run(const ScriptCommand& command, platform::ScriptHost& host) {
@@ -33,6 +33,17 @@ void AppScriptCommands::run(const ScriptCommand& command, platform::ScriptHost& 
     }
     input_.keyUp(key);
     host.runFrames(1);
+  } else if (command.name == "keydown" || command.name == "keyup") {
+    // Held keys for controls used together (throttle while leaning); time passes only by `wait`.
+    const bool down = command.name == "keydown";
+    expectArgs(1, 1, down ? "keydown NAME" : "keyup NAME");
+    const std::string& key = command.args[0];
+    if (!platform::actionForKey(key)) throw ScriptError(command.name + ": no control is mapped to " + key);
+    if (down) {
+      input_.keyDown(key);
+    } else {
+      input_.keyUp(key);
+    }
   } else {
     if (command.rest.empty()) throw ScriptError("usage: screenshot FILE");
     host.screenshot(command.rest);

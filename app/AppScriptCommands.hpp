@@ -1,5 +1,6 @@
 // The program's own script commands: `wait SECONDS`, `key NAME [SECONDS]` (press, hold, release,
-// through the keyboard's mapping) and `screenshot FILE`.
+// through the keyboard's mapping), `keydown NAME` and `keyup NAME` (held across waits) and
+// `screenshot FILE`.
 #pragma once
 
 #include "platform/input/DesktopInput.hpp"

@@ -18,6 +18,10 @@
 #include "platform/ui/Application.hpp"
 #include "platform/ui/DemoViewController.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/GameViewControllerLauncher.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/DesktopLifecycle.hpp"
 
 namespace velkor {
 namespace {
@@ -43,6 +47,9 @@ int framesFor(double seconds) {
 Program::Program(AppOptions options) : options_(std::move(options)) {}
 
 Program::~Program() {
+  launcher_.reset();
+  raceScreen_.reset();
+  lifeEvents_.reset();
   actions_.reset();
   touches_.reset();
   loop_.reset();
@@ -93,8 +100,17 @@ int Program::run() {
   // Headless runs with an end are as fast as drawing; an open-ended one keeps real time.
   const bool finite = options_.script || options_.screenshot;
   loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.headless || !finite);
+  life_ = std::make_unique<DesktopLifecycle>(AppDelegate::sharedInstance());
+  lifeEvents_ = life_->follow(platform::DesktopInput::shared());
+  life_->launch();
   // Until the title screen exists, the demo screen is what the window shows.
   platform::ui::Application& ui = platform::ui::Application::shared();
+  if (options_.race && !openRaceScreen()) {
+    life_->quit();
+    platform::GLSurface::setShared(nullptr);
+    if (manual) platform::Clock::setShared(nullptr);
+    return 1;
+  }
   if (!ui.keyWindow().rootViewController()) {
     ui.keyWindow().setRootViewController(std::make_shared<platform::ui::DemoViewController>());
   }
@@ -130,9 +146,36 @@ int Program::run() {
     while (!quit_) frame();
   }
   std::cout.flush();
+  life_->quit();
+  lifeEvents_.reset();
+  if (raceScreen_) {
+    // The race screen's GL context must go before the surface it shares textures with.
+    AppDelegate::sharedInstance().setControladorJogo(nullptr);
+    ui.keyWindow().setRootViewController(nullptr);
+    launcher_.reset();
+    raceScreen_.reset();
+  }
   platform::GLSurface::setShared(nullptr);
   if (manual) platform::Clock::setShared(nullptr);
   return status;
+}
+
+bool Program::openRaceScreen() {
+  GameViewController::Collaborators c;
+  c.applicationIsActive = [this] { return life_ && life_->state() == DesktopLifecycle::State::Active; };
+  c.input = &platform::DesktopInput::shared();
+  raceScreen_ = std::make_shared<GameViewController>(std::move(c));
+  raceScreen_->awakeFromNib();
+  launcher_ = std::make_unique<GameViewControllerLauncher>(*raceScreen_);
+  std::string error;
+  if (!launcher_->carregaFase(options_.race->level, options_.race->world, &error)) {
+    std::fprintf(stderr, "velkor: --race: %s\n", error.c_str());
+    return false;
+  }
+  raceScreen_->setWorldScreen(launcher_.get());
+  AppDelegate::sharedInstance().setControladorJogo(raceScreen_.get());
+  platform::ui::Application::shared().keyWindow().setRootViewController(raceScreen_);
+  return true;
 }
 
 void Program::frame() {

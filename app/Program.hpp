@@ -14,6 +14,9 @@
 namespace velkor {
 
 class SdlEvents;
+class DesktopLifecycle;
+class GameViewController;
+class GameViewControllerLauncher;
 
 class Program final : public platform::ScriptHost {
  public:
@@ -33,6 +36,8 @@ class Program final : public platform::ScriptHost {
 
  private:
   bool openSurface();
+  /// Opens the race screen on the level of --race; false (with the reason printed) when it is not built in.
+  bool openRaceScreen();
   void frame();
   int runScript();
   void saveScreenshotForPlayer();
@@ -46,6 +51,10 @@ class Program final : public platform::ScriptHost {
   bool screenshotAsked_ = false;
   platform::DesktopInput::Subscription actions_;
   platform::DesktopInput::Subscription touches_;
+  std::unique_ptr<DesktopLifecycle> life_;
+  platform::DesktopInput::Subscription lifeEvents_;
+  std::shared_ptr<GameViewController> raceScreen_;
+  std::unique_ptr<GameViewControllerLauncher> launcher_;
 };
 
 }  // namespace velkor

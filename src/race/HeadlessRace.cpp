@@ -10,6 +10,8 @@
 #include "race/Moto.hpp"
 #include "race/RaceDrawingHooks.hpp"
 #include "race/RaceState.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "race/levels/StarTimes.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/Utils.hpp"
 #include "userlevels/LevelData.hpp"
@@ -90,23 +92,37 @@ bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, 
   return true;
 }
 
-HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
-  platform::Clock::setShared(clock_);
-  // The engine's own race: crossing the finish or the end of a crash stops it, whatever the mode
-  // would make of the result.
-  fimDaFaseAnterior_ = raceDrawingHooks().fimDaFase;
-  raceDrawingHooks().fimDaFase = [] { GameLogic::setGameState(kGameStateFinished); };
+bool nivelEmbutido(int world, int level, NivelDeCorrida* nivel, std::string* erro) {
+  if (!isBuiltInWorld(world)) {
+    *erro = "world " + std::to_string(world) + " is neither built in nor a special pack";
+    return false;
+  }
+  std::vector<Tabua> tabuas(kMaxTabuas);
+  std::vector<Tabua> render(kMaxTabuas);
+  std::int32_t numTabuas = 0;
+  std::int32_t numRender = 0;
+  float finish[2] = {0, 0};
+  iniciaTabuasDaFase(tabuas.data(), &numTabuas, render.data(), &numRender, &finish[0], &finish[1], level, world);
+  if (numTabuas <= 0) {
+    *erro = "world " + std::to_string(world) + " has no level " + std::to_string(level);
+    return false;
+  }
+  tabuas.resize(static_cast<std::size_t>(numTabuas));
+  render.resize(static_cast<std::size_t>(numRender));
+  nivel->tabuas = std::move(tabuas);
+  nivel->tabuasRender = std::move(render);
+  nivel->inicio = {nivel->tabuas[0].x1 + 0.5f, nivel->tabuas[0].y1};
+  nivel->chegada = {finish[0], finish[1]};
+  const StarTimes t = scaledBuiltInStarTimes(world, level);
+  nivel->starTimes[0] = t.oneStar;
+  nivel->starTimes[1] = t.twoStars;
+  nivel->starTimes[2] = t.threeStars;
+  return true;
 }
 
-HeadlessRace::~HeadlessRace() {
-  raceDrawingHooks().fimDaFase = fimDaFaseAnterior_;
-  platform::Clock::setShared(nullptr);
-}
-
-void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
-                          float viewHeight) {
+void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
+                           float viewHeight) {
   resetRaceState();
-  proximaEntrada_ = 0;
   ShopViewController& loja = AppDelegate::sharedInstance().controladorLoja();
   loja = ShopViewController();
   if (bikeType != 0) loja.setInUse(bikeType, true);
@@ -132,8 +148,27 @@ void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int
   s.groundContact = 1.0f;
   s.zoom = 1.8f;
   s.posicaoCamera = nivel.inicio;
-  s.levelStartTimestamp = clock_->now();
+  s.levelStartTimestamp = platform::Clock::shared().now();
   s.gameState = kGameStateReady;
+}
+
+HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
+  platform::Clock::setShared(clock_);
+  // The engine's own race: crossing the finish or the end of a crash stops it, whatever the mode
+  // would make of the result.
+  fimDaFaseAnterior_ = raceDrawingHooks().fimDaFase;
+  raceDrawingHooks().fimDaFase = [] { GameLogic::setGameState(kGameStateFinished); };
+}
+
+HeadlessRace::~HeadlessRace() {
+  raceDrawingHooks().fimDaFase = fimDaFaseAnterior_;
+  platform::Clock::setShared(nullptr);
+}
+
+void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
+                          float viewHeight) {
+  proximaEntrada_ = 0;
+  carregaNivelDeCorrida(nivel, world, level, bikeType, viewWidth, viewHeight);
 }
 
 HeadlessRace::Resultado HeadlessRace::passo(std::int64_t frame, double dt, const std::vector<EntradaRoteiro>& entradas) {

@@ -30,6 +30,16 @@ struct NivelDeCorrida {
 /// own start, finish and unscaled star times.
 NivelDeCorrida nivelDeLevelData(const LevelData& data);
 
+/// A built-in level (worlds 1 to 10, 13, 14) as the race loads it, star times scaled; false with a
+/// one-line reason for a world or level that is not built in.
+bool nivelEmbutido(int world, int level, NivelDeCorrida* nivel, std::string* erro);
+
+/// Resets the race state and loads the level as world/level with the classic bike of this type
+/// in use (0 the standard bike), as a level start leaves it for the race engine: ready, waiting
+/// for a touch, its start time read from the process clock.
+void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
+                           float viewHeight);
+
 /// One scripted input, applied before the frame step of its frame.
 struct EntradaRoteiro {
   enum class Tipo { Touch, Move, End, Tilt };

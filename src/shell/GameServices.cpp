@@ -2,6 +2,8 @@
 
 #include "race/GameLogic.hpp"
 #include "raceflow/AchievementsManager.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "shell/AppDelegate.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 
@@ -35,6 +37,15 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::RecordsVerifyAchievementsOfStars:
       if (records_) records_->verifyAchievementsOfStars();
+      break;
+    case ShellCall::RaceScreenStartAnimation:
+      if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->startAnimation();
+      break;
+    case ShellCall::RaceScreenStopAnimation:
+      if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->stopAnimation();
+      break;
+    case ShellCall::RaceScreenPause:
+      if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->pauseWithCompletion({});
       break;
     default:
       AppServices::call(call, flag);

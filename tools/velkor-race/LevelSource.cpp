@@ -58,40 +58,12 @@ bool dePacote(int world, int level, NivelDeCorrida* nivel, std::string* erro) {
   return true;
 }
 
-bool embutido(int world, int level, NivelDeCorrida* nivel, std::string* erro) {
-  if (!isBuiltInWorld(world)) {
-    *erro = "world " + std::to_string(world) + " is neither built in nor a special pack";
-    return false;
-  }
-  std::vector<Tabua> tabuas(kMaxTabuas);
-  std::vector<Tabua> render(kMaxTabuas);
-  std::int32_t numTabuas = 0;
-  std::int32_t numRender = 0;
-  float finish[2] = {0, 0};
-  iniciaTabuasDaFase(tabuas.data(), &numTabuas, render.data(), &numRender, &finish[0], &finish[1], level, world);
-  if (numTabuas <= 0) {
-    *erro = "world " + std::to_string(world) + " has no level " + std::to_string(level);
-    return false;
-  }
-  tabuas.resize(static_cast<std::size_t>(numTabuas));
-  render.resize(static_cast<std::size_t>(numRender));
-  nivel->tabuas = std::move(tabuas);
-  nivel->tabuasRender = std::move(render);
-  nivel->inicio = {nivel->tabuas[0].x1 + 0.5f, nivel->tabuas[0].y1};
-  nivel->chegada = {finish[0], finish[1]};
-  const StarTimes t = scaledBuiltInStarTimes(world, level);
-  nivel->starTimes[0] = t.oneStar;
-  nivel->starTimes[1] = t.twoStars;
-  nivel->starTimes[2] = t.threeStars;
-  return true;
-}
-
 }  // namespace
 
 bool carregaNivel(const Origem& origem, NivelDeCorrida* nivel, std::string* erro) {
   if (!origem.temMundo) return deArquivo(origem.arquivo, nivel, erro);
   if (isSpecialPackWorld(origem.world)) return dePacote(origem.world, origem.level, nivel, erro);
-  return embutido(origem.world, origem.level, nivel, erro);
+  return nivelEmbutido(origem.world, origem.level, nivel, erro);
 }
 
 }  // namespace velkor::racetool

@@ -1,0 +1,352 @@
+#include "raceflow/GameViewController.hpp"
+
+#include <cstdio>
+
+#include "platform/foundation/Timer.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/InterfaceLoader.hpp"
+#include "race/EAGLView.hpp"
+#include "race/GameLogic.hpp"
+#include "race/RaceScene.hpp"
+#include "race/RaceState.hpp"
+#include "race/levels/StarTimes.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GameViewControllerRaceView.hpp"
+#include "raceflow/SimpleAudioController.hpp"
+#include "shell/PauseViewController.hpp"
+
+namespace velkor {
+namespace {
+
+// The desktop's race keys are fingers of their own on the race view.
+constexpr int kThrottleKeyTouch = -101;
+constexpr int kBrakeKeyTouch = -102;
+constexpr int kSpaceKeyTouch = -103;
+
+void setHidden(const std::shared_ptr<platform::ui::View>& view, bool hidden) {
+  if (view && view->isHidden() != hidden) view->setHidden(hidden);
+}
+
+// The race screen's interface files name its drawing view and their owners.
+const bool kInterfaceClassesRegistered = [] {
+  platform::ui::InterfaceLoader::registerViewClass("GameViewControllerRaceView",
+                                                   [] { return platform::ui::View::make<GameViewControllerRaceView>(); });
+  platform::ui::InterfaceLoader::registerOwnerClass("GameViewController", [] { return std::make_shared<GameViewController>(); });
+  platform::ui::InterfaceLoader::registerOwnerClass("PauseViewController",
+                                                    [] { return std::make_shared<PauseViewController>(); });
+  return true;
+}();
+
+}  // namespace
+
+GameViewController::GameViewController() : GameViewController(Collaborators{}) {}
+
+GameViewController::GameViewController(Collaborators collaborators)
+    : c_(std::move(collaborators)), eaglView_(std::make_unique<EAGLView>(568, 320)) {
+  if (c_.input) {
+    keys_ = c_.input->onAction([this](platform::InputAction action, bool pressed) { raceKey(action, pressed); });
+  }
+}
+
+GameViewController::~GameViewController() {
+  keys_.reset();
+  stopAnimation();
+  eaglView_.reset();
+  if (context_ && platform::EAGLContext::currentContext() == context_.get()) {
+    platform::EAGLContext::setCurrentContext(nullptr);
+  }
+  context_.reset();
+}
+
+void GameViewController::bindInterface(platform::ui::InterfaceBindings& b) {
+  b.outlet("raceView", raceView);
+  b.outlet("waitingText", waitingTextLabel);
+  b.outlet("lblSecondLineInitialText", secondLineLabel);
+  b.outlet("hintUseBreaksView", hintUseBreaksViewView);
+  b.outlet("botaoPause", botaoPause);
+  b.outlet("botaoZoomOn", botaoZoomOnButton);
+  b.outlet("botaoZoomOff", botaoZoomOffButton);
+  b.outlet("viewBtnRetry", viewBtnRetryButton);
+  b.outlet("fimDaFaseView", fimDaFaseView);
+  b.outlet("fimDaFaseRaceView", fimDaFaseRaceView);
+  b.outlet("levelCleard", levelCleard);
+  b.outlet("imgLevelNumberCleared", imgLevelNumberCleared);
+  b.outlet("estrelaA", estrelaA);
+  b.outlet("estrelaB", estrelaB);
+  b.outlet("estrelaC", estrelaC);
+  b.outlet("yourTime", yourTime);
+  b.outlet("nextStarTime", nextStarTime);
+  b.outlet("localTime", localTime);
+  b.outlet("facebookTime", facebookTime);
+  b.outlet("botaoNext", botaoNext);
+  b.outlet("rankingView", rankingView);
+  b.action("pause", [this](platform::ui::View&) { pauseWithCompletion({}); });
+  b.action("retry", [this](platform::ui::View&) { retry(); });
+  b.action("menu", [this](platform::ui::View&) { menu(); });
+  b.action("next", [this](platform::ui::View&) { next(); });
+  b.action("zoomToWholeLevel:", [this](platform::ui::View&) { zoomToWholeLevel(); });
+}
+
+void GameViewController::awakeFromNib() {
+  if (context_) return;
+  context_ = c_.makeContext ? c_.makeContext() : platform::EAGLContext::initWithAPI(platform::kEAGLRenderingAPIOpenGLES1);
+  if (context_) platform::EAGLContext::setCurrentContext(context_.get());
+  eaglView_->setContext(context_);
+  eaglView_->setFramebuffer();
+}
+
+void GameViewController::viewDidLoad() {
+  if (auto* view = dynamic_cast<GameViewControllerRaceView*>(raceView.get())) {
+    view->setScreen(this);
+    eaglView_->setBounds(static_cast<float>(view->bounds().width()), static_cast<float>(view->bounds().height()));
+  }
+  for (const auto& label : {waitingTextLabel, secondLineLabel}) {
+    if (!label) continue;
+    label->setTextColor(platform::ui::Color::white());
+    label->setShadowColor(platform::ui::Color::rgba(133 / 255.0f, 60 / 255.0f, 9 / 255.0f, 1));
+    label->setShadowOffset({-1, 1});
+  }
+  hideFimDaFaseView();
+  sincronizaOutlets();
+}
+
+void GameViewController::viewWillAppear(bool) {
+  onTop_ = true;
+  SimpleAudioController::getInstance().onLevelStart();
+  startAnimation();
+}
+
+void GameViewController::viewDidAppear(bool) {
+  // The race view's size may have changed while it was off screen: its framebuffer is made again
+  // at the present size by the next frame.
+  std::weak_ptr<ViewController> self = weak_from_this();
+  platform::Timer::scheduled(0.1, false, [this, self](platform::Timer&) {
+    if (self.lock() && eaglView_) eaglView_->deleteFramebuffer();
+  });
+  if (pendingPause_) {
+    pendingPause_ = false;
+    pauseWithCompletion({});
+  }
+}
+
+void GameViewController::viewWillDisappear(bool) {
+  onTop_ = false;
+  stopAnimation();
+  held_.clear();
+  SimpleAudioController::getInstance().onMenuStart();
+}
+
+void GameViewController::startAnimation() {
+  if (displayLink_ || !c_.applicationIsActive() || !onTop_) return;
+  GameLogic::unpause();
+  // A race that comes back from a pause waits for a touch again.
+  if (raceState().gameState == kGameStateReady && !raceState().isMultiplayer && !isFimDaFaseViewShown()) {
+    waitingText.hidden = false;
+    lblSecondLineInitialText.hidden = false;
+  }
+  displayLink_ = platform::DisplayLink::displayLinkWithTarget([this](platform::DisplayLink& link) { drawFrame(link); });
+  if (c_.driver) {
+    displayLink_->addToRunLoop(*c_.driver);
+  } else {
+    displayLink_->addToRunLoop();
+  }
+}
+
+void GameViewController::stopAnimation() {
+  if (!displayLink_) return;
+  displayLink_->invalidate();
+  displayLink_.reset();
+}
+
+void GameViewController::drawFrame(platform::DisplayLink& link) {
+  eaglView_->setFramebuffer();
+  RaceScene::drawFrame(link.duration());
+  eaglView_->presentFramebuffer();
+  sincronizaOutlets();
+  trataFimSemPainel();
+}
+
+void GameViewController::sincronizaOutlets() {
+  setHidden(waitingTextLabel, waitingText.hidden);
+  setHidden(secondLineLabel, lblSecondLineInitialText.hidden);
+  setHidden(hintUseBreaksViewView, hintUseBreaksView.hidden);
+  setHidden(botaoZoomOnButton, botaoZoomOn.hidden);
+  setHidden(botaoZoomOffButton, botaoZoomOff.hidden || !zoomOffEnabled_);
+  setHidden(viewBtnRetryButton, viewBtnRetry.hidden);
+}
+
+void GameViewController::trataFimSemPainel() {
+  const RaceState& s = raceState();
+  if (s.gameState != kGameStateFinished) {
+    fimTratado_ = false;
+    return;
+  }
+  if (fimTratado_ || isFimDaFaseViewShown()) return;
+  fimTratado_ = true;
+  if (s.crashed || s.isMultiplayer || s.isWatching) {
+    if (s.crashed && !s.isMultiplayer) retry();
+    return;
+  }
+  const int stars = estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
+  const float next = stars == 0 ? s.starTime1 : stars == 1 ? s.starTime2 : s.starTime3;
+  if (stars < 1) {
+    preencheSemEstrelas(s.raceTime, next);
+  } else {
+    preencheResultado(s.raceTime, stars, next, s.bestTime);
+  }
+}
+
+// Touches.
+
+void GameViewController::touchesBegan(const std::vector<TouchPoint>& touches) {
+  if (touches.empty()) return;
+  GameLogic::touchesBeganAt(static_cast<int>(touches.front().x), static_cast<int>(touches.front().y));
+}
+
+void GameViewController::touchesMoved(const std::vector<TouchPoint>& touches) {
+  if (touches.empty()) return;
+  GameLogic::touchesMovedAt(static_cast<int>(touches.front().x), static_cast<int>(touches.front().y));
+}
+
+void GameViewController::touchesEnded(const std::vector<TouchPoint>& touches) {
+  bool reported = false;
+  for (const TouchPoint& t : touches) {
+    if (t.ended) continue;
+    GameLogic::touchesBeganAt(static_cast<int>(t.x), static_cast<int>(t.y));
+    reported = true;
+  }
+  if (!reported) GameLogic::touchesEnded();
+}
+
+void GameViewController::raceViewTouch(int id, double x, double y, platform::TouchEvent::Phase phase) {
+  using Phase = platform::TouchEvent::Phase;
+  switch (phase) {
+    case Phase::Began:
+      held_[id] = {x, y, false};
+      touchesBegan({{x, y, false}});
+      break;
+    case Phase::Moved:
+      held_[id] = {x, y, false};
+      touchesMoved({{x, y, false}});
+      break;
+    case Phase::Ended: {
+      held_.erase(id);
+      std::vector<TouchPoint> all{{x, y, true}};
+      for (const auto& [other, t] : held_) all.push_back(t);
+      touchesEnded(all);
+      break;
+    }
+    case Phase::Cancelled:
+      held_.erase(id);
+      break;
+  }
+}
+
+void GameViewController::raceKey(platform::InputAction action, bool pressed) {
+  using platform::InputAction;
+  if (action == InputAction::Back) {
+    if (!pressed) return;
+    if (onTop_) {
+      pauseWithCompletion({});
+    } else if (controladorPause_ && presentedViewController() == controladorPause_.get()) {
+      controladorPause_->resume();
+    }
+    return;
+  }
+  if (!onTop_ || presentedViewController()) return;
+  const double w = eaglView_ ? 568 : 0;
+  const double h = 320;
+  int id = 0;
+  double x = 0;
+  switch (action) {
+    case InputAction::Throttle: id = kThrottleKeyTouch; x = w * 0.75; break;
+    case InputAction::Brake: id = kBrakeKeyTouch; x = w * 0.25; break;
+    case InputAction::TouchRaceView: id = kSpaceKeyTouch; x = w * 0.75; break;
+    default: return;
+  }
+  if (pressed) {
+    raceViewTouch(id, x, h / 2, platform::TouchEvent::Phase::Began);
+  } else if (held_.count(id)) {
+    raceViewTouch(id, x, h / 2, platform::TouchEvent::Phase::Ended);
+  }
+}
+
+// Pause and forwarding.
+
+void GameViewController::pauseWithCompletion(std::function<void()> completion) {
+  auto done = [&completion] {
+    if (completion) completion();
+  };
+  const bool readyOrPlaying = GameLogic::isReadyToPlayOrPlaying();
+  if (!GameLogic::pause()) return done();
+  if (!isAppearing() || presentedViewController()) return done();
+  // The pause with the friends ranking needs the ranking presenter; until it exists every race
+  // gets the plain pause screen.
+  (void)readyOrPlaying;
+  if (!controladorPause_) {
+    controladorPause_ = std::make_shared<PauseViewController>();
+    controladorPause_->setRetryAction([this] { retry(); });
+    controladorPause_->setMenuAction([this] { menu(); });
+  }
+  presentViewController(controladorPause_, true, std::move(completion));
+}
+
+RaceScreenTarget* GameViewController::alvo() const {
+  return GameLogic::getIsCustomLevel() ? customLevelsScreen_ : worldScreen_;
+}
+
+void GameViewController::afterForward() {
+  if (!rankingView) return;
+  const auto subviews = rankingView->subviews();
+  for (const auto& v : subviews) v->removeFromSuperview();
+}
+
+void GameViewController::retry() {
+  if (auto flow = GameLogic::getGameFlowProtocol()) {
+    flow->retry();
+  } else if (RaceScreenTarget* target = alvo()) {
+    target->retry();
+  }
+  afterForward();
+}
+
+void GameViewController::menu() {
+  if (auto flow = GameLogic::getGameFlowProtocol()) {
+    flow->menu();
+  } else {
+    if (!GameLogic::getIsCustomLevel()) c_.closeSinglePlayerLevel();
+    if (RaceScreenTarget* target = alvo()) target->menu();
+  }
+  afterForward();
+}
+
+void GameViewController::next() {
+  if (GameLogic::getIsMultiplayer()) {
+    c_.multiplayerNext();
+  } else if (auto flow = GameLogic::getGameFlowProtocol()) {
+    flow->next();
+  } else {
+    if (!GameLogic::getIsCustomLevel()) {
+      c_.closeSinglePlayerLevel();
+      c_.checkUnlockedNextWorld();
+    }
+    if (RaceScreenTarget* target = alvo()) target->next();
+  }
+  afterForward();
+}
+
+void GameViewController::zoomToWholeLevel() { GameLogic::toggleZoomToWholeLevel(); }
+
+// End-of-race container.
+
+void GameViewController::showFimDaFaseView() {
+  endOfLevelView.hidden = false;
+  setHidden(fimDaFaseView, false);
+}
+
+void GameViewController::hideFimDaFaseView() {
+  endOfLevelView.hidden = true;
+  setHidden(fimDaFaseView, true);
+}
+
+}  // namespace velkor

@@ -1,0 +1,85 @@
+// Touches reach the race as whole points, a lifted finger re-reports the one still down, and
+// retry, menu and next go to the screen that started the race.
+#include <gtest/gtest.h>
+
+#include "RaceScreenTestSupport.hpp"
+#include "race/GameLogic.hpp"
+
+namespace velkor::test {
+namespace {
+
+using Phase = platform::TouchEvent::Phase;
+
+TEST(RaceScreenTouches, LocationsAreTruncatedTowardZero) {
+  RaceScreenTest t;
+  raceState().gameState = kGameStatePlaying;
+  t.screen->touchesBegan({{10.9, -3.7, false}});
+  EXPECT_EQ(raceState().touchScreenX, 10.0f);
+  EXPECT_EQ(raceState().touchScreenY, -3.0f);
+  t.screen->touchesMoved({{300.99, 200.5, false}});
+  EXPECT_EQ(raceState().touchScreenX, 300.0f);
+  EXPECT_EQ(raceState().touchScreenY, 200.0f);
+  t.screen->touchesBegan({});  // no touch on the race view: nothing happens
+  EXPECT_EQ(raceState().touchScreenX, 300.0f);
+}
+
+TEST(RaceScreenTouches, LiftingOneOfTwoFingersReportsTheOtherAgain) {
+  RaceScreenTest t;
+  raceState().gameState = kGameStatePlaying;
+  t.screen->raceViewTouch(1, 420.4, 100.2, Phase::Began);
+  t.screen->raceViewTouch(2, 50.7, 60.1, Phase::Began);
+  EXPECT_EQ(raceState().touchScreenX, 50.0f);
+  t.screen->raceViewTouch(2, 50.7, 60.1, Phase::Ended);
+  EXPECT_TRUE(raceState().touching) << "the held finger keeps the input going";
+  EXPECT_EQ(raceState().touchScreenX, 420.0f);
+  EXPECT_EQ(raceState().touchScreenY, 100.0f);
+  t.screen->raceViewTouch(1, 420.4, 100.2, Phase::Ended);
+  EXPECT_FALSE(raceState().touching) << "the last finger ends the input";
+}
+
+TEST(RaceScreenTouches, ACancelledTouchIsNotReportedLater) {
+  RaceScreenTest t;
+  raceState().gameState = kGameStatePlaying;
+  t.screen->raceViewTouch(1, 400, 100, Phase::Began);
+  t.screen->raceViewTouch(2, 40, 100, Phase::Began);
+  t.screen->raceViewTouch(2, 40, 100, Phase::Cancelled);
+  EXPECT_TRUE(raceState().touching) << "cancelled touches have no handler of their own";
+  t.screen->raceViewTouch(1, 400, 100, Phase::Ended);
+  EXPECT_FALSE(raceState().touching);
+}
+
+TEST(RaceScreenForwarding, RetryMenuAndNextGoToTheScreenThatStartedTheRace) {
+  struct Case {
+    const char* mode;
+    bool flow, custom, multiplayer;
+    std::vector<std::string> retry, menu, next;
+  };
+  const Case cases[] = {
+      {"built-in level", false, false, false, {"world.retry"}, {"closeSinglePlayerLevel", "world.menu"},
+       {"closeSinglePlayerLevel", "checkUnlockedNextWorld", "world.next"}},
+      {"user-made level", false, true, false, {"customLevels.retry"}, {"customLevels.menu"}, {"customLevels.next"}},
+      {"daily track", true, false, false, {"flow.retry"}, {"flow.menu"}, {"flow.next"}},
+      {"multiplayer", false, false, true, {"world.retry"}, {"closeSinglePlayerLevel", "world.menu"}, {"multiplayerNext"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    RaceScreenTest t;
+    t.show();
+    raceState().isCustomLevel = c.custom;
+    raceState().isMultiplayer = c.multiplayer;
+    if (c.flow) raceState().gameFlowProtocol = std::make_shared<RecordingFlow>(t.calls);
+    const std::pair<void (GameViewController::*)(), const std::vector<std::string>*> ops[] = {
+        {&GameViewController::retry, &c.retry}, {&GameViewController::menu, &c.menu}, {&GameViewController::next, &c.next}};
+    for (const auto& [op, expected] : ops) {
+      ASSERT_TRUE(t.screen->rankingView);
+      t.screen->rankingView->addSubview(platform::ui::View::make());
+      t.calls.log.clear();
+      ((*t.screen).*op)();
+      EXPECT_EQ(t.calls.log, *expected);
+      EXPECT_TRUE(t.screen->rankingView->subviews().empty()) << "the ranking panel is emptied";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
