@@ -12,6 +12,7 @@
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameViewControllerRaceView.hpp"
+#include "raceflow/RaceEndReport.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "shell/PauseViewController.hpp"
 
@@ -167,6 +168,7 @@ void GameViewController::drawFrame(platform::DisplayLink& link) {
 }
 
 void GameViewController::sincronizaOutlets() {
+  setHidden(fimDaFaseView, endOfLevelView.hidden);
   setHidden(waitingTextLabel, waitingText.hidden);
   setHidden(secondLineLabel, lblSecondLineInitialText.hidden);
   setHidden(hintUseBreaksViewView, hintUseBreaksView.hidden);
@@ -183,17 +185,16 @@ void GameViewController::trataFimSemPainel() {
   }
   if (fimTratado_ || isFimDaFaseViewShown()) return;
   fimTratado_ = true;
-  if (s.crashed || s.isMultiplayer || s.isWatching) {
-    if (s.crashed && !s.isMultiplayer) retry();
-    return;
-  }
-  const int stars = estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
+  const RaceEndReport& rel = raceEndReport();
+  const bool comPainel = rel.end == "single-player" || rel.end == "user level" || rel.end == "daily track";
+  // An end the race flow did not dispatch (the engine's own): a crash starts over, a finish shows its result.
+  const bool semDespacho = rel.end.empty() && !s.isMultiplayer && !s.isWatching;
+  if (!comPainel && !semDespacho) return;
+  if (semDespacho && s.crashed) return retry();
+  const int stars = rel.stars >= 0 ? rel.stars : estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
   const float next = stars == 0 ? s.starTime1 : stars == 1 ? s.starTime2 : s.starTime3;
-  if (stars < 1) {
-    preencheSemEstrelas(s.raceTime, next);
-  } else {
-    preencheResultado(s.raceTime, stars, next, s.bestTime);
-  }
+  preencheResultado(s.raceTime, stars, next, rel.bestTime);
+  if (!rel.levelCleard.empty() && levelCleard) levelCleard->setText(rel.levelCleard);
 }
 
 // Touches.

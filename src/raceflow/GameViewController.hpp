@@ -120,10 +120,9 @@ class GameViewController : public platform::ui::ViewController {
   void showFimDaFaseView();
   void hideFimDaFaseView();
   bool isFimDaFaseViewShown() const { return fimDaFaseView && !fimDaFaseView->isHidden(); }
-  /// Fills the race result panel of a single-player finish: stars, times, the cleared caption.
+  /// Fills and shows the race result panel of a finish: stars, times, the cleared caption (no
+  /// stars: "You didn't get any stars").
   void preencheResultado(float raceTime, int stars, float nextStarTime, float bestTime);
-  /// The result line of a race that earned nothing.
-  void preencheSemEstrelas(float raceTime, float nextStarTime);
   /// The caption image "VK_levelcleared_txt_N.png" of level 1 to 8; no image for any other.
   void setLevelClearedNumber(int level);
 
@@ -181,7 +180,7 @@ class GameViewController : public platform::ui::ViewController {
 
  private:
   void sincronizaOutlets();
-  /// The race ended and nobody showed a panel yet: a failure restarts, a finish shows the panel.
+  /// The race ended with no panel shown yet: a finish shows the race result panel.
   void trataFimSemPainel();
   RaceScreenTarget* alvo() const;
   void afterForward();

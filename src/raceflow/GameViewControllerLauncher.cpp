@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "race/EAGLView.hpp"
-#include "race/HeadlessRace.hpp"
+#include "race/GameLogic.hpp"
 #include "race/RaceScene.hpp"
 #include "race/RaceState.hpp"
 #include "race/TrackDrawing.hpp"
@@ -12,30 +12,29 @@
 namespace velkor {
 
 bool GameViewControllerLauncher::carregaFase(int level, int world, std::string* erro) {
-  NivelDeCorrida nivel;
-  if (!nivelEmbutido(world, level, &nivel, erro)) return false;
+  if (!isBuiltInWorld(world) || level < 1 || level > 8) {
+    *erro = "world " + std::to_string(world) + " level " + std::to_string(level) + " is not a built-in level";
+    return false;
+  }
   world_ = world;
   level_ = level;
   screen_.loadViewIfNeeded();
-  EAGLView& view = screen_.eaglView();
-  trackDrawingState() = TrackDrawingState{};
-  carregaNivelDeCorrida(nivel, world, level, 0, 568, 320);
-  screen_.hideFimDaFaseView();
-  screen_.waitingText.hidden = false;
-  screen_.lblSecondLineInitialText.hidden = false;
-  screen_.viewBtnRetry.hidden = true;
-  if (!view.context()) return true;
-  view.setFramebuffer();
-  RaceScene::iniciaDrawing();
-  const RaceState& rs = raceState();
-  buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, rs.zoom);
+  GameLogic::carregaFase(level, world);
+  preparaDesenho();
   return true;
 }
 
-void GameViewControllerLauncher::retry() {
-  std::string erro;
-  if (!carregaFase(level_, world_, &erro)) std::fprintf(stderr, "velkor: cannot restart the level: %s\n", erro.c_str());
+void GameViewControllerLauncher::preparaDesenho() {
+  EAGLView& view = screen_.eaglView();
+  if (!view.context()) return;
+  view.setFramebuffer();
+  trackDrawingState() = TrackDrawingState{};
+  RaceScene::iniciaDrawing();
+  const RaceState& rs = raceState();
+  buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, rs.zoom);
 }
+
+void GameViewControllerLauncher::retry() { GameLogic::recarregaFase(); }
 
 void GameViewControllerLauncher::menu() { retry(); }
 

@@ -1,5 +1,5 @@
 // Starts built-in levels on the race screen and answers its retry, menu and next in place of the
-// world screen: retry and menu load the level again, next loads the following one (the first
+// world screen: retry and menu start the level again, next loads the following one (the first
 // level of the next built-in world after a world's eighth).
 #pragma once
 
@@ -25,6 +25,8 @@ class GameViewControllerLauncher : public RaceScreenTarget {
   int level() const { return level_; }
 
  private:
+  /// The race's textures and plank buffers for the level just loaded, in the screen's context.
+  void preparaDesenho();
   GameViewController& screen_;
   int world_ = 0;
   int level_ = 0;

@@ -74,7 +74,6 @@ void GameViewController::preencheResultado(float raceTime, int stars, float next
   if (stars < 1 && levelCleard) levelCleard->setText("You didn't get any stars");
 }
 
-void GameViewController::preencheSemEstrelas(float raceTime, float nextTime) { preencheResultado(raceTime, 0, nextTime, 0); }
 
 platform::UserDefaults& GameViewController::defaults() {
   return c_.defaults ? *c_.defaults : platform::UserDefaults::standard();
