@@ -186,6 +186,11 @@ bool picotaTabuas(std::int32_t* count, Tabua* planks) {
     } else {
       novaFase = static_cast<float>(faseD + len / kUnidadesPorTextura);
     }
+    // A plank far longer than any track's (user-level files can hold one) would need millions of
+    // wraps, or never leave the loop once the phase is past float precision: reduce it at once.
+    if (!(novaFase < static_cast<float>(kFaseMaxima * 1024))) {
+      novaFase = std::isfinite(novaFase) ? std::fmod(novaFase, static_cast<float>(kFaseMaxima)) : 0.0f;
+    }
     while (novaFase >= static_cast<float>(kFaseMaxima)) novaFase -= static_cast<float>(kFaseMaxima);
     fase = novaFase;
   }

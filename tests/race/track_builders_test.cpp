@@ -188,6 +188,19 @@ TEST_F(TrackBuildersTest, PhasesStayBelowTheWrapAlongALongRun) {
   }
 }
 
+TEST_F(TrackBuildersTest, CuttingAPlankOfAbsurdLengthEnds) {
+  // A level file may hold a plank far longer than any track's: once the list is full, its whole
+  // length lands in the texture phase, which must still come back inside one wrap.
+  const Ponto pontos[] = {{0, 0}, {1e30f, 0}, {1, 0}};
+  adicionaTabuas(2, &count, lista.data(), pontos);
+  EXPECT_FALSE(picotaTabuas(&count, lista.data()));
+  EXPECT_EQ(count, kMaxTabuas);
+  for (int i = 0; i < count; ++i) {
+    EXPECT_GE(lista[i].fase, 0.0f) << i;
+    EXPECT_LT(lista[i].fase, 0.1962890625f) << i;
+  }
+}
+
 TEST_F(TrackBuildersTest, NothingIsWrittenPastTheCapacity) {
   Tabua sentinela;
   sentinela.x1 = 1234;
