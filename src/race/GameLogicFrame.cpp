@@ -17,6 +17,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/WorldViewController.hpp"
 
 namespace velkor {
 
@@ -372,6 +373,12 @@ void GameLogic::gameOver(float speed) {
   s.crashed = true;
   s.crashSpeed = speed;
   s.inicioDaExplosao = platform::Clock::shared().now();
+  SimpleAudioController::getInstance().effectExplosion();
+  // A crash early in the first levels is a player still learning the controls.
+  if (s.world == 1 && !s.isMultiplayer && s.controladorMundo &&
+      (s.level == 1 || (s.level == 2 && s.moto.chassi().x < 4.0f))) {
+    s.controladorMundo->mostraHelp();
+  }
 }
 
 

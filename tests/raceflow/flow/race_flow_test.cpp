@@ -19,6 +19,7 @@
 #include "raceflow/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/Utils.hpp"
+#include "shell/WorldViewController.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelExporter.hpp"
@@ -403,6 +404,37 @@ TEST_F(RaceFlowTest, WatchedTurnReplaysOnlyTheFramesPresent) {
   const auto p = GameLogic::getAchievementsFromMultiplayerReplayWithResult(1);
   ASSERT_TRUE(p);
   EXPECT_FALSE(p->getAchievementResult("kAchiv15BackFlip4thJuly"));
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST_F(RaceFlowTest, EarlyCrashInTheFirstWorldAsksForHelp) {
+  struct Caso {
+    int level;
+    float x;
+    bool multiplayer;
+    int asks;
+  };
+  const Caso casos[] = {{1, 30.0f, false, 1}, {2, 3.9f, false, 1}, {2, 4.0f, false, 0}, {1, 1.0f, true, 0},
+                        {3, 1.0f, false, 0}};
+  for (const Caso& c : casos) {
+    WorldViewController tela;
+    resetRaceState();
+    RaceState& s = raceState();
+    GameLogic::setControladorMundo(&tela);
+    s.world = 1;
+    s.level = c.level;
+    s.isMultiplayer = c.multiplayer;
+    s.moto.chassi().x = c.x;
+    GameLogic::gameOver(3.0f);
+    EXPECT_EQ(tela.helpRequests(), c.asks) << c.level << " " << c.x;
+    EXPECT_EQ(s.gameState, kGameStateFailed);
+    GameLogic::setControladorMundo(nullptr);
+  }
 }
 
 }  // namespace
