@@ -16,12 +16,12 @@
 #include "platform/gl/WindowSurface.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/Application.hpp"
-#include "platform/ui/DemoViewController.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GameViewControllerLauncher.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
+#include "shell/TitleScreenStart.hpp"
 
 namespace velkor {
 namespace {
@@ -103,7 +103,6 @@ int Program::run() {
   life_ = std::make_unique<DesktopLifecycle>(AppDelegate::sharedInstance());
   lifeEvents_ = life_->follow(platform::DesktopInput::shared());
   life_->launch();
-  // Until the title screen exists, the demo screen is what the window shows.
   platform::ui::Application& ui = platform::ui::Application::shared();
   if (options_.race && !openRaceScreen()) {
     life_->quit();
@@ -111,9 +110,7 @@ int Program::run() {
     if (manual) platform::Clock::setShared(nullptr);
     return 1;
   }
-  if (!ui.keyWindow().rootViewController()) {
-    ui.keyWindow().setRootViewController(std::make_shared<platform::ui::DemoViewController>());
-  }
+  if (!ui.keyWindow().rootViewController()) TitleScreenStart::install(ui.keyWindow(), AppDelegate::sharedInstance());
   touches_ = platform::DesktopInput::shared().onTouch([&ui](const platform::TouchEvent& touch) { ui.touch(touch); });
   FrameLoop::Phases phases;
   if (events_) {

@@ -1,6 +1,11 @@
 #include "shell/Utils.hpp"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "platform/ui/Font.hpp"
+#include "platform/ui/Label.hpp"
+#include "raceflow/BikeCatalogue.hpp"
 
 namespace velkor {
 
@@ -15,6 +20,16 @@ Screen& screen() {
 }
 // The smallest tablet is 1024×768 points; every phone is narrower.
 constexpr float kTabletShortSide = 768;
+// The platform's standard label font size, which the minimum scale is taken against.
+constexpr double kStandardLabelFontSize = 17;
+
+struct Units {
+  long long days, hours, minutes, seconds;
+};
+Units unitsOf(double duration) {
+  const long long whole = static_cast<long long>(duration);
+  return {whole / 86400, (whole % 86400) / 3600, (whole % 3600) / 60, whole % 60};
+}
 }  // namespace
 
 void Utils::setScreenSize(float width, float height) {
@@ -25,6 +40,78 @@ bool Utils::isIpad() { return screen().shortSide >= kTabletShortSide; }
 
 bool Utils::isFourInchDisplay() {
   return !isIpad() && screen().longSide / screen().shortSide > 1.6375f;
+}
+
+float Utils::getScreenHeight() { return screen().longSide; }
+float Utils::getScreenWidth() { return screen().shortSide; }
+
+std::string Utils::deviceSuffix() {
+  if (isIpad()) return "iPad";
+  return isFourInchDisplay() ? "Iphone5" : "";
+}
+
+void Utils::resizeAndCenterView(platform::ui::View* view) {
+  if (!view) return;
+  view->setFrame(platform::ui::Rect(0, 0, getScreenHeight(), getScreenWidth()));
+  view->setCenter(platform::ui::Point(getScreenHeight() / 2, getScreenWidth() / 2));
+}
+
+std::string Utils::getWorldName(int world) { return BikeCatalogue::getWorldName(world); }
+
+void Utils::formatStarsLabelToAvengeanceFont(platform::ui::Label* label, int size, const platform::ui::Color& color,
+                                             platform::ui::Size shadowOffset, const platform::ui::Color& shadowColor) {
+  if (!label) return;
+  label->setMinimumScaleFactor(8 / kStandardLabelFontSize);
+  label->setFont(platform::ui::Font::game(size));
+  label->setTextColor(color);
+  label->setShadowOffset(shadowOffset);
+  label->setShadowColor(shadowColor);
+}
+
+void Utils::formatStarsLabelToAvengeanceFont(platform::ui::Label* label, int size, const platform::ui::Color& color) {
+  formatStarsLabelToAvengeanceFont(label, size, color, platform::ui::Size(0, 0), platform::ui::Color::clear());
+}
+
+void Utils::formatStarsLabelToAvengeanceFont(platform::ui::Label* label, int size) {
+  formatStarsLabelToAvengeanceFont(label, size, platform::ui::Color::rgba(0, 0, 0, 1));
+}
+
+void Utils::formatStarsLabelToAvengeanceFont(platform::ui::Label* label) {
+  if (!label) return;
+  formatStarsLabelToAvengeanceFont(label, static_cast<int>(label->font().pointSize()));
+}
+
+void Utils::formatKeepingAttributesToAvengeanceFont(platform::ui::Label* label) {
+  if (!label) return;
+  formatStarsLabelToAvengeanceFont(label, static_cast<int>(label->font().pointSize()), label->textColor(),
+                                   label->shadowOffset(), label->shadowColor().value_or(platform::ui::Color::clear()));
+}
+
+std::string Utils::getFormattedTimeLeft(double seconds) {
+  const Units u = unitsOf(seconds);
+  char text[64];
+  if (u.days >= 1) {
+    std::snprintf(text, sizeof text, "%lldd %lldh %lldm %llds", u.days, u.hours, u.minutes, u.seconds);
+  } else if (u.hours >= 1) {
+    std::snprintf(text, sizeof text, "%lldh %lldm %llds", u.hours, u.minutes, u.seconds);
+  } else if (u.minutes >= 1) {
+    std::snprintf(text, sizeof text, "%lldm %llds", u.minutes, u.seconds);
+  } else {
+    std::snprintf(text, sizeof text, "%llds", std::max(0LL, u.seconds));
+  }
+  return text;
+}
+
+std::string Utils::formatTimeAsPrettyString(double seconds) {
+  if (seconds <= 0) return "00:00:00s";
+  const Units u = unitsOf(seconds);
+  char text[64];
+  if (u.days >= 1) {
+    std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02llds", u.days, u.hours, u.minutes, u.seconds);
+  } else {
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02llds", u.hours, u.minutes, u.seconds);
+  }
+  return text;
 }
 
 }  // namespace velkor

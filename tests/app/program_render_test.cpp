@@ -39,10 +39,10 @@ TEST(Program, WithoutADisplayOrHeadlessSaysSoAndFails) {
   EXPECT_NE(outcome.output.find("--headless"), std::string::npos) << outcome.output;
 }
 
-// The demo screen's background, and a band across its orange button, in pixels of the picture.
-bool showsDemoScreen(const platform::Bitmap& picture) {
-  return test::regionIs(picture, 500, 600, 660, 630, {27, 42, 63}, 3) &&
-         test::regionIs(picture, 100, 326, 300, 334, {239, 131, 35}, 12);
+// The title screen's sky at the top, and a band across its play button, in pixels of the picture.
+bool showsTitleScreen(const platform::Bitmap& picture) {
+  return test::regionIs(picture, 500, 2, 660, 8, {250, 141, 52}, 3) &&
+         test::regionIs(picture, 400, 370, 730, 376, {235, 119, 25}, 8);
 }
 
 TEST(Program, HeadlessScreenshotIsThePhoneScreenAtTwiceItsPoints) {
@@ -54,24 +54,24 @@ TEST(Program, HeadlessScreenshotIsThePhoneScreenAtTwiceItsPoints) {
   const platform::Bitmap picture = platform::PngCodec::read(file);
   EXPECT_EQ(picture.width, 1136);
   EXPECT_EQ(picture.height, 640);
-  EXPECT_TRUE(showsDemoScreen(picture));
+  EXPECT_TRUE(showsTitleScreen(picture));
 }
 
 TEST(Program, ScriptDrivesTheScreenAndStopsAtTheFailingLine) {
   test::TempDir dir;
   const auto script = dir / "run.script";
   {
-    std::ofstream(script) << "# the demo's alert, opened and closed\nwait 0.5\nkey Right 0.2\ntap showAlert:\n"
-                          << "expect The drawing layer works.\ndump\nscreenshot " << (dir / "alert.png").string()
+    std::ofstream(script) << "# the options' alert, opened and closed\nwait 0.5\nkey Right 0.2\ntap goOptions\n"
+                          << "expect The options are not available in this version.\ndump\nscreenshot " << (dir / "alert.png").string()
                           << "\ntap OK\nwait 0.5\nscreenshot " << (dir / "after.png").string() << "\n";
   }
   Outcome outcome = velkor("--headless --script '" + script.string() + "'");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
-  EXPECT_NE(outcome.output.find(R"({"controllers":["DemoViewController","AlertController"])"), std::string::npos)
+  EXPECT_NE(outcome.output.find(R"({"controllers":["MainMenuViewController","AlertController"])"), std::string::npos)
       << outcome.output;
   const platform::Bitmap alert = platform::PngCodec::read(dir / "alert.png");
-  EXPECT_FALSE(showsDemoScreen(alert)) << "the alert dims the screen";
-  EXPECT_TRUE(showsDemoScreen(platform::PngCodec::read(dir / "after.png")));
+  EXPECT_FALSE(showsTitleScreen(alert)) << "the alert dims the screen";
+  EXPECT_TRUE(showsTitleScreen(platform::PngCodec::read(dir / "after.png")));
 
   { std::ofstream(script) << "wait 0.1\n\nkey Jump\nwait 1\n"; }
   outcome = velkor("--headless --script '" + script.string() + "'");
@@ -79,7 +79,7 @@ TEST(Program, ScriptDrivesTheScreenAndStopsAtTheFailingLine) {
   EXPECT_NE(outcome.output.find("run.script:3: key: no control is mapped to Jump"), std::string::npos)
       << outcome.output;
 
-  { std::ofstream(script) << "tap showAlert:\nwait 0.5\nexpect No such text\n"; }
+  { std::ofstream(script) << "tap goOptions\nwait 0.5\nexpect No such text\n"; }
   outcome = velkor("--headless --script '" + script.string() + "'");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.output.find("run.script:3: expect:"), std::string::npos) << outcome.output;
@@ -102,7 +102,7 @@ TEST(Program, WindowUnderXvfbShowsTheSamePictureAsHeadless) {
   const platform::Bitmap picture = platform::PngCodec::read(dir / "window.png");
   ASSERT_EQ(picture.width, 1136);
   ASSERT_EQ(picture.height, 640);
-  EXPECT_TRUE(showsDemoScreen(picture));
+  EXPECT_TRUE(showsTitleScreen(picture));
 }
 
 TEST(Program, BadCommandLineIsAUsageError) {

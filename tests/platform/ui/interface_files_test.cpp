@@ -5,12 +5,15 @@
 #include "UITestSupport.hpp"
 #include "platform/ui/DemoViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
+#include "shell/MenuServices.hpp"
 #include "support/TempDir.hpp"
 
 using namespace velkor::platform::ui;
 
 TEST(InterfaceFiles, EveryFileInTheTreeBindsToItsOwner) {
   velkor::test::UITest ui;
+  // The menus' screens register their classes with the menus' services.
+  velkor::MenuServices::shared();
   auto files = InterfaceLoader::allFiles();
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {

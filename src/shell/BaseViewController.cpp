@@ -1,0 +1,43 @@
+#include "shell/BaseViewController.hpp"
+
+#include "shell/Utils.hpp"
+
+namespace velkor {
+
+BaseViewController::~BaseViewController() { center().removeObserver(this); }
+
+std::function<platform::ui::ViewController::Ptr()>& BaseViewController::shopScreen() {
+  static std::function<platform::ui::ViewController::Ptr()> maker;
+  return maker;
+}
+
+void BaseViewController::viewDidLoad() {
+  viewIsBeingDisplayed_ = false;
+  ViewController::viewDidLoad();
+  if (Utils::isFourInchDisplay()) hasToResizeViewsToFourInchDisplay();
+}
+
+void BaseViewController::viewWillAppear(bool animated) {
+  viewIsBeingDisplayed_ = true;
+  center().removeObserver(this, kPressedUseItOfShop);
+  center().addObserver(this, kPressedUseItOfShop, nullptr,
+                       [this](const platform::Notification& n) { receivedShowShop(n); });
+  ViewController::viewWillAppear(animated);
+}
+
+void BaseViewController::viewWillDisappear(bool animated) {
+  viewIsBeingDisplayed_ = false;
+  center().removeObserver(this, kPressedUseItOfShop);
+  ViewController::viewWillDisappear(animated);
+}
+
+void BaseViewController::receivedShowShop(const platform::Notification& notification) {
+  if (notification.name == kPressedUseItOfShop) showShop();
+}
+
+void BaseViewController::showShop() {
+  if (!isModal() || !shopScreen()) return;
+  if (auto shop = shopScreen()()) presentViewController(shop, true);
+}
+
+}  // namespace velkor

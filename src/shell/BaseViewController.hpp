@@ -1,0 +1,67 @@
+// The base of the game's full-screen controllers: landscape only, a flag that says whether the
+// screen is on display (from will-appear to will-disappear), a hook for four-inch phones, the
+// shop brought forward when the shop's unlock animation asks for it, and create-and-present in
+// one call.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/ui/ViewController.hpp"
+#include "shell/MenuServices.hpp"
+
+namespace velkor {
+
+class BaseViewController : public platform::ui::ViewController {
+ public:
+  static constexpr const char* kPressedUseItOfShop = "PressedUseItOfShopViewController";
+
+  BaseViewController() = default;
+  explicit BaseViewController(std::string nibName) : ViewController(std::move(nibName)) {}
+  ~BaseViewController() override;
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  /// Moves or stretches views for the longer four-inch phone; runs once per view load there.
+  virtual void hasToResizeViewsToFourInchDisplay() {}
+  /// Presents the shop over this screen while it is displayed.
+  virtual void showShop();
+  void receivedShowShop(const platform::Notification& notification);
+
+  /// Whether the screen is on display now.
+  bool isModal() const { return viewIsBeingDisplayed_; }
+  platform::ui::ViewController* parent() const { return parent_; }
+  void setParent(platform::ui::ViewController* parent) { parent_ = parent; }
+
+  /// A new T, presented by `presenter`, with the presenter as its parent.
+  template <class T>
+  static std::shared_ptr<T> addToController(platform::ui::ViewController& presenter, bool animated = true) {
+    auto screen = std::make_shared<T>();
+    presenter.presentViewController(screen, animated);
+    screen->setParent(&presenter);
+    return screen;
+  }
+
+  /// The collaborators; the shared ones unless a test hands its own.
+  MenuServices& services() const { return services_ ? *services_ : MenuServices::shared(); }
+  void setServices(MenuServices* services) { services_ = services; }
+  void setNotificationCenter(platform::NotificationCenter* center) { center_ = center; }
+  /// The shop screen to present; none until the shop's screen exists.
+  static std::function<platform::ui::ViewController::Ptr()>& shopScreen();
+
+ protected:
+  platform::NotificationCenter& center() const {
+    return center_ ? *center_ : platform::NotificationCenter::defaultCenter();
+  }
+
+ private:
+  bool viewIsBeingDisplayed_ = false;
+  platform::ui::ViewController* parent_ = nullptr;
+  MenuServices* services_ = nullptr;
+  platform::NotificationCenter* center_ = nullptr;
+};
+
+}  // namespace velkor

@@ -1,0 +1,29 @@
+// The holiday and special track packs: each pack button opens the level list on its world.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/ui/Label.hpp"
+#include "shell/BaseViewController.hpp"
+
+namespace velkor {
+
+class WorldViewController;
+
+class HolidayPickWorldViewController : public BaseViewController {
+ public:
+  HolidayPickWorldViewController() : BaseViewController("HolidayPickWorldViewController") {}
+
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void goPack(int world);
+
+  std::shared_ptr<WorldViewController> controladorMundo;
+  std::map<int, std::shared_ptr<platform::ui::Label>> stars;
+  std::map<int, std::shared_ptr<platform::ui::View>> badges;
+  std::shared_ptr<platform::ui::View> viewScrollView;
+};
+
+}  // namespace velkor

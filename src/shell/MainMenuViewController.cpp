@@ -1,0 +1,183 @@
+#include "shell/MainMenuViewController.hpp"
+
+#include "platform/foundation/LocalizedStrings.hpp"
+#include "raceflow/Records.hpp"
+#include "shell/DVXAlertView.hpp"
+#include "shell/PlayMenuViewController.hpp"
+#include "shell/Utils.hpp"
+
+namespace velkor {
+
+using platform::ui::View;
+
+MainMenuViewController::MainMenuViewController() : BaseViewController("MainMenuViewController") {}
+
+MainMenuViewController::FestTexts MainMenuViewController::festTexts(const FestState& s) {
+  FestTexts t;
+  if (s.overrideFestText.size() > 2) {
+    t.availability = s.overrideFestText;
+  } else {
+    t.availability = s.managerAvailable ? s.timeLeft : "";
+  }
+  if (s.showFestTimeLeft) {
+    t.availabilityHidden = false;
+    t.titleAtOriginalFrame = true;
+    t.title = "TOURNAMENTS";
+  } else {
+    t.availabilityHidden = true;
+    t.titleAtOriginalFrame = false;
+    t.title = "BIKE\nTOURNAMENTS";
+  }
+  t.festViewHidden = !s.managerAvailable;
+  t.lockShown = s.managerLocked;
+  return t;
+}
+
+void MainMenuViewController::bindInterface(platform::ui::InterfaceBindings& b) {
+  b.outlet("imgBackground", imgBackground);
+  b.outlet("botaoMoreGames", botaoMoreGames);
+  b.outlet("botaoMultiplayer", botaoMultiplayer);
+  b.outlet("multiplayerLock", multiplayerLock);
+  b.outlet("btnDailyWorld", btnDailyWorld);
+  b.outlet("viewWithWorldCupButton", viewWithWorldCupButton);
+  b.outlet("worldCupSecondChanceTag", worldCupSecondChanceTag);
+  b.outlet("labelWorldCupAvailability", labelWorldCupAvailability);
+  b.outlet("viewWithFestButton", viewWithFestButton);
+  b.outlet("btnFestLock", btnFestLock);
+  b.outlet("lblFestAvailability", lblFestAvailability);
+  b.outlet("lblFestTitle", lblFestTitle);
+  b.action("goMoreGames", [](View&) {});
+  b.action("goPlayMenu", [this](View&) { goPlayMenu(); });
+  b.action("goOptions", [this](View&) { goOptions(); });
+  b.action("goShop", [this](View&) { goShop(); });
+  b.action("goMultiplayer:", [this](View&) { goMultiplayer(); });
+  b.action("showDailyWorld:", [this](View&) { showDailyWorld(); });
+  b.action("pressedFest:", [this](View&) { pressedFest(); });
+  b.action("pressedGoToWorldCup:", [this](View&) { pressedGoToWorldCup(); });
+}
+
+void MainMenuViewController::viewDidLoad() {
+  BaseViewController::viewDidLoad();
+  if (botaoMoreGames) botaoMoreGames->setHidden(true);
+  if (lblFestTitle) originalFestTitleFrame = lblFestTitle->frame();
+  if (!controladorPlayMenu) controladorPlayMenu = std::make_shared<PlayMenuViewController>();
+  controladorPlayMenu->mainMenu = this;
+}
+
+void MainMenuViewController::viewWillAppear(bool animated) {
+  updateAvailability();
+  Records* r = services().recordsOrNull();
+  if (r) setMultiplayerVisibility(r->isMultiplayerUnlocked(), services().shouldUseMultiplayer && services().shouldUseMultiplayer());
+  // No daily world exists yet: its button stays hidden.
+  if (btnDailyWorld) btnDailyWorld->setHidden(true);
+  BaseViewController::viewWillAppear(animated);
+}
+
+void MainMenuViewController::updateAvailability() {
+  // No World Tour manager exists yet.
+  if (viewWithWorldCupButton) viewWithWorldCupButton->setHidden(true);
+  if (worldCupSecondChanceTag) worldCupSecondChanceTag->setHidden(true);
+  if (labelWorldCupAvailability) labelWorldCupAvailability->setText("Expired");
+  const FestTexts t = festTexts(fest);
+  if (lblFestAvailability) {
+    lblFestAvailability->setText(t.availability);
+    lblFestAvailability->setHidden(t.availabilityHidden);
+  }
+  if (lblFestTitle) {
+    platform::ui::Rect frame = originalFestTitleFrame;
+    if (!t.titleAtOriginalFrame && lblFestTitle->superview()) {
+      const double inset = Utils::isIpad() ? 12 : 5;
+      frame.origin.y = lblFestTitle->superview()->bounds().height() - inset - frame.height();
+    }
+    lblFestTitle->setFrame(frame);
+    lblFestTitle->setNumberOfLines(t.titleAtOriginalFrame ? 1 : 2);
+    lblFestTitle->setText(t.title);
+  }
+  if (viewWithFestButton) viewWithFestButton->setHidden(t.festViewHidden);
+  if (btnFestLock) btnFestLock->setHidden(!t.lockShown);
+}
+
+void MainMenuViewController::setMultiplayerVisibility(bool unlocked, bool inUse) {
+  if (botaoMultiplayer) botaoMultiplayer->setHidden(!inUse);
+  if (multiplayerLock) multiplayerLock->setHidden(!inUse || unlocked);
+}
+
+void MainMenuViewController::goPlayMenu() {
+  const int group = services().abTestGroup ? services().abTestGroup("kABTest_hard_levels_as_one") : 0;
+  // The B menu of the hard-levels test is not built; every group keeps the standard world menu.
+  (void)group;
+  presentViewController(controladorPlayMenu, true);
+}
+
+void MainMenuViewController::goOptions() {
+  services().send("Selected options button");
+  DVXAlertView::presentWarningWithTitle("Options", "The options are not available in this version.", std::nullopt,
+                                        *this);
+}
+
+void MainMenuViewController::goShop() {
+  if (shopScreen()) {
+    if (auto s = shopScreen()()) {
+      presentViewController(s, true);
+      return;
+    }
+  }
+  DVXAlertView::presentWarningWithTitle("Shop", "The shop is not available in this version.", std::nullopt, *this);
+}
+
+void MainMenuViewController::goMultiplayer() {
+  Records* r = services().recordsOrNull();
+  if (r && r->isMultiplayerUnlocked()) {
+    DVXAlertView::presentWarningWithTitle("Multiplayer", "Multiplayer is not available in this version.",
+                                          std::nullopt, *this);
+    return;
+  }
+  DVXAlertView::presentWarningWithTitle(platform::localized("Multiplayer is locked"),
+                                        platform::localized("Complete a few races on single player to unlock multiplayer!"),
+                                        DVXAction::actionWithTitle(platform::localized("Ok")), *this);
+}
+
+void MainMenuViewController::showDailyWorld() {
+  DVXAlertView::presentWarningWithTitle("Daily World", "The daily world is not available in this version.",
+                                        std::nullopt, *this);
+}
+
+void MainMenuViewController::pressedFest() {
+  if (fest.managerLocked) {
+    Records* r = services().recordsOrNull();
+    DVXAlertView::presentWarningWithTitle("Bike Tournaments are locked", r ? r->festUnlockMessage() : "", std::nullopt,
+                                          *this);
+    return;
+  }
+  DVXAlertView::presentWarningWithTitle("Bike Tournaments", "Tournaments are not available in this version.",
+                                        std::nullopt, *this);
+}
+
+void MainMenuViewController::pressedGoToWorldCup() {
+  services().send("[WC] Go To World Tour - main menu");
+  DVXAlertView::presentWarningWithTitle("World Tour", "The World Tour is not available in this version.",
+                                        std::nullopt, *this);
+}
+
+void MainMenuViewController::closeViewControllersWithCallback(std::function<void()> callback) {
+  if (presentedViewController()) {
+    // The topmost screen goes first, so each level is closed on its own.
+    platform::ui::ViewController* top = presentedViewController();
+    while (top->presentedViewController()) top = top->presentedViewController();
+    auto self = std::static_pointer_cast<MainMenuViewController>(shared_from_this());
+    top->presentingViewController()->dismissViewController(
+        false, [self, callback] { self->closeViewControllersWithCallback(callback); });
+    return;
+  }
+  if (callback) callback();
+}
+
+void MainMenuViewController::goToTournaments() {
+  closeViewControllersWithCallback([this] { pressedFest(); });
+}
+
+void MainMenuViewController::goToWorldTour() {
+  closeViewControllersWithCallback([this] { pressedGoToWorldCup(); });
+}
+
+}  // namespace velkor

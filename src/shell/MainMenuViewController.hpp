@@ -1,0 +1,69 @@
+// The title screen: the window's root and the bottom of the screen stack. It opens the world
+// menu, the options, the shop, multiplayer, the daily world, the tournaments and the World Tour,
+// shows their availability, and can close every screen above it one level at a time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/Label.hpp"
+#include "shell/BaseViewController.hpp"
+
+namespace velkor {
+
+class PlayMenuViewController;
+
+class MainMenuViewController : public BaseViewController {
+ public:
+  /// The tournaments' state as the title screen shows it.
+  struct FestState {
+    bool managerAvailable = false;
+    bool managerLocked = true;
+    std::string timeLeft;
+    std::string overrideFestText;
+    bool showFestTimeLeft = false;
+  };
+  /// The texts and visibility of the tournaments' labels for a state.
+  struct FestTexts {
+    std::string availability;
+    bool availabilityHidden = false;
+    std::string title;
+    bool titleAtOriginalFrame = true;
+    bool festViewHidden = true;
+    bool lockShown = false;
+  };
+  static FestTexts festTexts(const FestState& state);
+
+  MainMenuViewController();
+
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+
+  void goPlayMenu();
+  void goOptions();
+  void goShop();
+  void goMultiplayer();
+  void showDailyWorld();
+  void pressedFest();
+  void pressedGoToWorldCup();
+  void closeViewControllersWithCallback(std::function<void()> callback);
+  void goToTournaments();
+  void goToWorldTour();
+  void setMultiplayerVisibility(bool unlocked, bool inUse);
+  void updateAvailability();
+
+  std::shared_ptr<PlayMenuViewController> controladorPlayMenu;
+  /// The tournaments' state; no Fest client exists yet, so it stays locked and unavailable.
+  FestState fest;
+
+  std::shared_ptr<platform::ui::ImageView> imgBackground;
+  std::shared_ptr<platform::ui::View> botaoMoreGames, botaoMultiplayer, multiplayerLock, btnDailyWorld;
+  std::shared_ptr<platform::ui::View> viewWithWorldCupButton, worldCupSecondChanceTag, viewWithFestButton, btnFestLock;
+  std::shared_ptr<platform::ui::Label> labelWorldCupAvailability, lblFestAvailability, lblFestTitle;
+  platform::ui::Rect originalFestTitleFrame;
+};
+
+}  // namespace velkor

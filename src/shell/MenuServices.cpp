@@ -1,0 +1,38 @@
+#include "shell/MenuServices.hpp"
+
+#include "platform/ui/InterfaceLoader.hpp"
+#include "shell/HolidayPickWorldViewController.hpp"
+#include "shell/LockedWorldPopUpViewController.hpp"
+#include "shell/MainMenuViewController.hpp"
+#include "shell/MoreGamesViewController.hpp"
+#include "shell/MultiPurposePopUpViewController.hpp"
+#include "shell/PlayMenuViewController.hpp"
+#include "shell/WorldViewController.hpp"
+
+namespace velkor {
+
+namespace {
+// The menus' screens, known by name to the interface files (and the checks that load them all).
+template <class T>
+void known(const char* name) {
+  platform::ui::InterfaceLoader::registerOwnerClass(name, [] { return std::make_shared<T>(); });
+}
+const bool kRegistered = [] {
+  known<MainMenuViewController>("MainMenuViewController");
+  known<PlayMenuViewController>("PlayMenuViewController");
+  known<WorldViewController>("WorldViewController");
+  known<HolidayPickWorldViewController>("HolidayPickWorldViewController");
+  known<LockedWorldPopUpViewController>("LockedWorldPopUpViewController");
+  known<MultiPurposePopUpViewController>("MultiPurposePopUpViewController");
+  known<MoreGamesViewController>("MoreGamesViewController");
+  return true;
+}();
+}  // namespace
+
+MenuServices& MenuServices::shared() {
+  static MenuServices services;
+  (void)kRegistered;
+  return services;
+}
+
+}  // namespace velkor

@@ -1,0 +1,50 @@
+// What the menus reach of the rest of the game: the progress records, the achievements, the A/B
+// world lock, the shop's bought worlds, analytics events, the race start and the race screen.
+// Each hook may be left empty; the menus then take the neutral answer (locks on, nothing bought,
+// no race screen). Start-up fills the shared instance; tests hand their own to each screen.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ui/ViewController.hpp"
+
+namespace velkor {
+
+class Records;
+class AchievementsManager;
+
+struct MenuServices {
+  std::function<Records*()> records;
+  std::function<AchievementsManager*()> achievements;
+  /// `ABTestManagerVelkor.shouldLockWorlds`.
+  std::function<bool()> shouldLockWorlds;
+  std::function<int(const std::string& test)> abTestGroup;
+  /// The shop's bought flag of a purchasable world.
+  std::function<bool(int world)> bought;
+  /// `GameLogic.eventoFlurryE:` and `GameAnalytics.sendEvent:`.
+  std::function<void(const std::string& event)> event;
+  /// Starts a built-in level (`GameLogic.carregaFase:doMundo:`) or one from stored level data.
+  std::function<void(int level, int world)> startRace;
+  /// Ends the race in progress (`GameLogic.termina`).
+  std::function<void()> endRace;
+  /// The race screen the level list presents (`AppDelegate.controladorJogo`).
+  std::function<platform::ui::ViewController::Ptr()> raceScreen;
+  /// Writes the save file.
+  std::function<void()> saveRecords;
+  /// `MultiplayerConfiguration.shouldUseMultiplayer`.
+  std::function<bool()> shouldUseMultiplayer;
+  bool paidEdition = false;
+
+  Records* recordsOrNull() const { return records ? records() : nullptr; }
+  bool worldsLocked() const { return shouldLockWorlds ? shouldLockWorlds() : true; }
+  bool isBought(int world) const { return bought ? bought(world) : false; }
+  void send(const std::string& name) const {
+    if (event) event(name);
+  }
+
+  static MenuServices& shared();
+};
+
+}  // namespace velkor

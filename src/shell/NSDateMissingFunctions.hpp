@@ -1,0 +1,19 @@
+// Remaining-time texts of dates on the device clock: only the units present ("1h 5s", "2m"), and
+// "0s" for a date that is not in the future.
+#pragma once
+
+#include <string>
+
+namespace velkor {
+
+class NSDateMissingFunctions {
+ public:
+  /// The non-zero units of a duration, as in "1d 2h 3m 4s" or "1h 5s"; "0s" when none.
+  static std::string formatTimeAsPrettyString(double seconds);
+  /// From `now` to `date` (both reference-date seconds).
+  static std::string timeLeftString(double date, double now);
+  static bool past(double date, double now) { return date < now; }
+  static bool future(double date, double now) { return !past(date, now); }
+};
+
+}  // namespace velkor

@@ -1,0 +1,19 @@
+#include "shell/TitleScreenStart.hpp"
+
+#include "shell/AppDelegate.hpp"
+#include "shell/MainMenuViewController.hpp"
+#include "shell/MenuServices.hpp"
+
+namespace velkor {
+
+std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::Window& window, AppDelegate& app) {
+  MenuServices& s = MenuServices::shared();
+  s.records = [&app] { return app.recordsJogo(); };
+  s.saveRecords = [&app] { app.saveRecords(); };
+  s.paidEdition = app.isPaidEdition();
+  auto title = std::make_shared<MainMenuViewController>();
+  window.setRootViewController(title);
+  return title;
+}
+
+}  // namespace velkor

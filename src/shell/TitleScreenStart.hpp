@@ -1,0 +1,20 @@
+// Puts the title screen at the window's root and connects the menus to the application delegate:
+// its progress records, its save file and the race screen, once those exist.
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Window.hpp"
+
+namespace velkor {
+
+class AppDelegate;
+class MainMenuViewController;
+
+class TitleScreenStart {
+ public:
+  /// Fills the menus' shared services from `app` and makes a title screen the window's root.
+  static std::shared_ptr<MainMenuViewController> install(platform::ui::Window& window, AppDelegate& app);
+};
+
+}  // namespace velkor

@@ -1,0 +1,128 @@
+#include "shell/WorldViewController.hpp"
+
+#include <string>
+
+#include "platform/ui/Image.hpp"
+#include "raceflow/Records.hpp"
+#include "shell/DVXAlertView.hpp"
+#include "shell/Utils.hpp"
+
+namespace velkor {
+
+using platform::ui::View;
+
+void WorldViewController::bindInterface(platform::ui::InterfaceBindings& b) {
+  for (int level = 1; level <= 8; ++level) {
+    const std::string n = std::to_string(level);
+    b.outlet("estrela" + n + "A", estrelas[level - 1][0]);
+    b.outlet("estrela" + n + "B", estrelas[level - 1][1]);
+    b.outlet("estrela" + n + "C", estrelas[level - 1][2]);
+    if (level >= 2) b.outlet("lock" + n, locks[level - 1]);
+    b.action("goFase" + n, [this, level](View&) { goFase(level); });
+  }
+  b.outlet("imgBackground", imgBackground);
+  b.outlet("lblWorldName", lblWorldName);
+  b.outlet("lblStarsCount", lblStarsCount);
+  b.outlet("btnBack", btnBack);
+  b.action("goBack", [this](View&) { goBack(); });
+  b.action("showLeaderboard", [](View&) {});
+}
+
+void WorldViewController::viewDidLoad() {
+  BaseViewController::viewDidLoad();
+  shouldUseHolidayBackground_ = false;
+  Utils::formatKeepingAttributesToAvengeanceFont(lblWorldName.get());
+  Utils::formatKeepingAttributesToAvengeanceFont(lblStarsCount.get());
+}
+
+void WorldViewController::viewWillAppear(bool animated) {
+  Records* r = services().recordsOrNull();
+  for (int level = 1; level <= 8; ++level) {
+    const int stars = r ? r->nEstrelasFase(level, mundo_) : 0;
+    for (int i = 0; i < 3; ++i) {
+      if (estrelas[level - 1][i]) estrelas[level - 1][i]->setHidden(stars < i + 1);
+    }
+    if (level >= 2 && locks[level - 1]) locks[level - 1]->setHidden(r && r->isUnlockedFase(level, mundo_));
+  }
+  if (imgBackground) {
+    imgBackground->setImage(
+        platform::ui::Image::named(shouldUseHolidayBackground_ ? "fundo_4thjuly" : "vk_stageselect_fundo"));
+  }
+  if (lblWorldName) lblWorldName->setText(Utils::getWorldName(mundo_));
+  if (lblStarsCount) lblStarsCount->setText(std::to_string(r ? r->nEstrelasMundo(mundo_) : 0) + "/24");
+  BaseViewController::viewWillAppear(animated);
+  faseIsLoading_ = false;
+}
+
+void WorldViewController::viewDidAppear(bool animated) {
+  BaseViewController::viewDidAppear(animated);
+  if (justUnlockedNextWorld_) {
+    justUnlockedNextWorld_ = false;
+    dismissViewController(true);
+  }
+}
+
+void WorldViewController::goFase(int level) {
+  if (level < 1 || level > 8) return;
+  if (level >= 2 && locks[level - 1] && !locks[level - 1]->isHidden()) return;
+  carregaFasePresentingController(level);
+}
+
+void WorldViewController::carregaFasePresentingController(int level) {
+  if (faseIsLoading_) return;
+  race_ = services().raceScreen ? services().raceScreen() : nullptr;
+  if (race_) {
+    presentViewController(race_, true);
+  } else {
+    DVXAlertView::presentWarningWithTitle("Race not available", "Races cannot be played in this version.",
+                                          std::nullopt, *this);
+  }
+  carregaFase(level);
+  faseIsLoading_ = true;
+}
+
+void WorldViewController::carregaFase(int level) {
+  fase_ = level;
+  carregaFase();
+}
+
+void WorldViewController::carregaFase() {
+  // The race façade picks the stored level data of the special packs from the world number.
+  if (services().startRace) services().startRace(fase_, mundo_);
+}
+
+void WorldViewController::retry() {
+  if (services().endRace) services().endRace();
+  carregaFase(fase_);
+}
+
+void WorldViewController::menu() {
+  if (services().endRace) services().endRace();
+  dismissRace();
+}
+
+void WorldViewController::next() {
+  if (services().endRace) services().endRace();
+  if (fase_ > 7) {
+    dismissRace();
+  } else {
+    carregaFase(fase_ + 1);
+  }
+}
+
+void WorldViewController::dismissRace() {
+  if (presentedViewController()) dismissViewController(true);
+}
+
+void WorldViewController::goBack() { dismissViewController(true); }
+
+void WorldViewController::noAds() {
+  MenuServices* s = &services();
+  DVXAlertView::presentAlertWithTitle(
+      "Get rid of ads for $0.99", "Do you want to check the unlocked-levels ad-free version of this game on the app store?",
+      {DVXAction::actionWithTitle("App Store", [s] { s->send("No Ads - clicou <App Store> "); })},
+      DVXAction::actionWithTitle("No, thanks", [s] { s->send("No Ads - clicou <No, thanks> "); }), *this);
+  s->send("No Ads - popUp");
+}
+
+}  // namespace velkor

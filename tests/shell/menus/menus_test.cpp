@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "MenusTestSupport.hpp"
+#include "platform/ui/AlertController.hpp"
+#include "shell/LockedWorldPopUpViewController.hpp"
+#include "shell/MainMenuViewController.hpp"
+#include "shell/MultiPurposePopUpViewController.hpp"
+#include "shell/PlayMenuViewController.hpp"
+#include "shell/WorldViewController.hpp"
+
+using namespace velkor;
+
+namespace {
+
+platform::ui::AlertController* frontAlert(platform::ui::ViewController& root) {
+  platform::ui::ViewController* c = &root;
+  while (c->presentedViewController()) c = c->presentedViewController();
+  return dynamic_cast<platform::ui::AlertController*>(c);
+}
+
+}  // namespace
+
+TEST(WorldLocks, StarWorldsGiveTheOneButtonWarningWithBothCounts) {
+  const auto p = PickWorldViewController::lockedPrompt(5, 12, nullptr, 2, true, false);
+  EXPECT_FALSE(p.usesPopup);
+  EXPECT_EQ(p.message, "You need 12 stars to unlock this world. You have 5 stars.");
+  EXPECT_EQ(p.title, "Arctic is locked");
+  // Purchasable worlds use the popup only while the A/B manager locks worlds.
+  EXPECT_TRUE(PickWorldViewController::lockedPrompt(5, 40, nullptr, 4, true, false).usesPopup);
+  EXPECT_FALSE(PickWorldViewController::lockedPrompt(5, 40, nullptr, 4, false, false).usesPopup);
+  EXPECT_FALSE(PickWorldViewController::lockedPrompt(5, 40, nullptr, 13, true, false).usesPopup);
+}
+
+TEST(WorldLocks, ProductKeysByEdition) {
+  EXPECT_EQ(PickWorldViewController::getWorldProductKey(4, true), "velkorpaid.unlockhills");
+  EXPECT_EQ(PickWorldViewController::getWorldProductKey(4, false), "velkorfree.unlockhills");
+  EXPECT_EQ(PickWorldViewController::getWorldProductKey(8, true), "velkorpaid.unlockartctic2");
+  EXPECT_EQ(PickWorldViewController::getWorldProductKey(10, true), "velkorfree.unlockhills2");
+  EXPECT_EQ(PickWorldViewController::getWorldProductKey(3, true), "");
+  EXPECT_EQ(PickWorldViewController::getWorldProductKey(13, false), "");
+}
+
+TEST(WorldLocks, MenuShowsLocksStarCountsAndTheLockedWarning) {
+  test::MenusTest ui;
+  ui.giveStars(1, 5);
+  ui.services.bought = [](int world) { return world == 5; };
+  auto menu = std::make_shared<PlayMenuViewController>();
+  menu->setServices(&ui.services);
+  ui.window->setRootViewController(menu);
+  ui.settle(0.2);
+  EXPECT_EQ(menu->starsMundo[1]->text(), "5/24");
+  EXPECT_FALSE(menu->lock[2]->isHidden());
+  EXPECT_TRUE(menu->lock[5]->isHidden()) << "a bought world shows no lock";
+  menu->goWorldNumber(2);
+  ui.settle(0.2);
+  auto* alert = frontAlert(*menu);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->message(), "You need 12 stars to unlock this world. You have 5 stars.");
+  EXPECT_EQ(ui.events, (std::vector<std::string>{"Mundo travado popUp", "Tentou entrar no mundo 2 travado"}));
+  alert->buttons()[0]->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+  ui.settle(0.2);
+  EXPECT_EQ(ui.events.back(), "Mundo travado - clicou <OK> ");
+
+  ui.giveStars(2, 7);
+  menu->viewWillAppear(false);
+  EXPECT_TRUE(menu->lock[2]->isHidden());
+  menu->goWorldNumber(2);
+  ui.settle(1.0);
+  EXPECT_EQ(menu->presentedViewController(), menu->controladorMundo.get());
+  EXPECT_EQ(menu->controladorMundo->mundo(), 2);
+}
+
+TEST(LockedWorldPopup, RowsCardAndSecondSetBadge) {
+  test::MenusTest ui;
+  struct Case {
+    int world;
+    std::string card;
+    bool badge;
+  };
+  for (const Case& c : {Case{13, "vk_stageselect_card_holidaynopack.png", false},
+                        Case{7, "vk_stageselect_card_desert.png", true}, Case{14, "vk_stageselect_card_holidaynopack.png", true},
+                        Case{4, "vk_stageselect_card_hills.png", false}}) {
+    EXPECT_EQ(LockedWorldPopUpViewController::imageForWorld(c.world), c.card);
+    auto popup = std::make_shared<LockedWorldPopUpViewController>();
+    popup->setWindow(ui.window.get());
+    popup->loadViewIfNeeded();
+    popup->setTitle("Hills is locked", c.world, {{"kAchiv1IsComplete", "1"}, {"kAchiv1Label", "Get 40 stars"}}, {}, nullptr);
+    EXPECT_EQ(popup->imgWorldSelectedNumber2->isHidden(), !c.badge) << c.world;
+    EXPECT_FALSE(popup->imgAchievement1->isHidden());
+    EXPECT_EQ(popup->lblAchievement1->text(), "Get 40 stars");
+    EXPECT_TRUE(popup->lblAchievement2->isHidden()) << "no second row without its keys";
+    EXPECT_EQ(popup->lblTitle->text(), "HILLS IS LOCKED");
+  }
+}
+
+TEST(GenericPopup, ShowBeforeViewEntersOnceAndReportsTagsDuringEntrance) {
+  test::MenusTest ui;
+  struct Delegate : CustomPopUpDelegate {
+    std::vector<std::pair<int, std::string>> pressed;
+    void customPopUp(GenericPopUpViewController&, int tag, const Parameters& p) override {
+      pressed.emplace_back(tag, p.at("productKey"));
+    }
+  };
+  auto delegate = std::make_shared<Delegate>();
+  std::weak_ptr<LockedWorldPopUpViewController> weak;
+  {
+    auto popup = std::make_shared<LockedWorldPopUpViewController>();
+    weak = popup;
+    popup->setWindow(ui.window.get());
+    popup->setTitle("T", 4, {}, {{"productKey", "velkorfree.unlockhills"}}, delegate);
+    popup->showPopUp();
+  }
+  ASSERT_FALSE(weak.expired()) << "the popup keeps itself alive once shown";
+  auto popup = weak.lock();
+  EXPECT_EQ(popup->view().superview(), ui.window.get());
+  ui.step(0.2);
+  EXPECT_GT(popup->view().presentation().alpha, 0.0);
+  EXPECT_LT(popup->view().presentation().alpha, 1.0);
+  popup->btn1->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+  EXPECT_EQ(delegate->pressed, (std::vector<std::pair<int, std::string>>{{3, "velkorfree.unlockhills"}}));
+  popup.reset();
+  ui.settle(0.5);
+  EXPECT_TRUE(weak.expired()) << "the popup ends its own life after fading out";
+}
+
+TEST(MultiPurposePopup, EntranceAndCloseTimings) {
+  test::MenusTest ui;
+  auto root = std::make_shared<platform::ui::ViewController>();
+  ui.window->setRootViewController(root);
+  int confirmed = 0, closed = 0;
+  auto popup = std::make_shared<MultiPurposePopUpViewController>("gift", "A message", "menu_star", "take it",
+                                                                  [&] { ++confirmed; }, [&] { ++closed; });
+  root->presentViewController(popup, false);
+  ui.settle(0.05);
+  EXPECT_EQ(popup->lblTitle->text(), "GIFT");
+  EXPECT_EQ(popup->lblButton->text(), "TAKE IT");
+  ui.settle(0.5);
+  EXPECT_NEAR(popup->viewShadow->presentation().alpha, 0.75, 1e-6);
+  EXPECT_NEAR(popup->viewPopup->presentation().alpha, 1.0, 1e-6);
+  popup->confirm();
+  EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(root->presentedViewController(), popup.get()) << "confirm leaves the popup up";
+  popup->cancel();
+  ui.step(0.35);
+  EXPECT_EQ(closed, 0) << "never before 0.4 s";
+  ui.settle(0.5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST(LevelList, NextAfterSevenLoadsEightAndAfterEightClosesTheRace) {
+  test::MenusTest ui;
+  auto root = std::make_shared<platform::ui::ViewController>();
+  ui.window->setRootViewController(root);
+  auto list = std::make_shared<WorldViewController>();
+  list->setServices(&ui.services);
+  list->setMundo(3);
+  root->presentViewController(list, false);
+  ui.settle(0.5);
+  list->carregaFasePresentingController(7);
+  list->carregaFasePresentingController(6);  // a second tap while the race comes up is ignored
+  ui.settle(0.5);
+  ASSERT_NE(list->presentedViewController(), nullptr);
+  list->next();
+  EXPECT_EQ(ui.races, (std::vector<std::pair<int, int>>{{7, 3}, {8, 3}}));
+  EXPECT_NE(list->presentedViewController(), nullptr);
+  list->retry();
+  EXPECT_EQ(ui.races.back(), std::make_pair(8, 3));
+  list->next();
+  ui.settle(0.8);
+  EXPECT_EQ(ui.races.size(), 3u) << "no ninth level";
+  EXPECT_EQ(list->presentedViewController(), nullptr);
+  EXPECT_EQ(ui.raceEnds, 3);
+  EXPECT_FALSE(list->faseIsLoading());
+}
+
+TEST(TitleScreen, FestTextsRules) {
+  using M = MainMenuViewController;
+  M::FestState s;
+  s.managerAvailable = true;
+  s.managerLocked = false;
+  s.timeLeft = "1d 02:03:04s";
+  s.showFestTimeLeft = true;
+  for (const auto& [override, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"", "1d 02:03:04s"}, {"ab", "1d 02:03:04s"}, {"abc", "abc"}}) {
+    s.overrideFestText = override;
+    EXPECT_EQ(M::festTexts(s).availability, shown) << override;
+  }
+  EXPECT_EQ(M::festTexts(s).title, "TOURNAMENTS");
+  EXPECT_FALSE(M::festTexts(s).availabilityHidden);
+  s.showFestTimeLeft = false;
+  EXPECT_EQ(M::festTexts(s).title, "BIKE\nTOURNAMENTS");
+  EXPECT_TRUE(M::festTexts(s).availabilityHidden);
+  EXPECT_FALSE(M::festTexts(s).titleAtOriginalFrame);
+  s.overrideFestText = "";
+  s.managerAvailable = false;
+  EXPECT_EQ(M::festTexts(s).availability, "");
+  EXPECT_TRUE(M::festTexts(s).festViewHidden);
+}
+
+TEST(TitleScreen, ClosesEveryScreenOneLevelAtATime) {
+  test::MenusTest ui;
+  auto title = std::make_shared<MainMenuViewController>();
+  title->setServices(&ui.services);
+  ui.window->setRootViewController(title);
+  ui.settle(0.2);
+  std::vector<std::shared_ptr<platform::ui::ViewController>> stack;
+  platform::ui::ViewController* top = title.get();
+  for (int i = 0; i < 3; ++i) {
+    stack.push_back(std::make_shared<platform::ui::ViewController>());
+    top->presentViewController(stack.back(), false);
+    ui.settle(0.1);
+    top = stack.back().get();
+  }
+  std::vector<int> depths;
+  bool done = false;
+  title->closeViewControllersWithCallback([&] { done = true; });
+  for (int frame = 0; frame < 20 && !done; ++frame) {
+    int depth = 0;
+    for (auto* c = title->presentedViewController(); c; c = c->presentedViewController()) ++depth;
+    if (depths.empty() || depths.back() != depth) depths.push_back(depth);
+    ui.step(1.0 / 60);
+  }
+  EXPECT_TRUE(done);
+  EXPECT_EQ(title->presentedViewController(), nullptr);
+  EXPECT_EQ(depths, (std::vector<int>{3, 2, 1})) << "one level per dismissal";
+}
