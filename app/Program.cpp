@@ -21,6 +21,8 @@
 #include "raceflow/GameViewControllerLauncher.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
+#include "race/GameLogic.hpp"
+#include "shell/MenuServices.hpp"
 #include "shell/TitleScreenStart.hpp"
 
 namespace velkor {
@@ -110,7 +112,10 @@ int Program::run() {
     if (manual) platform::Clock::setShared(nullptr);
     return 1;
   }
-  if (!ui.keyWindow().rootViewController()) TitleScreenStart::install(ui.keyWindow(), AppDelegate::sharedInstance());
+  if (!ui.keyWindow().rootViewController()) {
+    TitleScreenStart::install(ui.keyWindow(), AppDelegate::sharedInstance());
+    connectMenusToRace();
+  }
   touches_ = platform::DesktopInput::shared().onTouch([&ui](const platform::TouchEvent& touch) { ui.touch(touch); });
   FrameLoop::Phases phases;
   if (events_) {
@@ -157,13 +162,36 @@ int Program::run() {
   return status;
 }
 
-bool Program::openRaceScreen() {
+void Program::makeRaceScreen() {
+  if (raceScreen_) return;
   GameViewController::Collaborators c;
   c.applicationIsActive = [this] { return life_ && life_->state() == DesktopLifecycle::State::Active; };
   c.input = &platform::DesktopInput::shared();
   raceScreen_ = std::make_shared<GameViewController>(std::move(c));
   raceScreen_->awakeFromNib();
   launcher_ = std::make_unique<GameViewControllerLauncher>(*raceScreen_);
+  AppDelegate::sharedInstance().setControladorJogo(raceScreen_.get());
+}
+
+void Program::connectMenusToRace() {
+  MenuServices& m = MenuServices::shared();
+  m.raceScreen = [this]() -> platform::ui::ViewController::Ptr {
+    makeRaceScreen();
+    return raceScreen_;
+  };
+  m.startRace = [this](int level, int world) {
+    makeRaceScreen();
+    std::string error;
+    if (!launcher_->carregaFase(level, world, &error)) std::fprintf(stderr, "velkor: %s\n", error.c_str());
+  };
+  m.setRaceTarget = [this](RaceScreenTarget* target) {
+    if (raceScreen_) raceScreen_->setWorldScreen(target);
+  };
+  m.endRace = [] { GameLogic::termina(); };
+}
+
+bool Program::openRaceScreen() {
+  makeRaceScreen();
   std::string error;
   if (!launcher_->carregaFase(options_.race->level, options_.race->world, &error)) {
     std::fprintf(stderr, "velkor: --race: %s\n", error.c_str());

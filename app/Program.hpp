@@ -38,6 +38,10 @@ class Program final : public platform::ScriptHost {
   bool openSurface();
   /// Opens the race screen on the level of --race; false (with the reason printed) when it is not built in.
   bool openRaceScreen();
+  /// The race screen made once, without a level; the menus present it and start levels on it.
+  void makeRaceScreen();
+  /// Hands the menus the race screen, the race start and the race end.
+  void connectMenusToRace();
   void frame();
   int runScript();
   void saveScreenshotForPlayer();

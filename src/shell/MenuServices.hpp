@@ -14,6 +14,7 @@ namespace velkor {
 
 class Records;
 class AchievementsManager;
+class RaceScreenTarget;
 
 struct MenuServices {
   std::function<Records*()> records;
@@ -27,6 +28,8 @@ struct MenuServices {
   std::function<void(const std::string& event)> event;
   /// Starts a built-in level (`GameLogic.carregaFase:doMundo:`) or one from stored level data.
   std::function<void(int level, int world)> startRace;
+  /// Makes the screen whose retry, menu and next the race screen calls.
+  std::function<void(RaceScreenTarget* target)> setRaceTarget;
   /// Ends the race in progress (`GameLogic.termina`).
   std::function<void()> endRace;
   /// The race screen the level list presents (`AppDelegate.controladorJogo`).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/Image.hpp"
+#include "race/GameLogic.hpp"
 #include "raceflow/Records.hpp"
 #include "shell/DVXAlertView.hpp"
 #include "shell/Utils.hpp"
@@ -87,8 +88,10 @@ void WorldViewController::carregaFase(int level) {
 }
 
 void WorldViewController::carregaFase() {
+  GameLogic::setControladorMundo(this);
   // The race façade picks the stored level data of the special packs from the world number.
   if (services().startRace) services().startRace(fase_, mundo_);
+  if (services().setRaceTarget) services().setRaceTarget(this);
 }
 
 void WorldViewController::retry() {

@@ -8,11 +8,12 @@
 
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
+#include "raceflow/GameViewController.hpp"
 #include "shell/BaseViewController.hpp"
 
 namespace velkor {
 
-class WorldViewController : public BaseViewController {
+class WorldViewController : public BaseViewController, public RaceScreenTarget {
  public:
   WorldViewController() : BaseViewController("WorldViewController") {}
 
@@ -30,9 +31,9 @@ class WorldViewController : public BaseViewController {
   void carregaFase(int level);
   void carregaFase();
   // The race's callbacks.
-  void retry();
-  void menu();
-  void next();
+  void retry() override;
+  void menu() override;
+  void next() override;
   void goBack();
   void noAds();
   /// Asked by the race after an early crash in the first world; counts the requests (the help
