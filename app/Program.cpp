@@ -17,6 +17,8 @@
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
+#include "raceflow/AchievementsAlertViewController.hpp"
+#include "raceflow/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GameViewControllerLauncher.hpp"
 #include "shell/AppDelegate.hpp"
@@ -106,6 +108,10 @@ int Program::run() {
   lifeEvents_ = life_->follow(platform::DesktopInput::shared());
   life_->launch();
   platform::ui::Application& ui = platform::ui::Application::shared();
+  AchievementsManager::sharedAchievementsManager().setBannerPresenter([&ui](const std::string& text) {
+    AchievementsAlertViewController::showAchievementText(
+        text, ui.keyWindow(), [] { AchievementsManager::sharedAchievementsManager().finishedShowingAchievement(); });
+  });
   if (options_.race && !openRaceScreen()) {
     life_->quit();
     platform::GLSurface::setShared(nullptr);
@@ -150,6 +156,7 @@ int Program::run() {
   std::cout.flush();
   life_->quit();
   lifeEvents_.reset();
+  AchievementsManager::sharedAchievementsManager().setBannerPresenter({});
   if (raceScreen_) {
     // The race screen's GL context must go before the surface it shares textures with.
     AppDelegate::sharedInstance().setControladorJogo(nullptr);

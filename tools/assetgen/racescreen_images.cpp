@@ -1,7 +1,7 @@
 // The race screen's images, at twice the point size, in the warm sand-and-rust palette of the race
 // art: the end-of-race panel frame "VK_panel_fimdafase@2x.png" (stretched around 28-point caps),
 // the stars "VK_star_on@2x.png" and "VK_star_off@2x.png", the round in-race buttons
-// "icon_pause", "icon_retry", "icon_suicide" and "icon_next", the cleared-level captions
+// "icon_pause", "icon_retry", "icon_suicide", "icon_next" and "icon_zoom", the cleared-level captions
 // "VK_levelcleared_txt_1.png" to "_8.png", and the multiplayer avatar bar "VKMulti_barra-avatar".
 #include <algorithm>
 #include <cmath>
@@ -172,6 +172,13 @@ VELKOR_ASSET_GENERATOR(racescreen_images) {
     cairo_line_to(cr, 36, 62);
     cairo_close_path(cr);
     cairo_fill(cr);
+  });
+  roundButton(outDir / "icon_zoom@2x.png", [](cairo_t* cr) {
+    cairo_arc(cr, 40, 40, 13, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 50, 50);
+    cairo_line_to(cr, 62, 62);
+    cairo_stroke(cr);
   });
   for (int level = 1; level <= 8; ++level) caption(outDir, level);
   avatarBar(outDir);

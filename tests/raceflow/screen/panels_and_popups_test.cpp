@@ -4,6 +4,7 @@
 #include "RaceScreenTestSupport.hpp"
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
+#include "raceflow/AchievementsAlertViewController.hpp"
 
 namespace velkor::test {
 namespace {
@@ -145,7 +146,7 @@ namespace {
 
 TEST(RaceScreenInterfaceFiles, PhoneAndTabletFilesBindToTheirOwners) {
   UITest ui;
-  for (const char* name : {"GameViewController", "PauseViewController"}) {
+  for (const char* name : {"GameViewController", "PauseViewController", "AchievementsAlertViewController"}) {
     for (const auto& screen : {platform::ui::Screen::phone(), platform::ui::Screen::tablet()}) {
       SCOPED_TRACE(name);
       const auto file = platform::ui::InterfaceLoader::locate(name, screen);
