@@ -1,5 +1,6 @@
 #include "Canvas.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velkor::assetgen {
@@ -24,6 +25,15 @@ void Canvas::save(const std::filesystem::path& file) const {
   const cairo_status_t status = cairo_surface_write_to_png(surface_, file.c_str());
   if (status != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
 }
 
 }  // namespace velkor::assetgen

@@ -28,4 +28,7 @@ class Canvas {
   cairo_t* cr_;
 };
 
+/// Adds a closed rectangle with corners of radius `r` to the current path.
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+
 }  // namespace velkor::assetgen

@@ -14,15 +14,6 @@ struct Rgb {
   double r, g, b;
 };
 
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 void hills(cairo_t* cr, double w, double h, double base, double amp, double freq, double phase, Rgb c) {
   cairo_move_to(cr, 0, h);
   for (double x = 0; x <= w; x += 4) {
@@ -48,7 +39,7 @@ void landscape(cairo_t* cr, double w, double h, Rgb skyTop, Rgb skyBottom, Rgb f
   cairo_fill(cr);
   // The plank track along the ground, as the race draws it.
   for (double x = 0; x < w; x += h * 0.08) {
-    rounded(cr, x + 1, h * 0.82, h * 0.075, h * 0.035, 2);
+    roundedRect(cr, x + 1, h * 0.82, h * 0.075, h * 0.035, 2);
     cairo_set_source_rgb(cr, 0.55, 0.34, 0.16);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.30, 0.17, 0.06);
@@ -68,7 +59,7 @@ void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far,
   const int w = 300, h = 380;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
-  rounded(cr, 4, 4, w - 8, h - 8, 26);
+  roundedRect(cr, 4, 4, w - 8, h - 8, 26);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   landscape(cr, w, h, skyTop, skyBottom, far, near, ground);
@@ -76,10 +67,10 @@ void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far,
   cairo_set_line_width(cr, 7);
   cairo_set_source_rgb(cr, 1.0, 0.62, 0.16);
   cairo_stroke(cr);
-  rounded(cr, 14, 14, w - 28, 56, 14);
+  roundedRect(cr, 14, 14, w - 28, 56, 14);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
   cairo_fill(cr);
-  rounded(cr, 14, h - 76, w - 28, 60, 14);
+  roundedRect(cr, 14, h - 76, w - 28, 60, 14);
   cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.85);
   cairo_fill(cr);
   c.save(file);
@@ -113,7 +104,7 @@ void lock(const std::filesystem::path& file) {
   cairo_move_to(cr, 30, 70);
   cairo_line_to(cr, 30, 58);
   cairo_stroke(cr);
-  rounded(cr, 14, 64, 92, 70, 12);
+  roundedRect(cr, 14, 64, 92, 70, 12);
   cairo_pattern_t* body = cairo_pattern_create_linear(0, 64, 0, 134);
   cairo_pattern_add_color_stop_rgb(body, 0, 1.0, 0.74, 0.2);
   cairo_pattern_add_color_stop_rgb(body, 1, 0.82, 0.45, 0.05);
@@ -150,7 +141,7 @@ void badge(const std::filesystem::path& file, int w, int h, Rgb fill, bool numbe
   Canvas c(w, h);
   cairo_t* cr = c.cr();
   if (number2) cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 3, 0, 2 * M_PI);
-  else rounded(cr, 3, 3, w - 6, h - 6, h / 2.0 - 3);
+  else roundedRect(cr, 3, 3, w - 6, h - 6, h / 2.0 - 3);
   cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 3);

@@ -13,19 +13,10 @@
 namespace velkor::assetgen {
 namespace {
 
-void rounded(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 void panel(const std::filesystem::path& out) {
   Canvas c(160, 160);
   cairo_t* cr = c.cr();
-  rounded(cr, 3, 3, 154, 154, 26);
+  roundedRect(cr, 3, 3, 154, 154, 26);
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, 160);
   cairo_pattern_add_color_stop_rgba(fill, 0, 0.98, 0.86, 0.62, 0.97);
   cairo_pattern_add_color_stop_rgba(fill, 1, 0.86, 0.62, 0.34, 0.97);
@@ -35,7 +26,7 @@ void panel(const std::filesystem::path& out) {
   cairo_set_line_width(cr, 6);
   cairo_set_source_rgb(cr, 0.45, 0.20, 0.05);
   cairo_stroke(cr);
-  rounded(cr, 12, 12, 136, 136, 19);
+  roundedRect(cr, 12, 12, 136, 136, 19);
   cairo_set_line_width(cr, 2);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
   cairo_stroke(cr);
@@ -125,7 +116,7 @@ void caption(const std::filesystem::path& out, int level) {
 void avatarBar(const std::filesystem::path& out) {
   Canvas c(240, 64);
   cairo_t* cr = c.cr();
-  rounded(cr, 2, 2, 236, 60, 30);
+  roundedRect(cr, 2, 2, 236, 60, 30);
   cairo_set_source_rgba(cr, 0.30, 0.14, 0.04, 0.85);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 3);

@@ -9,19 +9,10 @@
 namespace velkor::assetgen {
 namespace {
 
-void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 void alertFrame(const std::filesystem::path& out) {
   Canvas c(128, 128);
   cairo_t* cr = c.cr();
-  roundedPath(cr, 2, 2, 124, 124, 22);
+  roundedRect(cr, 2, 2, 124, 124, 22);
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, 128);
   cairo_pattern_add_color_stop_rgba(fill, 0, 0.20, 0.25, 0.36, 0.98);
   cairo_pattern_add_color_stop_rgba(fill, 1, 0.09, 0.11, 0.17, 0.98);
@@ -31,7 +22,7 @@ void alertFrame(const std::filesystem::path& out) {
   cairo_set_line_width(cr, 4);
   cairo_set_source_rgba(cr, 1.0, 0.62, 0.16, 1);
   cairo_stroke(cr);
-  roundedPath(cr, 8, 8, 112, 112, 17);
+  roundedRect(cr, 8, 8, 112, 112, 17);
   cairo_set_line_width(cr, 1.5);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
   cairo_stroke(cr);
@@ -41,7 +32,7 @@ void alertFrame(const std::filesystem::path& out) {
 void button(const std::filesystem::path& file, bool pressed) {
   Canvas c(64, 64);
   cairo_t* cr = c.cr();
-  roundedPath(cr, 2, 2, 60, 60, 14);
+  roundedRect(cr, 2, 2, 60, 60, 14);
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, 64);
   double k = pressed ? 0.75 : 1.0;
   cairo_pattern_add_color_stop_rgb(fill, 0, 1.0 * k, 0.70 * k, 0.28 * k);
@@ -53,7 +44,7 @@ void button(const std::filesystem::path& file, bool pressed) {
   cairo_set_source_rgb(cr, 0.45, 0.18, 0.0);
   cairo_stroke(cr);
   if (!pressed) {  // a soft highlight along the top
-    roundedPath(cr, 8, 6, 48, 20, 9);
+    roundedRect(cr, 8, 6, 48, 20, 9);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
     cairo_fill(cr);
   }
