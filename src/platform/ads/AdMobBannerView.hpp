@@ -1,0 +1,61 @@
+// The banner view of the AdMob network: a 320 × 50 standard banner or a 728 × 90 leaderboard that
+// asks its network for an ad with `loadRequest`. This desktop has no ad network: a request is
+// counted and answered "no fill" on the main queue (to a delegate, when there is one), so the view
+// never holds an ad; while it holds none it draws nothing and lets touches through.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/View.hpp"
+
+namespace velkor::platform::ui {
+class ViewController;
+}
+
+namespace velkor::platform {
+
+class AdMobBannerView;
+
+/// Listener of one AdMob banner's loads.
+class AdMobBannerViewDelegate {
+ public:
+  virtual ~AdMobBannerViewDelegate() = default;
+  virtual void adViewDidReceiveAd(AdMobBannerView* view) {}
+  virtual void adView(AdMobBannerView* view, const std::string& didFailToReceiveAdWithError) {}
+};
+
+class AdMobBannerView : public ui::View {
+ public:
+  static constexpr ui::Size kStandardBannerSize{320, 50};
+  static constexpr ui::Size kLeaderboardSize{728, 90};
+  /// What the desktop answers every request.
+  static constexpr const char* kNoFillError = "Request Error: No ad to show.";
+
+  AdMobBannerView();
+  explicit AdMobBannerView(const ui::Rect& frame);
+  ~AdMobBannerView() override;
+
+  const std::string& adUnitID() const { return adUnitID_; }
+  void setAdUnitID(std::string id) { adUnitID_ = std::move(id); }
+  ui::ViewController* rootViewController() const { return rootViewController_; }
+  void setRootViewController(ui::ViewController* controller) { rootViewController_ = controller; }
+  AdMobBannerViewDelegate* delegate() const { return delegate_; }
+  void setDelegate(AdMobBannerViewDelegate* delegate) { delegate_ = delegate; }
+
+  /// Asks the network for a new ad.
+  void loadRequest();
+  /// The requests made so far.
+  int requestCount() const { return requestCount_; }
+  bool isBannerLoaded() const { return false; }
+
+  View* hitTest(ui::Point point) override;
+
+ private:
+  std::string adUnitID_;
+  ui::ViewController* rootViewController_ = nullptr;
+  AdMobBannerViewDelegate* delegate_ = nullptr;
+  int requestCount_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace velkor::platform

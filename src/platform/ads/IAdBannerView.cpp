@@ -1,0 +1,25 @@
+#include "platform/ads/IAdBannerView.hpp"
+
+#include "platform/ui/InterfaceLoader.hpp"
+
+namespace velkor::platform {
+
+namespace {
+
+const bool kInterfaceClassRegistered = [] {
+  ui::InterfaceLoader::registerViewClass("IAdBannerView", [] { return ui::View::make<IAdBannerView>(); });
+  return true;
+}();
+
+}  // namespace
+
+IAdBannerView::IAdBannerView() : IAdBannerView(ui::Rect(0, 0, 480, 32)) {}
+
+IAdBannerView::IAdBannerView(const ui::Rect& frame) : View(frame) {}
+
+ui::View* IAdBannerView::hitTest(ui::Point point) {
+  if (!isBannerLoaded()) return nullptr;
+  return View::hitTest(point);
+}
+
+}  // namespace velkor::platform

@@ -1,0 +1,39 @@
+// The banner view of the iAd network, placed by a screen's interface file ("IAdBannerView"); a
+// banner manager anchors its own banners to its frame. This desktop has no such network: the view
+// never loads an ad, draws nothing, lets touches through and never calls its delegate by itself.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/View.hpp"
+
+namespace velkor::platform {
+
+class IAdBannerView;
+
+/// Listener of an iAd banner's loads and taps; every method is optional.
+class ADBannerViewDelegate {
+ public:
+  virtual ~ADBannerViewDelegate() = default;
+  virtual void bannerViewDidLoadAd(IAdBannerView* banner) {}
+  virtual void bannerView(IAdBannerView* banner, const std::string& didFailToReceiveAdWithError) {}
+  /// Whether the ad's action may run.
+  virtual bool bannerViewActionShouldBegin(IAdBannerView* banner, bool willLeaveApplication) { return true; }
+};
+
+class IAdBannerView : public ui::View {
+ public:
+  IAdBannerView();
+  explicit IAdBannerView(const ui::Rect& frame);
+
+  ADBannerViewDelegate* delegate() const { return delegate_; }
+  void setDelegate(ADBannerViewDelegate* delegate) { delegate_ = delegate; }
+  bool isBannerLoaded() const { return false; }
+
+  View* hitTest(ui::Point point) override;
+
+ private:
+  ADBannerViewDelegate* delegate_ = nullptr;
+};
+
+}  // namespace velkor::platform
