@@ -19,6 +19,7 @@
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shell/AppDelegate.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 
 namespace velkor {
 
@@ -40,6 +41,11 @@ void fimSinglePlayerConcluido(RaceState& s) {
   rel.end = "single-player";
   GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
   if (records && records->fezTempo(s.raceTime, s.level, s.world)) rel.recordsWritten.push_back("progress best time");
+  if (!s.collectedEggs.empty()) {
+    EasterEggsManager& ovos = servicos.easterEggs();
+    for (const auto& egg : s.collectedEggs) ovos.collectedEgg(egg);
+    rel.recordsWritten.push_back("collected eggs");
+  }
   recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
   const int estrelas = estrelasGanhas();
   rel.stars = estrelas;

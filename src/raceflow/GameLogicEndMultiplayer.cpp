@@ -13,6 +13,7 @@
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/Records.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 
 namespace velkor {
 
@@ -73,6 +74,11 @@ void GameLogic::fimDaFaseMultiplayer() {
     return;
   }
   s.maxAttempts = 3;
+  if (b > 0 && !s.collectedEggs.empty()) {
+    EasterEggsManager& ovos = servicos.easterEggs();
+    for (std::size_t k = 0; k < s.collectedEggs.size(); ++k) ovos.increaseBonusEggs();
+    rel.recordsWritten.push_back("bonus eggs");
+  }
   if (s.raceDelegate) {
     rel.end = "tournament";
     if (s.corridaMinhaBest) {

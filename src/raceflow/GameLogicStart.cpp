@@ -3,9 +3,15 @@
 #include <cmath>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/gl/EAGLContext.hpp"
 #include "race/BikeHandling.hpp"
 #include "race/FireworksEmmiter.hpp"
 #include "race/GameLogic.hpp"
+#include "race/RaceDrawingHooks.hpp"
+#include "race/RaceScene.hpp"
+#include "race/TrackBuilders.hpp"
+#include "race/TrackDrawing.hpp"
+#include "race/TrackRenderPasses.hpp"
 #include "race/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
@@ -28,6 +34,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/Utils.hpp"
 #include "shop/ShopViewController.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor {
@@ -37,6 +44,38 @@ namespace {
 bool tipoHog(int bikeType) {
   if (bikeType < 35 || !raceState().bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
   return raceState().bikeInfoFactory->isHogBikeType(bikeType);
+}
+
+// Drawing is prepared only where the race draws: with a GL context current (headless races have none).
+bool desenhoAtivo() { return platform::EAGLContext::currentContext() != nullptr; }
+
+bool chaoSolidoPago() { return raceDrawingHooks().isPaidEdition() && raceDrawingHooks().useChaoSolido(); }
+
+void tocaSomDoFeriado(int world) {
+  if (world != 16) return;
+  SimpleAudioController& audio = SimpleAudioController::getInstance();
+  switch (raceFlowServices().aleatorio() % 5) {
+    case 0: audio.effectCorvo(); break;
+    case 1: audio.effectEvilBruxaLaugh(); break;
+    case 2: audio.effectGritoHomem(); break;
+    case 3: audio.effectSino(); break;
+    default: audio.effectThunder(); break;
+  }
+}
+
+void colocaOvos(RaceState& s) {
+  RaceFlowServices& servicos = raceFlowServices();
+  if (s.isMultiplayer && s.attempt == 1 && !s.isWatching) {
+    if (servicos.percentil() < servicos.percentageToShowEggOnMultiplayer()) {
+      s.eggs = servicos.easterEggs().getEggsForLevel(s.level, s.world);
+    }
+    s.collectedEggs.clear();
+  }
+  if (!s.isMultiplayer && !s.isCustomLevel) {
+    EasterEggsManager& ovos = servicos.easterEggs();
+    s.eggs = ovos.getEggsNotCollectedForLevel(s.level, s.world);
+    s.collectedEggs = ovos.getEggsCollectedForLevel(s.level, s.world);
+  }
 }
 
 GameViewController* telaDaCorrida() { return AppDelegate::sharedInstance().controladorJogo(); }
@@ -95,6 +134,8 @@ int GameLogic::bikeTypeFromStoreState() {
 
 void GameLogic::inicia() {
   RaceState& s = raceState();
+  // Textures, the fixed drawing state and the world's images; the background texture ends bound.
+  if (desenhoAtivo()) RaceScene::iniciaDrawing();
   if (s.isMultiplayer) return;
   if (s.world < 3) {
     RaceAnalytics::shared().eventoFlurryEMF("Load");
@@ -122,11 +163,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     s.fireworks.reset();
   }
   if (!isTournaments()) {
-    if (s.isMultiplayer && s.attempt == 1 && !s.isWatching) {
-      // The egg catalogue of the user-levels side is not built yet: the draw is made, no egg placed.
-      (void)(servicos.percentil() < servicos.percentageToShowEggOnMultiplayer());
-      s.collectedEggs.clear();
-    }
+    colocaOvos(s);
     if (s.world == 22) {
       const bool telaGrande = Utils::isFourInchDisplay() || Utils::isIpad();
       s.fireworks = std::make_shared<FireworksEmmiter>(telaGrande ? 10 : 4, telaGrande ? 30 : 15, 5,
@@ -156,7 +193,8 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     const bool semZoom = s.isMultiplayer || s.isWatching;
     tela->botaoZoomOn.hidden = true;
     tela->botaoZoomOff.hidden = semZoom;
-    tela->btnInGameShop.hidden = true;
+    tela->btnInGameShop.hidden = semZoom || servicos.abTestGroup("kABTest_inGameShopButtonTest") != 0;
+    if (!semZoom) tela->enableZoomOff();
   }
 
   s.zoom = 1.8f;
@@ -174,12 +212,18 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
         s.tabuasRender[static_cast<std::size_t>(i)] = s.tabuas[static_cast<std::size_t>(i)];
         s.tabuasRender[static_cast<std::size_t>(i)].mode = 1;
       }
+      picotaTabuas(&s.numTabuasRender, s.tabuasRender.data());
+      renderTabuas(s.numTabuasRender, s.tabuasRender.data());
+      renderSolo(s.numTabuasRender, s.tabuasRender.data());
     }
   } else {
     iniciaTabuasDaFase(s.tabuas.data(), &s.numTabuas, s.tabuasRender.data(), &s.numTabuasRender, &s.finishX,
                        &s.finishY, s.level, s.world);
   }
   calculaLimitesDasTabuas();
+  // A built-in level on solid ground draws from its render planks; everything else from the buffer.
+  const bool soloDasTabuasRender = chaoSolidoPago() && !s.isCustomLevel && !d;
+  if (desenhoAtivo() && !soloDasTabuasRender) buildTabuasVertexBuffer(s.tabuas.data(), s.numTabuas, 1.8f);
 
   // A level without planks starts at the origin.
   const Tabua vazia{};
@@ -200,7 +244,13 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     s.starTime3 = t.threeStars;
   }
 
-  apontaPontosVisiveis(s, Ponto{ultima.x1, ultima.y1}, Ponto{primeira.x1, primeira.y1});
+  if (chaoSolidoPago() && s.numTabuasRender >= 2) {
+    const Tabua& inicioSolo = s.tabuasRender[0];
+    const Tabua& fimSolo = s.tabuasRender[static_cast<std::size_t>(s.numTabuasRender / 2 - 1)];
+    apontaPontosVisiveis(s, Ponto{inicioSolo.x1, inicioSolo.y1}, Ponto{fimSolo.x1, fimSolo.y1});
+  } else {
+    apontaPontosVisiveis(s, Ponto{ultima.x1, ultima.y1}, Ponto{primeira.x1, primeira.y1});
+  }
   enquadraVisaoInicial(s);
   s.groundContact = 1.0f;
   s.crashed = false;
@@ -212,6 +262,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     if (Records* records = servicos.records()) records->setUnlocked(true, s.level + 1, s.world);
   }
   audio.updateEngineSoundByState(0);
+  tocaSomDoFeriado(s.world);
   s.gameFlowProtocol.reset();
 }
 

@@ -135,6 +135,7 @@ class GameViewController : public platform::ui::ViewController {
   // Calls of the race engine.
   void offerBikeOnGameplay() { bikeOfferShown_ = true; }
   void removeOfferBikeOnGameplay() { bikeOfferShown_ = false; }
+  void enableZoomOff() { zoomOffEnabled_ = true; }
   void disableZoomOff() { zoomOffEnabled_ = false; }
   bool bikeOfferShown() const { return bikeOfferShown_; }
   bool zoomOffEnabled() const { return zoomOffEnabled_; }

@@ -4,9 +4,6 @@
 
 #include "race/EAGLView.hpp"
 #include "race/GameLogic.hpp"
-#include "race/RaceScene.hpp"
-#include "race/RaceState.hpp"
-#include "race/TrackDrawing.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 
 namespace velkor {
@@ -19,19 +16,10 @@ bool GameViewControllerLauncher::carregaFase(int level, int world, std::string* 
   world_ = world;
   level_ = level;
   screen_.loadViewIfNeeded();
+  // The level start prepares the drawing into the race view's framebuffer.
+  screen_.eaglView().setFramebuffer();
   GameLogic::carregaFase(level, world);
-  preparaDesenho();
   return true;
-}
-
-void GameViewControllerLauncher::preparaDesenho() {
-  EAGLView& view = screen_.eaglView();
-  if (!view.context()) return;
-  view.setFramebuffer();
-  trackDrawingState() = TrackDrawingState{};
-  RaceScene::iniciaDrawing();
-  const RaceState& rs = raceState();
-  buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, rs.zoom);
 }
 
 void GameViewControllerLauncher::retry() { GameLogic::recarregaFase(); }

@@ -25,8 +25,6 @@ class GameViewControllerLauncher : public RaceScreenTarget {
   int level() const { return level_; }
 
  private:
-  /// The race's textures and plank buffers for the level just loaded, in the screen's context.
-  void preparaDesenho();
   GameViewController& screen_;
   int world_ = 0;
   int level_ = 0;

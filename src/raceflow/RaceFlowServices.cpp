@@ -2,10 +2,12 @@
 
 #include <random>
 
+#include "config/RemoteConfig.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/BestRaceInformationManager.hpp"
 #include "raceflow/Records.hpp"
 #include "shell/AppDelegate.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/MyTracksManager.hpp"
 
 namespace velkor {
@@ -18,13 +20,19 @@ RaceFlowServices RaceFlowServices::padrao() {
   };
   s.myTracks = []() -> MyTracksManager& { return MyTracksManager::sharedInstance(); };
   s.multiplayerFlow = []() -> MultiplayerFlowManager& { return MultiplayerFlowManager::sharedFlowManager(); };
+  s.easterEggs = []() -> EasterEggsManager& { return EasterEggsManager::getInstance(); };
   s.saveRecords = [] { AppDelegate::sharedInstance().saveRecords(); };
   s.runLater = [](double, std::function<void()> block) { block(); };
   s.percentil = [] {
     static std::mt19937 gerador{std::random_device{}()};
     return static_cast<int>(gerador() % 100);
   };
-  s.percentageToShowEggOnMultiplayer = [] { return 0; };
+  s.aleatorio = [] {
+    static std::mt19937 gerador{std::random_device{}()};
+    return static_cast<unsigned>(gerador());
+  };
+  s.abTestGroup = [](const std::string&) { return 0; };
+  s.percentageToShowEggOnMultiplayer = [] { return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer(); };
   s.shouldUseMultiplayer = [] { return false; };
   s.showPopup = [](const std::string&) { return true; };
   s.produceGiftCard = [](int, int) { return false; };

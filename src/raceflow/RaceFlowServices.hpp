@@ -9,6 +9,7 @@
 namespace velkor {
 
 class BestRaceInformationManager;
+class EasterEggsManager;
 class MultiplayerFlowManager;
 class MyTracksManager;
 class Records;
@@ -19,12 +20,18 @@ struct RaceFlowServices {
   std::function<BestRaceInformationManager&()> bestRaces;
   std::function<MyTracksManager&()> myTracks;
   std::function<MultiplayerFlowManager&()> multiplayerFlow;
+  /// The egg hunt: the eggs a level start places and the eggs a race end reports.
+  std::function<EasterEggsManager&()> easterEggs;
   /// Writes the save file.
   std::function<void()> saveRecords;
   /// Runs `block` on the main queue after `seconds`.
   std::function<void(double seconds, std::function<void()> block)> runLater;
   /// A random integer 0 … 99 (the multiplayer egg draw).
   std::function<int()> percentil;
+  /// A random 32-bit number (the holiday sound of a level start).
+  std::function<unsigned()> aleatorio;
+  /// The group drawn for an A/B test; 0 is the default behaviour.
+  std::function<int(const std::string& test)> abTestGroup;
   /// The remote setting `percentageToShowEggOnMultiplayer`.
   std::function<int()> percentageToShowEggOnMultiplayer;
   /// Whether the multiplayer configuration allows multiplayer.

@@ -1,9 +1,12 @@
 #include "shell/GameServices.hpp"
 
+#include "config/RemoteConfig.hpp"
 #include "race/GameLogic.hpp"
 #include "raceflow/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/EasterEggDefaults.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 
@@ -37,6 +40,14 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::RecordsVerifyAchievementsOfStars:
       if (records_) records_->verifyAchievementsOfStars();
+      break;
+    case ShellCall::RemoteConfigBindReceivers:
+      RemoteConfig::sharedInstance().mapRemoteKeyPath(
+          "EasterEggs",
+          [](const platform::PlistValue& value, const std::string& key) {
+            EasterEggsManager::getInstance().setValues(value, key);
+          },
+          platform::PlistValue(EasterEggDefaults::placements()));
       break;
     case ShellCall::RaceScreenStartAnimation:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->startAnimation();

@@ -1,0 +1,53 @@
+#include "config/RemoteConfig.hpp"
+
+namespace velkor {
+
+using platform::PlistValue;
+
+RemoteConfig& RemoteConfig::sharedInstance() {
+  static auto* instance = new RemoteConfig();
+  return *instance;
+}
+
+void RemoteConfig::mapRemoteKeyPath(const std::string& key, Receiver receiver, const PlistValue& defaults) {
+  {
+    std::lock_guard lock(mutex_);
+    receivers_[key].push_back(receiver);
+  }
+  receiver(defaults, key);
+}
+
+void RemoteConfig::applyRemoteValues(const PlistValue::Dictionary& values) {
+  std::vector<std::pair<Receiver, std::pair<PlistValue, std::string>>> deliveries;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, v] : values) {
+      remote_[key] = v;
+      const auto found = receivers_.find(key);
+      if (found == receivers_.end()) continue;
+      for (const Receiver& r : found->second) deliveries.push_back({r, {v, key}});
+    }
+  }
+  // Receivers run outside the lock: they may read settings back.
+  for (const auto& [receiver, delivery] : deliveries) receiver(delivery.first, delivery.second);
+}
+
+PlistValue RemoteConfig::value(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  const auto found = remote_.find(key);
+  return found == remote_.end() ? PlistValue() : found->second;
+}
+
+namespace {
+
+int entero(const PlistValue& v, int padrao) { return v.isNumber() ? static_cast<int>(v.intValue()) : padrao; }
+bool booleano(const PlistValue& v, bool padrao) { return v.isNumber() ? v.boolValue() : padrao; }
+
+}  // namespace
+
+int RemoteConfig::percentageToShowEggOnMultiplayer() const { return entero(value("percentage_show_egg_mult"), 30); }
+int RemoteConfig::numberOfVideosToWatchForFreeEgg() const { return entero(value("videos_to_watch"), 5); }
+bool RemoteConfig::shouldHideEasterBike() const { return booleano(value("is_easter_hidden"), true); }
+bool RemoteConfig::isEasterBikeExpired() const { return booleano(value("is_easter_expired"), true); }
+
+}  // namespace velkor

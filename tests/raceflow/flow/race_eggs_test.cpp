@@ -1,0 +1,215 @@
+// Easter eggs through whole races: which eggs each mode places, catching them, and what a race
+// end reports to the hunt (kept in user defaults on disk).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "race/GameLogic.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "raceflow/Achievement.hpp"
+#include "raceflow/BestRaceInformationManager.hpp"
+#include "raceflow/BikeInfoFactory.hpp"
+#include "raceflow/HeadlessRaceFlow.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/Records.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/Utils.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/EasterEgg.hpp"
+#include "userlevels/EasterEggsManager.hpp"
+#include "userlevels/LevelData.hpp"
+#include "userlevels/MyTracksManager.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::PlistValue;
+
+std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
+  std::vector<EntradaRoteiro> e;
+  std::string erro;
+  EXPECT_TRUE(leRoteiro(texto, &e, &erro)) << erro;
+  return e;
+}
+const char* const kChega = "0 touch 500 100\n0 tilt -0.1\n";
+const char* const kChegaMulti = "40 touch 500 100\n0 tilt -0.1\n";
+const char* const kBateMulti = "40 touch 500 100\n0 tilt 0\n";
+
+class RaceEggsTest : public ::testing::Test {
+ protected:
+  RaceEggsTest() : bests(dir / "Documents") {
+    std::filesystem::create_directories(dir / "Documents");
+    resetRaceState();
+    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
+    AppDelegate::sharedInstance().setFestOpen(false);
+    Utils::setScreenSize(568, 320);
+    Records::Environment env;
+    env.shop = &AppDelegate::sharedInstance().controladorLoja();
+    records = std::make_unique<Records>(env);
+    records->reset();
+    records->setShouldAskRating(false);
+    abreOvos();
+    RaceFlowServices& s = raceFlowServices();
+    s = RaceFlowServices::padrao();
+    s.records = [this] { return records.get(); };
+    s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
+    s.myTracks = [this]() -> MyTracksManager& { return tracks; };
+    s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
+    s.easterEggs = [this]() -> EasterEggsManager& { return *ovos; };
+    s.saveRecords = [] {};
+    s.percentil = [this] { return sorteio; };
+    s.percentageToShowEggOnMultiplayer = [] { return 30; };
+    // One egg where the bike stands at the start of world 1 level 1, one far from the track.
+    const Ponto inicio = inicioDoNivel();
+    ovos->setValues(PlistValue(PlistValue::Array{
+                        PlistValue::Dictionary{{"id", 1}, {"w", 1}, {"l", 1}, {"px", inicio.x}, {"py", inicio.y}},
+                        PlistValue::Dictionary{{"id", 2}, {"w", 1}, {"l", 1}, {"px", 3.0}, {"py", 40.0}},
+                        PlistValue::Dictionary{{"id", 3}, {"w", 2}, {"l", 1}, {"px", 0.0}, {"py", 0.0}}}),
+                    "EasterEggs");
+  }
+  ~RaceEggsTest() override {
+    raceFlowServices() = RaceFlowServices::padrao();
+    resetRaceState();
+  }
+
+  void abreOvos() {
+    ovos.reset();
+    defaults = std::make_unique<platform::UserDefaults>(dir / "defaults.plist");
+    EasterEggsManager::Collaborators c;
+    c.defaults = defaults.get();
+    c.easterBikeAvailability = [] { return 0; };
+    c.pendingEggAchievements = [this] { return std::vector<std::shared_ptr<Achievement>>{achievement}; };
+    ovos = std::make_unique<EasterEggsManager>(c);
+  }
+
+  static Ponto inicioDoNivel() {
+    std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
+    std::int32_t n = 0, nr = 0;
+    float fx = 0, fy = 0;
+    iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
+    GameLogic::carregaFase(1, 1);
+    const Ponto p{raceState().moto.chassi().x, raceState().moto.chassi().y};
+    resetRaceState();
+    return p;
+  }
+
+  static std::vector<int> ids(const std::vector<std::shared_ptr<EasterEgg>>& eggs) {
+    std::vector<int> out;
+    for (const auto& e : eggs) out.push_back(e->eggId());
+    return out;
+  }
+
+  test::TempDir dir;
+  BestRaceInformationManager bests;
+  MyTracksManager tracks;
+  MultiplayerFlowManager flow;
+  std::unique_ptr<Records> records;
+  std::unique_ptr<platform::UserDefaults> defaults;
+  std::shared_ptr<Achievement> achievement =
+      std::make_shared<Achievement>(false, "kAchivGetEasterEggs", 26, 0, nullptr, "Get %d Eggs");
+  std::unique_ptr<EasterEggsManager> ovos;
+  int sorteio = 99;
+  HeadlessRaceFlow corrida;
+};
+
+TEST_F(RaceEggsTest, FinishedSinglePlayerRaceKeepsTheCaughtEggAndSavesIt) {
+  GameLogic::carregaFase(1, 1);
+  EXPECT_EQ(ids(raceState().eggs), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(raceState().collectedEggs.empty());
+  const auto fins = corrida.corre(roteiro(kChega), 3000);
+  ASSERT_EQ(fins.size(), 1u);
+  ASSERT_EQ(fins[0].end, "single-player");
+  // Caught at the start, it stays in the collected list (drawn faded) to the end of the race.
+  EXPECT_EQ(ids(raceState().collectedEggs), std::vector<int>{1});
+  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{2});
+  EXPECT_EQ(achievement->getNumber(), 1);
+
+  ASSERT_TRUE(defaults->synchronize());
+  abreOvos();
+  EXPECT_TRUE(ovos->eggCollectedByEggId(1));
+  EXPECT_FALSE(ovos->eggCollectedByEggId(2));
+}
+
+TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
+  ovos->collectedEgg(ovos->getAllEggs().front());
+  achievement->resetGotNumber();
+  GameLogic::carregaFase(1, 1);
+  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{2});
+  EXPECT_EQ(ids(raceState().collectedEggs), std::vector<int>{1});
+
+  GameLogic::carregaFase(1, 2);
+  ASSERT_EQ(ids(raceState().eggs), std::vector<int>{3});
+  RaceState& s = raceState();
+  s.collectedEggs.push_back(s.eggs.front());  // caught, then the rider crashes
+  s.eggs.clear();
+  s.gameState = kGameStatePlaying;
+  GameLogic::gameOver(1.0f);
+  const auto fins = corrida.corre({}, 200, 1.0 / 60.0, 1);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_FALSE(ovos->eggCollectedByEggId(3));
+  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{3});  // the restart places it again
+}
+
+TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
+  GameLogic::carregaFase(1, 1);
+  ASSERT_FALSE(raceState().eggs.empty());
+  std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
+  std::int32_t n = 0, nr = 0;
+  float fx = 0, fy = 0;
+  iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
+  GameLogic::carregaFaseCustom(std::make_shared<LevelData>(planks.data(), n, Ponto{planks[0].x1 + 0.5f, planks[0].y1},
+                                                           Ponto{fx, fy}, 0, 20, 14, 10));
+  EXPECT_TRUE(raceState().eggs.empty());
+  GameLogic::recarregaFase();
+  EXPECT_TRUE(raceState().eggs.empty());
+
+  AppDelegate::sharedInstance().setFestOpen(true);
+  sorteio = 0;
+  GameLogic::loadGame(1, 1, std::make_shared<BikeInfoFactory>(), nullptr, nullptr, {}, nullptr);
+  EXPECT_TRUE(raceState().eggs.empty());
+  EXPECT_TRUE(raceState().collectedEggs.empty());
+  AppDelegate::sharedInstance().setFestOpen(false);
+}
+
+TEST_F(RaceEggsTest, MultiplayerTurnHasEggsByChanceOnItsFirstAttemptOnly) {
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  const struct {
+    int draw;
+    std::size_t eggs;
+  } casos[] = {{29, 2}, {30, 0}, {0, 2}, {99, 0}};
+  for (const auto& c : casos) {
+    sorteio = c.draw;
+    GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+    EXPECT_EQ(raceState().eggs.size(), c.eggs) << c.draw;
+    EXPECT_TRUE(raceState().collectedEggs.empty()) << c.draw;
+  }
+
+  sorteio = 0;
+  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  const auto primeira = corrida.corre(roteiro(kBateMulti), 6000, 1.0 / 60.0, 1);
+  ASSERT_EQ(primeira.size(), 1u);
+  ASSERT_EQ(raceState().attempt, 2);
+  // The second attempt keeps what the first placed and caught, whatever the draw says now.
+  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{2});
+  EXPECT_EQ(ids(raceState().collectedEggs), std::vector<int>{1});
+  const auto resto = corrida.corre(roteiro(kBateMulti), 12000);
+  ASSERT_FALSE(resto.empty());
+  EXPECT_EQ(resto.back().end, "multiplayer");
+  EXPECT_EQ(ovos->bonusEggs(), 0);  // a turn without a finish earns no bonus egg
+}
+
+TEST_F(RaceEggsTest, MultiplayerFinishTurnsEachCaughtEggIntoABonusEgg) {
+  sorteio = 0;
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  ASSERT_EQ(fins.size(), 1u);
+  EXPECT_EQ(ovos->bonusEggs(), 1);
+  EXPECT_FALSE(ovos->eggCollectedByEggId(1));  // multiplayer eggs are bonus eggs, not the level's
+}
+
+}  // namespace
+}  // namespace velkor

@@ -1,0 +1,112 @@
+// The egg hunt's manager: placements from the remote settings, what is caught and kept on disk,
+// when the hunt shows, and the achievement counter.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/foundation/UserDefaults.hpp"
+#include "raceflow/Achievement.hpp"
+#include "shell/EasterEggDefaults.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/EasterEgg.hpp"
+#include "userlevels/EasterEggsManager.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::PlistValue;
+
+PlistValue::Dictionary placement(int id, int world, int level, double px, double py) {
+  return {{"id", id}, {"w", world}, {"l", level}, {"px", px}, {"py", py}};
+}
+
+class EasterEggsManagerTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<EasterEggsManager> manager() {
+    EasterEggsManager::Collaborators c;
+    c.defaults = defaults.get();
+    c.easterBikeAvailability = [this] { return availability; };
+    c.pendingEggAchievements = [this] {
+      std::vector<std::shared_ptr<Achievement>> pending;
+      if (!achievement->isCompleted()) pending.push_back(achievement);
+      return pending;
+    };
+    auto m = std::make_unique<EasterEggsManager>(c);
+    m->setValues(PlistValue(PlistValue::Array{placement(1, 2, 3, 5, 1), placement(2, 2, 3, 8, 2),
+                                              placement(3, 4, 3, 1, 1)}),
+                 "EasterEggs");
+    return m;
+  }
+  std::vector<int> ids(const EasterEggsManager::Eggs& eggs) {
+    std::vector<int> out;
+    for (const auto& e : eggs) out.push_back(e->eggId());
+    return out;
+  }
+
+  test::TempDir dir;
+  std::unique_ptr<platform::UserDefaults> defaults =
+      std::make_unique<platform::UserDefaults>(dir / "defaults.plist");
+  int availability = 0;
+  std::shared_ptr<Achievement> achievement =
+      std::make_shared<Achievement>(false, "kAchivGetEasterEggs", 26, 0, nullptr, "Get %d Eggs");
+};
+
+TEST_F(EasterEggsManagerTest, RemoteValuesReplaceTheListSkippingIncompletePlacements) {
+  auto m = manager();
+  m->setValues(PlistValue(EasterEggDefaults::placements()), "EasterEggs");
+  EXPECT_EQ(m->getAllEggs().size(), 26u);
+  EXPECT_EQ(ids(m->getEggsForLevel(5, 1)), std::vector<int>{0});
+
+  PlistValue::Dictionary semY = placement(9, 1, 1, 3, 3);
+  semY.erase("py");
+  m->setValues(PlistValue(PlistValue::Array{semY, placement(10, 1, 1, 2, 2), PlistValue("not an egg")}), "EasterEggs");
+  EXPECT_EQ(ids(m->getAllEggs()), std::vector<int>{10});
+  m->setValues(PlistValue("not a list"), "EasterEggs");
+  EXPECT_EQ(m->getAllEggs().size(), 1u);
+  m->setValues(PlistValue(PlistValue::Array{}), "EasterEggs");
+  EXPECT_TRUE(m->getAllEggs().empty());
+}
+
+TEST_F(EasterEggsManagerTest, CaughtEggsLeaveTheNotCollectedListAndSurviveARestart) {
+  auto m = manager();
+  m->collectedEgg(m->getEggsForLevel(3, 2).front());
+  m->collectedEgg(m->getEggsForLevel(3, 2).front());  // the same egg again counts once
+  m->collectedEgg(nullptr);
+  m->increaseBonusEggs();
+  EXPECT_EQ(ids(m->getEggsForLevel(3, 2)), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ids(m->getEggsNotCollectedForLevel(3, 2)), std::vector<int>{2});
+  EXPECT_EQ(ids(m->getEggsCollectedForLevel(3, 2)), std::vector<int>{1});
+  EXPECT_EQ(m->totalEggsCollected(), 2);
+  EXPECT_EQ(achievement->getNumber(), 2);  // set to the total, never counted twice
+
+  ASSERT_TRUE(defaults->synchronize());
+  m.reset();
+  defaults = std::make_unique<platform::UserDefaults>(dir / "defaults.plist");
+  auto again = manager();
+  EXPECT_TRUE(again->eggCollectedByEggId(1));
+  EXPECT_FALSE(again->eggCollectedByEggId(2));
+  EXPECT_EQ(again->bonusEggs(), 1);
+}
+
+TEST_F(EasterEggsManagerTest, HiddenBikeOrCompletedAchievementHidesEveryEgg) {
+  auto m = manager();
+  EXPECT_TRUE(m->shouldShowEggs());
+  availability = 2;
+  EXPECT_TRUE(m->getEggsForLevel(3, 2).empty());
+  availability = 1;
+  EXPECT_TRUE(m->getEggsNotCollectedForLevel(3, 2).empty());
+  availability = 0;
+  achievement->setNumber(26);
+  EXPECT_FALSE(m->shouldShowEggs());
+  EXPECT_TRUE(m->getEggsCollectedForLevel(3, 2).empty());
+}
+
+TEST_F(EasterEggsManagerTest, UnreadableStoredBonusCountsAsNone) {
+  defaults->set(EasterEggsManager::kBonusEggsKey, PlistValue("many"));
+  defaults->set(EasterEggsManager::kCollectedEggsKey, PlistValue(7));
+  auto m = manager();
+  EXPECT_EQ(m->totalEggsCollected(), 0);
+}
+
+}  // namespace
+}  // namespace velkor
