@@ -264,6 +264,13 @@ void planks(cairo_t* cr, const Theme& t) {
   // the patch of the free-standing planks: surface at the top row, underside at the bottom
   const Px patch = px(sprites::plankPatch);
   bandRows(cr, t, 0, patch.x1 + 6, patch.y0 - 3, patch.y1 + 3);
+  // The free-standing track is only a few pixels thick on screen: dark rims keep it readable
+  // over near hills of almost the riding surface's colour.
+  const double rim = patch.h() * 0.22;
+  setColor(cr, shade(t.plankWood, 0.4));
+  cairo_rectangle(cr, 0, patch.y0 - 3, patch.x1 + 6, rim + 3);
+  cairo_rectangle(cr, 0, patch.y1 - rim, patch.x1 + 6, rim + 3);
+  cairo_fill(cr);
   // the strip of the solid track: boards every 67 pixels, repeating every 402 pixels (the phase wrap)
   const double y0 = sprites::stripV0 * kAtlas, y1 = sprites::stripV1 * kAtlas;
   const double start = sprites::stripU0 * kAtlas, period = sprites::stripPhaseWrap * kAtlas;
