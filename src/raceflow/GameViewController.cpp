@@ -288,6 +288,7 @@ void GameViewController::pauseWithCompletion(std::function<void()> completion) {
     controladorPause_ = std::make_shared<PauseViewController>();
     controladorPause_->setRetryAction([this] { retry(); });
     controladorPause_->setMenuAction([this] { menu(); });
+    controladorPause_->setNextAction([this] { next(); });
   }
   presentViewController(controladorPause_, true, std::move(completion));
 }

@@ -1,5 +1,6 @@
 #include "shell/BaseViewController.hpp"
 
+#include "shell/DVXAlertView.hpp"
 #include "shell/Utils.hpp"
 
 namespace velkor {
@@ -38,6 +39,16 @@ void BaseViewController::receivedShowShop(const platform::Notification& notifica
 void BaseViewController::showShop() {
   if (!isModal() || !shopScreen()) return;
   if (auto shop = shopScreen()()) presentViewController(shop, true);
+}
+
+void BaseViewController::presentShopScreen() {
+  if (shopScreen()) {
+    if (auto shop = shopScreen()()) {
+      presentViewController(shop, true);
+      return;
+    }
+  }
+  DVXAlertView::presentWarningWithTitle("Shop", "The shop is not available in this version.", std::nullopt, *this);
 }
 
 }  // namespace velkor

@@ -29,6 +29,8 @@ class BaseViewController : public platform::ui::ViewController {
   virtual void hasToResizeViewsToFourInchDisplay() {}
   /// Presents the shop over this screen while it is displayed.
   virtual void showShop();
+  /// Presents the shop over this screen, animated (a notice while the shop screen does not exist).
+  void presentShopScreen();
   void receivedShowShop(const platform::Notification& notification);
 
   /// Whether the screen is on display now.

@@ -1,5 +1,6 @@
 // What the menus reach of the rest of the game: the progress records, the achievements, the A/B
-// world lock, the shop's bought worlds, analytics events, the race start and the race screen.
+// world lock, the shop's bought worlds and no-ads flag, analytics events, the race start and the
+// race screen, the banners' ad-unit id.
 // Each hook may be left empty; the menus then take the neutral answer (locks on, nothing bought,
 // no race screen). Start-up fills the shared instance; tests hand their own to each screen.
 #pragma once
@@ -39,10 +40,16 @@ struct MenuServices {
   /// `MultiplayerConfiguration.shouldUseMultiplayer`.
   std::function<bool()> shouldUseMultiplayer;
   bool paidEdition = false;
+  /// `MultiplayerConfiguration.adMobId`: the banners' ad-unit id.
+  std::function<std::string()> adMobId;
+  /// The shop's `comprouNoAds`.
+  std::function<bool()> comprouNoAds;
 
   Records* recordsOrNull() const { return records ? records() : nullptr; }
   bool worldsLocked() const { return shouldLockWorlds ? shouldLockWorlds() : true; }
   bool isBought(int world) const { return bought ? bought(world) : false; }
+  std::string currentAdMobId() const { return adMobId ? adMobId() : std::string(); }
+  bool noAdsBought() const { return comprouNoAds ? comprouNoAds() : false; }
   void send(const std::string& name) const {
     if (event) event(name);
   }

@@ -178,15 +178,7 @@ void PickWorldViewController::goMultiplayer() {
   }
 }
 
-void PickWorldViewController::shop() {
-  if (shopScreen()) {
-    if (auto s = shopScreen()()) {
-      presentViewController(s, true);
-      return;
-    }
-  }
-  DVXAlertView::presentWarningWithTitle("Shop", "The shop is not available in this version.", std::nullopt, *this);
-}
+void PickWorldViewController::shop() { presentShopScreen(); }
 
 void PickWorldViewController::animateWorldTransitionWithCompletion(std::function<void(bool)> completion) {
   if (doAnimationForWorld < 1) return;

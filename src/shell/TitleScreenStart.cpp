@@ -3,6 +3,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/MenuServices.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
@@ -11,6 +12,7 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.records = [&app] { return app.recordsJogo(); };
   s.saveRecords = [&app] { app.saveRecords(); };
   s.paidEdition = app.isPaidEdition();
+  s.comprouNoAds = [&app] { return app.controladorLoja().comprouNoAds(); };
   auto title = std::make_shared<MainMenuViewController>();
   window.setRootViewController(title);
   return title;
