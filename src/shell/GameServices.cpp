@@ -7,6 +7,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "userlevels/EasterEggsManager.hpp"
+#include "shop/ShopViewController.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 
@@ -34,6 +35,9 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::AchievementsInitialize:
       AchievementsManager::sharedAchievementsManager().initialize();
+      break;
+    case ShellCall::AchievementsSetGroupDelegate:
+      AchievementsManager::sharedAchievementsManager().setCompletedAchievementGroupDelegate(&shop_);
       break;
     case ShellCall::AchievementsRealSave:
       AchievementsManager::sharedAchievementsManager().realSave();

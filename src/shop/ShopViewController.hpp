@@ -1,18 +1,27 @@
 // The shop: single owner of what the player has in use. So far the in-use flags of the classic
 // bikes, which the race reads several times per physics sub-step; the counters and the saved
-// array that the progress keeps with it; and where completed achievement groups are announced.
+// array that the progress keeps with it; and the bikes that completed achievement groups earn,
+// each announced by the new-bike screen, one at a time.
 #pragma once
 
 #include <bitset>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/PlistValue.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Window.hpp"
 #include "raceflow/AchievementMediator.hpp"
+#include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
 
 namespace velkor {
 
-class ShopViewController : public AchievementCompletedDelegate {
+class AchievementsManager;
+
+class ShopViewController : public AchievementCompletedDelegate, public NewBikeUnlockAnimationDelegate {
  public:
   /// Bonus stars bought (never lowered); they count in the single-player star total.
   int estrelasBonus() const { return estrelasBonus_; }
@@ -28,9 +37,35 @@ class ShopViewController : public AchievementCompletedDelegate {
   /// Fresh shop state for a new or reset progress.
   void reset();
 
-  /// Completed bike groups, in order, waiting for their new-bike announcement.
+  /// Grants and announces the bike a completed group earns; while an announcement is on screen
+  /// the group waits in the queue.
   void hasCompletedAchievementGroup(AchievementGroup& group) override;
-  const std::vector<std::string>& completedGroupsToAnnounce() const { return completedGroups_; }
+  /// Lays the new-bike screen over everything.
+  void callBikeUnlockAnimation(std::shared_ptr<platform::ui::Image> image, const std::string& title,
+                               const std::string& identifier);
+  void hasPressedUseIt(const std::string& groupId) override;
+  /// Uses the group's bike and asks the screen on display to show the shop.
+  void pressedShowShop(const std::string& groupId) override;
+  /// The announcement is gone: the oldest queued group is announced next.
+  void hasFinishedAnimation() override;
+  /// Puts the bike of an achievement group in use (or out of use), every other bike out of use.
+  void shouldUseItem(const std::string& groupId, bool use);
+  bool isDoingAnimation() const { return isDoingAnimation_; }
+  const std::deque<std::string>& pendingAnimationList() const { return pendingAnimationList_; }
+  /// The group whose card the shop screen scrolls to when it is next shown.
+  const std::string& pendingAnimationToItemWithAchievementGroupId() const { return pendingAnimationToItem_; }
+
+  /// What the announcements reach: the window, the achievements whose unlock counts grow and the
+  /// centre the shop request is posted to. The application's own unless a test hands others.
+  struct AnnouncementCollaborators {
+    platform::ui::Window* window = nullptr;
+    AchievementsManager* achievements = nullptr;
+    platform::NotificationCenter* center = nullptr;
+  };
+  void setAnnouncementCollaborators(const AnnouncementCollaborators& c) { announce_ = c; }
+
+  bool isOwned(int bikeType) const { return bikeType >= 0 && bikeType < kTipos && owned_[static_cast<std::size_t>(bikeType)]; }
+  void setOwned(int bikeType, bool owned);
 
   /// Puts the classic bike or mode of this bike type in use (or out of use).
   void setInUse(int bikeType, bool inUse);
@@ -54,12 +89,19 @@ class ShopViewController : public AchievementCompletedDelegate {
 
  private:
   static constexpr int kTipos = 128;
+  void announceCompletedGroup(const std::string& groupId);
+  AchievementsManager& achievements() const;
+
   std::bitset<kTipos> inUse_;
+  std::bitset<kTipos> owned_;
   int estrelasBonus_ = 0;
   int gasto_ = 0;
   bool comprouNoAds_ = false;
   platform::PlistValue::Array saved_;
-  std::vector<std::string> completedGroups_;
+  bool isDoingAnimation_ = false;
+  std::deque<std::string> pendingAnimationList_;
+  std::string pendingAnimationToItem_;
+  AnnouncementCollaborators announce_;
 };
 
 }  // namespace velkor

@@ -2,6 +2,8 @@
 // classic shop bikes "mNN.png", the holiday bikes, and the tournament bikes "texture_<type>.png".
 // Each body is drawn in world units around the chassis point, then placed in its image so that
 // the chassis lands on the sprite's pivot and the sprite is as wide as the race draws it.
+// The same bodies on the race's wheels make the whole-bike pictures of the bikes that achievement
+// groups earn ("shop_retro.png" and the others), shown when such a bike is announced.
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "race/RaceSprites.hpp"
 #include "race_Paint.hpp"
 #include "race_Props.hpp"
+#include "race_Wheel.hpp"
 
 namespace velkor::assetgen::race {
 namespace {
@@ -266,51 +269,101 @@ struct Classic {
   Look look;
 };
 
+const std::vector<Classic>& classicBikes() {
+  static const std::vector<Classic> bikes = []() -> std::vector<Classic> {
+    const Rgb white = rgb(0xf8f9fa), black = rgb(0x212529);
+    return {
+        {"m00.png", 0, {Frame::Dirt, rgb(0xe03131), white, rgb(0x364fc7), rgb(0xe03131)}},
+        {"m09.png", 1, {Frame::Sport, rgb(0x1971c2), rgb(0xffd43b), black, rgb(0x1971c2)}},
+        {"m05.png", 2, {Frame::Dirt, rgb(0x2f9e44), white, rgb(0x212529), rgb(0x40c057)}},
+        {"m13.png", 3, {Frame::Dirt, rgb(0xf08c00), black, rgb(0x495057), rgb(0xf08c00)}},
+        {"m15.png", 4, {Frame::Sport, rgb(0x862e9c), rgb(0xda77f2), black, rgb(0xbe4bdb)}},
+        {"m14.png", 5, {Frame::Sport, rgb(0x0b7285), rgb(0x66d9e8), rgb(0x343a40), rgb(0x15aabf)}},
+        {"m11.png", 6, {Frame::Dirt, rgb(0xfab005), black, rgb(0x1864ab), rgb(0xfab005)}},
+        {"m02.png", 7, {Frame::Dirt, rgb(0x5c940d), rgb(0xd8f5a2), rgb(0x5c3d1e), rgb(0x82c91e)}},
+        {"m03.png", 8, {Frame::Dirt, rgb(0xc2255c), white, rgb(0x212529), rgb(0xf06595)}},
+        {"m04.png", 9, {Frame::Dirt, rgb(0x495057), rgb(0xff922b), rgb(0x212529), rgb(0xff922b)}},
+        {"m12.png", 10, {Frame::Sport, rgb(0xc92a2a), white, rgb(0xc92a2a), white}},
+        {"m07.png", 11, {Frame::Dirt, rgb(0x1864ab), rgb(0xa5d8ff), white, rgb(0x1864ab)}},
+        {"m10.png", 12, {Frame::Chopper, rgb(0x212529), rgb(0xadb5bd), rgb(0x5c3d1e), rgb(0x343a40)}},
+        {"m01.png", 13, {Frame::Sport, rgb(0xf59f00), black, black, rgb(0xffd43b)}},
+        {"m06.png", 14, {Frame::Chopper, rgb(0xf5c542), rgb(0xd6336c), black, rgb(0xf5c542)}},
+        {"m08.png", 15, {Frame::Dirt, rgb(0x087f5b), rgb(0x96f2d7), rgb(0x343a40), rgb(0x20c997)}},
+        {"m18.png", 16, {Frame::Chopper, rgb(0x5f3dc4), rgb(0xb197fc), black, rgb(0x7048e8)}},
+        {"m21_halloween.png", 17, {Frame::Dirt, rgb(0x212529), rgb(0xff8c1a), rgb(0x5f3dc4), rgb(0xff8c1a), Deco::Pumpkin}},
+        {"m22_thanksgiving.png", 18,
+         {Frame::Dirt, rgb(0x8a5a2a), rgb(0xf08c00), rgb(0x5c3d1e), rgb(0xd9480f), Deco::PilgrimHat}},
+        {"m23_christmas.png", 19, {Frame::Dirt, rgb(0xc92a2a), white, rgb(0xc92a2a), white, Deco::SantaHat}},
+        {"m24_easter.png", 20, {Frame::Sport, rgb(0xf783ac), rgb(0x99e9f2), rgb(0xb197fc), white, Deco::BunnyEars}},
+        {"m_teste02.png", 21, {Frame::Sport, rgb(0xfab005), black, black, rgb(0xfab005), Deco::Stripes}},
+        {"m28.png", 22, {Frame::Sport, rgb(0x364fc7), rgb(0xff6b6b), white, rgb(0x364fc7)}},
+        {"m31.png", 23, {Frame::Dirt, rgb(0xe8590c), rgb(0xffe066), black, rgb(0xe8590c)}},
+        {"m26.png", 24, {Frame::Sport, rgb(0x2b8a3e), white, rgb(0x2b8a3e), white}},
+        {"m30.png", 25, {Frame::Sport, rgb(0x343a40), rgb(0xff3b3b), black, rgb(0xff3b3b)}},
+        {"m29.png", 26, {Frame::Dirt, rgb(0x0ca678), rgb(0xffffff), rgb(0x1864ab), rgb(0x38d9a9)}},
+        {"m25.png", 27, {Frame::Sport, rgb(0xd6336c), rgb(0xfcc2d7), black, rgb(0xd6336c)}},
+        {"m27.png", 28, {Frame::Sport, rgb(0x1098ad), rgb(0xffd43b), rgb(0x0b7285), rgb(0xffd43b)}},
+        {"m33.png", 29, {Frame::Dirt, rgb(0x5c7cfa), white, rgb(0x364fc7), white}},
+        {"m32.png", 30, {Frame::Sport, rgb(0xfd7e14), rgb(0x212529), rgb(0x495057), rgb(0xfd7e14)}},
+        {"m34.png", 31, {Frame::Dirt, rgb(0x74b816), rgb(0x212529), rgb(0x212529), rgb(0xa9e34b)}},
+        {"m35.png", 32, {Frame::Sport, rgb(0xae3ec9), rgb(0xffd43b), rgb(0x5f3dc4), rgb(0xffd43b)}},
+        {"m36.png", 33, {Frame::Sport, rgb(0xc0c0c8), rgb(0x1c7ed6), black, rgb(0x1c7ed6)}},
+        {"m37.png", 34, {Frame::Dirt, rgb(0x212529), rgb(0x51cf66), rgb(0x2b8a3e), rgb(0x51cf66)}},
+        {"texture_4th_july.png", 73,
+         {Frame::Sport, rgb(0x1c3d8c), rgb(0xe03131), rgb(0xe03131), rgb(0x1c3d8c), Deco::StarsAndStripes}},
+    };
+  }();
+  return bikes;
+}
+
+/// The whole bike on its wheels, centred in a picture with a little room around it.
+void paintPicture(const std::filesystem::path& file, const Look& look, bool hog, WheelStyle wheels) {
+  constexpr int kW = 320, kH = 256;
+  constexpr double kWheelRadius = 0.1, kTop = 0.2;
+  Canvas canvas(kW, kH);
+  cairo_t* cr = canvas.cr();
+  const Placement p{0, 0, 0, 0, 0, hog};
+  const double rx = hog ? -0.285 : -0.2, fx = hog ? 0.25 : 0.17, ay = -0.32;
+  const double x0 = rx - kWheelRadius - 0.04, x1 = fx + kWheelRadius + 0.04;
+  const double y0 = ay - kWheelRadius - 0.03, y1 = kTop + 0.03;
+  const double scale = std::min(kW / (x1 - x0), kH / (y1 - y0));  // pixels per world unit
+  cairo_translate(cr, kW / 2.0 - scale * (x0 + x1) / 2, kH / 2.0 + scale * (y0 + y1) / 2);
+  cairo_scale(cr, scale, -scale);
+  constexpr double kNominalRadius = 40;  // the wheel's pixel radius its line widths are made for
+  for (double axle : {rx, fx}) {
+    cairo_save(cr);
+    cairo_translate(cr, axle, ay);
+    cairo_scale(cr, kWheelRadius / kNominalRadius, -kWheelRadius / kNominalRadius);
+    paintWheel(cr, 0, 0, kNominalRadius, wheels);
+    cairo_restore(cr);
+  }
+  paintBody(cr, look, p, kTop);
+  canvas.save(file);
+}
+
 }  // namespace
 
 VELKOR_ASSET_GENERATOR(race_classic_bikes) {
-  const Rgb white = rgb(0xf8f9fa), black = rgb(0x212529);
-  const std::vector<Classic> bikes = {
-      {"m00.png", 0, {Frame::Dirt, rgb(0xe03131), white, rgb(0x364fc7), rgb(0xe03131)}},
-      {"m09.png", 1, {Frame::Sport, rgb(0x1971c2), rgb(0xffd43b), black, rgb(0x1971c2)}},
-      {"m05.png", 2, {Frame::Dirt, rgb(0x2f9e44), white, rgb(0x212529), rgb(0x40c057)}},
-      {"m13.png", 3, {Frame::Dirt, rgb(0xf08c00), black, rgb(0x495057), rgb(0xf08c00)}},
-      {"m15.png", 4, {Frame::Sport, rgb(0x862e9c), rgb(0xda77f2), black, rgb(0xbe4bdb)}},
-      {"m14.png", 5, {Frame::Sport, rgb(0x0b7285), rgb(0x66d9e8), rgb(0x343a40), rgb(0x15aabf)}},
-      {"m11.png", 6, {Frame::Dirt, rgb(0xfab005), black, rgb(0x1864ab), rgb(0xfab005)}},
-      {"m02.png", 7, {Frame::Dirt, rgb(0x5c940d), rgb(0xd8f5a2), rgb(0x5c3d1e), rgb(0x82c91e)}},
-      {"m03.png", 8, {Frame::Dirt, rgb(0xc2255c), white, rgb(0x212529), rgb(0xf06595)}},
-      {"m04.png", 9, {Frame::Dirt, rgb(0x495057), rgb(0xff922b), rgb(0x212529), rgb(0xff922b)}},
-      {"m12.png", 10, {Frame::Sport, rgb(0xc92a2a), white, rgb(0xc92a2a), white}},
-      {"m07.png", 11, {Frame::Dirt, rgb(0x1864ab), rgb(0xa5d8ff), white, rgb(0x1864ab)}},
-      {"m10.png", 12, {Frame::Chopper, rgb(0x212529), rgb(0xadb5bd), rgb(0x5c3d1e), rgb(0x343a40)}},
-      {"m01.png", 13, {Frame::Sport, rgb(0xf59f00), black, black, rgb(0xffd43b)}},
-      {"m06.png", 14, {Frame::Chopper, rgb(0xf5c542), rgb(0xd6336c), black, rgb(0xf5c542)}},
-      {"m08.png", 15, {Frame::Dirt, rgb(0x087f5b), rgb(0x96f2d7), rgb(0x343a40), rgb(0x20c997)}},
-      {"m18.png", 16, {Frame::Chopper, rgb(0x5f3dc4), rgb(0xb197fc), black, rgb(0x7048e8)}},
-      {"m21_halloween.png", 17, {Frame::Dirt, rgb(0x212529), rgb(0xff8c1a), rgb(0x5f3dc4), rgb(0xff8c1a), Deco::Pumpkin}},
-      {"m22_thanksgiving.png", 18,
-       {Frame::Dirt, rgb(0x8a5a2a), rgb(0xf08c00), rgb(0x5c3d1e), rgb(0xd9480f), Deco::PilgrimHat}},
-      {"m23_christmas.png", 19, {Frame::Dirt, rgb(0xc92a2a), white, rgb(0xc92a2a), white, Deco::SantaHat}},
-      {"m24_easter.png", 20, {Frame::Sport, rgb(0xf783ac), rgb(0x99e9f2), rgb(0xb197fc), white, Deco::BunnyEars}},
-      {"m_teste02.png", 21, {Frame::Sport, rgb(0xfab005), black, black, rgb(0xfab005), Deco::Stripes}},
-      {"m28.png", 22, {Frame::Sport, rgb(0x364fc7), rgb(0xff6b6b), white, rgb(0x364fc7)}},
-      {"m31.png", 23, {Frame::Dirt, rgb(0xe8590c), rgb(0xffe066), black, rgb(0xe8590c)}},
-      {"m26.png", 24, {Frame::Sport, rgb(0x2b8a3e), white, rgb(0x2b8a3e), white}},
-      {"m30.png", 25, {Frame::Sport, rgb(0x343a40), rgb(0xff3b3b), black, rgb(0xff3b3b)}},
-      {"m29.png", 26, {Frame::Dirt, rgb(0x0ca678), rgb(0xffffff), rgb(0x1864ab), rgb(0x38d9a9)}},
-      {"m25.png", 27, {Frame::Sport, rgb(0xd6336c), rgb(0xfcc2d7), black, rgb(0xd6336c)}},
-      {"m27.png", 28, {Frame::Sport, rgb(0x1098ad), rgb(0xffd43b), rgb(0x0b7285), rgb(0xffd43b)}},
-      {"m33.png", 29, {Frame::Dirt, rgb(0x5c7cfa), white, rgb(0x364fc7), white}},
-      {"m32.png", 30, {Frame::Sport, rgb(0xfd7e14), rgb(0x212529), rgb(0x495057), rgb(0xfd7e14)}},
-      {"m34.png", 31, {Frame::Dirt, rgb(0x74b816), rgb(0x212529), rgb(0x212529), rgb(0xa9e34b)}},
-      {"m35.png", 32, {Frame::Sport, rgb(0xae3ec9), rgb(0xffd43b), rgb(0x5f3dc4), rgb(0xffd43b)}},
-      {"m36.png", 33, {Frame::Sport, rgb(0xc0c0c8), rgb(0x1c7ed6), black, rgb(0x1c7ed6)}},
-      {"m37.png", 34, {Frame::Dirt, rgb(0x212529), rgb(0x51cf66), rgb(0x2b8a3e), rgb(0x51cf66)}},
-      {"texture_4th_july.png", 73,
-       {Frame::Sport, rgb(0x1c3d8c), rgb(0xe03131), rgb(0xe03131), rgb(0x1c3d8c), Deco::StarsAndStripes}},
-  };
-  for (const Classic& b : bikes) paintBike(outDir / b.file, b.look, classicPlacement(b.type));
+  for (const Classic& b : classicBikes()) paintBike(outDir / b.file, b.look, classicPlacement(b.type));
+}
+
+VELKOR_ASSET_GENERATOR(race_bike_pictures) {
+  const std::pair<const char*, int> pictures[] = {
+      {"shop_retro.png", 6},    {"shop_ninja.png", 4},   {"shop_police.png", 5},       {"fantasma.png", 3},
+      {"shop_3bronze.png", 7},  {"shop_2prata.png", 8},  {"shop_zumbi.png", 15},       {"shop_constructor.png", 16},
+      {"shop_1ouro.png", 9},    {"shop_girl.png", 10},   {"shop_future.png", 13},      {"shop_acrobat.png", 11},
+      {"shop_harley.png", 12},  {"jack_store.png", 17},  {"thanks_store.png", 18},     {"santa_store.png", 19},
+      {"bunny_store.png", 20},  {"4thjulybike_store.png", 73}};
+  for (const auto& [file, type] : pictures) {
+    for (const Classic& b : classicBikes()) {
+      if (b.type != type) continue;
+      const WheelStyle wheels = type == 14 ? WheelStyle::Ultra : type == 17 ? WheelStyle::Halloween : WheelStyle::Default;
+      paintPicture(outDir / file, b.look, classicPlacement(type).hog, wheels);
+    }
+  }
+  paintPicture(outDir / "superbowlbike_store.png",
+               {Frame::Sport, rgb(0x8b4513), rgb(0xffffff), rgb(0x1c3d8c), rgb(0x1c3d8c), Deco::Football}, false,
+               WheelStyle::Default);
 }
 
 VELKOR_ASSET_GENERATOR(race_tournament_bikes) {
