@@ -13,8 +13,6 @@ namespace velkor {
 
 namespace {
 
-constexpr float kRigidezMola = 1600;
-constexpr float kAmortecimentoMola = 40;
 constexpr double kRaioRoda = 0.1;
 constexpr float kRaioRodaF = 0.1f;
 constexpr float kRigidezContato = 4900;
@@ -35,26 +33,7 @@ void empurra(CorpoMoto& body, float tx, float ty, float lado, float potencia, fl
   body.vy += ty * k * dt;
 }
 
-// v += f × dt / m; the bodies all weigh 1, and dividing by 1 changes nothing, so skip it then.
-float impulso(float f, float dt, float massa) { return massa == 1.0f ? f * dt : f * dt / massa; }
-
 }  // namespace
-
-void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float dt) {
-  const float dx = b.x - a.x;
-  const float dy = b.y - a.y;
-  const float len = std::sqrt(dx * dx + dy * dy);
-  if (len == 0) return;  // coincident bodies: no direction to push along
-  const float ux = dx / len;
-  const float uy = dy / len;
-  const float vrel = (b.vx - a.vx) * ux + (b.vy - a.vy) * uy;
-  const float fx = -kRigidezMola * (dx - dx * restLength / len) - kAmortecimentoMola * vrel * ux;
-  const float fy = -kRigidezMola * (dy - dy * restLength / len) - kAmortecimentoMola * vrel * uy;
-  b.vx += impulso(fx, dt, b.massa);
-  b.vy += impulso(fy, dt, b.massa);
-  a.vx -= impulso(fx, dt, a.massa);
-  a.vy -= impulso(fy, dt, a.massa);
-}
 
 bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
   return contatoTabuaRoda(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto());

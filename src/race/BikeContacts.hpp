@@ -2,14 +2,40 @@
 // plank (contact push, drive, brake, reverse drive and the wheel's rolling spin).
 #pragma once
 
+#include <cmath>
+
 #include "race/BikeHandling.hpp"
 #include "race/Moto.hpp"
 #include "race/Tabua.hpp"
 
 namespace velkor {
 
-/// One damped spring of the given rest length between bodies a and b, applied at once.
-void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float dt);
+/// v += f × dt / m; the bodies all weigh 1, and dividing by 1 changes nothing, so skip it then.
+inline float impulsoDaMola(float f, float dt, float massa) { return massa == 1.0f ? f * dt : f * dt / massa; }
+
+/// One damped spring of the given rest length between bodies a and b, applied at once. Inline:
+/// every sub-step applies three.
+inline void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float dt) {
+  constexpr float kRigidezMola = 1600;
+  constexpr float kAmortecimentoMola = 40;
+  // Read into locals: a and b are always two bodies, and the writes below cannot change what
+  // the force is made of.
+  const float ax = a.x, ay = a.y, avx = a.vx, avy = a.vy, am = a.massa;
+  const float bx = b.x, by = b.y, bvx = b.vx, bvy = b.vy, bm = b.massa;
+  const float dx = bx - ax;
+  const float dy = by - ay;
+  const float len = std::sqrt(dx * dx + dy * dy);
+  if (len == 0) return;  // coincident bodies: no direction to push along
+  const float ux = dx / len;
+  const float uy = dy / len;
+  const float vrel = (bvx - avx) * ux + (bvy - avy) * uy;
+  const float fx = -kRigidezMola * (dx - dx * restLength / len) - kAmortecimentoMola * vrel * ux;
+  const float fy = -kRigidezMola * (dy - dy * restLength / len) - kAmortecimentoMola * vrel * uy;
+  b.vx = bvx + impulsoDaMola(fx, dt, bm);
+  b.vy = bvy + impulsoDaMola(fy, dt, bm);
+  a.vx = avx - impulsoDaMola(fx, dt, am);
+  a.vy = avy - impulsoDaMola(fy, dt, am);
+}
 
 /// Body against plank: true when it is in contact (closer than 0.1). A zero-length plank is never
 /// touched; a body exactly on the plank's line gets no contact push.

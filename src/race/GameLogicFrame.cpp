@@ -45,6 +45,7 @@ struct Indices {
   }();
   TabuaIndex queda{static_cast<float>(kJanelaQueda), INFINITY, 1.0f};
   std::vector<std::int32_t> candidatos;
+  TabuaIndex::Consulta consultaContato, consultaQueda;
   bool noPasso = false;
   // The bike's handling as read at the start of the sub-steps; nothing a sub-step does changes the
   // bike in use, so the sub-steps use these instead of asking again.
@@ -61,9 +62,9 @@ struct Indices {
 
   // The planks near the points, or every plank in list order (what the grids must answer the
   // same as) when the grids are switched off.
-  std::span<const std::int32_t> lista(const TabuaIndex& grade, const float* xs, const float* ys, int n,
-                                      std::int32_t numTabuas) {
-    if (usaGrades) return grade.perto(xs, ys, n, candidatos);
+  std::span<const std::int32_t> lista(const TabuaIndex& grade, TabuaIndex::Consulta& consulta, const float* xs,
+                                      const float* ys, int n, std::int32_t numTabuas) {
+    if (usaGrades) return grade.perto(xs, ys, n, consulta);
     candidatos.clear();
     for (std::int32_t i = 0; i < numTabuas; ++i) candidatos.push_back(i);
     return candidatos;
@@ -89,6 +90,12 @@ Indices& indices() {
 
 bool dentro(float x, float minX, float maxX, double janela) {
   return static_cast<double>(x) > minX - janela && static_cast<double>(x) < maxX + janela;
+}
+
+void aplicaMolas(Moto& m, const GeometriaMoto& g, float dt) {
+  interageMolaAmortecedor(m.chassi(), m.rodaTraseira(), g.chassiTraseira, dt);
+  interageMolaAmortecedor(m.chassi(), m.rodaDianteira(), g.chassiDianteira, dt);
+  interageMolaAmortecedor(m.rodaTraseira(), m.rodaDianteira(), g.traseiraDianteira, dt);
 }
 
 float velocidade(const CorpoMoto& c) { return std::sqrt(c.vx * c.vx + c.vy * c.vy); }
@@ -122,7 +129,7 @@ void testaQueda() {
   RaceState& s = raceState();
   const float x = s.moto.chassi().x;
   Indices& idx = indices();
-  for (const std::int32_t i : idx.lista(idx.queda, &x, nullptr, 1, s.numTabuas)) {
+  for (const std::int32_t i : idx.lista(idx.queda, idx.consultaQueda, &x, nullptr, 1, s.numTabuas)) {
     if (s.gameState != kGameStatePlaying) return;
     if (!dentro(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kJanelaQueda)) {
       continue;
@@ -264,7 +271,7 @@ void GameLogic::runPhysics(double frameDuration) {
     for (int i = 0; i < n; ++i) {
       const float g = idx.manejo.numeros.gravity;
       for (CorpoMoto& c : s.moto.corpos) c.vy += h * g;
-      interageMolaAmortecedorTempo(h);
+      if (s.gameState == kGameStatePlaying) aplicaMolas(s.moto, idx.manejo.geometria, h);
       traseiraNoChao = false;
       frenteNoChao = false;
       handleColissionsOnList(h, acelerando, freando, &traseiraNoChao, &frenteNoChao);
@@ -306,10 +313,7 @@ int GameLogic::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kSubPa
 void GameLogic::interageMolaAmortecedorTempo(float dt) {
   RaceState& s = raceState();
   if (s.gameState != kGameStatePlaying) return;
-  const GeometriaMoto g = indices().noPasso ? indices().manejo.geometria : geometriaMoto(isHogStyleBike());
-  interageMolaAmortecedor(s.moto.chassi(), s.moto.rodaTraseira(), g.chassiTraseira, dt);
-  interageMolaAmortecedor(s.moto.chassi(), s.moto.rodaDianteira(), g.chassiDianteira, dt);
-  interageMolaAmortecedor(s.moto.rodaTraseira(), s.moto.rodaDianteira(), g.traseiraDianteira, dt);
+  aplicaMolas(s.moto, indices().noPasso ? indices().manejo.geometria : geometriaMoto(isHogStyleBike()), dt);
 }
 
 void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) {
@@ -326,7 +330,8 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   const NumerosDaMoto& numeros = m.numeros;
   const float xs[3] = {traseira.x, dianteira.x, chassi.x};
   const float ys[3] = {traseira.y, dianteira.y, chassi.y};
-  const std::span<const std::int32_t> lista = idx.lista(idx.contato, xs, ys, capacete ? 3 : 2, s.numTabuas);
+  const std::span<const std::int32_t> lista =
+      idx.lista(idx.contato, idx.consultaContato, xs, ys, capacete ? 3 : 2, s.numTabuas);
   // A contact needs the body within the wheel radius of the plank, well inside the contact window
   // of 0.76 around the plank's x extent; the grid and the contact's own box test stand in for it.
   // Without the grids every plank is examined behind that window, as written.

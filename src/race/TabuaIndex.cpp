@@ -30,6 +30,7 @@ bool TabuaIndex::atualCompleto(const Tabua* tabuas, std::int32_t count) const {
 }
 
 void TabuaIndex::constroi(const Tabua* tabuas, std::int32_t count) {
+  ++geracao_;
   count_ = count < 0 ? 0 : count;
   const auto n = static_cast<std::size_t>(count_);
   pontos_.resize(n * 4);
@@ -110,19 +111,6 @@ void TabuaIndex::constroi(const Tabua* tabuas, std::int32_t count) {
   }
 }
 
-int TabuaIndex::celula(float x, float y) const {
-  // The negated tests also turn NaN away.
-  const float fc = (x - origemX_) / celulaX_;
-  if (!(fc >= 0 && fc < static_cast<float>(colunas_))) return -1;
-  int l = 0;
-  if (linhas_ > 1) {
-    const float fl = (y - origemY_) / celulaY_;
-    if (!(fl >= 0 && fl < static_cast<float>(linhas_))) return -1;
-    l = static_cast<int>(fl);
-  }
-  return l * colunas_ + static_cast<int>(fc);
-}
-
 void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const {
   std::vector<std::int32_t> buffer;
   const std::span<const std::int32_t> lista = perto(xs, ys, numPontos, buffer);
@@ -130,24 +118,56 @@ void TabuaIndex::candidatos(const float* xs, const float* ys, int numPontos, std
 }
 
 std::span<const std::int32_t> TabuaIndex::perto(const float* xs, const float* ys, int numPontos,
-                                                std::vector<std::int32_t>& out) const {
-  out.clear();
-  constexpr int kMaxListas = 4;
-  const std::size_t inicioOut = out.size();
-  const std::int32_t* listas[kMaxListas];
-  const std::int32_t* fins[kMaxListas];
-  int celulas[kMaxListas];
-  int numListas = 0;
-  for (int k = 0; k < numPontos && numListas < kMaxListas; ++k) {
+                                                std::vector<std::int32_t>& buffer) const {
+  int celulas[kMaxPontos];
+  const int num = celulasDistintas(xs, ys, numPontos, celulas);
+  return junta(celulas, num, buffer);
+}
+
+std::span<const std::int32_t> TabuaIndex::lembra(const float* xs, const float* ys, int numPontos,
+                                                 Consulta& consulta) const {
+  consulta.grade = this;
+  consulta.geracao = geracao_;
+  consulta.numPontos = numPontos;
+  // A point off the grid or past the fourth gets a box nothing is inside, so it is asked again.
+  constexpr Caixa kNenhuma{INFINITY, -INFINITY, INFINITY, -INFINITY};
+  for (int k = 0; k < kMaxPontos; ++k) consulta.dentro[k] = kNenhuma;
+  for (int k = 0; k < numPontos && k < kMaxPontos; ++k) {
     const int c = celula(xs[k], ys ? ys[k] : 0.0f);
     if (c < 0) continue;
-    bool repetida = false;
-    for (int j = 0; j < numListas; ++j) repetida |= celulas[j] == c;
-    if (repetida) continue;
-    celulas[numListas] = c;
-    listas[numListas] = indices_.data() + inicio_[static_cast<std::size_t>(c)];
-    fins[numListas] = indices_.data() + inicio_[static_cast<std::size_t>(c) + 1];
-    ++numListas;
+    const int coluna = c % colunas_, linha = c / colunas_;
+    // The division in `celula` is off by a few units in the last place of the larger of the
+    // coordinate and the origin; a margin a hundred times that keeps the box inside the cell.
+    auto faixa = [](float origem, float tamanho, int i, float* lo, float* hi) {
+      const float a = origem + tamanho * static_cast<float>(i);
+      const float b = origem + tamanho * static_cast<float>(i + 1);
+      const float margem = (std::fabs(origem) + std::fabs(a) + std::fabs(b) + tamanho) * 1e-5f;
+      *lo = a + margem;
+      *hi = b - margem;
+    };
+    Caixa& d = consulta.dentro[k];
+    faixa(origemX_, celulaX_, coluna, &d.x0, &d.x1);
+    if (linhas_ > 1) {
+      faixa(origemY_, celulaY_, linha, &d.y0, &d.y1);
+    } else {
+      d.y0 = -INFINITY;
+      d.y1 = INFINITY;
+    }
+  }
+  int celulas[kMaxPontos];
+  const int num = celulasDistintas(xs, ys, numPontos, celulas);
+  consulta.lista = junta(celulas, num, consulta.buffer);
+  return consulta.lista;
+}
+
+std::span<const std::int32_t> TabuaIndex::junta(const int* celulas, int numListas,
+                                                std::vector<std::int32_t>& out) const {
+  out.clear();
+  const std::int32_t* listas[kMaxPontos];
+  const std::int32_t* fins[kMaxPontos];
+  for (int j = 0; j < numListas; ++j) {
+    listas[j] = indices_.data() + inicio_[static_cast<std::size_t>(celulas[j])];
+    fins[j] = indices_.data() + inicio_[static_cast<std::size_t>(celulas[j]) + 1];
   }
   if (numListas == 0) return {};
   if (numListas == 1) return {listas[0], fins[0]};
@@ -177,8 +197,8 @@ std::span<const std::int32_t> TabuaIndex::perto(const float* xs, const float* ys
     if (j == 1) {
       junta(listas[0], fins[0], listas[1], fins[1], parcial);
     } else {
-      junta(out.data() + inicioOut, out.data() + out.size(), listas[j], fins[j], parcial);
-      out.resize(inicioOut);
+      junta(out.data(), out.data() + out.size(), listas[j], fins[j], parcial);
+      out.clear();
     }
     out.insert(out.end(), parcial.begin(), parcial.end());
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace velkor {
 
 class TabuaIndex {
+  static constexpr int kMaxPontos = 4;
+
  public:
   /// Margins around each plank's box; an infinite vertical margin makes the grid one row (x only).
   TabuaIndex(float margemX, float margemY, float celula) : margemX_(margemX), margemY_(margemY), celula_(celula) {}
@@ -26,14 +29,6 @@ class TabuaIndex {
   /// The same, comparing the end points of every plank.
   bool atualCompleto(const Tabua* tabuas, std::int32_t count) const;
 
-  /// Appends to `out`, in ascending order and without repeats, every plank whose widened box may
-  /// contain one of the points (at most four): a superset for the callers' exact tests.
-  void candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const;
-  /// The same candidates as a view: a cell's own list when the points share one cell, else the
-  /// merge written into `buffer`. Valid until the grid or the buffer changes.
-  std::span<const std::int32_t> perto(const float* xs, const float* ys, int numPontos,
-                                      std::vector<std::int32_t>& buffer) const;
-
   /// A plank's box widened by a margin, kept with the grid for quick rejection.
   struct Caixa {
     float x0, x1, y0, y1;
@@ -44,8 +39,73 @@ class TabuaIndex {
   const Caixa& caixa(std::int32_t i) const { return caixas_[static_cast<std::size_t>(i)]; }
   void setMargemDasCaixas(float margem) { margemCaixa_ = margem; }
 
+  /// Appends to `out`, in ascending order and without repeats, every plank whose widened box may
+  /// contain one of the points (at most four): a superset for the callers' exact tests.
+  void candidatos(const float* xs, const float* ys, int numPontos, std::vector<std::int32_t>& out) const;
+  /// The same candidates as a view: a cell's own list when the points share one cell, else the
+  /// merge written into `buffer`. Valid until the grid or the buffer changes.
+  std::span<const std::int32_t> perto(const float* xs, const float* ys, int numPontos,
+                                      std::vector<std::int32_t>& buffer) const;
+
+  /// A caller's last answer: the bike moves a few centimetres between sub-steps, so its points
+  /// mostly stay well inside the cells they were in, and then the list is answered again as it was.
+  struct Consulta {
+    const TabuaIndex* grade = nullptr;
+    std::uint64_t geracao = 0;
+    int numPontos = -1;
+    // Each point's cell shrunk by far more than the rounding of the cell computation: a point
+    // strictly inside it is in that cell for certain.
+    Caixa dentro[kMaxPontos] = {};
+    std::span<const std::int32_t> lista;
+    std::vector<std::int32_t> buffer;
+  };
+  /// The same candidates as `perto`, remembered in `consulta` and answered from it while the grid
+  /// stays the same and every point stays inside its cell. Valid until the grid or the next call
+  /// changes.
+  std::span<const std::int32_t> perto(const float* xs, const float* ys, int numPontos, Consulta& consulta) const {
+    if (consulta.grade == this && consulta.geracao == geracao_ && consulta.numPontos == numPontos &&
+        numPontos <= kMaxPontos) {
+      bool dentro = true;
+      for (int k = 0; k < numPontos; ++k) {
+        const Caixa& d = consulta.dentro[k];
+        const float y = ys ? ys[k] : 0.0f;
+        dentro &= (xs[k] > d.x0) & (xs[k] < d.x1) & (y > d.y0) & (y < d.y1);  // false for NaN
+      }
+      if (dentro) return consulta.lista;
+    }
+    return lembra(xs, ys, numPontos, consulta);
+  }
+
  private:
-  int celula(float x, float y) const;
+  std::span<const std::int32_t> lembra(const float* xs, const float* ys, int numPontos, Consulta& consulta) const;
+
+  int celula(float x, float y) const {
+    // The negated tests also turn NaN away.
+    const float fc = (x - origemX_) / celulaX_;
+    if (!(fc >= 0 && fc < static_cast<float>(colunas_))) return -1;
+    int l = 0;
+    if (linhas_ > 1) {
+      const float fl = (y - origemY_) / celulaY_;
+      if (!(fl >= 0 && fl < static_cast<float>(linhas_))) return -1;
+      l = static_cast<int>(fl);
+    }
+    return l * colunas_ + static_cast<int>(fc);
+  }
+  /// The cells of the points (at most four; y ignored when `ys` is null), each once, in the
+  /// points' order, leaving out points off the grid.
+  int celulasDistintas(const float* xs, const float* ys, int numPontos, int* celulas) const {
+    int num = 0;
+    for (int k = 0; k < numPontos && num < kMaxPontos; ++k) {
+      const int c = celula(xs[k], ys ? ys[k] : 0.0f);
+      if (c < 0) continue;
+      bool repetida = false;
+      for (int j = 0; j < num; ++j) repetida |= celulas[j] == c;
+      if (!repetida) celulas[num++] = c;
+    }
+    return num;
+  }
+  /// The sorted union of the cells' lists: a cell's own list for one cell, else merged into `buffer`.
+  std::span<const std::int32_t> junta(const int* celulas, int num, std::vector<std::int32_t>& buffer) const;
 
   float margemX_;
   float margemY_;
@@ -57,6 +117,7 @@ class TabuaIndex {
   int colunas_ = 0;
   int linhas_ = 0;
   std::int32_t count_ = -1;
+  std::uint64_t geracao_ = 0;  // counts the builds, so a remembered answer knows it is stale
   Tabua primeira_{};
   Tabua ultima_{};
   std::vector<float> pontos_;

@@ -332,5 +332,54 @@ TEST(TabuaIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
   EXPECT_FALSE(grade.atual(tabuas.data(), 400));
 }
 
+// A remembered answer must be the fresh answer: points walking across cell edges, leaving the
+// grid, turning NaN, and a rebuilt grid with other planks.
+TEST(TabuaIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> pos(-12, 62), alt(-6, 6), len(-3, 3), passo(-0.04f, 0.04f);
+  auto planks = [&] {
+    std::vector<Tabua> tabuas(300);
+    for (Tabua& t : tabuas) {
+      t.x1 = pos(rng);
+      t.y1 = alt(rng);
+      t.x2 = t.x1 + len(rng);
+      t.y2 = t.y1 + len(rng);
+    }
+    return tabuas;
+  };
+  std::vector<Tabua> tabuas = planks();
+  TabuaIndex grade(0.1f, 0.1f, 0.5f);
+  TabuaIndex faixa(0.38f, INFINITY, 1.0f);
+  grade.constroi(tabuas.data(), 300);
+  faixa.constroi(tabuas.data(), 300);
+  TabuaIndex::Consulta cg, cf;
+  std::vector<std::int32_t> buffer;
+  float xs[3] = {-12.5f, -12.0f, -11.7f}, ys[3] = {0, 0.3f, 0.5f};
+  for (int k = 0; k < 20000; ++k) {
+    for (int p = 0; p < 3; ++p) {
+      xs[p] += std::fabs(passo(rng)) * 2;
+      ys[p] += passo(rng);
+    }
+    if (k % 997 == 0) xs[k % 3] = NAN;
+    if (k % 991 == 0) xs[k % 3] = pos(rng);
+    if (k == 10000) {
+      tabuas = planks();
+      grade.constroi(tabuas.data(), 300);
+      faixa.constroi(tabuas.data(), 300);
+    }
+    const auto lembrada = grade.perto(xs, ys, 3, cg);
+    const std::vector<std::int32_t> a(lembrada.begin(), lembrada.end());
+    const auto fresca = grade.perto(xs, ys, 3, buffer);
+    ASSERT_EQ(a, std::vector<std::int32_t>(fresca.begin(), fresca.end())) << "step " << k;
+    const auto lembradaX = faixa.perto(xs, nullptr, 1, cf);
+    const std::vector<std::int32_t> b(lembradaX.begin(), lembradaX.end());
+    const auto frescaX = faixa.perto(xs, nullptr, 1, buffer);
+    ASSERT_EQ(b, std::vector<std::int32_t>(frescaX.begin(), frescaX.end())) << "step " << k;
+    for (float& x : xs) {
+      if (!std::isfinite(x)) x = pos(rng);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velkor
