@@ -97,6 +97,9 @@ class GameLogic {
   static void carregaGhostCustomLevel();
   static void configureSinglePlayerGhost(float bestTime, std::shared_ptr<DadosCorrida> overallBest,
                                          std::shared_ptr<DadosCorrida> currentBest);
+  /// A time format made more precise ("%.2f" and "%.1f" become "%.4f") when the player asked for
+  /// extra precision.
+  static std::string expandTimePrecision(const std::string& format);
   /// The bike type of the bike in use in the shop.
   static int bikeTypeFromStoreState();
   static void carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
@@ -123,7 +126,21 @@ class GameLogic {
                                   std::shared_ptr<RaceProtocol> delegate);
   static void resignMultiplayer();
   static void setMeusComentarios(const std::string& comentarios) { raceState().meusComentarios = comentarios; }
+
+  // The race screen in a race's first moments (bodies in src/raceflow/GameLogicRaceHints.cpp).
+  /// Hides both comment bubbles.
   static void clearComments();
+  /// Fills and shows a comment bubble, when the player lets multiplayer messages show.
+  static void setFirstComment(const std::string& text, const std::string& image, const std::string& name);
+  static void setSecondComment(const std::string& text, const std::string& image, const std::string& name);
+  /// The opponent's and the player's comments of a versus race, in the bubbles they belong in.
+  static void showCommentsIfNeeded();
+  /// Fades the bubbles out over the race's first half second.
+  static void updateCommentsViewByTime(double t);
+  /// The brake hint is due: ready on world 1 level 8 after three failures without braking.
+  static bool shouldDoAnimationOfHintBreaks();
+  /// One frame of the brake hint: a finger up, then pressing with a fading glow and a stop sign.
+  static void doAnimationHintUseBreaks();
 
   // Race ends (bodies in src/raceflow/GameLogicEnd*.cpp).
   static void fimDaFaseMultiplayer();

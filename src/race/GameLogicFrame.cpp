@@ -227,7 +227,11 @@ void GameLogic::runPhysics(double frameDuration) {
     indices().confereTudo(s);
     changedStateFrom(anterior);
   }
-  escondeDicaDeFreio();
+  if (GameLogic::shouldDoAnimationOfHintBreaks()) {
+    GameLogic::doAnimationHintUseBreaks();
+  } else {
+    escondeDicaDeFreio();
+  }
 
   const double agora = platform::Clock::shared().now();
   float dt = kPrimeiroQuadro;
@@ -245,6 +249,7 @@ void GameLogic::runPhysics(double frameDuration) {
 
   if (s.gameState == kGameStatePlaying || s.gameState == kGameStateFailed) {
     if (s.gameState == kGameStatePlaying) s.raceTime += dt;
+    updateCommentsViewByTime(s.raceTime);
 
     const int n = numeroDeSubPassos(dt);
     const float h = dt / static_cast<float>(n);

@@ -79,6 +79,12 @@ struct RaceState {
   std::int32_t frontFlips = 0;
   std::int32_t backFlips = 0;
   bool brakeUsed = false;
+  // The brake hint's animation: time of the last frame it ran, start of its step, the step (1 or
+  // 2) and the step its views show.
+  double hintLastCall = 0;
+  double hintStepStart = 0;
+  std::int32_t hintStep = 1;
+  std::int32_t hintStepShown = 0;
 
   // Track.
   std::array<Tabua, kMaxTabuas> tabuas{};

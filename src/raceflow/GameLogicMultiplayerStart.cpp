@@ -4,6 +4,7 @@
 #include "raceflow/BikeInfo.hpp"
 #include "raceflow/BikeInfoFactory.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "multiplayer/flow/MultiplayerUtils.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceFlowServices.hpp"
@@ -17,6 +18,10 @@ namespace {
 std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float tempo, int bikeType) {
   if (!frames) return std::make_shared<DadosCorrida>(nullptr, 0, tempo, bikeType);
   return std::make_shared<DadosCorrida>(frames, kMaxFramesFantasma, tempo, bikeType);
+}
+
+void textoDeEspera(const std::string& texto) {
+  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) tela->waitingText.text = texto;
 }
 
 void escondeBotoesDeZoomELoja() {
@@ -41,12 +46,10 @@ std::vector<std::shared_ptr<Corrida>> corridasDosFantasmas(const std::vector<std
 
 }  // namespace
 
-void GameLogic::clearComments() {}
-
 void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
                                        float tempo, const std::string& meuNome, const std::string& nomeAdversario,
-                                       int motoAdversaria, const std::string& minhaFoto, const std::string&,
-                                       int minhasVitorias, int minhasDerrotas, const std::string& meusComentarios,
+                                       int motoAdversaria, const std::string& minhaFoto,
+                                       const std::string& fotoAdversario, int minhasVitorias, int minhasDerrotas, const std::string& meusComentarios,
                                        const std::string& adversarioComentarios) {
   RaceState& s = raceState();
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
@@ -56,7 +59,7 @@ void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, c
   clearComments();
   setCorridasAdversarios({});
   std::vector<std::shared_ptr<Corrida>> oponentes;
-  oponentes.push_back(std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios},
+  oponentes.push_back(std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios, fotoAdversario},
                                                 comFantasma ? corridaDoBuffer(nosPontos, tempo, motoAdversaria)
                                                             : nullptr));
   s.corridasAdversarios = std::move(oponentes);
@@ -77,14 +80,17 @@ void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, c
   // The opponents' bikes stand on the loaded level's first plank.
   sortCorridasAdversariosByTempo();
   setMeusComentarios(meusComentarios);
+  showCommentsIfNeeded();
   escondeBotoesDeZoomELoja();
+  textoDeEspera((comFantasma ? "Racing against " : "Recording race for ") + nomeAdversario);
 }
 
 void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
                                             const MotoFantasma* corridaAdversario, float meuTempo,
                                             float tempoAdversario, const std::string& meuNome,
                                             const std::string& nomeAdversario, int minhaMoto, int motoAdversaria,
-                                            const std::string& minhaFoto, const std::string&, int minhasVitorias,
+                                            const std::string& minhaFoto, const std::string& fotoAdversario,
+                                            int minhasVitorias,
                                             int minhasDerrotas, const std::string& meusComentarios,
                                             const std::string& adversarioComentarios) {
   RaceState& s = raceState();
@@ -93,7 +99,7 @@ void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFant
   s.replaceLastResult = false;
   clearComments();
   setCorridaMinha(corridaDoBuffer(minhaCorrida, meuTempo, minhaMoto));
-  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios},
+  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios, fotoAdversario},
                                                      corridaDoBuffer(corridaAdversario, tempoAdversario,
                                                                      motoAdversaria))};
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
@@ -111,17 +117,19 @@ void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFant
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
   setMeusComentarios(meusComentarios);
+  showCommentsIfNeeded();
   s.myWins = minhasVitorias;
   s.myLosses = minhasDerrotas;
+  textoDeEspera("Watching result");
   escondeBotoesDeZoomELoja();
 }
 
 void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
-                                             const std::string& nome, int moto, const std::string&) {
+                                             const std::string& nome, int moto, const std::string& foto) {
   RaceState& s = raceState();
   s.replaceLastResult = false;
   clearComments();
-  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nome, ""}, corridaDoBuffer(corrida, tempo, moto))};
+  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nome, "", foto}, corridaDoBuffer(corrida, tempo, moto))};
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   s.hasOpponentGhosts = true;
   s.isMultiplayer = false;
@@ -131,6 +139,10 @@ void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFan
   s.world = world;
   carregaFaseForSinglePlayerReplay();
   sortCorridasAdversariosByTempo();
+  textoDeEspera("Watching " + MultiplayerUtils::adjustName(nome) + " replay");
+  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) {
+    tela->lblSecondLineInitialText.text = "Touch to start";
+  }
   escondeBotoesDeZoomELoja();
 }
 
@@ -160,6 +172,7 @@ void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> 
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
+  textoDeEspera("Touch to start");
 }
 
 void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
@@ -188,6 +201,7 @@ void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeIn
   clearComentariosAEnviar();
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
+  textoDeEspera("Watching result");
   escondeBotoesDeZoomELoja();
 }
 

@@ -1,6 +1,7 @@
 // The common level start and the single-player race starts of the race façade.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/gl/EAGLContext.hpp"
@@ -78,6 +79,10 @@ void colocaOvos(RaceState& s) {
   }
 }
 
+void textoDeEspera(const std::string& texto) {
+  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) tela->waitingText.text = texto;
+}
+
 GameViewController* telaDaCorrida() { return AppDelegate::sharedInstance().controladorJogo(); }
 
 void avisaRankings(const std::function<void(SinglePlayerRanking&)>& aviso) {
@@ -119,6 +124,15 @@ void enquadraVisaoInicial(RaceState& s) {
 float GameLogic::zoomInicial(float d) {
   if (d <= 1.4f) return 1.0f;
   return static_cast<float>(d / 1.94 + 0.27835051546391754 * std::exp((d - 1.4) / -0.54));
+}
+
+std::string GameLogic::expandTimePrecision(const std::string& format) {
+  if (!AppDelegate::sharedInstance().extraPrecision()) return format;
+  std::string out = format;
+  for (const std::string de : {"%.2f", "%.1f"}) {
+    for (auto at = out.find(de); at != std::string::npos; at = out.find(de, at + 4)) out.replace(at, 4, "%.4f");
+  }
+  return out;
 }
 
 int GameLogic::bikeTypeFromStoreState() {
@@ -261,6 +275,10 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   if (s.level >= 1 && s.level <= 7 && s.world >= 1 && !s.isCustomLevel && !s.isMultiplayer) {
     if (Records* records = servicos.records()) records->setUnlocked(true, s.level + 1, s.world);
   }
+  if (GameViewController* tela = telaDaCorrida()) {
+    tela->setBotaoPauseHidden(s.isWatching);
+    tela->lblSecondLineInitialText.text = "";
+  }
   audio.updateEngineSoundByState(0);
   tocaSomDoFeriado(s.world);
   s.gameFlowProtocol.reset();
@@ -311,6 +329,7 @@ void GameLogic::carregaFase(int level, int world) {
   addPreviousBestTimeIfAvailableOnInitialScreen();
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   OneTimeStartFinishLevelEventManager::instance().startedLevel(level, world);
+  textoDeEspera("Touch to start");
 }
 
 void GameLogic::carregaFase(int level, int world, std::shared_ptr<LevelData> data) {
@@ -345,13 +364,16 @@ void GameLogic::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCu
   s.showMyGhost = false;
   if (isRealCustomLevel) {
     s.isCustomLevel = true;
+    textoDeEspera("Racing Custom Level");
     carregaGhostCustomLevel();
     return;
   }
   if (s.level != 0 || s.world != 0) {
+    textoDeEspera("Touch to start");
     addPreviousBestTimeIfAvailableOnInitialScreen();
   } else {
     carregaGhostCustomLevel();
+    textoDeEspera("Touch to start");
   }
   s.isCustomLevel = false;
 }
@@ -401,6 +423,11 @@ void GameLogic::configureSinglePlayerGhost(float bestTime, std::shared_ptr<Dados
   float b = bestTime;
   if (overallBest && overallBest->tempo() > 0) b = overallBest->tempo();
   if (overallBest && static_cast<double>(b) > 0.1 && b < 120.0f) {
+    if (GameViewController* tela = telaDaCorrida()) {
+      char texto[64];
+      std::snprintf(texto, sizeof texto, expandTimePrecision("Best time: %.1fs").c_str(), static_cast<double>(b));
+      tela->lblSecondLineInitialText.text = texto;
+    }
     s.bestTime = b;
     s.showMyGhost = AppDelegate::sharedInstance().getShowBestTimeGhost();
     s.myGhostBikeType = overallBest->bikeType();

@@ -28,6 +28,31 @@ void setHidden(const std::shared_ptr<platform::ui::View>& view, bool hidden) {
   if (view && view->isHidden() != hidden) view->setHidden(hidden);
 }
 
+void setAlpha(const std::shared_ptr<platform::ui::View>& view, float alpha) {
+  if (view && view->alpha() != static_cast<double>(alpha)) view->setAlpha(alpha);
+}
+
+void setText(const std::shared_ptr<platform::ui::Label>& label, const std::string& text) {
+  if (label && label->text() != text) label->setText(text);
+}
+
+void sincronizaTexto(const std::shared_ptr<platform::ui::Label>& label, const GameViewController::TextOutlet& o) {
+  setHidden(label, o.hidden);
+  if (o.text) setText(label, *o.text);
+}
+
+void sincronizaComentario(GameViewController::CommentViews& views, const GameViewController::CommentOutlet& o) {
+  setHidden(views.view, o.hidden);
+  if (o.hidden) return;
+  setAlpha(views.view, o.alpha);
+  setText(views.text, o.text);
+  setText(views.nickname, o.nickname);
+  if (views.image && views.shownImage != o.image) {
+    views.image->setImage(platform::ui::Image::named(o.image));
+    views.shownImage = o.image;
+  }
+}
+
 // The race screen's interface files name its drawing view and their owners.
 const bool kInterfaceClassesRegistered = [] {
   platform::ui::InterfaceLoader::registerViewClass("GameViewControllerRaceView",
@@ -64,6 +89,18 @@ void GameViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("waitingText", waitingTextLabel);
   b.outlet("lblSecondLineInitialText", secondLineLabel);
   b.outlet("hintUseBreaksView", hintUseBreaksViewView);
+  b.outlet("hintUseBreaksFingerUp", hintUseBreaksFingerUpView);
+  b.outlet("hintUseBreaksFingerDown", hintUseBreaksFingerDownView);
+  b.outlet("hintUseBreaksStopSign", hintUseBreaksStopSignView);
+  b.outlet("hintUseBreaksGlowingBackground", hintUseBreaksGlowingBackgroundView);
+  b.outlet("firstCommentView", firstCommentViews.view);
+  b.outlet("firstCommentText", firstCommentViews.text);
+  b.outlet("firstCommentNickname", firstCommentViews.nickname);
+  b.outlet("firstCommentImage", firstCommentViews.image);
+  b.outlet("secondCommentView", secondCommentViews.view);
+  b.outlet("secondCommentText", secondCommentViews.text);
+  b.outlet("secondCommentNickname", secondCommentViews.nickname);
+  b.outlet("secondCommentImage", secondCommentViews.image);
   b.outlet("botaoPause", botaoPause);
   b.outlet("botaoZoomOn", botaoZoomOnButton);
   b.outlet("botaoZoomOff", botaoZoomOffButton);
@@ -169,9 +206,18 @@ void GameViewController::drawFrame(platform::DisplayLink& link) {
 
 void GameViewController::sincronizaOutlets() {
   setHidden(fimDaFaseView, endOfLevelView.hidden);
-  setHidden(waitingTextLabel, waitingText.hidden);
-  setHidden(secondLineLabel, lblSecondLineInitialText.hidden);
+  sincronizaTexto(waitingTextLabel, waitingText);
+  sincronizaTexto(secondLineLabel, lblSecondLineInitialText);
   setHidden(hintUseBreaksViewView, hintUseBreaksView.hidden);
+  if (!hintUseBreaksView.hidden) {
+    setHidden(hintUseBreaksFingerUpView, hintUseBreaksFingerUp.hidden);
+    setHidden(hintUseBreaksFingerDownView, hintUseBreaksFingerDown.hidden);
+    setHidden(hintUseBreaksStopSignView, hintUseBreaksStopSign.hidden);
+    setHidden(hintUseBreaksGlowingBackgroundView, hintUseBreaksGlowingBackground.hidden);
+    setAlpha(hintUseBreaksGlowingBackgroundView, hintUseBreaksGlowingBackground.alpha);
+  }
+  sincronizaComentario(firstCommentViews, firstCommentView);
+  sincronizaComentario(secondCommentViews, secondCommentView);
   setHidden(botaoZoomOnButton, botaoZoomOn.hidden);
   setHidden(botaoZoomOffButton, botaoZoomOff.hidden || !zoomOffEnabled_);
   setHidden(viewBtnRetryButton, viewBtnRetry.hidden);

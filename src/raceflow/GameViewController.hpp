@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,24 @@ class GameViewController : public platform::ui::ViewController {
   /// onto its real views every frame, so the engine never waits on the UI.
   struct Outlet {
     bool hidden = false;
+  };
+  /// A label the race engine also writes; its text reaches the label once set.
+  struct TextOutlet {
+    bool hidden = false;
+    std::optional<std::string> text;
+  };
+  /// A view the race engine fades.
+  struct FadingOutlet {
+    bool hidden = false;
+    float alpha = 1;
+  };
+  /// A comment bubble of a versus race: the comment, its writer's picture file and name.
+  struct CommentOutlet {
+    bool hidden = true;
+    float alpha = 1;
+    std::string text;
+    std::string image;
+    std::string nickname;
   };
 
   /// What the screen needs from outside; every member has a working default.
@@ -136,14 +155,23 @@ class GameViewController : public platform::ui::ViewController {
   void offerBikeOnGameplay() { bikeOfferShown_ = true; }
   void removeOfferBikeOnGameplay() { bikeOfferShown_ = false; }
   void enableZoomOff() { zoomOffEnabled_ = true; }
+  void setBotaoPauseHidden(bool hidden) {
+    if (botaoPause) botaoPause->setHidden(hidden);
+  }
   void disableZoomOff() { zoomOffEnabled_ = false; }
   bool bikeOfferShown() const { return bikeOfferShown_; }
   bool zoomOffEnabled() const { return zoomOffEnabled_; }
 
   /// What the race engine shows or hides.
   Outlet hintUseBreaksView{true};
-  Outlet waitingText;
-  Outlet lblSecondLineInitialText;
+  Outlet hintUseBreaksFingerUp;
+  Outlet hintUseBreaksFingerDown{true};
+  Outlet hintUseBreaksStopSign{true};
+  FadingOutlet hintUseBreaksGlowingBackground{true};
+  CommentOutlet firstCommentView;
+  CommentOutlet secondCommentView;
+  TextOutlet waitingText;
+  TextOutlet lblSecondLineInitialText;
   Outlet botaoZoomOn;
   Outlet botaoZoomOff;
   Outlet btnInGameShop;
@@ -155,6 +183,20 @@ class GameViewController : public platform::ui::ViewController {
   std::shared_ptr<platform::ui::Label> waitingTextLabel;
   std::shared_ptr<platform::ui::Label> secondLineLabel;
   std::shared_ptr<platform::ui::View> hintUseBreaksViewView;
+  std::shared_ptr<platform::ui::View> hintUseBreaksFingerUpView;
+  std::shared_ptr<platform::ui::View> hintUseBreaksFingerDownView;
+  std::shared_ptr<platform::ui::View> hintUseBreaksStopSignView;
+  std::shared_ptr<platform::ui::View> hintUseBreaksGlowingBackgroundView;
+  /// The two comment bubbles: the bubble, its text, the writer's name and picture.
+  struct CommentViews {
+    std::shared_ptr<platform::ui::View> view;
+    std::shared_ptr<platform::ui::Label> text;
+    std::shared_ptr<platform::ui::Label> nickname;
+    std::shared_ptr<platform::ui::ImageView> image;
+    std::string shownImage;
+  };
+  CommentViews firstCommentViews;
+  CommentViews secondCommentViews;
   std::shared_ptr<platform::ui::Button> botaoPause;
   std::shared_ptr<platform::ui::Button> botaoZoomOnButton;
   std::shared_ptr<platform::ui::Button> botaoZoomOffButton;
