@@ -3,7 +3,6 @@
 #include <string>
 
 #include "raceflow/Records.hpp"
-#include "shell/DVXAlertView.hpp"
 #include "shell/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 
@@ -32,6 +31,9 @@ const Pack kPacks[] = {
 };
 }  // namespace
 
+HolidayPickWorldViewController::HolidayPickWorldViewController(const std::string& nibName)
+    : BaseViewController(Utils::isIpad() ? nibName + "Ipad" : nibName) {}
+
 void HolidayPickWorldViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   for (const Pack& p : kPacks) {
     if (p.stars) b.outlet(p.stars, stars[p.world]);
@@ -41,13 +43,12 @@ void HolidayPickWorldViewController::bindInterface(platform::ui::InterfaceBindin
   }
   b.outlet("viewScrollView", viewScrollView);
   b.action("goBack:", [this](platform::ui::View&) { dismissViewController(true); });
-  b.action("goShop:", [this](platform::ui::View&) {
-    DVXAlertView::presentWarningWithTitle("Shop", "The shop is not available in this version.", std::nullopt, *this);
-  });
+  b.action("goShop:", [this](platform::ui::View&) { presentShopScreen(); });
 }
 
 void HolidayPickWorldViewController::viewDidLoad() {
   BaseViewController::viewDidLoad();
+  if (viewScrollView) viewScrollView->setContentSize(platform::ui::Size(Utils::isIpad() ? 1272 : 2057, 0));
   for (auto& [world, label] : stars) {
     Utils::formatStarsLabelToAvengeanceFont(label.get(), 11, platform::ui::Color::rgba(133 / 255.f, 60 / 255.f, 9 / 255.f, 1));
   }

@@ -1,10 +1,14 @@
-// The holiday and special track packs: each pack button opens the level list on its world.
+// The holiday and special track packs: each pack button opens the level list on its world. On
+// tablets the interface file is the given one with "Ipad" appended.
 #pragma once
 
 #include <map>
 #include <memory>
 
+#include <string>
+
 #include "platform/ui/Label.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "shell/BaseViewController.hpp"
 
 namespace velkor {
@@ -13,7 +17,10 @@ class WorldViewController;
 
 class HolidayPickWorldViewController : public BaseViewController {
  public:
-  HolidayPickWorldViewController() : BaseViewController("HolidayPickWorldViewController") {}
+  HolidayPickWorldViewController() : HolidayPickWorldViewController("HolidayPickWorldViewController") {}
+  explicit HolidayPickWorldViewController(const std::string& nibName);
+
+  std::string className() const override { return "HolidayPickWorldViewController"; }
 
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
@@ -23,7 +30,7 @@ class HolidayPickWorldViewController : public BaseViewController {
   std::shared_ptr<WorldViewController> controladorMundo;
   std::map<int, std::shared_ptr<platform::ui::Label>> stars;
   std::map<int, std::shared_ptr<platform::ui::View>> badges;
-  std::shared_ptr<platform::ui::View> viewScrollView;
+  std::shared_ptr<platform::ui::ScrollView> viewScrollView;
 };
 
 }  // namespace velkor

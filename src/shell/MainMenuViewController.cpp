@@ -3,6 +3,7 @@
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "raceflow/Records.hpp"
 #include "shell/DVXAlertView.hpp"
+#include "shell/PlayMenuBViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/Utils.hpp"
 
@@ -104,8 +105,14 @@ void MainMenuViewController::setMultiplayerVisibility(bool unlocked, bool inUse)
 
 void MainMenuViewController::goPlayMenu() {
   const int group = services().abTestGroup ? services().abTestGroup("kABTest_hard_levels_as_one") : 0;
-  // The B menu of the hard-levels test is not built; every group keeps the standard world menu.
-  (void)group;
+  if (group != 0 && group != 1 && !std::dynamic_pointer_cast<PlayMenuBViewController>(controladorPlayMenu)) {
+    // The shop has no analytics object yet, so the B menu gets none.
+    auto menuB = std::make_shared<PlayMenuBViewController>(controladorPlayMenu->controladorMundo,
+                                                           controladorPlayMenu->controladorMoreGames, nullptr);
+    menuB->setServices(&services());
+    menuB->mainMenu = this;
+    controladorPlayMenu = std::move(menuB);
+  }
   presentViewController(controladorPlayMenu, true);
 }
 

@@ -1,11 +1,13 @@
 #include "shell/MenuServices.hpp"
 
 #include "platform/ui/InterfaceLoader.hpp"
+#include "shell/HardLevelsSelectionViewController.hpp"
 #include "shell/HolidayPickWorldViewController.hpp"
 #include "shell/LockedWorldPopUpViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/MoreGamesViewController.hpp"
 #include "shell/MultiPurposePopUpViewController.hpp"
+#include "shell/PlayMenuBViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
 
@@ -21,6 +23,9 @@ const bool kRegistered = [] {
   known<MainMenuViewController>("MainMenuViewController");
   known<PlayMenuViewController>("PlayMenuViewController");
   known<WorldViewController>("WorldViewController");
+  known<HardLevelsSelectionViewController>("HardLevelsSelectionViewController");
+  platform::ui::InterfaceLoader::registerOwnerClass(
+      "PlayMenuBViewController", [] { return std::make_shared<PlayMenuBViewController>(nullptr, nullptr, nullptr); });
   known<HolidayPickWorldViewController>("HolidayPickWorldViewController");
   known<LockedWorldPopUpViewController>("LockedWorldPopUpViewController");
   known<MultiPurposePopUpViewController>("MultiPurposePopUpViewController");

@@ -89,11 +89,6 @@ PickWorldViewController::LockedPrompt PickWorldViewController::lockedPrompt(int 
 
 Records* PickWorldViewController::records() const { return services().recordsOrNull(); }
 
-void PickWorldViewController::viewDidLoad() {
-  BaseViewController::viewDidLoad();
-  doAnimationForWorld = -1;
-}
-
 void PickWorldViewController::showLock(platform::ui::View* lock, int world, bool bought) {
   if (!lock || world == doAnimationForWorld) return;
   Records* r = records();

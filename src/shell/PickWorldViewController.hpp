@@ -40,8 +40,6 @@ class PickWorldViewController : public BaseViewController {
   static std::string getWorldProductKey(int world, bool paidEdition);
   static const char* achievementGroupOfWorld(int world);
 
-  void viewDidLoad() override;
-
   void tryToGoToWorld(int world, const std::string& group, platform::ui::View* lock);
   void popUpMundoLocked(int have, int need, const AchievementGroup* group, int world);
   void showLock(platform::ui::View* lock, int world, bool bought);
@@ -58,6 +56,8 @@ class PickWorldViewController : public BaseViewController {
   /// The level list every picker presents.
   std::shared_ptr<WorldViewController> controladorMundo;
   std::shared_ptr<platform::ui::ScrollView> scrollView;
+  /// Each picker clears it when its view loads, except the hard-worlds screen, which is armed
+  /// before its view exists.
   int doAnimationForWorld = -1;
   /// The world buttons' actions by world number, for the unlock animation's prompt.
   std::map<int, std::function<void()>> worldActions;

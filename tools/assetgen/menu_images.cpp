@@ -1,6 +1,7 @@
 // The menus' images, at twice the point size, in the race's palette: the title and level-list
-// backgrounds (sky, layered hills, a plank track), the holiday background, the six world cards and
-// the holiday card, and the small lock, star, empty star, tick, "new" and "2" badges.
+// backgrounds (sky, layered hills, a plank track), the holiday background, the six world cards, the
+// holiday card, the hard-levels card (the six hard worlds on one card), and the small lock, star,
+// empty star, tick, "new" and "2" badges.
 #include <cmath>
 #include <string>
 
@@ -55,24 +56,64 @@ void background(const std::filesystem::path& file, int w, int h, Rgb skyTop, Rgb
   c.save(file);
 }
 
-void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far, Rgb near, Rgb ground) {
-  const int w = 300, h = 380;
-  Canvas c(w, h);
-  cairo_t* cr = c.cr();
-  roundedRect(cr, 4, 4, w - 8, h - 8, 26);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  landscape(cr, w, h, skyTop, skyBottom, far, near, ground);
-  cairo_restore(cr);
+struct World {
+  const char* name;
+  Rgb top, bottom, far, near, ground;
+};
+
+constexpr int kCardW = 300, kCardH = 380;
+
+// The card's border and its two bands: the title band above, the star band below.
+void cardFrame(cairo_t* cr) {
+  roundedRect(cr, 4, 4, kCardW - 8, kCardH - 8, 26);
   cairo_set_line_width(cr, 7);
   cairo_set_source_rgb(cr, 1.0, 0.62, 0.16);
   cairo_stroke(cr);
-  roundedRect(cr, 14, 14, w - 28, 56, 14);
+  roundedRect(cr, 14, 14, kCardW - 28, 56, 14);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
   cairo_fill(cr);
-  roundedRect(cr, 14, h - 76, w - 28, 60, 14);
+  roundedRect(cr, 14, kCardH - 76, kCardW - 28, 60, 14);
   cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.85);
   cairo_fill(cr);
+}
+
+void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far, Rgb near, Rgb ground) {
+  Canvas c(kCardW, kCardH);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 4, 4, kCardW - 8, kCardH - 8, 26);
+  cairo_save(cr);
+  cairo_clip(cr);
+  landscape(cr, kCardW, kCardH, skyTop, skyBottom, far, near, ground);
+  cairo_restore(cr);
+  cardFrame(cr);
+  c.save(file);
+}
+
+// The hard-levels card: a night landscape with the six hard worlds as small tiles, two rows of three.
+void hardLevelsCard(const std::filesystem::path& file, const World* worlds) {
+  Canvas c(kCardW, kCardH);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 4, 4, kCardW - 8, kCardH - 8, 26);
+  cairo_save(cr);
+  cairo_clip(cr);
+  landscape(cr, kCardW, kCardH, {0.22, 0.05, 0.10}, {0.62, 0.16, 0.12}, {0.30, 0.10, 0.12}, {0.18, 0.06, 0.08},
+            {0.12, 0.05, 0.05});
+  const double tw = 72, th = 62, gap = 10, x0 = (kCardW - 3 * tw - 2 * gap) / 2, y0 = 96;
+  for (int i = 0; i < 6; ++i) {
+    const double x = x0 + (i % 3) * (tw + gap), y = y0 + (i / 3) * (th + gap);
+    const World& w = worlds[i];
+    cairo_save(cr);
+    roundedRect(cr, x, y, tw, th, 8);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    landscape(cr, tw, th, w.top, w.bottom, w.far, w.near, w.ground);
+    cairo_restore(cr);
+    roundedRect(cr, x, y, tw, th, 8);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgb(cr, 1.0, 0.80, 0.30);
+    cairo_stroke(cr);
+  }
+  cardFrame(cr);
   c.save(file);
 }
 
@@ -169,10 +210,6 @@ VELKOR_ASSET_GENERATOR(menu_images) {
              {0.36, 0.25, 0.14});
   background(outDir / "fundo_4thjuly@2x.png", 1136, 640, {0.08, 0.12, 0.35}, {0.40, 0.30, 0.55}, {0.55, 0.12, 0.16},
              {0.80, 0.80, 0.85}, {0.15, 0.20, 0.45});
-  struct World {
-    const char* name;
-    Rgb top, bottom, far, near, ground;
-  };
   const World worlds[] = {
       {"desert", {0.98, 0.70, 0.35}, {1.0, 0.90, 0.60}, {0.85, 0.60, 0.30}, {0.75, 0.48, 0.22}, {0.62, 0.40, 0.18}},
       {"artic", {0.55, 0.75, 0.95}, {0.92, 0.97, 1.0}, {0.85, 0.92, 0.98}, {0.95, 0.98, 1.0}, {0.70, 0.80, 0.90}},
@@ -185,6 +222,7 @@ VELKOR_ASSET_GENERATOR(menu_images) {
   for (const World& w : worlds) {
     card(outDir / (std::string("vk_stageselect_card_") + w.name + "@2x.png"), w.top, w.bottom, w.far, w.near, w.ground);
   }
+  hardLevelsCard(outDir / "vk_stageselect_card_hardlevels@2x.png", worlds);
   star(outDir / "menu_star@2x.png", true);
   star(outDir / "menu_star_empty@2x.png", false);
   lock(outDir / "menu_lock@2x.png");

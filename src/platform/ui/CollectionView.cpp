@@ -107,6 +107,13 @@ void CollectionView::recycle(const IndexPath& path) {
   cells_.recycle(cell);
 }
 
+void CollectionView::boundsSizeChanged(Size oldSize) {
+  ScrollView::boundsSizeChanged(oldSize);
+  if (!loaded_ || !layout.invalidatesOnBoundsChange) return;
+  reloadData();
+  setNeedsLayout();
+}
+
 void CollectionView::layoutSubviews() {
   if (!loaded_) reloadData();
   else layoutCells();

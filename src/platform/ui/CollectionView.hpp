@@ -43,6 +43,8 @@ struct CollectionViewFlowLayout {
   double minimumInteritemSpacing = 10;
   EdgeInsets sectionInset;
   Direction scrollDirection = Direction::Vertical;
+  /// Lay the items out again whenever the view's bounds size changes.
+  bool invalidatesOnBoundsChange = false;
 };
 
 class CollectionView : public ScrollView {
@@ -77,6 +79,7 @@ class CollectionView : public ScrollView {
 
  protected:
   void didScroll() override { layoutCells(); }
+  void boundsSizeChanged(Size oldSize) override;
 
  private:
   void layoutCells();
