@@ -10,6 +10,7 @@
 
 #include "AppScriptCommands.hpp"
 #include "SdlEvents.hpp"
+#include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "platform/gl/OffscreenSurface.hpp"
 #include "platform/gl/PngCodec.hpp"
@@ -174,6 +175,11 @@ void Program::makeRaceScreen() {
   GameViewController::Collaborators c;
   c.applicationIsActive = [this] { return life_ && life_->state() == DesktopLifecycle::State::Active; };
   c.input = &platform::DesktopInput::shared();
+  c.closeSinglePlayerLevel = [] {
+    if (const auto& analytics = raceState().analytics) analytics->closeSinglePlayerLevel();
+  };
+  c.multiplayerNext = [] { GameLogic::multiplayerNext(); };
+  c.checkUnlockedNextWorld = [] { GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation(); };
   raceScreen_ = std::make_shared<GameViewController>(std::move(c));
   raceScreen_->awakeFromNib();
   launcher_ = std::make_unique<GameViewControllerLauncher>(*raceScreen_);

@@ -1,8 +1,10 @@
 // The game's analytics events as the rest of the program sends them: `sendEvent` goes to both
-// analytics back ends, `logEvent` is the analytics service client's own event call. For now the
+// analytics back ends, `logEvent` is the analytics service client's own event call, and a
+// one-time event goes out once per installation under the name "OneTime_" + name. For now the
 // events are kept in memory, in order, for the delivery layer to take.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -10,6 +12,10 @@
 #include "platform/foundation/PlistValue.hpp"
 
 namespace velkor {
+
+namespace platform {
+class UserDefaults;
+}
 
 class GameAnalytics {
  public:
@@ -20,6 +26,10 @@ class GameAnalytics {
     Destination destination = Destination::BothBackEnds;
   };
 
+  /// `defaults` keeps the names of the one-time events already sent; none: the user's standard
+  /// defaults, opened when the first one-time event is sent.
+  explicit GameAnalytics(platform::UserDefaults* defaults = nullptr);
+
   /// The analytics of the run.
   static GameAnalytics& shared();
 
@@ -28,6 +38,9 @@ class GameAnalytics {
   static void sendEvent(const std::string& name, platform::PlistValue::Dictionary parameters) {
     shared().record(name, std::move(parameters));
   }
+  static void sendOneTimeEvent(const std::string& name, platform::PlistValue::Dictionary parameters = {}) {
+    shared().sendOnce(name, std::move(parameters));
+  }
 
   void record(const std::string& name, platform::PlistValue::Dictionary parameters,
               Destination destination = Destination::BothBackEnds);
@@ -35,13 +48,19 @@ class GameAnalytics {
   void logEvent(const std::string& name, platform::PlistValue::Dictionary parameters) {
     record(name, std::move(parameters), Destination::ServiceClient);
   }
+  /// Sends "OneTime_" + name unless that name was sent before on this installation.
+  void sendOnce(const std::string& name, platform::PlistValue::Dictionary parameters);
 
   std::vector<Event> events() const;
   /// Hands over the events recorded so far and forgets them.
   std::vector<Event> takeEvents();
 
  private:
+  platform::UserDefaults& defaults();
+
   mutable std::mutex mutex_;
+  std::mutex oneTimeMutex_;
+  platform::UserDefaults* defaults_;
   std::vector<Event> events_;
 };
 

@@ -152,7 +152,25 @@ class GameLogic {
   static void commomFimDaFaseSinglePlayer();
   static void showFimDaFasePopups(int stars);
   static void skipWatch();
+  /// While a replay is watched: reloads the level, so the replay starts again.
+  static void replayWatchSinglePlayer();
+  static void replayWatchMultiplayer();
+  /// Shows the race result panel again after a replay's result.
+  static void returnFimDaFaseSinglePlayer();
+  /// After the last level of worlds 1 to 9, arms the world menu's unlock animation of the next
+  /// world when that world was never played; otherwise disarms it.
+  static void checkIfHasToPrepareForUnlockedNextWorldAnimation();
+  /// With the extra-precision setting on, every "%.2f" and then every "%.1f" becomes "%.4f".
+  static std::string expandTimePrecision(const std::string& format);
   static void multiplayerRetry();
+  /// The World Cup coins of a multiplayer result, paid once per result while the event is on.
+  static void setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins);
+  /// Refreshes the retries in stock shown on the multiplayer panel.
+  static void updateFimDaFaseMultiplayer();
+  /// Spends a bought retry and races the turn again from its first attempt.
+  static void attemptRetryMultiplayerGame();
+  /// Leaves the multiplayer panel for the multiplayer flow.
+  static void multiplayerNext();
   static void addOneToAchievementByKey(const std::string& key);
   static void resetAchievementByKey(const std::string& key);
   static void setNumberForAchievementList(int number, const std::string& key);

@@ -1,7 +1,9 @@
 // Every race end: the common part, the built-in and special-pack single-player end with its
 // popups, and the end of a watched replay.
 #include <cmath>
+#include <string_view>
 
+#include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "race/GameLogic.hpp"
 #include "race/levels/StarTimes.hpp"
@@ -20,6 +22,9 @@
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shell/AppDelegate.hpp"
 #include "userlevels/EasterEggsManager.hpp"
+#include "shell/PickWorldViewController.hpp"
+#include "shell/WorldViewController.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
@@ -66,6 +71,8 @@ void fimSinglePlayerConcluido(RaceState& s) {
   } else {
     rel.levelCleard = std::to_string(s.level);
     OneTimeStartFinishLevelEventManager::instance().finishLevel(s.level, s.world);
+    if (s.analytics) s.analytics->wonSinglePlayerLevelWithStars(estrelas, s.raceTime);
+    rel.analytics.push_back("wonSinglePlayerLevel");
     SimpleAudioController::getInstance().effectWin();
   }
   static const char* const kAlcancou[] = {"Conseguiu 1 estrela", "Conseguiu 2 estrelas", "Conseguiu 3 estrelas"};
@@ -99,8 +106,15 @@ void fimSinglePlayerFalhou(RaceState& s) {
   RaceEndReport& rel = raceEndReport();
   rel.end = "single-player failed";
   s.attemptsOnLevel = s.brakeUsed ? 0 : s.attemptsOnLevel + 1;
+  raceFlowServices().shop().gameOverFase(s.level, s.world);
+  rel.recordsWritten.push_back("shop failed level");
   rel.levelCleard = "Try again...";
   RaceAnalytics::shared().eventoFlurryE("Game over");
+  if (s.gameState == kGameStateFailed) {
+    const CorpoMoto& chassi = s.moto.chassi();
+    if (s.analytics) s.analytics->diedOnSinglePlayerAt(static_cast<double>(chassi.x), static_cast<double>(chassi.y));
+    rel.analytics.push_back("diedOnSinglePlayer");
+  }
   GameLogic::setGameState(kGameStateFinished);
   // The race screen's retry: the level restarts at once.
   GameLogic::recarregaFase();
@@ -152,12 +166,44 @@ void GameLogic::fimDaFase() {
 }
 
 void GameLogic::fimDaFaseWatchSinglePlayer() {
+  RaceState& s = raceState();
   raceEndReport().end = "replay watched";
   setGameState(kGameStateFinished);
+  if (s.analytics) s.analytics->endOfReplayDisplayed();
+  raceEndReport().analytics.push_back("endOfReplayDisplayed");
+}
+
+void GameLogic::returnFimDaFaseSinglePlayer() {
+  GameViewController* screen = AppDelegate::sharedInstance().controladorJogo();
+  if (!screen) return;
+  screen->showFimDaFaseView();
+  if (screen->fimDaFaseRaceView) screen->fimDaFaseRaceView->setHidden(false);
 }
 
 void GameLogic::skipWatch() {
   if (raceState().isWatching) fimDaFase();
+}
+
+void GameLogic::replayWatchSinglePlayer() {
+  if (raceState().isWatching) recarregaFase();
+}
+
+void GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
+  const RaceState& s = raceState();
+  RaceFlowServices& servicos = raceFlowServices();
+  const Records* records = servicos.records();
+  const bool anima = s.level == 8 && s.world <= 9 && records && records->vezesJogadasMundo(s.world + 1) == 0;
+  if (s.controladorMundo) s.controladorMundo->setJustUnlockedNextWorld(anima);
+  if (PickWorldViewController* menu = servicos.playMenu()) menu->doAnimationForWorld = anima ? s.world + 1 : -1;
+}
+
+std::string GameLogic::expandTimePrecision(const std::string& format) {
+  if (!AppDelegate::sharedInstance().extraPrecision()) return format;
+  std::string out = format;
+  for (const std::string_view from : {"%.2f", "%.1f"}) {
+    for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + 4)) out.replace(at, 4, "%.4f");
+  }
+  return out;
 }
 
 void GameLogic::commomFimDaFaseSinglePlayer() {}
@@ -176,7 +222,9 @@ void GameLogic::showFimDaFasePopups(int s) {
       mostrou = true;
     };
     if (s == 3 && pedeAvaliacao && records->vezesJogadas() >= 7) {
-      tenta("popUpRating");
+      servicos.showPopup("popUpRating");
+      rel.popups.push_back("popUpRating");
+      mostrou = true;
     } else if (!pedeAvaliacao && records) {
       if (records->isMultiplayerUnlocked() && records->nEstrelas() >= 9 && servicos.shouldUseMultiplayer()) {
         tenta("popUpUnlockMultiplayer");
@@ -194,8 +242,15 @@ void GameLogic::showFimDaFasePopups(int s) {
         }
       }
     }
+    // Nothing of the race's own came up and the rating is not due: the shop's level offers may.
     const bool podeOferecer = !mostrou && !pedeAvaliacao;
-    if (podeOferecer) rel.popups.push_back("cleared level offers");
+    ShopViewController& loja = servicos.shop();
+    loja.clearedFase(corrida.level, corrida.world, podeOferecer);
+    rel.recordsWritten.push_back("shop cleared level");
+    if (podeOferecer) {
+      rel.popups.push_back("cleared level offers");
+      if (loja.showClearedLevelOffers()) rel.popups.push_back("shop offer");
+    }
   });
 }
 

@@ -1,9 +1,11 @@
 // The ends of races on level data: user-made levels and daily tracks.
+#include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "race/GameLogic.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/AchievementsManager.hpp"
 #include "raceflow/BestRaceInformationManager.hpp"
+#include "raceflow/BikeCatalogue.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -40,6 +42,11 @@ void GameLogic::fimDaFaseCustomLevel() {
   if (s.gameState != kGameStatePlaying) {
     rel.levelCleard = "Try again...";
     termina();
+    if (s.analytics) {
+      s.analytics->startRaceWithType(1);
+      s.analytics->startUserCreatedLevelWithSource(0, BikeCatalogue::getBikeName(bikeTypeFromStoreState()));
+    }
+    rel.analytics.push_back("startRace");
     rel.analytics.push_back("startUserCreatedLevelWithSource");
     carregaFaseCustom(s.customLevelData);
     commomFimDaFaseSinglePlayer();
@@ -56,6 +63,9 @@ void GameLogic::fimDaFaseCustomLevel() {
   const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;
   const int estrelas = estrelasGanhas();
   rel.stars = estrelas;
+  // Reported with the best time loaded at the start, not this race's.
+  if (s.analytics) s.analytics->wonSinglePlayerLevelWithStars(estrelas, s.bestTime);
+  rel.analytics.push_back("wonSinglePlayerLevel");
   setGameState(kGameStateFinished);
   int estrelasAGuardar = guardado.stars;
   if (estrelas < 1) {

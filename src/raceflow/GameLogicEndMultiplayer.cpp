@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "config/VelkorAnalytics.hpp"
 #include "fest/model/RaceProtocol.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "race/BikeHandling.hpp"
 #include "race/GameLogic.hpp"
@@ -14,6 +16,11 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/Records.hpp"
 #include "userlevels/EasterEggsManager.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shop/ShopViewController.hpp"
+#include "worldcup/SoftWallet.hpp"
+#include "worldcup/WCSoftAlreadyGivenManager.hpp"
+#include "worldcup/WorldCupAvailabilityManager.hpp"
 
 namespace velkor {
 
@@ -21,8 +28,15 @@ namespace {
 
 std::string duasCasas(float t) {
   char texto[32];
-  std::snprintf(texto, sizeof texto, "%.2fs", static_cast<double>(t));
+  std::snprintf(texto, sizeof texto, GameLogic::expandTimePrecision("%.2fs").c_str(), static_cast<double>(t));
   return texto;
+}
+
+// The opponent's recorded race, when this race has one to compare with.
+std::shared_ptr<DadosCorrida> corridaDoAdversario(const RaceState& s) {
+  if (s.corridasAdversarios.empty() || !s.corridasAdversarios.front()) return nullptr;
+  if (!s.hasOpponentGhosts && !s.isWatching) return nullptr;
+  return s.corridasAdversarios.front()->dadosCorrida();
 }
 
 }  // namespace
@@ -31,11 +45,9 @@ void GameLogic::fimDaFaseMultiplayer() {
   RaceState& s = raceState();
   RaceEndReport& rel = raceEndReport();
   RaceFlowServices& servicos = raceFlowServices();
-  std::shared_ptr<DadosCorrida> corridaAdversario;
-  if (!s.corridasAdversarios.empty() && s.corridasAdversarios.front()) {
-    if (s.hasOpponentGhosts || s.isWatching) corridaAdversario = s.corridasAdversarios.front()->dadosCorrida();
-  }
+  const std::shared_ptr<DadosCorrida> corridaAdversario = corridaDoAdversario(s);
   clearComments();
+  updateFimDaFaseMultiplayer();
   const bool falhou = s.gameState == kGameStateFailed;
   if (!s.isWatching) {
     const float b = s.bestTime;
@@ -79,6 +91,7 @@ void GameLogic::fimDaFaseMultiplayer() {
     for (std::size_t k = 0; k < s.collectedEggs.size(); ++k) ovos.increaseBonusEggs();
     rel.recordsWritten.push_back("bonus eggs");
   }
+  if (!isTournaments()) rel.popups.push_back("interstitial EndGame");
   if (s.raceDelegate) {
     rel.end = "tournament";
     if (s.corridaMinhaBest) {
@@ -120,6 +133,7 @@ void GameLogic::fimDaFaseMultiplayer() {
   rel.resultCode = r;
   switch (r) {
     case 2:
+      setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(0);
       rel.multiplayerClearedText = "You lose!";
       if (!s.isWatching) ++s.myLosses;
       break;
@@ -127,13 +141,25 @@ void GameLogic::fimDaFaseMultiplayer() {
       rel.multiplayerClearedText = "Race sent";
       textoAdversario = "- - -";
       break;
-    case 0: rel.multiplayerClearedText = "It is a tie!"; break;
+    case 0:
+      setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(1);
+      rel.multiplayerClearedText = "It is a tie!";
+      break;
     default:
+      setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(3);
       rel.multiplayerClearedText = "You win!";
       if (!s.isWatching) ++s.myWins;
       break;
   }
-  rel.analytics.push_back(r == -1 ? "cancelMultiplayerRace" : "finishMultiplayerRace");
+  if (r == -1) {
+    if (s.analytics) s.analytics->cancelMultiplayerRace();
+    rel.analytics.push_back("cancelMultiplayerRace");
+  } else if (!AppDelegate::sharedInstance().isFestOpen()) {
+    // The analytics result: 1 win, 2 loss, 3 tie.
+    const int resultado = r == 0 ? 3 : r;
+    if (s.analytics) s.analytics->finishMultiplayerRaceWithVictories(s.myWins, s.myLosses, a, b, resultado);
+    rel.analytics.push_back("finishMultiplayerRace");
+  }
   setGameState(kGameStateFinished);
   s.turnResultGiven = true;
   MultiplayerFlowManager& fluxo = servicos.multiplayerFlow();
@@ -148,13 +174,74 @@ void GameLogic::fimDaFaseMultiplayer() {
   }
   if (s.timeOut) meuTempo = "Out of time!";
   rel.levelCleard = meuTempo + " / " + textoAdversario;
-  if (r >= 0 && !s.isWatching) {
-    if (r == 1 && a == 3) {
+  // The last-life achievement; a turn sent before the opponent raced keeps its attempt number
+  // for the watched result.
+  MultiplayerConfiguration& configuracao = servicos.multiplayerConfiguration();
+  const std::string jogo = servicos.currentGameId();
+  const int n = s.isWatching ? configuracao.getTurnWhenDiedByGameId(jogo) : a;
+  if (n >= 0 && r >= 0) {
+    if (r == 1 && n == s.maxAttempts) {
       addOneToAchievementByKey("kAchivWinXTimesInLastLifeMultiplayer");
     } else {
       resetAchievementByKey("kAchivWinXTimesInLastLifeMultiplayer");
     }
   }
+  if (r == -1 && n >= 0) configuracao.setTurnWhenDiedByGameId(jogo, n);
+}
+
+void GameLogic::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) {
+  RaceFlowServices& servicos = raceFlowServices();
+  const WorldCupAvailabilityManager* copa = servicos.worldCupManager();
+  if (!copa || !copa->isAvailable()) return;
+  RaceEndReport& rel = raceEndReport();
+  const RaceState& s = raceState();
+  if (coins > 0) {
+    const std::shared_ptr<DadosCorrida> adversario = corridaDoAdversario(s);
+    const float outroTempo = adversario ? adversario->tempo() : 0;
+    const std::string jogo = servicos.currentGameId();
+    WCSoftAlreadyGivenManager dados(servicos.defaults());
+    if (dados.shouldGiveCoinsToGameId(jogo, s.world, s.level, s.bestTime, outroTempo)) {
+      servicos.coinWallet()->increaseValue(static_cast<std::uint64_t>(coins));
+      dados.gaveCoinsToGameId(jogo, s.world, s.level, s.bestTime, outroTempo);
+      rel.coinsPaid = true;
+      rel.recordsWritten.push_back("world cup coins");
+    }
+  }
+  rel.coinReward = coins;
+}
+
+void GameLogic::updateFimDaFaseMultiplayer() {
+  raceEndReport().retriesInStock = raceState().isWatching ? -1 : raceFlowServices().shop().estoqueDeRetry();
+}
+
+void GameLogic::attemptRetryMultiplayerGame() {
+  RaceState& s = raceState();
+  RaceFlowServices& servicos = raceFlowServices();
+  ShopViewController& loja = servicos.shop();
+  if (!s.isMultiplayer || s.isWatching || loja.estoqueDeRetry() < 1) return;
+  s.attempt = 1;
+  s.replaceLastResult = true;
+  if (s.lastTurnResult == 2) --s.myLosses;
+  if (s.lastTurnResult == 1) --s.myWins;
+  loja.setEstoqueDeRetry(loja.estoqueDeRetry() - 1);
+  servicos.saveRecords();
+  recarregaFase();
+  s.maxAttempts = bikeInfo_isExtraChance(s.playerBikeInfo.get()) ? 4 : 3;
+  if (s.analytics) s.analytics->retryMultiplayerRace();
+}
+
+void GameLogic::multiplayerNext() {
+  RaceState& s = raceState();
+  if (s.gameState != kGameStateEnded) {
+    s.meuNome.clear();
+    termina();
+  }
+  raceFlowServices().multiplayerFlow().finishedViewingResults();
+}
+
+void GameLogic::replayWatchMultiplayer() {
+  const RaceState& s = raceState();
+  if (s.isWatching && s.isMultiplayer) recarregaFase();
 }
 
 std::shared_ptr<MultiplayerAchievementsPendingResults> GameLogic::getAchievementsFromMultiplayerReplayWithResult(int r) {

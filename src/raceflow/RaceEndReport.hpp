@@ -21,6 +21,12 @@ struct RaceEndReport {
   std::vector<std::string> recordsWritten;
   std::vector<std::string> popups;
   std::vector<std::string> analytics;
+  /// The World Cup coin reward shown on the multiplayer panel (−1: none shown) and whether it
+  /// was paid (it is paid once per result).
+  int coinReward = -1;
+  bool coinsPaid = false;
+  /// The retries in stock the multiplayer panel shows (−1: hidden while watching).
+  int retriesInStock = -1;
 };
 
 /// The report of the process's last race end; cleared when a race end begins.

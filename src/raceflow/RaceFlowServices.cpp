@@ -3,12 +3,19 @@
 #include <random>
 
 #include "config/RemoteConfig.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "platform/ui/Application.hpp"
 #include "raceflow/BestRaceInformationManager.hpp"
+#include "raceflow/GameViewController.hpp"
 #include "raceflow/Records.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/MainMenuViewController.hpp"
+#include "shell/PlayMenuViewController.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/MyTracksManager.hpp"
+#include "worldcup/SoftWallet.hpp"
 
 namespace velkor {
 
@@ -21,6 +28,19 @@ RaceFlowServices RaceFlowServices::padrao() {
   s.myTracks = []() -> MyTracksManager& { return MyTracksManager::sharedInstance(); };
   s.multiplayerFlow = []() -> MultiplayerFlowManager& { return MultiplayerFlowManager::sharedFlowManager(); };
   s.easterEggs = []() -> EasterEggsManager& { return EasterEggsManager::getInstance(); };
+  s.multiplayerConfiguration = []() -> MultiplayerConfiguration& {
+    return MultiplayerConfiguration::sharedMultiplayerConfiguration();
+  };
+  s.currentGameId = [] { return GameLevelManager::sharedGameLevelManager().currentGameId(); };
+  s.shop = []() -> ShopViewController& { return AppDelegate::sharedInstance().controladorLoja(); };
+  s.worldCupManager = []() -> WorldCupAvailabilityManager* { return nullptr; };
+  s.coinWallet = [] { return std::make_unique<SoftWallet>(); };
+  s.defaults = []() -> platform::UserDefaults& { return AppDelegate::sharedInstance().defaults(); };
+  s.playMenu = []() -> PickWorldViewController* {
+    const auto& window = platform::ui::Application::shared().keyWindowPointer();
+    auto* title = window ? dynamic_cast<MainMenuViewController*>(window->rootViewController()) : nullptr;
+    return title ? title->controladorPlayMenu.get() : nullptr;
+  };
   s.saveRecords = [] { AppDelegate::sharedInstance().saveRecords(); };
   s.runLater = [](double, std::function<void()> block) { block(); };
   s.percentil = [] {
@@ -34,7 +54,14 @@ RaceFlowServices RaceFlowServices::padrao() {
   s.abTestGroup = [](const std::string&) { return 0; };
   s.percentageToShowEggOnMultiplayer = [] { return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer(); };
   s.shouldUseMultiplayer = [] { return false; };
-  s.showPopup = [](const std::string&) { return true; };
+  // The notices the race screen has; the others are not built yet and count as shown.
+  s.showPopup = [](const std::string& popup) {
+    GameViewController* screen = AppDelegate::sharedInstance().controladorJogo();
+    if (popup == "popUpUnlockMultiplayer") return screen && screen->popUpUnlockMultiplayer();
+    if (popup == "popUpUnlockTournaments") return screen && screen->popUpUnlockTournaments();
+    if (popup == "popUpUnlockUserCreatedLevels") return screen && screen->popUpUnlockUserCreatedLevels();
+    return true;
+  };
   s.produceGiftCard = [](int, int) { return false; };
   return s;
 }

@@ -1,18 +1,29 @@
 // The collaborators the race starts and ends reach: the progress, the best-race files, the user
-// levels' store, the multiplayer flow, the save file and the end popups. The process-wide set
+// levels' store, the multiplayer flow and settings, the shop, the World Cup coin reward, the save
+// file, the end popups and the world menu's unlock animation. The process-wide set
 // answers the application's own; tests and tools hand in fresh ones over their own folders.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace velkor {
 
+namespace platform {
+class UserDefaults;
+}
+
 class BestRaceInformationManager;
 class EasterEggsManager;
+class MultiplayerConfiguration;
 class MultiplayerFlowManager;
 class MyTracksManager;
+class PickWorldViewController;
 class Records;
+class ShopViewController;
+class SoftWallet;
+class WorldCupAvailabilityManager;
 
 struct RaceFlowServices {
   /// The progress; none before the deferred start (then nothing is counted or stored).
@@ -22,6 +33,18 @@ struct RaceFlowServices {
   std::function<MultiplayerFlowManager&()> multiplayerFlow;
   /// The egg hunt: the eggs a level start places and the eggs a race end reports.
   std::function<EasterEggsManager&()> easterEggs;
+  std::function<MultiplayerConfiguration&()> multiplayerConfiguration;
+  /// The id of the multiplayer game being played or viewed; empty for none.
+  std::function<std::string()> currentGameId;
+  std::function<ShopViewController&()> shop;
+  /// The World Cup manager; none until the World Cup start barrier has completed.
+  std::function<WorldCupAvailabilityManager*()> worldCupManager;
+  /// A fresh coin wallet over the stored balance.
+  std::function<std::unique_ptr<SoftWallet>()> coinWallet;
+  /// The user defaults of the player's flags and counters.
+  std::function<platform::UserDefaults&()> defaults;
+  /// The world menu that plays the next world's unlock animation; none while it does not exist.
+  std::function<PickWorldViewController*()> playMenu;
   /// Writes the save file.
   std::function<void()> saveRecords;
   /// Runs `block` on the main queue after `seconds`.

@@ -42,7 +42,9 @@ AppDelegate& AppDelegate::sharedInstance() {
 
 AppDelegate::AppDelegate(Context c)
     : controladorLoja_(std::make_unique<ShopViewController>()),
-      ownServices_(c.services ? nullptr : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition)),
+      ownServices_(c.services ? nullptr
+                              : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition,
+                                                               [this]() -> platform::UserDefaults& { return defaults(); })),
       mainLoop_(c.mainLoop),
       deviceClock_(std::move(c.deviceClock)),
       defaults_(c.defaults),

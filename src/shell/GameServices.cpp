@@ -1,7 +1,10 @@
 #include "shell/GameServices.hpp"
 
 #include "config/RemoteConfig.hpp"
+#include "config/GameAnalytics.hpp"
+#include "config/VelkorAnalytics.hpp"
 #include "race/GameLogic.hpp"
+#include "raceflow/RaceAnalytics.hpp"
 #include "raceflow/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
@@ -26,6 +29,15 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::AudioOnMenuStart:
       SimpleAudioController::getInstance().onMenuStart();
+      break;
+    case ShellCall::AnalyticsCreate:
+      analytics_ = std::make_shared<VelkorAnalytics>(GameAnalytics::shared(), defaults_());
+      break;
+    case ShellCall::AnalyticsCloseMultiplayerRace:
+      if (analytics_) analytics_->closeMultiplayerRace();
+      break;
+    case ShellCall::AnalyticsHandedOut:
+      if (analytics_) RaceAnalytics::shared().setAnalytics(analytics_);
       break;
     case ShellCall::RecordsCreate:
       records_ = std::make_unique<Records>(Records::gameEnvironment(&shop_, paidEdition_));

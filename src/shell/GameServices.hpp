@@ -2,11 +2,13 @@
 // keeps the stand-in answers of AppServices.
 // Implements: SimpleAudioController init/onBecomeActive/onResignActive/onMenuStart and its two
 // volumes, GameLogic.setAccel, the progress records (made, restored, reset, serialised, stars),
-// the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave.
-// Not yet: analytics, shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
+// the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
+// analytics vocabulary object (made, handed to the race, its pending multiplayer race closed).
+// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "raceflow/Records.hpp"
@@ -15,10 +17,17 @@
 namespace velkor {
 
 class ShopViewController;
+class VelkorAnalytics;
+
+namespace platform {
+class UserDefaults;
+}
 
 class GameServices final : public AppServices {
  public:
-  GameServices(ShopViewController& shop, bool paidEdition) : shop_(shop), paidEdition_(paidEdition) {}
+  /// `defaults`: the application's user defaults, where the analytics keep their state.
+  GameServices(ShopViewController& shop, bool paidEdition, std::function<platform::UserDefaults&()> defaults)
+      : shop_(shop), paidEdition_(paidEdition), defaults_(std::move(defaults)) {}
 
   void call(ShellCall call, bool flag) override;
   void setAccel(const Accel& accel) override;
@@ -28,6 +37,7 @@ class GameServices final : public AppServices {
   void setSoundFXVolumeController(float volume) override;
   int totalStars() override;
   Records* recordsJogo() override { return records_.get(); }
+  const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
   platform::PlistValue::Array serializeRecords() override;
   void iniciaRecords(const platform::PlistValue::Array& progress) override;
   void resetRecords() override;
@@ -35,7 +45,9 @@ class GameServices final : public AppServices {
  private:
   ShopViewController& shop_;
   bool paidEdition_;
+  std::function<platform::UserDefaults&()> defaults_;
   std::unique_ptr<Records> records_;
+  std::shared_ptr<VelkorAnalytics> analytics_;
 };
 
 }  // namespace velkor

@@ -4,11 +4,32 @@
 #include "raceflow/Achievement.hpp"
 #include "raceflow/AchievementGroup.hpp"
 #include "raceflow/AchievementsManager.hpp"
+#include "raceflow/GameViewController.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
+#include "shell/AppDelegate.hpp"
 #include "shell/BaseViewController.hpp"
 #include "shop/AchievementGroupBike.hpp"
 
 namespace velkor {
+
+namespace {
+
+constexpr std::size_t kArrayEntries = 43;
+constexpr std::size_t kCountersRead = 11;
+enum Entry : std::size_t { kNoAds = 3, kRetries = 4, kBonusStars = 5, kSpent = 9, kLevelsPlayed = 10, kPrices = 33 };
+
+platform::PlistValue placeholder(std::size_t entry) {
+  switch (entry) {
+    case kRetries:
+    case kBonusStars:
+    case kSpent:
+    case kLevelsPlayed: return platform::PlistValue(0);
+    case kPrices: return platform::PlistValue(platform::PlistValue::Dictionary{});
+    default: return platform::PlistValue(false);
+  }
+}
+
+}  // namespace
 
 void ShopViewController::setInUse(int bikeType, bool inUse) {
   if (bikeType >= 0 && bikeType < kTipos) inUse_[static_cast<std::size_t>(bikeType)] = inUse;
@@ -18,13 +39,94 @@ void ShopViewController::setOwned(int bikeType, bool owned) {
   if (bikeType >= 0 && bikeType < kTipos) owned_[static_cast<std::size_t>(bikeType)] = owned;
 }
 
+std::vector<int> ShopViewController::ownedBikes() const {
+  std::vector<int> bikes;
+  for (int t = 0; t < kTipos; ++t) {
+    if (isOwned(t)) bikes.push_back(t);
+  }
+  return bikes;
+}
+
+platform::PlistValue::Array ShopViewController::toArray() const {
+  platform::PlistValue::Array a = saved_;
+  for (std::size_t i = a.size(); i < kArrayEntries; ++i) a.push_back(placeholder(i));
+  a[kNoAds] = comprouNoAds_;
+  a[kRetries] = estoqueDeRetry_;
+  a[kBonusStars] = estrelasBonus_;
+  a[kSpent] = gasto_;
+  a[kLevelsPlayed] = levelsPlayed_;
+  return a;
+}
+
+void ShopViewController::inicia(const platform::PlistValue::Array& array, int versaoDoArquivo) {
+  saved_ = array;
+  // An array too short for its counters changes no field.
+  if (array.size() < kCountersRead) return;
+  comprouNoAds_ = array[kNoAds].boolValue();
+  estoqueDeRetry_ = static_cast<int>(array[kRetries].intValue());
+  estrelasBonus_ = static_cast<int>(array[kBonusStars].intValue());
+  gasto_ = static_cast<int>(array[kSpent].intValue());
+  levelsPlayed_ = static_cast<int>(array[kLevelsPlayed].intValue());
+  if (versaoDoArquivo < 18 && estoqueDeRetry_ == 0) estoqueDeRetry_ = 3;
+}
+
 void ShopViewController::reset() {
-  saved_.clear();
+  estoqueDeRetry_ = 3;
   owned_.reset();
 }
 
 AchievementsManager& ShopViewController::achievements() const {
   return announce_.achievements ? *announce_.achievements : AchievementsManager::sharedAchievementsManager();
+}
+
+void ShopViewController::gameOverFase(int, int) {
+  ++gameOvers_;
+  const int m = levelsPlayed_;
+  levelsPlayed_ = m + 1;
+  // A failed level never lands the counter on an offer point of its own.
+  static const int kPoints[] = {13, 25, 35, 45, 65, 90};
+  bool volta = m >= 100 && (m + 1) % 40 == 20;
+  for (int p : kPoints) volta = volta || m + 1 == p;
+  if (volta) levelsPlayed_ = m;
+}
+
+void ShopViewController::clearedFase(int, int, bool canShowOffer) {
+  gameOvers_ = 0;
+  ++levelsPlayed_;
+  if (!canShowOffer && hasOfferToShow()) --levelsPlayed_;
+}
+
+std::string ShopViewController::getOfferToShow() const {
+  const int n = levelsPlayed_;
+  switch (n) {
+    case 13: return "superBike";
+    case 25: return "ultraBike";
+    case 35: return "multiplayer_offer";
+    case 45: return "ghostBike";
+    case 65: return "kidsMode";
+    case 90: return "any_product";
+    default: break;
+  }
+  if (n > 100 && n % 40 == 0) return "any_product";
+  if (n > 100 && n % 40 == 20) return "multiplayer_offer";
+  return {};
+}
+
+bool ShopViewController::showClearedLevelOffers() {
+  const std::string o = getOfferToShow();
+  if (o == "multiplayer_offer") {
+    if (multiplayerOffer_) {
+      multiplayerOffer_();
+      return true;
+    }
+    GameViewController* screen = AppDelegate::sharedInstance().controladorJogo();
+    if (!screen) return false;
+    screen->popUpOfferMultiplayer();
+    return true;
+  }
+  // The bike offers are not sold yet: the point is passed by rather than held, so the counter
+  // goes on to the offers that exist.
+  return false;
 }
 
 void ShopViewController::hasCompletedAchievementGroup(AchievementGroup& group) {

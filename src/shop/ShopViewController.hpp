@@ -1,11 +1,14 @@
 // The shop: single owner of what the player has in use. So far the in-use flags of the classic
 // bikes, which the race reads several times per physics sub-step; the counters and the saved
-// array that the progress keeps with it; and the bikes that completed achievement groups earn,
-// each announced by the new-bike screen, one at a time.
+// array that the progress keeps with it (its counters at their places, the rest kept as read);
+// the multiplayer retries in stock; the level counter that times the offers between races; and
+// the bikes that completed achievement groups earn, each announced by the new-bike screen, one at
+// a time.
 #pragma once
 
 #include <bitset>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +34,32 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   void setGasto(int spent) { gasto_ = spent; }
   bool comprouNoAds() const { return comprouNoAds_; }
   void setComprouNoAds(bool bought) { comprouNoAds_ = bought; }
-  /// The shop's state as stored inside the progress.
-  platform::PlistValue::Array toArray() const { return saved_; }
-  void inicia(const platform::PlistValue::Array& array, int versaoDoArquivo) { saved_ = array; }
-  /// Fresh shop state for a new or reset progress.
+  /// Multiplayer retries in stock; a bought retry spends one.
+  int estoqueDeRetry() const { return estoqueDeRetry_; }
+  void setEstoqueDeRetry(int retries) { estoqueDeRetry_ = retries; }
+  /// The owned bike types, as the gift cards ask.
+  std::vector<int> ownedBikes() const;
+
+  /// The shop's state as stored inside the progress: 43 entries, the counters at their places.
+  platform::PlistValue::Array toArray() const;
+  void inicia(const platform::PlistValue::Array& array, int versaoDoArquivo);
+  /// Fresh shop state for a new or reset progress: 3 retries; purchases and counters kept.
   void reset();
+
+  // Level counter of the offers between races.
+  /// A failed single-player level; the world is not used.
+  void gameOverFase(int level, int mundo);
+  /// A finished level; with `canShowOffer` false a due offer is kept for the next finish.
+  void clearedFase(int level, int mundo, bool canShowOffer);
+  /// Shows the offer due at the level counter, if any; answers whether one was shown.
+  bool showClearedLevelOffers();
+  /// "multiplayer_offer", "any_product", a bike's product suffix, or empty for none.
+  std::string getOfferToShow() const;
+  bool hasOfferToShow() const { return !getOfferToShow().empty(); }
+  int levelsPlayed() const { return levelsPlayed_; }
+  int gameOvers() const { return gameOvers_; }
+  /// Shows the race screen's multiplayer offer; none: the race screen of the run shows it.
+  void setMultiplayerOfferPresenter(std::function<void()> presenter) { multiplayerOffer_ = std::move(presenter); }
 
   /// Grants and announces the bike a completed group earns; while an announcement is on screen
   /// the group waits in the queue.
@@ -97,6 +121,10 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   int estrelasBonus_ = 0;
   int gasto_ = 0;
   bool comprouNoAds_ = false;
+  int estoqueDeRetry_ = 3;
+  int levelsPlayed_ = 0;
+  int gameOvers_ = 0;
+  std::function<void()> multiplayerOffer_;
   platform::PlistValue::Array saved_;
   bool isDoingAnimation_ = false;
   std::deque<std::string> pendingAnimationList_;

@@ -2,11 +2,13 @@
 
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "race/RaceState.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "raceflow/Records.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shop/ShopViewController.hpp"
+#include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
@@ -81,10 +83,13 @@ TEST_F(RaceAnalyticsTest, EventNamesAndStates) {
 
 TEST_F(RaceAnalyticsTest, SettersReachTheRaceState) {
   struct Vocabulary : VelkorAnalytics {
+    using VelkorAnalytics::VelkorAnalytics;
     int maxWorld = 0;
     void setMaxStandardWorld(int world) override { maxWorld = world; }
   };
-  auto vocabulary = std::make_shared<Vocabulary>();
+  test::TempDir dir;
+  platform::UserDefaults defaults(dir / "defaults.plist");
+  auto vocabulary = std::make_shared<Vocabulary>(analytics_, defaults);
   events_.setAnalytics(vocabulary);
   EXPECT_EQ(race_.analytics, vocabulary);
   EXPECT_EQ(vocabulary->maxWorld, 12);

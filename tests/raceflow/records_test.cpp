@@ -157,16 +157,17 @@ TEST_F(RecordsTest, SaveArrayRoundTripAndShortSaves) {
   shop_.reset();
   Records older(env());
   older.inicia(twelve);
-  EXPECT_EQ(shop_.toArray().size(), 2u);
+  EXPECT_EQ(shop_.toArray().at(1).stringValue(), "x");
   EXPECT_EQ(older.testGroupNotifications(), 1);
 
-  // Ten items: everything starts again, the shop included.
+  // Ten items: everything starts again; the shop starts again too but keeps what was bought.
   PlistValue ten = saved;
   ten.array().resize(10);
   Records wiped(env());
   wiped.inicia(ten);
   EXPECT_EQ(wiped.nEstrelas(), 0);
-  EXPECT_TRUE(shop_.toArray().empty());
+  EXPECT_EQ(shop_.estoqueDeRetry(), 3);
+  EXPECT_EQ(shop_.toArray().at(1).stringValue(), "x");
   EXPECT_EQ(errors_.back(), "Erro: Resetou inesperadamente");
 }
 

@@ -1,0 +1,23 @@
+// The multiplayer settings. So far the turn number recorded for a game whose turn was sent before
+// the opponent raced (the watched result then knows on which attempt the turn was won); kept for
+// the run. The remote settings and their stored file are not read yet.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace velkor {
+
+class MultiplayerConfiguration {
+ public:
+  static MultiplayerConfiguration& sharedMultiplayerConfiguration();
+
+  /// −1 when none was recorded for the game.
+  int getTurnWhenDiedByGameId(const std::string& gameId) const;
+  void setTurnWhenDiedByGameId(const std::string& gameId, int turnNumber) { turnWhenDied_[gameId] = turnNumber; }
+
+ private:
+  std::map<std::string, int> turnWhenDied_;
+};
+
+}  // namespace velkor
