@@ -1,0 +1,343 @@
+// What the race ends hand to the rest of the game: the analytics events, the shop's level counter
+// and retries, the World Cup coins, the multiplayer flow and the world menu's unlock animation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/GameAnalytics.hpp"
+#include "config/VelkorAnalytics.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "race/GameLogic.hpp"
+#include "raceflow/AchievementsManager.hpp"
+#include "raceflow/BestRaceInformationManager.hpp"
+#include "raceflow/HeadlessRaceFlow.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/Records.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/OrbSecureUDID.hpp"
+#include "shell/PlayMenuViewController.hpp"
+#include "shell/Utils.hpp"
+#include "shell/WorldViewController.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/MyTracksManager.hpp"
+#include "worldcup/SoftWallet.hpp"
+#include "worldcup/WorldCupAvailabilityManager.hpp"
+
+namespace velkor {
+namespace {
+
+std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
+  std::vector<EntradaRoteiro> e;
+  std::string erro;
+  EXPECT_TRUE(leRoteiro(texto, &e, &erro)) << erro;
+  return e;
+}
+
+class RaceEndCallsTest : public ::testing::Test {
+ protected:
+  RaceEndCallsTest()
+      : bests(dir / "Documents"),
+        defaults(dir / "defaults.plist"),
+        analytics(&defaults),
+        udid(defaults, [] { return std::optional<std::string>("install-id"); }) {
+    resetRaceState();
+    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
+    AppDelegate::sharedInstance().setFestOpen(false);
+    Utils::setScreenSize(568, 320);
+    Records::Environment env;
+    env.shop = &AppDelegate::sharedInstance().controladorLoja();
+    records = std::make_unique<Records>(env);
+    records->reset();
+    records->setShouldAskRating(false);
+    RaceFlowServices& s = raceFlowServices();
+    s = RaceFlowServices::padrao();
+    s.records = [this] { return records.get(); };
+    s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
+    s.myTracks = [this]() -> MyTracksManager& { return tracks; };
+    s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
+    s.multiplayerConfiguration = [this]() -> MultiplayerConfiguration& { return configuration; };
+    s.currentGameId = [this] { return gameId; };
+    s.worldCupManager = [this] { return &worldCup; };
+    s.defaults = [this]() -> platform::UserDefaults& { return defaults; };
+    s.coinWallet = [this] { return std::make_unique<SoftWallet>(store(), notifications); };
+    s.playMenu = [this]() -> PickWorldViewController* { return &playMenu; };
+    s.saveRecords = [this] { ++saves; };
+    s.percentil = [] { return 99; };
+    vocabulary = std::make_shared<VelkorAnalytics>(analytics, defaults);
+    raceState().analytics = vocabulary;
+  }
+  ~RaceEndCallsTest() override {
+    raceFlowServices() = RaceFlowServices::padrao();
+    resetRaceState();
+  }
+
+  OrbFileSaver::Backing store() { return {defaults, udid}; }
+  std::uint64_t coins() { return SoftWallet(store(), notifications).quantity(); }
+  ShopViewController& shop() { return AppDelegate::sharedInstance().controladorLoja(); }
+  std::vector<std::string> names() const {
+    std::vector<std::string> n;
+    for (const auto& e : analytics.events()) n.push_back(e.name);
+    return n;
+  }
+  const GameAnalytics::Event* event(const std::string& name) const {
+    for (const auto& e : analytics.events()) {
+      if (e.name == name) {
+        found = e;
+        return &found;
+      }
+    }
+    return nullptr;
+  }
+  // A multiplayer turn of one attempt against an opponent that finished in `opponentTime`,
+  // ended at once with the given outcome.
+  void endTurn(float raceTime, int state, float opponentTime = 20.0f, bool opponent = true) {
+    std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+    GameLogic::carregaMultiplayerFase(1, 1, opponent, quadros.data(), opponentTime, "eu", "ela", 0, "", "", 2, 3, "", "");
+    RaceState& s = raceState();
+    s.maxAttempts = 1;
+    s.raceTime = raceTime;
+    s.gameState = state;
+    GameLogic::fimDaFase();
+  }
+
+  test::TempDir dir;
+  BestRaceInformationManager bests;
+  MyTracksManager tracks;
+  MultiplayerFlowManager flow;
+  MultiplayerConfiguration configuration;
+  WorldCupAvailabilityManager worldCup;
+  PlayMenuViewController playMenu;
+  platform::UserDefaults defaults;
+  GameAnalytics analytics;
+  OrbSecureUDID udid;
+  platform::NotificationCenter notifications;
+  std::shared_ptr<VelkorAnalytics> vocabulary;
+  std::unique_ptr<Records> records;
+  std::string gameId = "game-1";
+  int saves = 0;
+  HeadlessRaceFlow corrida;
+  mutable GameAnalytics::Event found;
+};
+
+TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) {
+  GameLogic::carregaFase(1, 1);
+  vocabulary->startSinglePlayerLevelWithWorld(1, 1, "Nivlo", 180.0f);
+  const auto fim = corrida.corre(roteiro("0 touch 500 100\n0 tilt -0.1\n"), 3000);
+  ASSERT_EQ(fim.size(), 1u);
+  ASSERT_EQ(fim[0].stars, 3);
+  const GameAnalytics::Event* won = event("WonLevel");
+  ASSERT_NE(won, nullptr);
+  EXPECT_EQ(won->parameters.at("Stars").intValue(), 3);
+  EXPECT_FLOAT_EQ(won->parameters.at("Time").floatValue(), raceState().raceTime);
+  EXPECT_EQ(won->parameters.at("LevelDesc").intValue(), 0);
+  EXPECT_NE(event("OneTime_WonLevel000"), nullptr);
+  EXPECT_EQ(shop().levelsPlayed(), 1);
+
+  // A crash: the death is reported where the bike was, and the shop counts a failed level.
+  GameLogic::carregaFase(1, 1);
+  analytics.takeEvents();
+  const auto crash = corrida.corre(roteiro("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
+  ASSERT_EQ(crash.size(), 1u);
+  ASSERT_EQ(crash[0].end, "single-player failed");
+  const GameAnalytics::Event* died = event("DiedOnSinglePlayerLevel");
+  ASSERT_NE(died, nullptr);
+  EXPECT_GT(died->parameters.at("Position").dictionaryValue().at("x").doubleValue(), 0);
+  EXPECT_EQ(event("WonLevel"), nullptr);
+  EXPECT_EQ(shop().gameOvers(), 1);
+  EXPECT_EQ(shop().levelsPlayed(), 2);
+}
+
+TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFirst) {
+  int offers = 0;
+  shop().setMultiplayerOfferPresenter([&] { ++offers; });
+  for (int i = 0; i < 34; ++i) shop().clearedFase(1, 1, true);
+  RaceState& s = raceState();
+  s.level = 1;
+  s.world = 1;
+  // The rating question is due: the offer is kept for the next finish.
+  records->setShouldAskRating(true);
+  GameLogic::showFimDaFasePopups(1);
+  EXPECT_EQ(shop().levelsPlayed(), 34);
+  EXPECT_EQ(offers, 0);
+  records->setShouldAskRating(false);
+  GameLogic::showFimDaFasePopups(1);
+  EXPECT_EQ(shop().levelsPlayed(), 35);
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(raceEndReport().popups.back(), "shop offer");
+  // A failed level never lands on an offer point.
+  ShopViewController other;
+  for (int i = 0; i < 12; ++i) other.gameOverFase(1, 1);
+  other.gameOverFase(1, 1);
+  EXPECT_EQ(other.levelsPlayed(), 12);
+}
+
+TEST_F(RaceEndCallsTest, WorldCupCoinsArePaidOncePerResult) {
+  // Unavailable: no reward is shown at all.
+  endTurn(10.0f, kGameStatePlaying);
+  EXPECT_EQ(raceEndReport().coinReward, -1);
+  EXPECT_EQ(coins(), 0u);
+
+  worldCup.setAvailable(true);
+  int posted = 0;
+  auto observer = notifications.addObserver(this, SoftWallet::kNotification, nullptr,
+                                            [&](const platform::Notification&) { ++posted; });
+  endTurn(10.0f, kGameStatePlaying);  // a win: 3 coins
+  EXPECT_EQ(raceEndReport().coinReward, 3);
+  EXPECT_TRUE(raceEndReport().coinsPaid);
+  EXPECT_EQ(coins(), 3u);
+  EXPECT_EQ(posted, 1);
+  // The same result seen again pays nothing.
+  GameLogic::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(3);
+  EXPECT_EQ(coins(), 3u);
+
+  endTurn(25.0f, kGameStatePlaying);  // a loss shows +0
+  EXPECT_EQ(raceEndReport().coinReward, 0);
+  endTurn(4.0f, kGameStateFailed, -3.0f);  // both failed: 1
+  EXPECT_EQ(raceEndReport().coinReward, 1);
+  EXPECT_EQ(coins(), 4u);
+  endTurn(4.0f, kGameStateFailed, 0, false);  // race sent: no reward
+  EXPECT_EQ(raceEndReport().coinReward, -1);
+  EXPECT_EQ(coins(), 4u);
+  notifications.removeObserver(observer);
+}
+
+TEST_F(RaceEndCallsTest, MultiplayerResultsReachAnalytics) {
+  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
+  endTurn(25.0f, kGameStatePlaying);
+  vocabulary->closeMultiplayerRace();
+  const GameAnalytics::Event* finish = event("FinishMultiplayerRace");
+  ASSERT_NE(finish, nullptr);
+  EXPECT_EQ(finish->parameters.at("RaceResult").stringValue(), "Defeat");
+  EXPECT_EQ(finish->parameters.at("LosesTotal").intValue(), 4);
+  EXPECT_EQ(finish->parameters.at("LivesUsed").intValue(), 1);
+
+  analytics.takeEvents();
+  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
+  endTurn(4.0f, kGameStateFailed, 0, false);  // sent first: cancelled, never reported
+  vocabulary->closeMultiplayerRace();
+  EXPECT_EQ(names(), (std::vector<std::string>{"StartMultiplayerRace"}));
+
+  // With the tournaments open the result is not reported.
+  AppDelegate::sharedInstance().setFestOpen(true);
+  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
+  endTurn(10.0f, kGameStatePlaying);
+  AppDelegate::sharedInstance().setFestOpen(false);
+  EXPECT_EQ(vocabulary->currentMultiplayerLevel()->totalAttempts(), 0);
+}
+
+TEST_F(RaceEndCallsTest, BoughtRetryRacesTheTurnAgainAndTakesTheResultBack) {
+  endTurn(25.0f, kGameStatePlaying);
+  RaceState& s = raceState();
+  ASSERT_EQ(s.lastTurnResult, 2);
+  ASSERT_EQ(s.myLosses, 4);
+  EXPECT_EQ(raceEndReport().retriesInStock, 3);
+  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
+
+  GameLogic::attemptRetryMultiplayerGame();
+  EXPECT_EQ(s.attempt, 1);
+  EXPECT_TRUE(s.replaceLastResult);
+  EXPECT_EQ(s.myLosses, 3);
+  EXPECT_EQ(s.maxAttempts, 3);
+  EXPECT_EQ(s.gameState, kGameStateReady);
+  EXPECT_EQ(shop().estoqueDeRetry(), 2);
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(vocabulary->currentMultiplayerLevel()->retries(), 1);
+
+  // The retried turn is won; the flow is told to replace the last result.
+  s.maxAttempts = 1;
+  s.raceTime = 10.0f;
+  s.gameState = kGameStatePlaying;
+  GameLogic::fimDaFase();
+  EXPECT_EQ(s.myWins, 3);
+  ASSERT_EQ(flow.turnsFinished().size(), 2u);
+  EXPECT_TRUE(flow.turnsFinished()[1].replaceLast);
+
+  // Without retries in stock, and while watching, nothing happens.
+  shop().setEstoqueDeRetry(0);
+  GameLogic::attemptRetryMultiplayerGame();
+  EXPECT_EQ(s.gameState, kGameStateFinished);
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(RaceEndCallsTest, NextLeavesThePanelForTheMultiplayerFlow) {
+  endTurn(10.0f, kGameStatePlaying);
+  GameLogic::multiplayerNext();
+  EXPECT_EQ(raceState().gameState, kGameStateEnded);
+  EXPECT_TRUE(raceState().meuNome.empty());
+  EXPECT_EQ(flow.viewedResults(), 1);
+  GameLogic::multiplayerNext();  // an ended race is only handed on again
+  EXPECT_EQ(flow.viewedResults(), 2);
+}
+
+TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched) {
+  AchievementsManager& manager = AchievementsManager::sharedAchievementsManager();
+  manager.initialize();
+  auto group = manager.getAchievementGroup("kAchivGroupZombieBike");
+  ASSERT_TRUE(group);
+  const bool wasActive = group->isActive();
+  group->setActive(true);
+  auto pending = [] { return AchievementsManager::sharedAchievementsManager().getPendingAchievement("kAchivWinXTimesInLastLifeMultiplayer"); };
+  ASSERT_FALSE(pending().empty());
+  const int before = pending().front()->getNumber();
+  // Sent on attempt 3: the attempt number is kept for the game.
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  GameLogic::carregaMultiplayerFase(1, 1, false, quadros.data(), 0, "eu", "ela", 0, "", "", 0, 0, "", "");
+  RaceState& s = raceState();
+  s.attempt = 3;
+  s.raceTime = 12.0f;
+  s.gameState = kGameStatePlaying;
+  GameLogic::fimDaFase();
+  EXPECT_EQ(configuration.getTurnWhenDiedByGameId(gameId), 3);
+  EXPECT_EQ(pending().front()->getNumber(), before);
+  // The opponent raced slower; watching the win counts the last-life achievement.
+  std::vector<MotoFantasma> meus(kMaxFramesFantasma);
+  GameLogic::carregaWatchMultiplayerFase(1, 1, meus.data(), quadros.data(), 12.0f, 20.0f, "eu", "ela", 0, 0, "", "",
+                                         0, 0, "", "");
+  s.raceTime = 20.0f;
+  s.gameState = kGameStatePlaying;
+  GameLogic::fimDaFase();
+  ASSERT_EQ(raceEndReport().resultCode, 1);
+  EXPECT_EQ(pending().front()->getNumber(), before + 1);
+  pending().front()->setNumber(before);
+  group->setActive(wasActive);
+}
+
+TEST_F(RaceEndCallsTest, NextWorldUnlockAnimationIsArmedOnlyWhenTheNextWorldOpensUnplayed) {
+  WorldViewController mundo;
+  RaceState& s = raceState();
+  s.controladorMundo = &mundo;
+  struct Caso {
+    int level, world;
+    bool nextPlayed;
+    int expected;
+  };
+  const Caso casos[] = {{8, 1, false, 2}, {8, 9, false, 10}, {8, 1, true, -1}, {7, 1, false, -1}, {8, 10, false, -1}};
+  for (const Caso& c : casos) {
+    records->reset();
+    if (c.nextPlayed) records->jogouFase(1, c.world + 1);
+    s.level = c.level;
+    s.world = c.world;
+    playMenu.doAnimationForWorld = 99;
+    GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation();
+    EXPECT_EQ(playMenu.doAnimationForWorld, c.expected) << c.level << " " << c.world;
+    EXPECT_EQ(mundo.justUnlockedNextWorld(), c.expected > 0) << c.level << " " << c.world;
+  }
+  s.controladorMundo = nullptr;
+}
+
+TEST_F(RaceEndCallsTest, ExtraPrecisionWidensEveryTimeFormat) {
+  AppDelegate& app = AppDelegate::sharedInstance();
+  app.setExtraPrecision(false);
+  EXPECT_EQ(GameLogic::expandTimePrecision("Your time: %.1fs"), "Your time: %.1fs");
+  app.setExtraPrecision(true);
+  EXPECT_EQ(GameLogic::expandTimePrecision("%.2fs / %.1fs %.1f"), "%.4fs / %.4fs %.4f");
+  app.setExtraPrecision(false);
+}
+
+}  // namespace
+}  // namespace velkor
