@@ -12,6 +12,9 @@
 #include <unistd.h>
 
 #include "JsonOut.hpp"
+#include "config/GameAnalytics.hpp"
+#include "config/VelkorAnalytics.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "race/GameLogic.hpp"
 #include "race/SpecialPackLoader.hpp"
@@ -112,6 +115,10 @@ int comandoRunMode(int argc, char** argv) {
     BestRaceInformationManager melhores(pasta / "Documents");
     MyTracksManager pistas;
     MultiplayerFlowManager fluxo;
+    // The analytics events the ends send, read back from the race's own analytics.
+    platform::UserDefaults preferencias(pasta / "Preferences" / "velkor.plist");
+    GameAnalytics eventos(&preferencias);
+    raceState().analytics = std::make_shared<VelkorAnalytics>(eventos, preferencias);
     Records::Environment env;
     env.shop = &AppDelegate::sharedInstance().controladorLoja();
     Records records(env);
@@ -123,6 +130,7 @@ int comandoRunMode(int argc, char** argv) {
     servicos.myTracks = [&]() -> MyTracksManager& { return pistas; };
     servicos.multiplayerFlow = [&]() -> MultiplayerFlowManager& { return fluxo; };
     servicos.saveRecords = [&] { ++salvamentos; };
+    servicos.defaults = [&]() -> platform::UserDefaults& { return preferencias; };
     Utils::setScreenSize(568, 320);
 
     HeadlessRaceFlow corrida;
@@ -160,10 +168,14 @@ int comandoRunMode(int argc, char** argv) {
         out << ", \"result\": " << f.resultCode << ", \"best_time\": " << numero(f.bestTime)
             << ", \"text\": " << texto(f.multiplayerClearedText);
       }
+      if (f.coinReward >= 0) out << ", \"coin_reward\": " << f.coinReward;
       out << ", \"level_cleared\": " << texto(f.levelCleard) << ", \"records_written\": " << lista(f.recordsWritten)
-          << ", \"popups\": " << lista(f.popups) << "}";
+          << ", \"popups\": " << lista(f.popups) << ", \"analytics\": " << lista(f.analytics) << "}";
     }
-    out << "]}\n";
+    std::vector<std::string> enviados;
+    for (const auto& e : eventos.events()) enviados.push_back(e.name);
+    out << "], \"analytics_events\": " << lista(enviados) << "}\n";
+    raceState().analytics.reset();
     std::cout << out.str();
     servicos = RaceFlowServices::padrao();
     if (dados.empty()) std::filesystem::remove_all(pasta);
