@@ -160,8 +160,6 @@ class GameLogic {
   /// After the last level of worlds 1 to 9, arms the world menu's unlock animation of the next
   /// world when that world was never played; otherwise disarms it.
   static void checkIfHasToPrepareForUnlockedNextWorldAnimation();
-  /// With the extra-precision setting on, every "%.2f" and then every "%.1f" becomes "%.4f".
-  static std::string expandTimePrecision(const std::string& format);
   static void multiplayerRetry();
   /// The World Cup coins of a multiplayer result, paid once per result while the event is on.
   static void setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins);

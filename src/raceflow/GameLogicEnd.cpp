@@ -1,7 +1,6 @@
 // Every race end: the common part, the built-in and special-pack single-player end with its
 // popups, and the end of a watched replay.
 #include <cmath>
-#include <string_view>
 
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
@@ -197,14 +196,6 @@ void GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
   if (PickWorldViewController* menu = servicos.playMenu()) menu->doAnimationForWorld = anima ? s.world + 1 : -1;
 }
 
-std::string GameLogic::expandTimePrecision(const std::string& format) {
-  if (!AppDelegate::sharedInstance().extraPrecision()) return format;
-  std::string out = format;
-  for (const std::string_view from : {"%.2f", "%.1f"}) {
-    for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + 4)) out.replace(at, 4, "%.4f");
-  }
-  return out;
-}
 
 void GameLogic::commomFimDaFaseSinglePlayer() {}
 
