@@ -1,0 +1,123 @@
+// A level start where the race draws (a GL context current): it loads the world's textures and
+// builds the plank buffer itself, and the eggs it places are drawn, the caught ones faded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/gl/EAGLContext.hpp"
+#include "race/GameLogic.hpp"
+#include "race/EAGLView.hpp"
+#include "race/GameTextureManager.hpp"
+#include "race/draw/RaceDrawFixture.hpp"
+#include "raceflow/Achievement.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppDelegate.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/EasterEgg.hpp"
+#include "userlevels/EasterEggsManager.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::PlistValue;
+
+class LevelStartRenderTest : public test::RaceDrawFixture {
+ protected:
+  void SetUp() override {
+    RaceDrawFixture::SetUp();
+    resetRaceState();
+    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
+    AppDelegate::sharedInstance().setFestOpen(false);
+    contexto = platform::EAGLContext::initWithAPI(platform::kEAGLRenderingAPIOpenGLES1);
+    ASSERT_TRUE(contexto);
+    EAGLView::mainScreenScale() = 1.0f;
+    vista.setContext(contexto);
+    EasterEggsManager::Collaborators c;
+    c.defaults = &defaults;
+    c.easterBikeAvailability = [] { return 0; };
+    c.pendingEggAchievements = [this] { return std::vector<std::shared_ptr<Achievement>>{conquista}; };
+    ovos = std::make_unique<EasterEggsManager>(c);
+    RaceFlowServices& s = raceFlowServices();
+    s = RaceFlowServices::padrao();
+    s.records = [] { return nullptr; };
+    s.easterEggs = [this]() -> EasterEggsManager& { return *ovos; };
+  }
+  // One frame drawn the race screen's way: into the race view's framebuffer in its own context.
+  platform::Bitmap quadro() {
+    vista.setFramebuffer();
+    EXPECT_EQ(vista.framebufferWidth(), kWidth);
+    RaceScene::draw();
+    platform::Bitmap b(kWidth, kHeight);
+    std::vector<std::uint8_t> linhas(b.rgba.size());
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, linhas.data());
+    for (int y = 0; y < kHeight; ++y) {
+      std::copy_n(linhas.data() + static_cast<std::size_t>(kHeight - 1 - y) * kWidth * 4, kWidth * 4, b.row(y));
+    }
+    return b;
+  }
+
+  void TearDown() override {
+    platform::EAGLContext::setCurrentContext(nullptr);
+    raceFlowServices() = RaceFlowServices::padrao();
+    resetRaceState();
+  }
+
+  test::TempDir dir;
+  platform::UserDefaults defaults{dir / "defaults.plist"};
+  std::shared_ptr<Achievement> conquista =
+      std::make_shared<Achievement>(false, "kAchivGetEasterEggs", 26, 0, nullptr, "Get %d Eggs");
+  std::unique_ptr<EasterEggsManager> ovos;
+  std::shared_ptr<platform::EAGLContext> contexto;
+  EAGLView vista{kWidth, kHeight};
+};
+
+TEST_F(LevelStartRenderTest, LevelStartPreparesTheDrawingAndDrawsItsEggsCaughtOnesFaded) {
+  // Where the bike stands at the start of world 1 level 1, from a start without drawing.
+  GameLogic::carregaFase(1, 1);
+  EXPECT_EQ(trackDrawingState().tabuasVertexBuffer, 0u) << "no context, nothing to draw into";
+  const float bx = raceState().moto.chassi().x, by = raceState().moto.chassi().y;
+  ovos->setValues(PlistValue(PlistValue::Array{
+                      PlistValue::Dictionary{{"id", 1}, {"w", 1}, {"l", 1}, {"px", bx + 0.9}, {"py", by + 0.45}},
+                      PlistValue::Dictionary{{"id", 2}, {"w", 1}, {"l", 1}, {"px", bx + 1.5}, {"py", by + 0.45}}}),
+                  "EasterEggs");
+  ovos->collectedEgg(ovos->getAllEggs().back());
+
+  vista.setFramebuffer();  // the race screen's context current, as when a level list starts a race
+  GameLogic::carregaFase(1, 2);  // another level: textures load
+  GameLogic::carregaFase(1, 1);
+  EXPECT_TRUE(GameTextureManager::getInstance().hasTexture(kTextureBackground));
+  EXPECT_NE(trackDrawingState().tabuasVertexBuffer, 0u);
+  EXPECT_GT(trackDrawingState().tabuasVertexCount, 0);
+  ASSERT_EQ(raceState().eggs.size(), 1u);
+  ASSERT_EQ(raceState().collectedEggs.size(), 1u);
+
+  RaceState& rs = raceState();
+  rs.zoom = 1.0f;
+  rs.posicaoCamera = Ponto{bx + 1.0f, by + 0.3f};
+  const platform::Bitmap comOvos = quadro();
+  const auto ovos0 = rs.eggs;
+  const auto colhidos = rs.collectedEggs;
+  rs.eggs.clear();
+  rs.collectedEggs.clear();
+  const platform::Bitmap semOvos = quadro();
+  const auto [x1, y1] = pixelOf(bx + 0.9f, by + 0.45f);
+  const auto [x2, y2] = pixelOf(bx + 1.5f, by + 0.45f);
+  const double vivo = difference(comOvos, semOvos, x1, y1, 10);
+  const double apagado = difference(comOvos, semOvos, x2, y2, 10);
+  EXPECT_GT(vivo, 20.0);
+  EXPECT_GT(apagado, 3.0);
+  EXPECT_LT(apagado, vivo * 0.5) << "a caught egg is drawn at 0.3 opacity";
+
+  rs.eggs = ovos0;
+  rs.collectedEggs = colhidos;
+  rs.zoom = 2.5f;  // zoomed out this far the eggs are not drawn
+  const platform::Bitmap longe = quadro();
+  rs.eggs.clear();
+  rs.collectedEggs.clear();
+  const auto [x3, y3] = pixelOf(bx + 0.9f, by + 0.45f);
+  EXPECT_LT(difference(longe, quadro(), x3, y3, 6), 0.5);
+}
+
+}  // namespace
+}  // namespace velkor
