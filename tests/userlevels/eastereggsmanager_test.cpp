@@ -1,5 +1,5 @@
 // The egg hunt's manager: placements from the remote settings, what is caught and kept on disk,
-// when the hunt shows, and the achievement counter.
+// when the hunt shows, and the achievement counter; and the videos toward a bonus egg.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "shell/EasterEggDefaults.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
+#include "userlevels/EasterEggRewardedVideosManager.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 
 namespace velkor {
@@ -106,6 +107,33 @@ TEST_F(EasterEggsManagerTest, UnreadableStoredBonusCountsAsNone) {
   defaults->set(EasterEggsManager::kCollectedEggsKey, PlistValue(7));
   auto m = manager();
   EXPECT_EQ(m->totalEggsCollected(), 0);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(EasterEggRewardedVideos, SevenVideosOfFiveMakeOneBonusEggAndStartOver) {
+  test::TempDir dir;
+  platform::UserDefaults defaults(dir / "defaults.plist");
+  EasterEggsManager::Collaborators c;
+  c.defaults = &defaults;
+  EasterEggsManager eggs(c);
+  {
+    EasterEggRewardedVideosManager videos(defaults, eggs, [] { return 5; });
+    for (int i = 0; i < 4; ++i) videos.watchedFullVideo();
+    EXPECT_FALSE(videos.canCollectEgg());
+  }
+  EasterEggRewardedVideosManager videos(defaults, eggs, [] { return 5; });  // the count is kept
+  EXPECT_EQ(videos.videosWatched(), 4);
+  for (int i = 0; i < 3; ++i) videos.watchedFullVideo();
+  EXPECT_TRUE(videos.canCollectEgg());
+  videos.collect();
+  EXPECT_EQ(videos.videosWatched(), 0);
+  EXPECT_EQ(eggs.bonusEggs(), 1);
+  EXPECT_EQ(defaults.integer(EasterEggRewardedVideosManager::kVideosWatchedKey), 0);
 }
 
 }  // namespace
