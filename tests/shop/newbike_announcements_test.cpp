@@ -4,6 +4,7 @@
 
 #include "platform/ui/Button.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
+#include "raceflow/Records.hpp"
 #include "raceflow/screen/NewBikeTestSupport.hpp"
 #include "shell/BaseViewController.hpp"
 #include "shop/ShopViewController.hpp"
@@ -81,6 +82,24 @@ TEST(NewBikeAnnouncements, ACompletedGroupGrantsItsBikeAndLaterOnesWaitTheirTurn
   t.press("dismissCurrentView:");
   EXPECT_FALSE(t.screen());
   EXPECT_FALSE(t.shop.isDoingAnimation());
+}
+
+TEST(NewBikeAnnouncements, TheStarsCountedAtTheEndOfARaceAnnounceTheBikeTheyEarn) {
+  ShopTest t;
+  Records::Environment env;
+  env.shop = &t.shop;
+  env.achievements = &t.achievements;
+  Records records(env);
+  records.reset();
+  t.group("kAchivGroupRetroBike").getAchievement("kAchivBackFlip")->setNumber(1);
+  for (int level = 1; level <= 4; ++level) records.setNEstrelas(3, level, 1);
+  platform::RunLoop::main().pump();
+  EXPECT_FALSE(t.screen()) << "twelve stars are earned but not yet counted";
+  records.verifyAchievementsOfStars();
+  EXPECT_FALSE(t.screen()) << "the completion reaches the shop through the main queue";
+  platform::RunLoop::main().pump();
+  ASSERT_TRUE(t.screen());
+  EXPECT_EQ(t.screen()->identifier, "kAchivGroupRetroBike");
 }
 
 TEST(NewBikeAnnouncements, WhatEachKindOfGroupGives) {
