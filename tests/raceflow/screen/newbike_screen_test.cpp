@@ -216,6 +216,7 @@ TEST(NewBikeScreen, ButtonsTellTheDelegateOnceAndClose) {
     for (int i = 1; i < c.presses; ++i) {
       buttonWithAction(screen->view(), c.action)->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
     }
+    screen->dismiss();  // a closed screen reports nothing more
     std::weak_ptr<NewBikeAnimationViewController> weak = screen;
     screen.reset();
     EXPECT_TRUE(weak.expired()) << "the screen let go of itself when it closed";
