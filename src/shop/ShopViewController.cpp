@@ -70,10 +70,7 @@ void ShopViewController::inicia(const platform::PlistValue::Array& array, int ve
   if (versaoDoArquivo < 18 && estoqueDeRetry_ == 0) estoqueDeRetry_ = 3;
 }
 
-void ShopViewController::reset() {
-  estoqueDeRetry_ = 3;
-  owned_.reset();
-}
+void ShopViewController::reset() { estoqueDeRetry_ = 3; }
 
 AchievementsManager& ShopViewController::achievements() const {
   return announce_.achievements ? *announce_.achievements : AchievementsManager::sharedAchievementsManager();
