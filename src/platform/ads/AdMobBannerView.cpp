@@ -12,12 +12,21 @@ AdMobBannerView::~AdMobBannerView() = default;
 
 void AdMobBannerView::loadRequest() {
   ++requestCount_;
-  if (!delegate_) return;
   // Networks answer later, never inside the request; the view may be gone by then.
   std::weak_ptr<int> alive = alive_;
   DispatchQueue::main().async([this, alive] {
-    if (alive.lock() && delegate_) delegate_->adView(this, kNoFillError);
+    if (alive.lock()) failToReceiveAd(kNoFillError);
   });
+}
+
+void AdMobBannerView::receiveAd() {
+  loaded_ = true;
+  if (delegate_) delegate_->adViewDidReceiveAd(this);
+}
+
+void AdMobBannerView::failToReceiveAd(const std::string& error) {
+  loaded_ = false;
+  if (delegate_) delegate_->adView(this, error);
 }
 
 ui::View* AdMobBannerView::hitTest(ui::Point point) {

@@ -1,7 +1,8 @@
 // The banner view of the AdMob network: a 320 × 50 standard banner or a 728 × 90 leaderboard that
 // asks its network for an ad with `loadRequest`. This desktop has no ad network: a request is
-// counted and answered "no fill" on the main queue (to a delegate, when there is one), so the view
-// never holds an ad; while it holds none it draws nothing and lets touches through.
+// counted and answered "no fill" on the main queue, so the view never holds an ad; while it holds
+// none it draws nothing and lets touches through. `receiveAd` and `failToReceiveAd` are the
+// network's answers (tests play the network with them).
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ class AdMobBannerViewDelegate {
   virtual ~AdMobBannerViewDelegate() = default;
   virtual void adViewDidReceiveAd(AdMobBannerView* view) {}
   virtual void adView(AdMobBannerView* view, const std::string& didFailToReceiveAdWithError) {}
+  /// A tap on the ad is about to open another application.
+  virtual void adViewWillLeaveApplication(AdMobBannerView* view) {}
 };
 
 class AdMobBannerView : public ui::View {
@@ -46,7 +49,12 @@ class AdMobBannerView : public ui::View {
   void loadRequest();
   /// The requests made so far.
   int requestCount() const { return requestCount_; }
-  bool isBannerLoaded() const { return false; }
+  bool isBannerLoaded() const { return loaded_; }
+  void setIsBannerLoaded(bool loaded) { loaded_ = loaded; }
+
+  // The network's answers.
+  void receiveAd();
+  void failToReceiveAd(const std::string& error);
 
   View* hitTest(ui::Point point) override;
 
@@ -55,6 +63,7 @@ class AdMobBannerView : public ui::View {
   ui::ViewController* rootViewController_ = nullptr;
   AdMobBannerViewDelegate* delegate_ = nullptr;
   int requestCount_ = 0;
+  bool loaded_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -1,6 +1,7 @@
 // The banner view of the iAd network, placed by a screen's interface file ("IAdBannerView"); a
 // banner manager anchors its own banners to its frame. This desktop has no such network: the view
-// never loads an ad, draws nothing, lets touches through and never calls its delegate by itself.
+// never loads an ad, draws nothing and lets touches through. `receiveAd` and `failToReceiveAd` are
+// the network's answers (tests play the network with them).
 #pragma once
 
 #include <string>
@@ -28,12 +29,17 @@ class IAdBannerView : public ui::View {
 
   ADBannerViewDelegate* delegate() const { return delegate_; }
   void setDelegate(ADBannerViewDelegate* delegate) { delegate_ = delegate; }
-  bool isBannerLoaded() const { return false; }
+  bool isBannerLoaded() const { return loaded_; }
+
+  // The network's answers.
+  void receiveAd();
+  void failToReceiveAd(const std::string& error);
 
   View* hitTest(ui::Point point) override;
 
  private:
   ADBannerViewDelegate* delegate_ = nullptr;
+  bool loaded_ = false;
 };
 
 }  // namespace velkor::platform
