@@ -15,6 +15,7 @@
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "raceflow/RaceEndReport.hpp"
+#include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/Records.hpp"
 #include "raceflow/SimpleAudioController.hpp"
@@ -53,6 +54,7 @@ void fimSinglePlayerConcluido(RaceState& s) {
   recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
   const int estrelas = estrelasGanhas();
   rel.stars = estrelas;
+  if (s.corridaMinhaAtual) rel.panel = textosDoFimSinglePlayer(s, estrelas, *s.corridaMinhaAtual);
   if (s.bestRaceMediator && s.corridaMinhaAtual) {
     s.bestRaceMediator->saveGhostsWithRace(*s.corridaMinhaAtual);
     rel.recordsWritten.push_back("best races");

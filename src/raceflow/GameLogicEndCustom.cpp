@@ -10,6 +10,7 @@
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "raceflow/RaceEndReport.hpp"
+#include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
@@ -63,6 +64,7 @@ void GameLogic::fimDaFaseCustomLevel() {
   const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;
   const int estrelas = estrelasGanhas();
   rel.stars = estrelas;
+  rel.panel = textosDoFimCustom(s, estrelas, novoMelhor, guardado.bestTime);
   // Reported with the best time loaded at the start, not this race's.
   if (s.analytics) s.analytics->wonSinglePlayerLevelWithStars(estrelas, s.bestTime);
   rel.analytics.push_back("wonSinglePlayerLevel");
@@ -104,6 +106,7 @@ void GameLogic::fimDaFaseDailyTracks() {
   salvaMelhorCorrida(s, guardado.bestTime);
   const int estrelas = fluxo->getStarsByFinishedWithTime(s.raceTime);
   rel.stars = estrelas;
+  rel.panel = textosDoFimDaily(s, estrelas, *fluxo);
   setGameState(kGameStateFinished);
   SimpleAudioController::getInstance().effectWin();
   commomFimDaFaseSinglePlayer();

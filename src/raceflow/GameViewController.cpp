@@ -240,6 +240,7 @@ void GameViewController::trataFimSemPainel() {
   const int stars = rel.stars >= 0 ? rel.stars : estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
   const float next = stars == 0 ? s.starTime1 : stars == 1 ? s.starTime2 : s.starTime3;
   preencheResultado(s.raceTime, stars, next, rel.bestTime);
+  if (rel.panel.set) mostraTextosDoResultado(rel.panel);
   if (!rel.levelCleard.empty() && levelCleard) levelCleard->setText(rel.levelCleard);
 }
 

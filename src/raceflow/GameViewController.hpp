@@ -19,6 +19,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ViewController.hpp"
+#include "raceflow/RaceEndReport.hpp"
 
 namespace velkor {
 
@@ -142,6 +143,8 @@ class GameViewController : public platform::ui::ViewController {
   /// Fills and shows the race result panel of a finish: stars, times, the cleared caption (no
   /// stars: "You didn't get any stars").
   void preencheResultado(float raceTime, int stars, float nextStarTime, float bestTime);
+  /// The race end's own time texts over those; an empty text hides its label.
+  void mostraTextosDoResultado(const RaceEndReport::PanelTexts& texts);
   /// The caption image "VK_levelcleared_txt_N.png" of level 1 to 8; no image for any other.
   void setLevelClearedNumber(int level);
 

@@ -74,6 +74,14 @@ void GameViewController::preencheResultado(float raceTime, int stars, float next
   if (stars < 1 && levelCleard) levelCleard->setText("You didn't get any stars");
 }
 
+void GameViewController::mostraTextosDoResultado(const RaceEndReport::PanelTexts& texts) {
+  for (const auto& [label, text] : {std::pair{yourTime, &texts.yourTime}, std::pair{nextStarTime, &texts.nextStarTime},
+                                    std::pair{localTime, &texts.localTime}, std::pair{facebookTime, &texts.facebookTime}}) {
+    if (!label) continue;
+    label->setText(*text);
+    label->setHidden(text->empty());
+  }
+}
 
 platform::UserDefaults& GameViewController::defaults() {
   return c_.defaults ? *c_.defaults : platform::UserDefaults::standard();

@@ -27,6 +27,17 @@ struct RaceEndReport {
   bool coinsPaid = false;
   /// The retries in stock the multiplayer panel shows (−1: hidden while watching).
   int retriesInStock = -1;
+
+  /// The texts of the race result panel after a finish; an empty text is a hidden label.
+  struct PanelTexts {
+    bool set = false;
+    bool newBestTime = false;
+    std::string yourTime;
+    std::string nextStarTime;
+    std::string localTime;
+    std::string facebookTime;
+  };
+  PanelTexts panel;
 };
 
 /// The report of the process's last race end; cleared when a race end begins.

@@ -15,7 +15,9 @@
 #include "race/GameLogic.hpp"
 #include "raceflow/AchievementsManager.hpp"
 #include "raceflow/BestRaceInformationManager.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
+#include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/Records.hpp"
 #include "shell/AppDelegate.hpp"
@@ -328,6 +330,52 @@ TEST_F(RaceEndCallsTest, NextWorldUnlockAnimationIsArmedOnlyWhenTheNextWorldOpen
     EXPECT_EQ(mundo.justUnlockedNextWorld(), c.expected > 0) << c.level << " " << c.world;
   }
   s.controladorMundo = nullptr;
+}
+
+TEST_F(RaceEndCallsTest, ResultPanelTexts) {
+  RaceState& s = raceState();
+  s.raceTime = 8.0f;
+  s.starTime1 = 21.4f;
+  s.starTime2 = 14.3f;
+  s.starTime3 = 10.7f;
+  DadosCorrida gravacao;
+  gravacao.setTempo(8.0f);
+  // Without best races every best time answers 0.
+  EXPECT_EQ(textosDoFimSinglePlayer(s, 0, gravacao).nextStarTime, "Time for 1 star: 21.4s");
+  EXPECT_EQ(textosDoFimSinglePlayer(s, 2, gravacao).nextStarTime, "Time for 3 stars: 10.7s");
+  const auto tres = textosDoFimSinglePlayer(s, 3, gravacao);
+  EXPECT_EQ(tres.yourTime, "Your time: 8.0s");
+  EXPECT_EQ(tres.nextStarTime, "Best time with abilities: 0.0s");
+  EXPECT_FALSE(tres.newBestTime);
+
+  // A user level measures a three-star finish against the best time loaded at the start.
+  struct Caso {
+    float bestTime;
+    const char* text;
+  };
+  for (const Caso& c : {Caso{5.0f, "Best time: 5.0s"}, Caso{-1.0f, ""}, Caso{9.0f, ""}, Caso{180.0f, ""}}) {
+    s.bestTime = c.bestTime;
+    EXPECT_EQ(textosDoFimCustom(s, 3, false, 9.0f).nextStarTime, c.text) << c.bestTime;
+  }
+  EXPECT_TRUE(textosDoFimCustom(s, 1, true, 9.0f).newBestTime);
+  EXPECT_FALSE(textosDoFimCustom(s, 1, true, -1.0f).newBestTime);  // a first finish is no new record
+
+  struct Diario : GameFlowProtocol {
+    int getLevelNumber() override { return 1; }
+    int getStarsByFinishedWithTime(float) override { return 0; }
+    float getTimeForOneStar() override { return 30; }
+    float getTimeForTwoStars() override { return 20; }
+    float getTimeForThreeStars() override { return 5; }
+    void retry() override {}
+    void menu() override {}
+    void next() override {}
+  } diario;
+  EXPECT_EQ(textosDoFimDaily(s, 1, diario).nextStarTime, "Time for 2 stars: 20.0s");
+  EXPECT_EQ(textosDoFimDaily(s, 3, diario).nextStarTime, "");
+
+  AppDelegate::sharedInstance().setExtraPrecision(true);
+  EXPECT_EQ(textosDoFimDaily(s, 0, diario).yourTime, "Your time: 8.0000s");
+  AppDelegate::sharedInstance().setExtraPrecision(false);
 }
 
 TEST_F(RaceEndCallsTest, ExtraPrecisionWidensEveryTimeFormat) {
