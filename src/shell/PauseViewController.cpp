@@ -207,6 +207,7 @@ void PauseViewController::goMultiplayer() {
   Records* r = services().recordsOrNull();
   const bool inUse = services().shouldUseMultiplayer && services().shouldUseMultiplayer();
   if (r && r->isMultiplayerUnlocked() && inUse) {
+    emptyRanking();
     if (goToMultiplayer_) goToMultiplayer_();
     return;
   }

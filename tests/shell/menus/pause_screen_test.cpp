@@ -47,11 +47,7 @@ struct PauseTest : test::MenusTest {
     settle(0.1);
   }
   bool paused() const { return race->presentedViewController() == pause.get(); }
-  std::vector<std::shared_ptr<platform::ui::View>> fillRanking() {
-    auto row = platform::ui::View::make();
-    pause->viewRanking->addSubview(row);
-    return {row};
-  }
+  void fillRanking() { pause->viewRanking->addSubview(platform::ui::View::make()); }
 };
 
 }  // namespace
@@ -167,8 +163,10 @@ TEST(PauseScreen, LockedMultiplayerWarnsAndStays) {
   open.services.shouldUseMultiplayer = [] { return true; };
   open.giveStars(1, 9);
   open.present();
+  open.fillRanking();
   open.pause->goMultiplayer();
   EXPECT_EQ(open.calls, (std::vector<std::string>{"goToMultiplayer"}));
+  EXPECT_TRUE(open.pause->viewRanking->subviews().empty()) << "leaving empties the ranking panel";
 }
 
 TEST(PauseScreen, BannersTakeTheUnitIdAndHideInThePaidEditionOrAfterNoAds) {
