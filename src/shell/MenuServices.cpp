@@ -2,6 +2,7 @@
 
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shell/HardLevelsSelectionViewController.hpp"
+#include "shell/HelpViewController.hpp"
 #include "shell/HolidayPickWorldViewController.hpp"
 #include "shell/LockedWorldPopUpViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
@@ -30,6 +31,7 @@ const bool kRegistered = [] {
   known<LockedWorldPopUpViewController>("LockedWorldPopUpViewController");
   known<MultiPurposePopUpViewController>("MultiPurposePopUpViewController");
   known<MoreGamesViewController>("MoreGamesViewController");
+  known<HelpViewController>("HelpViewController");
   return true;
 }();
 }  // namespace

@@ -191,7 +191,11 @@ std::string inputText(const std::vector<Action>& table, const std::vector<std::u
 
 Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const SearchOptions& options) {
   std::vector<Action> table;
-  for (float t : kTilts) table.push_back({Pedal::Throttle, t});
+  if (options.keyboardLean) {
+    for (float t : kCoastTilts) table.push_back({Pedal::Throttle, t});
+  } else {
+    for (float t : kTilts) table.push_back({Pedal::Throttle, t});
+  }
   for (Pedal p : {Pedal::Coast, Pedal::Brake}) {
     for (float t : kCoastTilts) table.push_back({p, t});
   }

@@ -20,6 +20,7 @@ struct SearchOptions {
   bool verbose = false;
   double energyWeight = 0;  // weight of the chassis' height and speed in the ranking
   bool towardsFinish = false;  // rank by closeness to the finish instead of the way along the planks
+  bool keyboardLean = false;  // lean only as the keys can: full back, none or full forward
 };
 
 struct Found {

@@ -1,6 +1,6 @@
 // levelcheck: proves levels can be finished and turns step files into pack track texts.
 //   levelcheck search  LEVEL [--beam N] [--seg FRAMES] [--look FRAMES] [--energy WEIGHT]
-//                      [--towards-finish] [--limit SECONDS] [--out FILE] [--verbose]
+//                      [--towards-finish] [--keys] [--limit SECONDS] [--out FILE] [--verbose]
 //   levelcheck replay  LEVEL --input FILE
 //   levelcheck throttle LEVEL                 holding the throttle alone, no lean
 //   levelcheck info    LEVEL                  plank counts and extent
@@ -97,6 +97,8 @@ Options parse(int argc, char** argv) {
       o.search.energyWeight = number<double>(a, value());
     } else if (a == "--towards-finish") {
       o.search.towardsFinish = true;
+    } else if (a == "--keys") {
+      o.search.keyboardLean = true;
     } else if (a == "--verbose") {
       o.search.verbose = true;
     } else {

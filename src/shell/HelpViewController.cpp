@@ -1,0 +1,43 @@
+#include "shell/HelpViewController.hpp"
+
+#include "multiplayer/data/AmazonClientManager.hpp"
+#include "shell/DVXAlertView.hpp"
+
+namespace velkor {
+
+using platform::ui::View;
+
+void HelpViewController::bindInterface(platform::ui::InterfaceBindings& b) {
+  b.outlet("botaoBack", botaoBack);
+  b.outlet("botaoNext", botaoNext);
+  b.outlet("advancedHelp", advancedHelp);
+  b.action("goBack", [this](View&) { goBack(); });
+  b.action("next", [this](View&) { next(); });
+  b.action("cleanAmazonCredentials:", [this](View&) { cleanAmazonCredentials(); });
+}
+
+void HelpViewController::goBack() { dismissViewController(true); }
+
+void HelpViewController::next() {
+  if (!advancedHelp || !advancedHelp->superview()) return;
+  View* page = advancedHelp->superview();
+  page->bringSubviewToFront(advancedHelp.get());
+  if (botaoBack && botaoBack->superview() == page) page->bringSubviewToFront(botaoBack.get());
+}
+
+void HelpViewController::cleanAmazonCredentials() {
+  const bool paid = services().paidEdition;
+  platform::Keychain* keychain = keychain_;
+  DVXAlertView::presentAlertWithTitle(
+      "Cleaning credentials",
+      "Are you sure you want to clean your credentials? Please log out of multiplayer first. (this may cause "
+      "undesirable behavior)",
+      {DVXAction::actionWithTitle("YES",
+                                  [paid, keychain] {
+                                    AmazonClientManager::clearAllKeychainCredentials(
+                                        paid, keychain ? *keychain : platform::Keychain::shared());
+                                  })},
+      DVXAction::actionWithTitle("NO"), *this);
+}
+
+}  // namespace velkor
