@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/system/Keychain.hpp"
 #include "shell/BaseViewController.hpp"
 
 namespace velkor {

@@ -36,6 +36,13 @@ const bool kRegistered = [] {
 }();
 }  // namespace
 
+std::string MenuServices::storeLinkFor(const std::string& storeId) const {
+  std::string link = storeLinkMask;
+  const auto at = link.find("%s");
+  if (at != std::string::npos) link.replace(at, 2, storeId);
+  return link;
+}
+
 MenuServices& MenuServices::shared() {
   static MenuServices services;
   (void)kRegistered;

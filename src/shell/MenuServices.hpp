@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ViewController.hpp"
 
@@ -16,6 +17,7 @@ namespace velkor {
 class Records;
 class AchievementsManager;
 class RaceScreenTarget;
+class GiftCardStorage;
 
 struct MenuServices {
   std::function<Records*()> records;
@@ -44,12 +46,24 @@ struct MenuServices {
   std::function<std::string()> adMobId;
   /// The shop's `comprouNoAds`.
   std::function<bool()> comprouNoAds;
+  /// `AppDelegate.giftCardStorage`, none until its start barrier completes.
+  std::function<GiftCardStorage*()> giftCardStorage;
+  /// The shop's owned bike types.
+  std::function<std::vector<int>()> ownedBikes;
+  /// Opens a link in the system; none where the desktop opens nothing.
+  std::function<void(const std::string& url)> openURL;
+  /// The paid edition's store page, offered by the no-ads prompt: a link mask and its store id.
+  std::string storeLinkMask = "https://apps.example.invalid/app/id%s";
+  std::string paidEditionStoreId = "100000000";
 
   Records* recordsOrNull() const { return records ? records() : nullptr; }
   bool worldsLocked() const { return shouldLockWorlds ? shouldLockWorlds() : true; }
   bool isBought(int world) const { return bought ? bought(world) : false; }
   std::string currentAdMobId() const { return adMobId ? adMobId() : std::string(); }
   bool noAdsBought() const { return comprouNoAds ? comprouNoAds() : false; }
+  GiftCardStorage* giftCards() const { return giftCardStorage ? giftCardStorage() : nullptr; }
+  /// The store page of an application: the mask with its store id in place of "%s".
+  std::string storeLinkFor(const std::string& storeId) const;
   void send(const std::string& name) const {
     if (event) event(name);
   }

@@ -7,6 +7,8 @@
 #include "raceflow/Records.hpp"
 #include "shell/DVXAlertView.hpp"
 #include "shell/Utils.hpp"
+#include "shop/GiftCardBadgeView.hpp"
+#include "shop/GiftCardStorage.hpp"
 
 namespace velkor {
 
@@ -25,18 +27,34 @@ void WorldViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("lblWorldName", lblWorldName);
   b.outlet("lblStarsCount", lblStarsCount);
   b.outlet("btnBack", btnBack);
+  b.outlet("helpView", helpView);
+  b.outlet("basicHelpImageView", basicHelpImageView);
+  b.outlet("banner", banner);
   b.action("goBack", [this](View&) { goBack(); });
   b.action("showLeaderboard", [](View&) {});
+  b.action("goFase1FromHelp", [this](View&) { goFase1FromHelp(); });
 }
 
+WorldViewController::~WorldViewController() = default;
+
 void WorldViewController::viewDidLoad() {
+  // The overlay is laid out with the list but shown over the race screen.
+  if (helpView) helpView->removeFromSuperview();
   BaseViewController::viewDidLoad();
+  createBanners();
   shouldUseHolidayBackground_ = false;
   Utils::formatKeepingAttributesToAvengeanceFont(lblWorldName.get());
   Utils::formatKeepingAttributesToAvengeanceFont(lblStarsCount.get());
 }
 
+void WorldViewController::hasToResizeViewsToFourInchDisplay() {
+  Utils::resizeAndCenterView(helpView.get());
+  if (basicHelpImageView) basicHelpImageView->setImage(platform::ui::Image::named("help-568h"));
+}
+
 void WorldViewController::viewWillAppear(bool animated) {
+  createBanners();
+  if (bannersManager_) bannersManager_->updateAdMobId(services().currentAdMobId());
   Records* r = services().recordsOrNull();
   for (int level = 1; level <= 8; ++level) {
     const int stars = r ? r->nEstrelasFase(level, mundo_) : 0;
@@ -45,6 +63,7 @@ void WorldViewController::viewWillAppear(bool animated) {
     }
     if (level >= 2 && locks[level - 1]) locks[level - 1]->setHidden(r && r->isUnlockedFase(level, mundo_));
   }
+  if (bannersManager_ && (services().paidEdition || services().noAdsBought())) bannersManager_->hideAllBanners();
   if (imgBackground) {
     imgBackground->setImage(
         platform::ui::Image::named(shouldUseHolidayBackground_ ? "fundo_4thjuly" : "vk_stageselect_fundo"));
@@ -52,6 +71,7 @@ void WorldViewController::viewWillAppear(bool animated) {
   if (lblWorldName) lblWorldName->setText(Utils::getWorldName(mundo_));
   if (lblStarsCount) lblStarsCount->setText(std::to_string(r ? r->nEstrelasMundo(mundo_) : 0) + "/24");
   BaseViewController::viewWillAppear(animated);
+  setupGiftCardsInterface();
   faseIsLoading_ = false;
 }
 
@@ -60,6 +80,8 @@ void WorldViewController::viewDidAppear(bool animated) {
   if (justUnlockedNextWorld_) {
     justUnlockedNextWorld_ = false;
     dismissViewController(true);
+  } else {
+    generatePendingGiftCards();
   }
 }
 
@@ -67,6 +89,62 @@ void WorldViewController::goFase(int level) {
   if (level < 1 || level > 8) return;
   if (level >= 2 && locks[level - 1] && !locks[level - 1]->isHidden()) return;
   carregaFasePresentingController(level);
+  if (level == 1 && mundo_ == 1) mostraHelp();
+}
+
+void WorldViewController::mostraHelp() {
+  ++helpRequests_;
+  if (!helpView || !race_) return;
+  race_->viewPointer()->addSubview(helpView);
+}
+
+void WorldViewController::goFase1FromHelp() {
+  if (helpView) helpView->removeFromSuperview();
+}
+
+void WorldViewController::createBanners() {
+  if (bannersManager_ || !isViewLoaded()) return;
+  BannersManager::Environment env;
+  env.paidEdition = services().paidEdition;
+  bannersManager_ = std::make_unique<BannersManager>(1, viewPointer(), banner, BannersManager::kUpperCentre, this,
+                                                     services().currentAdMobId(), nullptr, true, std::move(env));
+}
+
+void WorldViewController::destroyBanners() {
+  if (banner) {
+    const auto subviews = banner->subviews();
+    for (const auto& v : subviews) v->removeFromSuperview();
+  }
+  bannersManager_.reset();
+}
+
+bool WorldViewController::bannerViewActionShouldBegin(platform::IAdBannerView*, bool) {
+  if (services().saveRecords) services().saveRecords();
+  return true;
+}
+
+void WorldViewController::setupGiftCardsInterface() {
+  GiftCardStorage* storage = services().giftCards();
+  if (!giftCardView && storage && isViewLoaded()) {
+    giftCardView = GiftCardBadgeView::initWithGiftCardStorage(storage, this);
+    if (giftCardView) {
+      const double factor = Utils::isIpad() ? 0.85 : Utils::isFourInchDisplay() ? 0.8 : 0.785;
+      const double y = btnBack ? btnBack->center().y : giftCardView->center().y;
+      giftCardView->setCenter(platform::ui::Point(Utils::getScreenHeight() * factor, y));
+      view().addSubview(giftCardView);
+    }
+  }
+  if (giftCardView) giftCardView->setup();
+}
+
+void WorldViewController::generatePendingGiftCards() {
+  GiftCardStorage* storage = services().giftCards();
+  if (!storage) return;
+  const std::vector<int> owned = services().ownedBikes ? services().ownedBikes() : std::vector<int>{};
+  if (!storage->produceGiftCardAtLevel(0, 0, owned)) return;
+  storage->produceGiftCardAtLevel(0, 0, owned);
+  // The earn popup belongs to the shop's popups; until it exists the badge announces the card.
+  setupGiftCardsInterface();
 }
 
 void WorldViewController::carregaFasePresentingController(int level) {
@@ -123,7 +201,11 @@ void WorldViewController::noAds() {
   MenuServices* s = &services();
   DVXAlertView::presentAlertWithTitle(
       "Get rid of ads for $0.99", "Do you want to check the unlocked-levels ad-free version of this game on the app store?",
-      {DVXAction::actionWithTitle("App Store", [s] { s->send("No Ads - clicou <App Store> "); })},
+      {DVXAction::actionWithTitle("App Store",
+                                  [s] {
+                                    if (s->openURL) s->openURL(s->storeLinkFor(s->paidEditionStoreId));
+                                    s->send("No Ads - clicou <App Store> ");
+                                  })},
       DVXAction::actionWithTitle("No, thanks", [s] { s->send("No Ads - clicou <No, thanks> "); }), *this);
   s->send("No Ads - popUp");
 }

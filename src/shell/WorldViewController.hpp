@@ -6,6 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "config/BannersManager.hpp"
+#include "platform/ads/IAdBannerView.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "raceflow/GameViewController.hpp"
@@ -13,14 +15,18 @@
 
 namespace velkor {
 
-class WorldViewController : public BaseViewController, public RaceScreenTarget {
+class GiftCardBadgeView;
+
+class WorldViewController : public BaseViewController, public RaceScreenTarget, public platform::ADBannerViewDelegate {
  public:
   WorldViewController() : BaseViewController("WorldViewController") {}
+  ~WorldViewController() override;
 
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
+  void hasToResizeViewsToFourInchDisplay() override;
 
   void setMundo(int world) { mundo_ = world; }
   int mundo() const { return mundo_; }
@@ -36,10 +42,19 @@ class WorldViewController : public BaseViewController, public RaceScreenTarget {
   void next() override;
   void goBack();
   void noAds();
-  /// Asked by the race after an early crash in the first world; counts the requests (the help
-  /// overlay itself is not drawn yet).
-  virtual void mostraHelp() { ++helpRequests_; }
+  /// Lays the help overlay over the race screen; asked by the race after an early crash in the
+  /// first world and by the first level's button.
+  virtual void mostraHelp();
   int helpRequests() const { return helpRequests_; }
+  /// The overlay's button: the overlay goes.
+  void goFase1FromHelp();
+  void createBanners();
+  void destroyBanners();
+  /// A banner's action writes the save file first, since the player may leave the game.
+  bool bannerViewActionShouldBegin(platform::IAdBannerView* banner, bool willLeaveApplication) override;
+  BannersManager* bannersManager() const { return bannersManager_.get(); }
+  void setupGiftCardsInterface();
+  void generatePendingGiftCards();
   void setShouldUseHolidayBackground(bool on) { shouldUseHolidayBackground_ = on; }
   bool shouldUseHolidayBackground() const { return shouldUseHolidayBackground_; }
   void setJustUnlockedNextWorld(bool on) { justUnlockedNextWorld_ = on; }
@@ -53,6 +68,10 @@ class WorldViewController : public BaseViewController, public RaceScreenTarget {
   std::shared_ptr<platform::ui::Label> lblWorldName;
   std::shared_ptr<platform::ui::Label> lblStarsCount;
   std::shared_ptr<platform::ui::View> btnBack;
+  std::shared_ptr<platform::ui::View> helpView;
+  std::shared_ptr<platform::ui::ImageView> basicHelpImageView;
+  std::shared_ptr<platform::IAdBannerView> banner;
+  std::shared_ptr<GiftCardBadgeView> giftCardView;
 
  private:
   void dismissRace();
@@ -63,6 +82,7 @@ class WorldViewController : public BaseViewController, public RaceScreenTarget {
   bool faseIsLoading_ = false;
   int helpRequests_ = 0;
   std::shared_ptr<platform::ui::ViewController> race_;
+  std::unique_ptr<BannersManager> bannersManager_;
 };
 
 }  // namespace velkor

@@ -140,7 +140,7 @@ void starsPage(const std::filesystem::path& file, int w, int h) {
 void overlay(const std::filesystem::path& file, int w, int h) {
   Canvas c(w, h);
   cairo_t* cr = c.cr();
-  cairo_set_source_rgba(cr, 0.05, 0.05, 0.08, 0.55);
+  cairo_set_source_rgba(cr, 0.05, 0.05, 0.08, 0.72);
   cairo_paint(cr);
   const double zw = w * 0.30, zh = h * 0.42, zy = h * 0.22;
   zone(cr, w * 0.04, zy, zw, zh, false);

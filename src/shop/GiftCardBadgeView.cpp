@@ -1,0 +1,54 @@
+#include "shop/GiftCardBadgeView.hpp"
+
+#include "platform/ui/Image.hpp"
+#include "platform/ui/InterfaceLoader.hpp"
+#include "shell/BaseViewController.hpp"
+#include "shop/GiftCardStorage.hpp"
+
+namespace velkor {
+
+namespace {
+const bool kRegistered = [] {
+  platform::ui::InterfaceLoader::registerViewClass("GiftCardBadgeView",
+                                                   [] { return platform::ui::View::make<GiftCardBadgeView>(); });
+  return true;
+}();
+}  // namespace
+
+std::shared_ptr<GiftCardBadgeView> GiftCardBadgeView::initWithGiftCardStorage(GiftCardStorage* storage,
+                                                                               platform::ui::ViewController* parent) {
+  (void)kRegistered;
+  auto badge = std::dynamic_pointer_cast<GiftCardBadgeView>(platform::ui::InterfaceLoader::loadSelfOwned("GiftCardBadgeView"));
+  if (!badge) return nullptr;
+  badge->storage_ = storage;
+  badge->parent_ = parent;
+  badge->setup();
+  return badge;
+}
+
+void GiftCardBadgeView::bindInterface(platform::ui::InterfaceBindings& b) {
+  b.outlet("btnGiftCard", btnGiftCard);
+  b.outlet("imgViewBackgroundCard", imgViewBackgroundCard);
+  b.outlet("lblGiftCount", lblGiftCount);
+  b.action("checkGifts:", [this](platform::ui::View&) { checkGifts(); });
+}
+
+void GiftCardBadgeView::setup() {
+  setHidden(true);
+  if (!storage_ || !storage_->getAvailableGiftCard()) return;
+  const auto cards = storage_->giftCards();
+  if (cards.empty()) return;
+  if (btnGiftCard) btnGiftCard->setImage(platform::ui::Image::named(cards[0]->thumbnailName()));
+  if (imgViewBackgroundCard) {
+    imgViewBackgroundCard->setImage(cards.size() >= 2 ? platform::ui::Image::named(cards[1]->thumbnailName()) : nullptr);
+  }
+  if (lblGiftCount) lblGiftCount->setText(std::to_string(cards.size()));
+  setHidden(false);
+}
+
+void GiftCardBadgeView::checkGifts() {
+  if (!parent_ || !BaseViewController::shopScreen()) return;
+  if (auto shop = BaseViewController::shopScreen()()) parent_->presentViewController(shop, false);
+}
+
+}  // namespace velkor

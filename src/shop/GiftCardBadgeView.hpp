@@ -1,0 +1,38 @@
+// The gift-card badge of the world menu and the level list: the first usable card's picture, the
+// second one behind it, and the count; hidden while no card can be used. A tap opens the shop.
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/InterfaceOwner.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/ViewController.hpp"
+
+namespace velkor {
+
+class GiftCardStorage;
+
+class GiftCardBadgeView : public platform::ui::View, public platform::ui::InterfaceOwner {
+ public:
+  /// The badge of the interface file named after the class, bound to the three and set up.
+  static std::shared_ptr<GiftCardBadgeView> initWithGiftCardStorage(GiftCardStorage* storage,
+                                                                    platform::ui::ViewController* parent);
+
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
+  /// Refreshes the badge from the storage.
+  void setup();
+  /// The parent screen presents the shop, without animation.
+  void checkGifts();
+
+  std::shared_ptr<platform::ui::Button> btnGiftCard;
+  std::shared_ptr<platform::ui::ImageView> imgViewBackgroundCard;
+  std::shared_ptr<platform::ui::Label> lblGiftCount;
+
+ private:
+  GiftCardStorage* storage_ = nullptr;
+  platform::ui::ViewController* parent_ = nullptr;
+};
+
+}  // namespace velkor

@@ -1,0 +1,234 @@
+// The help screen's pages and credentials wipe, and the level list's help overlay, banners, no-ads
+// prompt and gift-card badge.
+#include <gtest/gtest.h>
+
+#include "MenusTestSupport.hpp"
+#include "multiplayer/data/AmazonKeyChainWrapper.hpp"
+#include "platform/ui/AlertController.hpp"
+#include "platform/ui/Button.hpp"
+#include "shell/HelpViewController.hpp"
+#include "shell/WorldViewController.hpp"
+#include "shop/GiftCardBadgeView.hpp"
+#include "shop/GiftCardStorage.hpp"
+#include "support/TempDir.hpp"
+
+using namespace velkor;
+
+namespace {
+
+platform::ui::AlertController* frontAlert(platform::ui::ViewController& root) {
+  platform::ui::ViewController* c = &root;
+  while (c->presentedViewController()) c = c->presentedViewController();
+  return dynamic_cast<platform::ui::AlertController*>(c);
+}
+
+void press(platform::ui::AlertController& alert, const std::string& title) {
+  for (const auto& b : alert.buttons()) {
+    if (b->currentTitle() == title) return b->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+  }
+  ADD_FAILURE() << "no button " << title;
+}
+
+platform::Keychain::Item credential(const std::string& name, bool paid) {
+  const std::string key = AmazonKeyChainWrapper::keyFor(name, paid);
+  return {"", key, key, platform::Keychain::kAccessibleAlways, platform::Bytes{'v'}};
+}
+
+bool stored(platform::Keychain& keychain, const std::string& name, bool paid) {
+  const std::string key = AmazonKeyChainWrapper::keyFor(name, paid);
+  platform::Keychain::Item item;
+  return keychain.find("", key, key, &item) == platform::Keychain::kSuccess;
+}
+
+GiftCardStorage::Collaborators cardRules(std::function<double()> now, std::function<int()> group) {
+  GiftCardStorage::Collaborators c;
+  c.now = std::move(now);
+  c.abGroup = std::move(group);
+  return c;
+}
+
+}  // namespace
+
+TEST(HelpScreen, NextBringsTheSecondPageWithTheBackButtonOverIt) {
+  test::MenusTest ui;
+  auto help = std::make_shared<HelpViewController>();
+  help->setServices(&ui.services);
+  ui.window->setRootViewController(help);
+  ui.settle(0.2);
+  auto& views = help->view().subviews();
+  auto index = [&views](const platform::ui::View* v) {
+    for (std::size_t i = 0; i < views.size(); ++i) {
+      if (views[i].get() == v) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  ASSERT_GE(index(help->advancedHelp.get()), 0);
+  EXPECT_LT(index(help->advancedHelp.get()), index(help->botaoNext.get())) << "page 1 first";
+  help->next();
+  const int last = static_cast<int>(views.size()) - 1;
+  EXPECT_EQ(index(help->botaoBack.get()), last);
+  EXPECT_EQ(index(help->advancedHelp.get()), last - 1);
+  EXPECT_LT(index(help->botaoNext.get()), index(help->advancedHelp.get())) << "next is covered by page 2";
+}
+
+TEST(HelpScreen, CleaningCredentialsAsksFirstAndYesWipesTheEditionsSixItems) {
+  test::TempDir dir;
+  platform::Keychain keychain(dir / "Keychain");
+  const char* names[] = {AmazonKeyChainWrapper::kAccessKey, AmazonKeyChainWrapper::kSecretKey,
+                         AmazonKeyChainWrapper::kSecurityToken, AmazonKeyChainWrapper::kExpirationDate,
+                         AmazonKeyChainWrapper::kDeviceId, AmazonKeyChainWrapper::kDeviceKey};
+  for (const char* n : names) {
+    ASSERT_EQ(keychain.add(credential(n, false)), platform::Keychain::kSuccess);
+    ASSERT_EQ(keychain.add(credential(n, true)), platform::Keychain::kSuccess);
+  }
+  test::MenusTest ui;
+  auto root = std::make_shared<platform::ui::ViewController>();
+  ui.window->setRootViewController(root);
+  auto help = std::make_shared<HelpViewController>();
+  help->setServices(&ui.services);
+  help->setKeychain(&keychain);
+  root->presentViewController(help, false);
+  ui.settle(0.2);
+
+  help->cleanAmazonCredentials();
+  ui.settle(0.2);
+  auto* alert = frontAlert(*root);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "Cleaning credentials");
+  EXPECT_EQ(alert->message(),
+            "Are you sure you want to clean your credentials? Please log out of multiplayer first. (this may cause "
+            "undesirable behavior)");
+  ASSERT_EQ(alert->buttons().size(), 2u);
+  EXPECT_EQ(alert->buttons()[0]->currentTitle(), "NO");
+  press(*alert, "NO");
+  ui.settle(0.5);
+  EXPECT_TRUE(stored(keychain, AmazonKeyChainWrapper::kDeviceId, false)) << "NO keeps everything";
+
+  help->cleanAmazonCredentials();
+  ui.settle(0.2);
+  alert = frontAlert(*root);
+  ASSERT_NE(alert, nullptr);
+  press(*alert, "YES");
+  ui.settle(0.5);
+  for (const char* n : names) {
+    EXPECT_FALSE(stored(keychain, n, false)) << n;
+    EXPECT_TRUE(stored(keychain, n, true)) << "the other edition's " << n;
+  }
+  EXPECT_EQ(AmazonKeyChainWrapper::keyFor("UID", true), "com.dravix.velkor.alkadn.pro.UID");
+}
+
+TEST(LevelList, FirstLevelOfTheFirstWorldLaysTheHelpOverTheRaceUntilItsButton) {
+  test::MenusTest ui;
+  auto race = std::make_shared<platform::ui::ViewController>();
+  ui.services.raceScreen = [race] { return race; };
+  auto root = std::make_shared<platform::ui::ViewController>();
+  ui.window->setRootViewController(root);
+  auto list = std::make_shared<WorldViewController>();
+  list->setServices(&ui.services);
+  root->presentViewController(list, false);
+  ui.settle(0.3);
+  ASSERT_NE(list->helpView, nullptr);
+  EXPECT_EQ(list->helpView->superview(), nullptr) << "not on the list itself";
+
+  for (int world : {2, 1}) {
+    list->setMundo(world);
+    list->goFase(1);
+    ui.settle(0.5);
+    EXPECT_EQ(list->helpView->superview() == &race->view(), world == 1) << world;
+    list->menu();
+    ui.settle(0.8);
+  }
+  list->goFase1FromHelp();
+  EXPECT_EQ(list->helpView->superview(), nullptr);
+}
+
+TEST(LevelList, BannersHideInThePaidEditionAndAfterTheNoAdsPurchase) {
+  struct Case {
+    bool paid, noAds, hidden;
+  };
+  for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+    test::MenusTest ui;
+    ui.services.paidEdition = c.paid;
+    ui.services.comprouNoAds = [&c] { return c.noAds; };
+    auto list = std::make_shared<WorldViewController>();
+    list->setServices(&ui.services);
+    ui.window->setRootViewController(list);
+    ui.settle(0.2);
+    ASSERT_NE(list->bannersManager(), nullptr);
+    EXPECT_EQ(list->bannersManager()->mustHideBanners(), c.hidden) << c.paid << c.noAds;
+  }
+}
+
+TEST(LevelList, NoAdsPromptOpensThePaidEditionsStorePage) {
+  test::MenusTest ui;
+  std::vector<std::string> opened;
+  ui.services.openURL = [&opened](const std::string& url) { opened.push_back(url); };
+  auto list = std::make_shared<WorldViewController>();
+  list->setServices(&ui.services);
+  ui.window->setRootViewController(list);
+  ui.settle(0.2);
+  for (const char* choice : {"No, thanks", "App Store"}) {
+    list->noAds();
+    ui.settle(0.2);
+    auto* alert = frontAlert(*list);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), "Get rid of ads for $0.99");
+    press(*alert, choice);
+    ui.settle(0.5);
+  }
+  EXPECT_EQ(ui.events, (std::vector<std::string>{"No Ads - popUp", "No Ads - clicou <No, thanks> ", "No Ads - popUp",
+                                                  "No Ads - clicou <App Store> "}));
+  EXPECT_EQ(opened, (std::vector<std::string>{ui.services.storeLinkFor(ui.services.paidEditionStoreId)}));
+  EXPECT_EQ(ui.services.storeLinkFor("42"), "https://apps.example.invalid/app/id42");
+}
+
+TEST(GiftCards, BadgeShowsOnlyUsableCardsOfAnOpenTest) {
+  double now = 1000;
+  int group = 2;
+  GiftCardStorage storage(cardRules([&now] { return now; }, [&group] { return group; }));
+  test::MenusTest ui;
+  ui.services.giftCardStorage = [&storage] { return &storage; };
+  auto list = std::make_shared<WorldViewController>();
+  list->setServices(&ui.services);
+  ui.window->setRootViewController(list);
+  ui.settle(0.2);
+  ASSERT_NE(list->giftCardView, nullptr);
+  EXPECT_TRUE(list->giftCardView->isHidden()) << "no card yet";
+
+  storage.addGiftCard(std::make_shared<GiftCard>(GiftCard::kNotUsed, 900, 500, 10));
+  storage.addGiftCard(std::make_shared<GiftCard>(GiftCard::kNotUsed, 950, 500, 5));
+  list->setupGiftCardsInterface();
+  EXPECT_FALSE(list->giftCardView->isHidden());
+  EXPECT_EQ(list->giftCardView->lblGiftCount->text(), "2");
+  EXPECT_EQ(storage.getAvailableGiftCard()->discount(), 5) << "the smallest value is used first";
+
+  group = 1;
+  list->setupGiftCardsInterface();
+  EXPECT_TRUE(list->giftCardView->isHidden()) << "the A/B test keeps cards off";
+  group = 2;
+  now = 1420;  // the first card has expired
+  list->setupGiftCardsInterface();
+  EXPECT_EQ(list->giftCardView->lblGiftCount->text(), "1");
+  storage.arrayOfGiftCards()[1]->forceExpire();
+  list->setupGiftCardsInterface();
+  EXPECT_TRUE(list->giftCardView->isHidden()) << "withdrawn and expired cards are not usable";
+}
+
+TEST(GiftCards, EarnedByTimeOrPositionAndWithdrawnWhenNothingIsLeftToBuy) {
+  double now = 0;
+  GiftCardStorage storage(cardRules([&now] { return now; }, [] { return 2; }));
+  EXPECT_EQ(storage.produceGiftCardAtLevel(7, 2, {}), nullptr) << "before world 2 level 8 and before 3 days";
+  auto five = storage.produceGiftCardAtLevel(8, 2, {});
+  ASSERT_NE(five, nullptr);
+  EXPECT_EQ(five->discount(), 5);
+  EXPECT_EQ(storage.produceGiftCardAtLevel(0, 0, {}), nullptr) << "the second card waits 4 days";
+  now = 345601;
+  auto ten = storage.produceGiftCardAtLevel(0, 0, {1, 2, 3, 14});
+  EXPECT_EQ(ten, nullptr) << "every premium bike owned";
+  ASSERT_EQ(storage.arrayOfGiftCards().size(), 2u);
+  EXPECT_EQ(storage.arrayOfGiftCards()[1]->giftState(), GiftCard::kWithdrawn);
+  EXPECT_EQ(storage.produceGiftCardAtLevel(8, 9, {}), nullptr) << "never a third card";
+
+  GiftCardStorage closed(cardRules([] { return 1e9; }, [] { return 0; }));
+  EXPECT_EQ(closed.produceGiftCardAtLevel(8, 9, {}), nullptr);
+}
