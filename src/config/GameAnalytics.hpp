@@ -1,7 +1,8 @@
 // The game's analytics events as the rest of the program sends them: `sendEvent` goes to both
 // analytics back ends, `logEvent` is the analytics service client's own event call, and a
-// one-time event goes out once per installation under the name "OneTime_" + name. For now the
-// events are kept in memory, in order, for the delivery layer to take.
+// one-time event goes out once per installation under the name "OneTime_" + name. The events are
+// kept in memory, in order, for the delivery layer to take; with an event store, every event for
+// both back ends is also stored there as a record {"name", "attributes"} for the in-house upload.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,7 @@ namespace velkor {
 namespace platform {
 class UserDefaults;
 }
+class OrbAnalyticsDatabase;
 
 class GameAnalytics {
  public:
@@ -51,6 +53,13 @@ class GameAnalytics {
   /// Sends "OneTime_" + name unless that name was sent before on this installation.
   void sendOnce(const std::string& name, platform::PlistValue::Dictionary parameters);
 
+  /// Where the in-house analytics keep their records; none: kept in memory only.
+  void setEventStore(OrbAnalyticsDatabase* store);
+  OrbAnalyticsDatabase* eventStore() const {
+    std::lock_guard lock(mutex_);
+    return store_;
+  }
+
   std::vector<Event> events() const;
   /// Hands over the events recorded so far and forgets them.
   std::vector<Event> takeEvents();
@@ -61,6 +70,7 @@ class GameAnalytics {
   mutable std::mutex mutex_;
   std::mutex oneTimeMutex_;
   platform::UserDefaults* defaults_;
+  OrbAnalyticsDatabase* store_ = nullptr;
   std::vector<Event> events_;
 };
 

@@ -227,6 +227,7 @@ void GameLogic::showFimDaFasePopups(int s) {
         tenta("popUpUnlockUserCreatedLevels");
       }
       if (records->isFestUnlocked()) tenta("popUpUnlockTournaments");
+      tenta("bonus round");
       if (!mostrou) {
         if (servicos.produceGiftCard(corrida.level, corrida.world)) {
           rel.popups.push_back("gift card");

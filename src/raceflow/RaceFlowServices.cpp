@@ -60,6 +60,8 @@ RaceFlowServices RaceFlowServices::padrao() {
     if (popup == "popUpUnlockMultiplayer") return screen && screen->popUpUnlockMultiplayer();
     if (popup == "popUpUnlockTournaments") return screen && screen->popUpUnlockTournaments();
     if (popup == "popUpUnlockUserCreatedLevels") return screen && screen->popUpUnlockUserCreatedLevels();
+    // The bonus-round wheel and its rules are not built: it never comes up.
+    if (popup == "bonus round") return false;
     return true;
   };
   s.produceGiftCard = [](int, int) { return false; };

@@ -59,7 +59,8 @@ struct RaceFlowServices {
   std::function<int()> percentageToShowEggOnMultiplayer;
   /// Whether the multiplayer configuration allows multiplayer.
   std::function<bool()> shouldUseMultiplayer;
-  /// The end popups; each answers whether it showed itself.
+  /// The end popups ("popUpRating", the unlock notices, "bonus round"); each answers whether it
+  /// showed itself.
   std::function<bool(const std::string& popup)> showPopup;
   /// A gift card for the level; false when none is produced.
   std::function<bool(int level, int world)> produceGiftCard;

@@ -2,6 +2,8 @@
 
 #include "config/RemoteConfig.hpp"
 #include "config/GameAnalytics.hpp"
+#include "config/OrbAnalyticsDatabase.hpp"
+#include "platform/foundation/Paths.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "race/GameLogic.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -31,6 +33,11 @@ void GameServices::call(ShellCall call, bool flag) {
       SimpleAudioController::getInstance().onMenuStart();
       break;
     case ShellCall::AnalyticsCreate:
+      if (!eventStore_) {
+        eventStore_ = std::make_unique<OrbAnalyticsDatabase>(platform::Paths::shared().root() / "Library" /
+                                                            "Application Support");
+        GameAnalytics::shared().setEventStore(eventStore_.get());
+      }
       analytics_ = std::make_shared<VelkorAnalytics>(GameAnalytics::shared(), defaults_());
       break;
     case ShellCall::AnalyticsCloseMultiplayerRace:
@@ -77,6 +84,16 @@ void GameServices::call(ShellCall call, bool flag) {
     default:
       AppServices::call(call, flag);
       break;
+  }
+}
+
+GameServices::GameServices(ShopViewController& shop, bool paidEdition,
+                           std::function<platform::UserDefaults&()> defaults)
+    : shop_(shop), paidEdition_(paidEdition), defaults_(std::move(defaults)) {}
+
+GameServices::~GameServices() {
+  if (eventStore_ && GameAnalytics::shared().eventStore() == eventStore_.get()) {
+    GameAnalytics::shared().setEventStore(nullptr);
   }
 }
 

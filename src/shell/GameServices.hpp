@@ -3,7 +3,8 @@
 // Implements: SimpleAudioController init/onBecomeActive/onResignActive/onMenuStart and its two
 // volumes, GameLogic.setAccel, the progress records (made, restored, reset, serialised, stars),
 // the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
-// analytics vocabulary object (made, handed to the race, its pending multiplayer race closed).
+// analytics vocabulary object (made, handed to the race, its pending multiplayer race closed) and
+// the in-house analytics event store under the data root's application-support folder.
 // Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
@@ -16,6 +17,7 @@
 
 namespace velkor {
 
+class OrbAnalyticsDatabase;
 class ShopViewController;
 class VelkorAnalytics;
 
@@ -26,8 +28,8 @@ class UserDefaults;
 class GameServices final : public AppServices {
  public:
   /// `defaults`: the application's user defaults, where the analytics keep their state.
-  GameServices(ShopViewController& shop, bool paidEdition, std::function<platform::UserDefaults&()> defaults)
-      : shop_(shop), paidEdition_(paidEdition), defaults_(std::move(defaults)) {}
+  GameServices(ShopViewController& shop, bool paidEdition, std::function<platform::UserDefaults&()> defaults);
+  ~GameServices() override;
 
   void call(ShellCall call, bool flag) override;
   void setAccel(const Accel& accel) override;
@@ -48,6 +50,7 @@ class GameServices final : public AppServices {
   std::function<platform::UserDefaults&()> defaults_;
   std::unique_ptr<Records> records_;
   std::shared_ptr<VelkorAnalytics> analytics_;
+  std::unique_ptr<OrbAnalyticsDatabase> eventStore_;
 };
 
 }  // namespace velkor

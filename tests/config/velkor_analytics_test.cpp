@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "config/GameAnalytics.hpp"
+#include "config/OrbAnalyticsDatabase.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "support/TempDir.hpp"
@@ -153,6 +157,33 @@ TEST_F(VelkorAnalyticsTest, ReplayEventsGoOutOncePerReplay) {
   EXPECT_EQ(dismissed.parameters.at("Action").stringValue(), "Next");
   EXPECT_EQ(dismissed.parameters.at("LevelDesc").intValue(), 1);
   EXPECT_EQ(dismissed.parameters.at("ReplayOrder").intValue(), 1);
+}
+
+TEST_F(VelkorAnalyticsTest, EventsForBothBackEndsAreStoredOnTheDeviceInOrder) {
+  {
+    OrbAnalyticsDatabase store(dir.path());
+    ASSERT_TRUE(store.isOpen()) << store.lastError();
+    EXPECT_EQ(store.schemaVersion(), 3);
+    analytics->setEventStore(&store);
+    vocabulary->startSinglePlayerLevelWithWorld(1, 2, "Nivlo", 9.0f);
+    analytics->logEvent("Game over", {{"posX", "3"}});  // the service client's own call: not stored here
+    vocabulary->wonSinglePlayerLevelWithStars(2, 9.5f);
+    analytics->setEventStore(nullptr);
+  }
+  // Read back from the file by a new run.
+  OrbAnalyticsDatabase again(dir.path());
+  std::vector<std::string> stored;
+  nlohmann::json won;
+  for (const std::string& blob : again.unstagedEvents()) {
+    const auto record = nlohmann::json::parse(blob);
+    stored.push_back(record.at("name"));
+    if (record.at("name") == "WonLevel") won = record.at("attributes");
+  }
+  EXPECT_EQ(stored, (std::vector<std::string>{"OneTime_StartLevel001", "StartLevel", "OneTime_WonLevel001", "WonLevel"}));
+  EXPECT_EQ(won.at("Stars"), 2);
+  EXPECT_EQ(won.at("LevelDesc"), 1);
+  EXPECT_EQ(won.at("Bike"), "Nivlo");
+  EXPECT_TRUE(std::filesystem::exists(dir / ".orbanalytics" / "orbanalytics.sqlite"));
 }
 
 }  // namespace
