@@ -1,15 +1,19 @@
 // The race screen's frame timer tick (bind the race view's framebuffer, one race frame, present,
 // copy the engine's shown/hidden flags onto the views, the race-end check) next to the same race
 // frame drawn straight into the surface, world 1 level 1 at 1136 x 640 on the offscreen software
-// renderer. The difference is the tick's own work (goal: at most 0.5 ms).
+// renderer. The difference is the tick's own work (goal: at most 0.5 ms). The screen is made once,
+// as the program makes it, and each run starts the level again on it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/gl/GLES.hpp"
 #include "platform/gl/OffscreenSurface.hpp"
 #include "race/EAGLView.hpp"
+#include "race/GameLogic.hpp"
 #include "race/HeadlessRace.hpp"
 #include "race/RaceScene.hpp"
 #include "race/RaceState.hpp"
@@ -32,14 +36,13 @@ void startPlaying() {
   rs.gameState = kGameStatePlaying;
 }
 
+// Both start the level through the engine's own level start, so both draw the same scene.
 void BM_RaceFrameDirect(benchmark::State& state) {
   surface().makeCurrent();
   HeadlessRace race;  // a frozen manual clock: the frames draw the same scene
-  NivelDeCorrida nivel;
-  std::string erro;
-  nivelEmbutido(1, 1, &nivel, &erro);
-  race.inicia(nivel, 1, 1, 0, kWidth / 2.0f, kHeight / 2.0f);
-  trackDrawingState() = TrackDrawingState{};
+  resetRaceState();
+  GameLogic::carregaFase(1, 1);
+  // No race view is current here, so the level start left the drawing to its caller.
   RaceScene::iniciaDrawing();
   buildTabuasVertexBuffer(raceState().tabuas.data(), raceState().numTabuas, 1.8f);
   startPlaying();
@@ -51,29 +54,55 @@ void BM_RaceFrameDirect(benchmark::State& state) {
   }
 }
 
-void BM_RaceFrameThroughTheScreenTick(benchmark::State& state) {
-  platform::GLSurface::setShared(&surface());
-  HeadlessRace race;  // the same frozen clock
+/// The race screen as the program keeps it: made once, each run a new start of the same level.
+struct RaceScreen {
   platform::DisplayLinkDriver driver;
-  GameViewController::Collaborators c;
-  c.driver = &driver;
-  auto screen = std::make_shared<GameViewController>(c);
-  screen->awakeFromNib();
-  screen->eaglView().setBounds(kWidth / 2.0f, kHeight / 2.0f);
-  GameViewControllerLauncher launcher(*screen);
+  std::shared_ptr<GameViewController> screen;
+  std::unique_ptr<GameViewControllerLauncher> launcher;
+};
+
+RaceScreen& raceScreen() {
+  static RaceScreen* r = [] {
+    platform::GLSurface::setShared(&surface());
+    auto* made = new RaceScreen;
+    GameViewController::Collaborators c;
+    c.driver = &made->driver;
+    made->screen = std::make_shared<GameViewController>(c);
+    made->screen->awakeFromNib();
+    made->screen->eaglView().setBounds(kWidth / 2.0f, kHeight / 2.0f);
+    made->launcher = std::make_unique<GameViewControllerLauncher>(*made->screen);
+    // The program's first race finds the race state as a new process has it.
+    resetRaceState();
+    return made;
+  }();
+  return *r;
+}
+
+/// Whether the race view's picture has anything in it: a blank one means the frames drew nothing
+/// and the figure would be meaningless.
+bool raceViewDrewSomething(GameViewController& screen) {
+  screen.eaglView().setFramebuffer();
+  std::vector<unsigned char> row(static_cast<std::size_t>(kWidth) * 4);
+  glReadPixels(0, kHeight / 2, kWidth, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+  return std::any_of(row.begin(), row.end(), [](unsigned char c) { return c != 0; });
+}
+
+void BM_RaceFrameThroughTheScreenTick(benchmark::State& state) {
+  RaceScreen& r = raceScreen();
+  HeadlessRace race;  // the same frozen clock
   std::string erro;
-  launcher.carregaFase(1, 1, &erro);
+  r.launcher->carregaFase(1, 1, &erro);
   startPlaying();
-  screen->viewWillAppear(false);
+  r.screen->viewWillAppear(false);
   double t = 0;
   for (auto _ : state) {
-    driver.refresh(t += 1.0 / 60);
+    r.driver.refresh(t += 1.0 / 60);
     surface().makeCurrent();
     surface().present();
   }
-  screen->viewWillDisappear(false);
-  screen.reset();
-  platform::GLSurface::setShared(nullptr);
+  r.screen->viewWillDisappear(false);
+  if (!raceViewDrewSomething(*r.screen)) state.SkipWithError("the race view's picture is blank");
+  surface().makeCurrent();
 }
 
 BENCHMARK(BM_RaceFrameDirect)->Unit(benchmark::kMillisecond);
