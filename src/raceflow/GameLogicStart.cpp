@@ -203,7 +203,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     tela->viewBtnRetry.hidden = true;
     tela->waitingText.hidden = false;
     tela->lblSecondLineInitialText.hidden = false;
-    tela->endOfLevelView.hidden = true;
+    tela->hideFimDaFaseView();
     const bool semZoom = s.isMultiplayer || s.isWatching;
     tela->botaoZoomOn.hidden = true;
     tela->botaoZoomOff.hidden = semZoom;
