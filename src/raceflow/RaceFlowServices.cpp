@@ -12,7 +12,9 @@
 #include "raceflow/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
+#include "shell/MenuServices.hpp"
 #include "shell/PlayMenuViewController.hpp"
+#include "shop/GiftCardStorage.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/MyTracksManager.hpp"
 #include "worldcup/SoftWallet.hpp"
@@ -64,7 +66,11 @@ RaceFlowServices RaceFlowServices::padrao() {
     if (popup == "bonus round") return false;
     return true;
   };
-  s.produceGiftCard = [](int, int) { return false; };
+  // The earned card is kept by the store; its announcement popup is not built yet.
+  s.produceGiftCard = [](int level, int world) {
+    GiftCardStorage* cards = MenuServices::shared().giftCards();
+    return cards && cards->produceGiftCardAtLevel(level, world, AppDelegate::sharedInstance().controladorLoja().ownedBikes());
+  };
   return s;
 }
 

@@ -123,7 +123,7 @@ TEST_F(VelkorAnalyticsTest, MultiplayerRaceIsKeptUntilClosedEvenAcrossARestart) 
   ASSERT_NE(vocabulary->currentMultiplayerLevel(), nullptr);
   vocabulary->closeMultiplayerRace();
   ASSERT_EQ(names(), (std::vector<std::string>{"FinishMultiplayerRace"}));
-  const auto& p = analytics->events()[0].parameters;
+  const auto p = analytics->events()[0].parameters;
   EXPECT_EQ(p.at("LevelDesc").intValue(), 3 + 8 * 1);
   EXPECT_EQ(p.at("WinsTotal").intValue(), 4);
   EXPECT_EQ(p.at("RetriesUsed").intValue(), 1);
