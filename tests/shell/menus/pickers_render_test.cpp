@@ -80,6 +80,7 @@ TEST(MenusRender, PauseScreenWithTheGameOverPanel) {
   PauseViewController::RaceCalls calls;
   calls.currentLevelDescription = [] { return std::string("Desert - Lv. 2"); };
   auto pause = std::make_shared<PauseViewController>(calls);
+  r.services.shouldUseMultiplayer = [] { return true; };
   pause->setServices(&r.services);
   race->presentViewController(pause, false);
   r.frame(0.2);
