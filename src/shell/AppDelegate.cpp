@@ -7,6 +7,7 @@
 #include "platform/foundation/Paths.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
+#include "shell/MainMenuViewController.hpp"
 #include "shell/OrbFileSaver.hpp"
 #include "shell/ProcessClock.hpp"
 
@@ -170,6 +171,7 @@ void AppDelegate::initializeRecords() {
   step("records_load");
   barriers_.recordsLoaded();
   call(ShellCall::MainMenuUpdateDailyTracks);
+  if (auto title = controladorMainMenu()) title->updateDailyTracks();
   updateMultiplayerButton();
   call(ShellCall::AchievementsInitialize);
   call(ShellCall::AchievementsSetGroupDelegate);
@@ -181,9 +183,10 @@ void AppDelegate::initializeRecords() {
 }
 
 void AppDelegate::updateMultiplayerButton() {
-  // The flag carries Records.isMultiplayerUnlocked (more than 8 stars); the title screen asks
-  // services.shouldUseMultiplayer() for the second argument when it is built.
-  call(ShellCall::MainMenuSetMultiplayerVisibility, services_.totalStars() > 8);
+  // Multiplayer opens with more than 8 stars (Records.isMultiplayerUnlocked).
+  const bool unlocked = services_.totalStars() > 8;
+  call(ShellCall::MainMenuSetMultiplayerVisibility, unlocked);
+  if (auto title = controladorMainMenu()) title->setMultiplayerVisibility(unlocked, services_.shouldUseMultiplayer());
 }
 
 void AppDelegate::handleFinishedLoginProcedureWithSuccess(bool success) {

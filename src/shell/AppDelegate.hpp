@@ -32,6 +32,7 @@
 namespace velkor {
 
 class GameViewController;
+class MainMenuViewController;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
@@ -127,6 +128,9 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   /// The one race screen; none while the program runs without screens (the race runner).
   GameViewController* controladorJogo() const { return controladorJogo_; }
   void setControladorJogo(GameViewController* screen) { controladorJogo_ = screen; }
+  /// The title screen at the window's root; none before it is made or after it is gone.
+  std::shared_ptr<MainMenuViewController> controladorMainMenu() const { return controladorMainMenu_.lock(); }
+  void setControladorMainMenu(const std::shared_ptr<MainMenuViewController>& screen) { controladorMainMenu_ = screen; }
   bool playMusic() const { return settings_.playMusic; }
   void setPlayMusic(bool on) { settings_.playMusic = on; }
   bool playSoundEffects() const { return settings_.playSoundEffects; }
@@ -176,6 +180,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   StartBarriers barriers_;
   SaveSettings settings_;
   GameViewController* controladorJogo_ = nullptr;
+  std::weak_ptr<MainMenuViewController> controladorMainMenu_;
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;

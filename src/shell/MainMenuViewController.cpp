@@ -69,8 +69,7 @@ void MainMenuViewController::viewWillAppear(bool animated) {
   updateAvailability();
   Records* r = services().recordsOrNull();
   if (r) setMultiplayerVisibility(r->isMultiplayerUnlocked(), services().shouldUseMultiplayer && services().shouldUseMultiplayer());
-  // No daily world exists yet: its button stays hidden.
-  if (btnDailyWorld) btnDailyWorld->setHidden(true);
+  updateDailyTracks();
   BaseViewController::viewWillAppear(animated);
 }
 
@@ -96,6 +95,10 @@ void MainMenuViewController::updateAvailability() {
   }
   if (viewWithFestButton) viewWithFestButton->setHidden(t.festViewHidden);
   if (btnFestLock) btnFestLock->setHidden(!t.lockShown);
+}
+
+void MainMenuViewController::updateDailyTracks() {
+  if (btnDailyWorld) btnDailyWorld->setHidden(true);
 }
 
 void MainMenuViewController::setMultiplayerVisibility(bool unlocked, bool inUse) {

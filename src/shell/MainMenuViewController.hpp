@@ -53,6 +53,8 @@ class MainMenuViewController : public BaseViewController {
   void goToTournaments();
   void goToWorldTour();
   void setMultiplayerVisibility(bool unlocked, bool inUse);
+  /// The daily-world button shows while the daily world is available (never yet: it is not built).
+  void updateDailyTracks();
   void updateAvailability();
 
   std::shared_ptr<PlayMenuViewController> controladorPlayMenu;

@@ -14,6 +14,7 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.paidEdition = app.isPaidEdition();
   s.comprouNoAds = [&app] { return app.controladorLoja().comprouNoAds(); };
   auto title = std::make_shared<MainMenuViewController>();
+  app.setControladorMainMenu(title);
   window.setRootViewController(title);
   return title;
 }

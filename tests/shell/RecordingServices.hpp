@@ -17,6 +17,7 @@ class RecordingServices : public AppServices {
   }
   int abTestGroup(const std::string&) override { return group; }
   int totalStars() override { return stars; }
+  bool shouldUseMultiplayer() override { return multiplayerInUse; }
   bool topScreenOffersGiftCards() override { return giftCardScreen; }
   void setAccel(const Accel& a) override { accels.push_back(a); }
   void iniciaRecords(const platform::PlistValue::Array& progress) override {
@@ -47,6 +48,7 @@ class RecordingServices : public AppServices {
   std::vector<Accel> accels;
   int group = 0;
   int stars = 0;
+  bool multiplayerInUse = false;
   bool giftCardScreen = false;
   bool musicSet = false, fxSet = false;
 };

@@ -9,6 +9,7 @@
 
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
+#include "shell/MainMenuViewController.hpp"
 #include "shell/RecordingServices.hpp"
 #include "support/TempDir.hpp"
 
@@ -336,6 +337,26 @@ TEST_F(AppDelegateTest, ASaveBeforeTheDeferredStartWritesNothing) {
   app->saveRecords();
   app->saveFile().flush();
   EXPECT_TRUE(app->saveFile().isFirstSession());
+}
+
+TEST_F(AppDelegateTest, TheDeferredStartSetsTheTitleScreensMultiplayerButton) {
+  struct Case {
+    int stars;
+    bool inUse, buttonShown, lockShown;
+  };
+  for (const Case c : {Case{9, true, true, false}, Case{8, true, true, true}, Case{20, false, false, false}}) {
+    make();
+    services.stars = c.stars;
+    services.multiplayerInUse = c.inUse;
+    auto title = std::make_shared<MainMenuViewController>();
+    title->view();
+    app->setControladorMainMenu(title);
+    app->applicationDidFinishLaunching();
+    runFor(0.02);
+    EXPECT_EQ(!title->botaoMultiplayer->isHidden(), c.buttonShown) << c.stars;
+    EXPECT_EQ(!title->multiplayerLock->isHidden(), c.lockShown) << c.stars;
+    EXPECT_TRUE(title->btnDailyWorld->isHidden());
+  }
 }
 
 }  // namespace

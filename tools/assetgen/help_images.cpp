@@ -68,7 +68,7 @@ void bike(cairo_t* cr, double cx, double cy, double size, double angle) {
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
   cairo_set_line_width(cr, size * 0.07);
-  cairo_set_source_rgb(cr, 0.2, 0.2, 0.25);
+  cairo_set_source_rgb(cr, 0.92, 0.92, 0.95);
   for (double x : {-size * 0.5, size * 0.5}) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, 0, size * 0.28, 0, 2 * M_PI);
