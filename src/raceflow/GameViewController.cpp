@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "config/VelkorAnalytics.hpp"
+
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
@@ -14,7 +17,12 @@
 #include "raceflow/GameViewControllerRaceView.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/SimpleAudioController.hpp"
+#include "rankings/SPRankingReplayResultsView.hpp"
+#include "rankings/SinglePlayerRanking.hpp"
 #include "shell/PauseViewController.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "shop/FRPromoSpecialOfferStampViewController.hpp"
+#include "shop/OfferBikeViewController.hpp"
 
 namespace velkor {
 namespace {
@@ -75,6 +83,7 @@ GameViewController::GameViewController(Collaborators collaborators)
 }
 
 GameViewController::~GameViewController() {
+  platform::NotificationCenter::defaultCenter().removeObserver(this);
   keys_.reset();
   stopAnimation();
   eaglView_.reset();
@@ -118,11 +127,22 @@ void GameViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("facebookTime", facebookTime);
   b.outlet("botaoNext", botaoNext);
   b.outlet("rankingView", rankingView);
+  b.outlet("fimDaFaseWatchView", fimDaFaseWatchView);
+  b.outlet("viewFimDaFaseButtonsForCustom", viewFimDaFaseButtonsForCustom);
+  b.outlet("btnGiftThisTrack", btnGiftThisTrack);
+  b.outlet("btnMultiplayerFimDaFase", btnMultiplayerFimDaFase);
+  b.outlet("fimDaFaseMultiplayerView", fimDaFaseMultiplayerView);
+  b.outlet("tfdEnterComments", tfdEnterComments);
+  b.outlet("shareButton", shareButton);
   b.action("pause", [this](platform::ui::View&) { pauseWithCompletion({}); });
   b.action("retry", [this](platform::ui::View&) { retry(); });
   b.action("menu", [this](platform::ui::View&) { menu(); });
   b.action("next", [this](platform::ui::View&) { next(); });
   b.action("zoomToWholeLevel:", [this](platform::ui::View&) { zoomToWholeLevel(); });
+  b.action("goToMultiplayer:", [this](platform::ui::View&) { goToMultiplayer(); });
+  b.action("sendLevelPlayedAsGift:", [this](platform::ui::View&) { sendLevelPlayedAsGift(); });
+  b.action("shareScore:", [this](platform::ui::View&) { shareScore(); });
+  b.action("multiplayerGetComments:", [this](platform::ui::View&) { multiplayerGetComments(); });
 }
 
 void GameViewController::awakeFromNib() {
@@ -144,6 +164,7 @@ void GameViewController::viewDidLoad() {
     label->setShadowColor(platform::ui::Color::rgba(133 / 255.0f, 60 / 255.0f, 9 / 255.0f, 1));
     label->setShadowOffset({-1, 1});
   }
+  if (fimDaFaseRaceView) fimDaFaseReference_ = fimDaFaseRaceView->frame();
   hideFimDaFaseView();
   sincronizaOutlets();
 }
@@ -152,6 +173,10 @@ void GameViewController::viewWillAppear(bool) {
   onTop_ = true;
   SimpleAudioController::getInstance().onLevelStart();
   startAnimation();
+  platform::NotificationCenter::defaultCenter().addObserver(this, FRPromoManager::kRunningPromotionExpired, nullptr,
+                                                           [this](const platform::Notification&) {
+                                                             runningPromotionExpired();
+                                                           });
 }
 
 void GameViewController::viewDidAppear(bool) {
@@ -172,6 +197,7 @@ void GameViewController::viewWillDisappear(bool) {
   stopAnimation();
   held_.clear();
   SimpleAudioController::getInstance().onMenuStart();
+  platform::NotificationCenter::defaultCenter().removeObserver(this, FRPromoManager::kRunningPromotionExpired);
 }
 
 void GameViewController::startAnimation() {
@@ -328,9 +354,10 @@ void GameViewController::pauseWithCompletion(std::function<void()> completion) {
   const bool readyOrPlaying = GameLogic::isReadyToPlayOrPlaying();
   if (!GameLogic::pause()) return done();
   if (!isAppearing() || presentedViewController()) return done();
-  // The pause with the friends ranking needs the ranking presenter; until it exists every race
-  // gets the plain pause screen.
-  (void)readyOrPlaying;
+  if (!GameLogic::getIsMultiplayer() && !GameLogic::getIsOnTournamentsPractice() && !GameLogic::getGameFlowProtocol() &&
+      readyOrPlaying && rankingEnabled()) {
+    return showSinglePlayerPauseWithCompletion(std::move(completion));
+  }
   if (!controladorPause_) {
     controladorPause_ = std::make_shared<PauseViewController>();
     controladorPause_->setRetryAction([this] { retry(); });
@@ -348,6 +375,7 @@ void GameViewController::afterForward() {
   if (!rankingView) return;
   const auto subviews = rankingView->subviews();
   for (const auto& v : subviews) v->removeFromSuperview();
+  resetFimDaFaseFrame();
 }
 
 void GameViewController::retry() {

@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,13 +21,32 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ViewController.hpp"
+#include "multiplayer/flow/EnterTextPopUpDelegate.hpp"
+#include "rankings/SPRankingReplayPresenterProtocol.hpp"
+#include "shop/OfferBikeDelegate.hpp"
+#include "social/OrbFacebookDialogManagerEventListener.hpp"
+#include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
+#include "social/OrbFacebookManagerEventListener.hpp"
 #include "raceflow/RaceEndReport.hpp"
 
 namespace velkor {
 
+class AchievementsManager;
+class ChooseLoginTypeViewController;
 class EAGLView;
+class FRPromoManager;
+class FRPromoSpecialOfferStampViewController;
 class GameViewControllerRaceView;
+class GiftMediator;
+class OfferBikeManager;
+class OfferBikeViewController;
+class OrbFacebookDialogManager;
+class OrbFacebookManager;
 class PauseViewController;
+class Records;
+class SinglePlayerRanking;
+class SPRankingReplayResultsView;
+class VelkorAnalytics;
 
 namespace platform {
 class UserDefaults;
@@ -41,7 +62,13 @@ class RaceScreenTarget {
   virtual void next() = 0;
 };
 
-class GameViewController : public platform::ui::ViewController {
+class GameViewController : public platform::ui::ViewController,
+                           public SPRankingReplayPresenterProtocol,
+                           public OfferBikeDelegate,
+                           public OrbFacebookManagerEventListener,
+                           public OrbFacebookManagerDialogRequestEventListener,
+                           public OrbFacebookDialogManagerEventListener,
+                           public EnterTextPopUpDelegate {
  public:
   /// A view of the screen as the race engine sees it: shown or hidden. The screen copies these
   /// onto its real views every frame, so the engine never waits on the UI.
@@ -86,8 +113,33 @@ class GameViewController : public platform::ui::ViewController {
     /// The multiplayer and tournament flags the notices ask about.
     std::function<bool()> shouldUseMultiplayer = [] { return false; };
     std::function<bool()> hasPlayedMultiplayer = [] { return false; };
-    std::function<bool()> isMultiplayerUnlocked = [] { return false; };
-    std::function<bool()> rankingEnabled = [] { return false; };
+    /// The progress (`AppDelegate.recordsJogo`); none before the deferred start.
+    std::function<Records*()> records;
+    /// `Records.isMultiplayerUnlocked`; the default asks the progress.
+    std::function<bool()> isMultiplayerUnlocked;
+    /// The remote setting that switches the friends rankings on.
+    std::function<bool()> enableRanking = [] { return true; };
+    /// `InternetConnectionChecker.hasConnectivity`.
+    std::function<bool()> hasConnectivity = [] { return true; };
+    /// Opens the store's rating link.
+    std::function<void()> openRatingLink = [] {};
+    /// `GameLogic.eventoFlurryE:`; the default is the race's analytics.
+    std::function<void(const std::string& event)> eventoFlurryE;
+    /// The title screen, base of the multiplayer chooser (`AppDelegate.controladorMainMenu`).
+    std::function<platform::ui::ViewController*()> mainMenu = [] { return nullptr; };
+    /// `MainMenuViewController.goToTournaments`.
+    std::function<void()> goToTournaments = [] {};
+    /// Whether the player owns the no-ads option (`ShopViewController.comprouNoAds`).
+    std::function<bool()> ownsNoAds = [] { return false; };
+    bool paidEdition = false;
+    /// Services of the other subsystems; none means their shared instances.
+    OrbFacebookManager* facebook = nullptr;
+    OrbFacebookDialogManager* facebookDialogs = nullptr;
+    GiftMediator* gifts = nullptr;
+    ChooseLoginTypeViewController* chooseLogin = nullptr;
+    OfferBikeManager* offerBikes = nullptr;
+    FRPromoManager* promotions = nullptr;
+    AchievementsManager* achievements = nullptr;
   };
 
   GameViewController();
@@ -149,20 +201,74 @@ class GameViewController : public platform::ui::ViewController {
   void setLevelClearedNumber(int level);
 
   // Popups over the race (each alert button restarts the frame timer).
+  void popUpRating();
   bool popUpUnlockMultiplayer();
   bool popUpUnlockTournaments();
   bool popUpUnlockUserCreatedLevels() { return false; }
   void popUpOfferMultiplayer();
+  /// Leaves the race for the multiplayer menu, or says multiplayer is locked.
+  void goToMultiplayer();
+  /// The offer of a friend's bike after the friend's replay; without one `completion` runs at once.
+  void showFriendBikeOffer(int bike, float time, const std::string& name, float myTime, std::function<void()> completion);
+  void addStampOfSpecialOfferIfNecessary();
+  void removeStampOfSpecialOffer();
+  void runningPromotionExpired();
+  /// Sends the user-made level being raced to friends as a gift.
+  void sendLevelPlayedAsGift();
+
+  // The bike offer during play after repeated failures.
+  void offerBikeOnGameplay();
+  void removeOfferBikeOnGameplay();
+  void failedLevel();
+  void finishedLevel();
+  bool bikeOfferShown() const { return offerBikeController_ != nullptr; }
+  OfferBikeViewController* offerBikeController() const { return offerBikeController_.get(); }
+  FRPromoSpecialOfferStampViewController* offerBikeStampController() const { return offerBikeStampController_.get(); }
+  void startedShopTransfer() override {}
+  void finishedShopTransferWithSucess() override {}
+  void finishedShopTransferWithError() override { pauseWithCompletion({}); }
+
+  // Friends rankings and replays.
+  /// The remote ranking switch is on and multiplayer is unlocked.
+  bool rankingEnabled() const;
+  void setupSinglePlayerRanking();
+  /// The race result panel takes back its place of the interface file (centred, no ranking beside it).
+  void resetFimDaFaseFrame();
+  void setAnalytics(std::shared_ptr<VelkorAnalytics> analytics) { analytics_ = std::move(analytics); }
+  const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
+  void setAllBikeRanking(std::shared_ptr<SinglePlayerRanking> ranking) { allBikeRanking_ = std::move(ranking); }
+  void setSameBikeRanking(std::shared_ptr<SinglePlayerRanking> ranking) { sameBikeRanking_ = std::move(ranking); }
+  const std::shared_ptr<SinglePlayerRanking>& allBikeRanking() const { return allBikeRanking_; }
+  const std::shared_ptr<SinglePlayerRanking>& sameBikeRanking() const { return sameBikeRanking_; }
+  void watchReplay(const DadosCorrida& race, const std::string& name, int bike) override;
+  void removeLoadingView(platform::ui::View& loadingView) override;
+  void setupSinglePlayerReplayResults(const std::string& friendFacebookId, const std::string& name, float time,
+                                      int bike, const std::string& myFacebookId, float myTime,
+                                      std::function<void()> dismiss) override;
+  platform::ui::View* replayHostView() override { return isViewLoaded() ? &view() : nullptr; }
+  /// The wall text of the replay result's post for the player's time on the level labelled `level`.
+  static std::string replayWallText(float myTime, const std::string& level);
+  void handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool posted) override;
+  void handleDialogExhibitionFailed() override;
+
+  // The multiplayer result panel.
+  void requestFriends();
+  void handleReceivedCurrentUserFriends(const platform::PlistValue::Dictionary& friends) override;
+  bool checkIfMustShowShareButtonBasedOnOponentFriendship() const;
+  std::vector<std::string> currentUserFriendsIdsThatHaveTheApp() const;
+  void shareScore();
+  void handleFinishedDialogActionWithStatus(int status) override;
+  void multiplayerGetComments() { showPopUpComments(); }
+  void showPopUpComments();
+  void handleText(const std::optional<std::string>& text) override;
+  void handleCancelPressed() override {}
 
   // Calls of the race engine.
-  void offerBikeOnGameplay() { bikeOfferShown_ = true; }
-  void removeOfferBikeOnGameplay() { bikeOfferShown_ = false; }
   void enableZoomOff() { zoomOffEnabled_ = true; }
   void setBotaoPauseHidden(bool hidden) {
     if (botaoPause) botaoPause->setHidden(hidden);
   }
   void disableZoomOff() { zoomOffEnabled_ = false; }
-  bool bikeOfferShown() const { return bikeOfferShown_; }
   bool zoomOffEnabled() const { return zoomOffEnabled_; }
 
   /// What the race engine shows or hides.
@@ -217,6 +323,13 @@ class GameViewController : public platform::ui::ViewController {
   std::shared_ptr<platform::ui::Label> facebookTime;
   std::shared_ptr<platform::ui::Button> botaoNext;
   std::shared_ptr<platform::ui::View> rankingView;
+  std::shared_ptr<SPRankingReplayResultsView> fimDaFaseWatchView;
+  std::shared_ptr<platform::ui::View> viewFimDaFaseButtonsForCustom;
+  std::shared_ptr<platform::ui::Button> btnGiftThisTrack;
+  std::shared_ptr<platform::ui::Button> btnMultiplayerFimDaFase;
+  std::shared_ptr<platform::ui::View> fimDaFaseMultiplayerView;
+  std::shared_ptr<platform::ui::Button> tfdEnterComments;
+  std::shared_ptr<platform::ui::Button> shareButton;
 
   bool onTop() const { return onTop_; }
   bool pendingPause() const { return pendingPause_; }
@@ -232,18 +345,44 @@ class GameViewController : public platform::ui::ViewController {
   void afterForward();
   void raceKey(platform::InputAction action, bool pressed);
   platform::UserDefaults& defaults();
+  Records* records() const;
+  bool isMultiplayerUnlocked() const;
+  void eventoFlurryE(const std::string& event) const;
+  /// An alert over the race whose every button ends by restarting the frame timer; nothing while
+  /// the screen is not on screen.
   void alert(const std::string& title, const std::string& message,
              std::vector<std::pair<std::string, std::function<void()>>> actions, const std::string& cancel,
              std::function<void()> onCancel);
+  void warning(const std::string& title, const std::string& message, const std::string& button = "OK",
+               std::function<void()> then = {});
+  void showSinglePlayerPauseWithCompletion(std::function<void()> completion);
+  void presentPlainPause(std::function<void()> completion);
+  void showDownloadError(std::function<void()> then);
+  /// Shows the race result panel again after the replay result.
+  void returnFimDaFaseSinglePlayer();
+  OrbFacebookManager& facebook() const;
+  ChooseLoginTypeViewController& chooseLogin() const;
+  OfferBikeManager& offerBikes() const;
+  /// The multiplayer notice or invitation: its action opens the multiplayer chooser.
+  void popUpMultiplayer(const std::string& message, const std::string& action);
 
   Collaborators c_;
   std::shared_ptr<platform::EAGLContext> context_;
   std::unique_ptr<EAGLView> eaglView_;
   std::shared_ptr<platform::DisplayLink> displayLink_;
   std::shared_ptr<PauseViewController> controladorPause_;
+  std::shared_ptr<VelkorAnalytics> analytics_;
+  std::shared_ptr<SinglePlayerRanking> allBikeRanking_;
+  std::shared_ptr<SinglePlayerRanking> sameBikeRanking_;
+  std::shared_ptr<OfferBikeViewController> offerBikeController_;
+  std::unique_ptr<FRPromoSpecialOfferStampViewController> offerBikeStampController_;
+  /// Replaced as a whole by each answer, which may come off the main thread.
+  mutable std::mutex friendsLock_;
+  std::vector<std::string> currentUserFriendsIdsThatHaveTheApp_;
+  /// Where the interface file put the race result panel.
+  std::optional<platform::ui::Rect> fimDaFaseReference_;
   bool onTop_ = false;
   bool pendingPause_ = false;
-  bool bikeOfferShown_ = false;
   bool zoomOffEnabled_ = true;
   bool fimTratado_ = false;
   RaceScreenTarget* worldScreen_ = nullptr;

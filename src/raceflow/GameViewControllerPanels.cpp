@@ -1,8 +1,6 @@
-// The race screen's end-of-race panel and the notices it shows over the race.
+// The race screen's end-of-race panel: the race result of a finish.
 #include <cstdio>
 
-#include "platform/foundation/UserDefaults.hpp"
-#include "platform/ui/AlertController.hpp"
 #include "platform/ui/Image.hpp"
 #include "race/RaceState.hpp"
 #include "raceflow/GameViewController.hpp"
@@ -81,51 +79,6 @@ void GameViewController::mostraTextosDoResultado(const RaceEndReport::PanelTexts
     label->setText(*text);
     label->setHidden(text->empty());
   }
-}
-
-platform::UserDefaults& GameViewController::defaults() {
-  return c_.defaults ? *c_.defaults : platform::UserDefaults::standard();
-}
-
-void GameViewController::alert(const std::string& title, const std::string& message,
-                               std::vector<std::pair<std::string, std::function<void()>>> actions,
-                               const std::string& cancel, std::function<void()> onCancel) {
-  // A notice asked for while the screen is not on screen has nowhere to appear.
-  if (!isAppearing()) return;
-  auto a = platform::ui::AlertController::make(title, message);
-  std::weak_ptr<ViewController> self = weak_from_this();
-  auto restart = [this, self](const std::function<void()>& then) {
-    return [this, self, then] {
-      if (then) then();
-      if (self.lock()) startAnimation();
-    };
-  };
-  a->addAction({cancel, platform::ui::AlertAction::Style::Cancel, restart(onCancel)});
-  for (auto& [name, handler] : actions) a->addAction({name, platform::ui::AlertAction::Style::Default, restart(handler)});
-  platform::ui::ViewController* over = this;
-  while (over->presentedViewController()) over = over->presentedViewController();
-  over->presentViewController(a, false);
-}
-
-bool GameViewController::popUpUnlockMultiplayer() {
-  constexpr const char* kKey = "HasOfferedMultiplayer";
-  if (!isAppearing() || !c_.shouldUseMultiplayer() || defaults().boolean(kKey) || c_.hasPlayedMultiplayer()) return false;
-  defaults().set(kKey, platform::PlistValue(true));
-  alert("Multiplayer", "Congratulations!\nYou've unlocked Multiplayer mode!", {{"Check it out!", {}}}, "Later", {});
-  return true;
-}
-
-bool GameViewController::popUpUnlockTournaments() {
-  constexpr const char* kKey = "HasOfferedTournaments";
-  if (!isAppearing() || defaults().boolean(kKey)) return false;
-  defaults().set(kKey, platform::PlistValue(true));
-  alert("Tournaments", "Congratulations!\nYou've unlocked Tournaments mode!", {{"Check it out!", {}}}, "Later", {});
-  return true;
-}
-
-void GameViewController::popUpOfferMultiplayer() {
-  if (c_.hasPlayedMultiplayer() || !c_.isMultiplayerUnlocked() || !c_.shouldUseMultiplayer()) return;
-  alert("Multiplayer", "Try Multiplayer mode.\nIt is even more fun!", {{"Check it out", {}}}, "Later", {});
 }
 
 }  // namespace velkor

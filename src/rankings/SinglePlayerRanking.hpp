@@ -1,14 +1,25 @@
 // A single-player ranking (all bikes, or the same bike group). So far what the race tells it:
-// that a race starts, runs, is interrupted or finishes, and the player's own best on the current level that the
-// best-race choice reads.
+// that a race starts, runs, is interrupted or finishes, the player's own best on the current level that the
+// best-race choice reads, and the friends' best races on that level that the ranking panels list.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velkor {
 
 class DadosCorrida;
+
+/// One friend's best on the current level, as the ranking panels list it.
+struct SPRankingEntry {
+  std::string name;
+  std::string facebookId;
+  float time = 0;
+  int bikeType = 0;
+  /// The friend's recorded race; none when its replay cannot be watched.
+  std::shared_ptr<DadosCorrida> race;
+};
 
 class SinglePlayerRanking {
  public:
@@ -27,6 +38,10 @@ class SinglePlayerRanking {
   virtual std::shared_ptr<DadosCorrida> myBestRaceForCurrentLevelWithBike(int bikeType) { return nullptr; }
   /// The time of that race; 0 when there is none.
   virtual float myBestTimeForCurrentLevelWithBike(int bikeType) { return 0; }
+  /// The player's Facebook id; empty without a Facebook login.
+  virtual std::string currentUserFacebookId() { return std::string(); }
+  /// The friends' bests on the current level, fastest first; empty while nothing is known.
+  virtual std::vector<SPRankingEntry> friendsRankingForCurrentLevel() { return {}; }
 };
 
 }  // namespace velkor

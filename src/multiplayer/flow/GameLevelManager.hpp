@@ -1,8 +1,13 @@
-// The multiplayer game being played or viewed, as the race end asks for it. So far only its id,
-// set by whoever starts the turn; empty when no game is current.
+// The multiplayer player and the game being played or viewed, one object for the run. Nobody is
+// logged in and no game is current until the multiplayer flow sets them; the race end also asks
+// for the current game's id, set by whoever starts the turn.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "multiplayer/data/MultiplayerGame.hpp"
+#include "multiplayer/data/User.hpp"
 
 namespace velkor {
 
@@ -13,8 +18,15 @@ class GameLevelManager {
   const std::string& currentGameId() const { return currentGameId_; }
   void setCurrentGameId(std::string gameId) { currentGameId_ = std::move(gameId); }
 
+  const std::shared_ptr<User>& currentUser() const { return currentUser_; }
+  void setCurrentUser(std::shared_ptr<User> user) { currentUser_ = std::move(user); }
+  const std::shared_ptr<MultiplayerGame>& getCurrentGame() const { return currentGame_; }
+  void setCurrentGame(std::shared_ptr<MultiplayerGame> game) { currentGame_ = std::move(game); }
+
  private:
   std::string currentGameId_;
+  std::shared_ptr<User> currentUser_;
+  std::shared_ptr<MultiplayerGame> currentGame_;
 };
 
 }  // namespace velkor

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "multiplayer/flow/GameLevelManager.hpp"
+
 namespace velkor {
 
 MultiplayerFlowManager& MultiplayerFlowManager::sharedFlowManager() {
@@ -23,6 +25,10 @@ void MultiplayerFlowManager::finishedRaceWithBestTime(float bestTime, const Moto
 
 void MultiplayerFlowManager::finishedShowingRace(std::shared_ptr<MultiplayerAchievementsPendingResults>) {
   ++racesShown_;
+}
+
+void MultiplayerFlowManager::updateCommentsToCurrentGame(const std::string& text) {
+  if (const auto& game = GameLevelManager::sharedGameLevelManager().getCurrentGame()) game->myComments = text;
 }
 
 }  // namespace velkor

@@ -1,6 +1,7 @@
 // The multiplayer flow as the race sees it: the turn's best result handed on at the end of a
-// turn, the end of a watched turn and the player leaving the result panel. So far it keeps what
-// it was handed for the screens that follow.
+// turn, the end of a watched turn, the player leaving the result panel and the comment written on
+// the result panel. So far it keeps what it was handed for the screens that follow; its text popup
+// waits for an answer that only its caller (or a test) gives, as the popup's screen is not built.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 namespace velkor {
 
+class EnterTextPopUpDelegate;
 class MultiplayerAchievementsPendingResults;
 
 class MultiplayerFlowManager {
@@ -29,6 +31,15 @@ class MultiplayerFlowManager {
                                 const std::string& userComments, bool replaceLast);
   void finishedShowingRace(std::shared_ptr<MultiplayerAchievementsPendingResults> pending);
   void finishedViewingResults() { ++viewedResults_; }
+  /// Asks the player for a text under `title`; the delegate hears the answer.
+  void showPopUpToEnterTextTitle(const std::string& title, EnterTextPopUpDelegate* delegate) {
+    textPopupTitle_ = title;
+    textPopupDelegate_ = delegate;
+  }
+  /// Stores the comment on the current game (nothing without a current game).
+  void updateCommentsToCurrentGame(const std::string& text);
+  const std::string& textPopupTitle() const { return textPopupTitle_; }
+  EnterTextPopUpDelegate* textPopupDelegate() const { return textPopupDelegate_; }
 
   const std::vector<TurnResult>& turnsFinished() const { return turns_; }
   int racesShown() const { return racesShown_; }
@@ -38,6 +49,8 @@ class MultiplayerFlowManager {
   std::vector<TurnResult> turns_;
   int racesShown_ = 0;
   int viewedResults_ = 0;
+  std::string textPopupTitle_;
+  EnterTextPopUpDelegate* textPopupDelegate_ = nullptr;
 };
 
 }  // namespace velkor

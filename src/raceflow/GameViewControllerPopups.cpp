@@ -1,0 +1,240 @@
+// The race screen's popups and offers: the rating prompt, the multiplayer and tournaments notices,
+// the bike offer during play, the special-offer stamp, the friend-bike offer and the gift of a
+// user-made track.
+#include "config/VelkorAnalytics.hpp"
+#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "race/GameLogic.hpp"
+#include "raceflow/Achievement.hpp"
+#include "raceflow/AchievementsManager.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/Records.hpp"
+#include "rankings/SPRankingBikeOffer.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/DVXAlertView.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "shop/FRPromoSpecialOfferStampViewController.hpp"
+#include "shop/OfferBikeManager.hpp"
+#include "shop/OfferBikeViewController.hpp"
+#include "social/GiftMediator.hpp"
+
+namespace velkor {
+namespace {
+
+constexpr const char* kMultiplayerCheckItOut = "Pop up Multiplayer - Clicou: Check it out!";
+constexpr const char* kMultiplayerLater = "Pop up Multiplayer - Clicou: Later";
+
+}  // namespace
+
+platform::UserDefaults& GameViewController::defaults() {
+  return c_.defaults ? *c_.defaults : platform::UserDefaults::standard();
+}
+
+Records* GameViewController::records() const {
+  return c_.records ? c_.records() : AppDelegate::sharedInstance().recordsJogo();
+}
+
+bool GameViewController::isMultiplayerUnlocked() const {
+  if (c_.isMultiplayerUnlocked) return c_.isMultiplayerUnlocked();
+  const Records* r = records();
+  return r && r->isMultiplayerUnlocked();
+}
+
+void GameViewController::eventoFlurryE(const std::string& event) const {
+  if (c_.eventoFlurryE) {
+    c_.eventoFlurryE(event);
+  } else {
+    RaceAnalytics::shared().eventoFlurryE(event);
+  }
+}
+
+void GameViewController::alert(const std::string& title, const std::string& message,
+                               std::vector<std::pair<std::string, std::function<void()>>> actions,
+                               const std::string& cancel, std::function<void()> onCancel) {
+  // A notice asked for while the screen is not on screen has nowhere to appear.
+  if (!isAppearing()) return;
+  std::weak_ptr<ViewController> self = weak_from_this();
+  auto restart = [this, self](std::function<void()> then) {
+    return [this, self, then = std::move(then)] {
+      if (then) then();
+      if (self.lock()) startAnimation();
+    };
+  };
+  std::vector<DVXAction> dvx;
+  for (auto& [name, handler] : actions) dvx.push_back(DVXAction::actionWithTitle(name, restart(std::move(handler))));
+  DVXAlertView::presentAlertWithTitle(title, message, dvx, DVXAction::actionWithTitle(cancel, restart(std::move(onCancel))),
+                                      *this);
+}
+
+void GameViewController::warning(const std::string& title, const std::string& message, const std::string& button,
+                                 std::function<void()> then) {
+  alert(title, message, {}, button, std::move(then));
+}
+
+void GameViewController::popUpRating() {
+  if (!isAppearing() || !c_.hasConnectivity()) return;
+  const std::string title = "Congratulations!\nYou won 3 stars!";
+  const std::string message = "Love Velkor? Please rate to support the app";
+  std::weak_ptr<ViewController> self = weak_from_this();
+  auto stopAsking = [this, self] {
+    if (!self.lock()) return;
+    if (Records* r = records()) r->setShouldAskRating(false);
+  };
+  alert(title, message,
+        {{"Rate it",
+          [this, self, stopAsking] {
+            if (!self.lock()) return;
+            c_.openRatingLink();
+            if (analytics_) analytics_->ratingAccepted();
+            stopAsking();
+          }}},
+        "No, thanks",
+        [this, self, stopAsking] {
+          if (!self.lock()) return;
+          eventoFlurryE("Rating - clicou <No, thanks> ");
+          if (analytics_) analytics_->ratingCancelled();
+          stopAsking();
+        });
+  if (analytics_) analytics_->ratingDisplayed();
+}
+
+bool GameViewController::popUpUnlockMultiplayer() {
+  constexpr const char* kKey = "HasOfferedMultiplayer";
+  if (!isAppearing() || !c_.shouldUseMultiplayer() || defaults().boolean(kKey) || c_.hasPlayedMultiplayer()) return false;
+  defaults().set(kKey, platform::PlistValue(true));
+  popUpMultiplayer("Congratulations!\nYou've unlocked Multiplayer mode!", "Check it out!");
+  return true;
+}
+
+void GameViewController::popUpMultiplayer(const std::string& message, const std::string& action) {
+  std::weak_ptr<ViewController> self = weak_from_this();
+  alert("Multiplayer", message,
+        {{action,
+          [this, self] {
+            if (!self.lock()) return;
+            chooseLogin().addChooseLoginToCurrentView(*this, c_.mainMenu());
+            eventoFlurryE(kMultiplayerCheckItOut);
+          }}},
+        "Later", [this, self] {
+          if (self.lock()) eventoFlurryE(kMultiplayerLater);
+        });
+}
+
+bool GameViewController::popUpUnlockTournaments() {
+  constexpr const char* kKey = "HasOfferedTournaments";
+  if (!isAppearing() || defaults().boolean(kKey)) return false;
+  defaults().set(kKey, platform::PlistValue(true));
+  std::weak_ptr<ViewController> self = weak_from_this();
+  alert("Tournaments", "Congratulations!\nYou've unlocked Tournaments mode!",
+        {{"Check it out!",
+          [this, self] {
+            if (self.lock()) c_.goToTournaments();
+          }}},
+        "Later", {});
+  return true;
+}
+
+void GameViewController::popUpOfferMultiplayer() {
+  if (c_.hasPlayedMultiplayer() || !isMultiplayerUnlocked() || !c_.shouldUseMultiplayer()) return;
+  popUpMultiplayer("Try Multiplayer mode.\nIt is even more fun!", "Check it out");
+}
+
+ChooseLoginTypeViewController& GameViewController::chooseLogin() const {
+  return c_.chooseLogin ? *c_.chooseLogin : ChooseLoginTypeViewController::sharedChooseLoginTypeViewController();
+}
+
+void GameViewController::goToMultiplayer() {
+  if (isMultiplayerUnlocked() && c_.shouldUseMultiplayer()) {
+    c_.closeSinglePlayerLevel();
+    if (analytics_) analytics_->closeSinglePlayerLevel();
+    GameLogic::termina();
+    chooseLogin().addChooseLoginToCurrentView(*this, c_.mainMenu());
+    return;
+  }
+  warning("Multiplayer is locked", "Complete a few races on single player to unlock multiplayer!", "Ok");
+}
+
+// The bike offer during play.
+
+OfferBikeManager& GameViewController::offerBikes() const {
+  return c_.offerBikes ? *c_.offerBikes : OfferBikeManager::getInstance();
+}
+
+void GameViewController::offerBikeOnGameplay() {
+  if (offerBikeController_) {
+    offerBikeController_->removeOfferAnimated(false);
+    offerBikeController_.reset();
+  }
+  const int level = GameLogic::getLevel();
+  const int world = GameLogic::getWorld();
+  if (!isViewLoaded() || !offerBikes().shouldShowBikeOfferForLevel(level, world)) return;
+  const auto bike = offerBikes().bikeToOfferForLevel(level, world);
+  if (!bike) return;
+  offerBikeController_ = std::make_shared<OfferBikeViewController>();
+  offerBikeController_->addOfferToView(view(), *bike, this);
+}
+
+void GameViewController::removeOfferBikeOnGameplay() {
+  if (!offerBikeController_) return;
+  offerBikeController_->removeOfferAnimated(true);
+  offerBikeController_.reset();
+}
+
+void GameViewController::failedLevel() { offerBikes().failedLevel(GameLogic::getLevel(), GameLogic::getWorld()); }
+
+void GameViewController::finishedLevel() { offerBikes().finishedLevel(GameLogic::getLevel(), GameLogic::getWorld()); }
+
+// The friend-bike offer.
+
+void GameViewController::showFriendBikeOffer(int bike, float time, const std::string& name, float myTime,
+                                             std::function<void()> completion) {
+  SPRankingBikeOffer offer(name, bike, time, myTime, completion);
+  auto popup = offer.hasOffer() ? offer.getBikeOffer() : nullptr;
+  if (!popup || !isAppearing()) {
+    if (completion) completion();
+    return;
+  }
+  setModalPresentationStyle(platform::ui::ModalPresentationStyle::CurrentContext);
+  popup->setModalPresentationStyle(platform::ui::ModalPresentationStyle::OverCurrentContext);
+  presentViewController(popup, false);
+}
+
+// The special-offer stamp.
+
+void GameViewController::addStampOfSpecialOfferIfNecessary() {
+  FRPromoManager& promotions = c_.promotions ? *c_.promotions : FRPromoManager::getInstance();
+  if (offerBikeStampController_ || !fimDaFaseView || !promotions.hasRunningCampaign()) return;
+  offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>();
+  offerBikeStampController_->addToViewController(*this, *fimDaFaseView);
+}
+
+void GameViewController::removeStampOfSpecialOffer() {
+  if (!offerBikeStampController_) return;
+  offerBikeStampController_->removeFromView();
+  offerBikeStampController_.reset();
+}
+
+void GameViewController::runningPromotionExpired() {
+  FRPromoManager& promotions = c_.promotions ? *c_.promotions : FRPromoManager::getInstance();
+  if (!promotions.hasRunningCampaign()) removeStampOfSpecialOffer();
+}
+
+// The gift of the user-made track.
+
+void GameViewController::sendLevelPlayedAsGift() {
+  const std::string id = GameLogic::getCustomLevelId();
+  if (id.empty()) {
+    warning("Unexpected problem", "Sorry but could not send the current track as a gift.");
+    return;
+  }
+  GiftMediator& gifts = c_.gifts ? *c_.gifts : GiftMediator::sharedInstance();
+  AchievementsManager* achievements = c_.achievements;
+  gifts.sendSpecificTrackWithIdOrTryToLoginToFB(id, [achievements](const std::optional<std::string>& error) {
+    if (error) return;
+    AchievementsManager& manager = achievements ? *achievements : AchievementsManager::sharedAchievementsManager();
+    for (const auto& a : manager.getPendingAchievement("kAchivGiftAUserCreatedTrackToAFriend")) a->addNumber();
+  });
+}
+
+}  // namespace velkor

@@ -1,0 +1,48 @@
+// The in-race bike offer: a banner that slides down from the upper edge of the race view offering
+// a premium bike, with a button that buys it on the spot and one that closes it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velkor {
+
+class OfferBikeDelegate;
+
+namespace platform::ui {
+class Button;
+class Label;
+class View;
+}  // namespace platform::ui
+
+class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeViewController> {
+ public:
+  /// Buys a product; `done` hears whether it was bought. The shop's purchases are not in this
+  /// build, so the default fails at once.
+  using Purchase = std::function<void(const std::string& productId, std::function<void(bool bought)> done)>;
+
+  explicit OfferBikeViewController(Purchase purchase = {});
+
+  void addOfferToView(platform::ui::View& host, const std::string& bikeToOfferId, OfferBikeDelegate* delegate);
+  /// Animated, it fades out over 1 s before leaving its host; otherwise it leaves at once.
+  void removeOfferAnimated(bool animated);
+  void buy();
+  void close() { removeOfferAnimated(true); }
+
+  const std::string& bikeToOfferId() const { return bikeToOfferId_; }
+  /// The banner, in its host view while shown.
+  const std::shared_ptr<platform::ui::View>& view() const { return banner_; }
+  std::shared_ptr<platform::ui::Label> lblTitle;
+  std::shared_ptr<platform::ui::Label> lblBikeName;
+  std::shared_ptr<platform::ui::Button> btnGetIt;
+
+ private:
+  void sendEvent(const std::string& step) const;
+  Purchase purchase_;
+  OfferBikeDelegate* delegate_ = nullptr;
+  std::string bikeToOfferId_;
+  std::shared_ptr<platform::ui::View> banner_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,330 @@
+// What the race screen shows over a race: the rating prompt, the buttons of the multiplayer and
+// tournaments notices, leaving for multiplayer, the bike offer during play, the special-offer
+// stamp and the gift of a user-made track.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "RaceScreenPopupSupport.hpp"
+#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "raceflow/Achievement.hpp"
+#include "raceflow/AchievementsManager.hpp"
+#include "raceflow/Records.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "shop/FRPromoSpecialOfferStampViewController.hpp"
+#include "shop/OfferBikeManager.hpp"
+#include "shop/OfferBikeViewController.hpp"
+#include "social/GiftMediator.hpp"
+#include "userlevels/LevelData.hpp"
+
+namespace velkor::test {
+namespace {
+
+struct RecordingChooser : ChooseLoginTypeViewController {
+  int added = 0;
+  void addChooseLoginToCurrentView(platform::ui::ViewController& over, platform::ui::ViewController* base) override {
+    ++added;
+    ChooseLoginTypeViewController::addChooseLoginToCurrentView(over, base);
+  }
+};
+
+struct Promotions : FRPromoManager {
+  bool running = true;
+  bool hasRunningCampaign() override { return running; }
+};
+
+struct Gifts : GiftMediator {
+  std::vector<std::string> sent;
+  std::optional<std::string> error;
+  void sendSpecificTrackWithIdOrTryToLoginToFB(const std::string& id, Completion done) override {
+    sent.push_back(id);
+    done(error);
+  }
+};
+
+// A race screen on a test window whose services are all the test's own.
+struct PopupTest {
+  RaceScreenTest base;
+  Records records;
+  RecordingChooser chooser;
+  Promotions promotions;
+  Gifts gifts;
+  std::unique_ptr<OfferBikeManager> offers;
+  std::vector<std::string> events;
+  std::vector<std::string> opened;
+  bool connected = true;
+  bool multiplayerOn = true;
+  bool unlocked = true;
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  std::shared_ptr<GameViewController> screen;
+
+  explicit PopupTest(OfferBikeManager::Settings offerSettings = {}) {
+    offers = std::make_unique<OfferBikeManager>(base.defaults, false, [](const std::string&) { return false; },
+                                                offerSettings);
+    GameViewController::Collaborators c;
+    c.applicationIsActive = [] { return true; };
+    c.driver = &base.driver;
+    c.defaults = &base.defaults;
+    c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
+    c.records = [this] { return &records; };
+    c.shouldUseMultiplayer = [this] { return multiplayerOn; };
+    c.isMultiplayerUnlocked = [this] { return unlocked; };
+    c.hasConnectivity = [this] { return connected; };
+    c.openRatingLink = [this] { opened.push_back("rating link"); };
+    c.eventoFlurryE = [this](const std::string& e) { events.push_back(e); };
+    c.closeSinglePlayerLevel = [this] { events.push_back("closeSinglePlayerLevel"); };
+    c.goToTournaments = [this] { events.push_back("goToTournaments"); };
+    c.chooseLogin = &chooser;
+    c.promotions = &promotions;
+    c.gifts = &gifts;
+    c.offerBikes = offers.get();
+    screen = std::make_shared<GameViewController>(c);
+    screen->setAnalytics(analytics);
+    base.ui.window->setRootViewController(screen);
+    base.settle();
+  }
+  ~PopupTest() { base.ui.window->setRootViewController(nullptr); }
+};
+
+TEST(RaceScreenRating, EachAnswerStopsTheQuestionAndNoNetworkShowsNothing) {
+  {
+    PopupTest t;
+    t.connected = false;
+    t.records.setShouldAskRating(true);
+    t.screen->popUpRating();
+    t.base.settle();
+    EXPECT_TRUE(alertTitles(t.base).empty());
+    EXPECT_TRUE(t.records.shouldAskRating()) << "kept for a later level";
+    EXPECT_TRUE(t.analytics->log.empty());
+  }
+  struct Case {
+    const char* button;
+    std::vector<std::string> analytics;
+    std::vector<std::string> events;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {"Rate it", {"ratingDisplayed", "ratingAccepted"}, {}, {"rating link"}},
+      {"No, thanks", {"ratingDisplayed", "ratingCancelled"}, {"Rating - clicou <No, thanks> "}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    PopupTest t;
+    t.records.setShouldAskRating(true);
+    raceState().gameState = kGameStatePaused;
+    t.screen->stopAnimation();
+    t.screen->popUpRating();
+    t.base.settle();
+    ASSERT_EQ(alertTitles(t.base), std::vector<std::string>{"Congratulations!\nYou won 3 stars!"});
+    EXPECT_EQ(frontAlert(t.base)->message(), "Love Velkor? Please rate to support the app");
+    ASSERT_TRUE(pressAlertButton(t.base, c.button));
+    EXPECT_FALSE(t.records.shouldAskRating());
+    EXPECT_EQ(t.analytics->log, c.analytics);
+    EXPECT_EQ(t.events, c.events);
+    EXPECT_EQ(t.opened, c.opened);
+    EXPECT_TRUE(t.screen->isAnimating()) << "the button restarts the frame timer";
+    EXPECT_EQ(raceState().gameState, kGameStateReady);
+  }
+}
+
+TEST(RaceScreenNotices, CheckItOutAndLaterDoWhatTheySay) {
+  struct Case {
+    const char* notice;
+    const char* button;
+    std::vector<std::string> events;
+    int chooser;
+  };
+  const Case cases[] = {
+      {"unlock multiplayer", "Check it out!", {"Pop up Multiplayer - Clicou: Check it out!"}, 1},
+      {"unlock multiplayer", "Later", {"Pop up Multiplayer - Clicou: Later"}, 0},
+      {"offer multiplayer", "Check it out", {"Pop up Multiplayer - Clicou: Check it out!"}, 1},
+      {"offer multiplayer", "Later", {"Pop up Multiplayer - Clicou: Later"}, 0},
+      {"unlock tournaments", "Check it out!", {"goToTournaments"}, 0},
+      {"unlock tournaments", "Later", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.notice) + " / " + c.button);
+    PopupTest t;
+    const std::string notice = c.notice;
+    if (notice == "unlock multiplayer") {
+      EXPECT_TRUE(t.screen->popUpUnlockMultiplayer());
+    } else if (notice == "offer multiplayer") {
+      t.screen->popUpOfferMultiplayer();
+    } else {
+      EXPECT_TRUE(t.screen->popUpUnlockTournaments());
+    }
+    t.screen->stopAnimation();
+    ASSERT_TRUE(pressAlertButton(t.base, c.button));
+    EXPECT_EQ(t.events, c.events);
+    EXPECT_EQ(t.chooser.added, c.chooser);
+    if (c.chooser) {
+      EXPECT_EQ(t.chooser.baseController(), nullptr) << "the main menu of this test is none";
+    }
+    EXPECT_TRUE(t.screen->isAnimating());
+  }
+}
+
+TEST(RaceScreenMultiplayer, GoingToMultiplayerEndsTheRaceOnlyWhenItIsOpen) {
+  for (const auto& [unlocked, on] : {std::pair{false, true}, std::pair{true, false}}) {
+    PopupTest t;
+    t.unlocked = unlocked;
+    t.multiplayerOn = on;
+    raceState().gameState = kGameStateFinished;
+    t.screen->goToMultiplayer();
+    t.base.settle();
+    EXPECT_EQ(alertTitles(t.base), std::vector<std::string>{"Multiplayer is locked"});
+    EXPECT_EQ(frontAlert(t.base)->message(), "Complete a few races on single player to unlock multiplayer!");
+    EXPECT_EQ(raceState().gameState, kGameStateFinished) << "the race is not ended";
+    EXPECT_EQ(t.chooser.added, 0);
+    EXPECT_TRUE(pressAlertButton(t.base, "Ok"));
+  }
+  PopupTest t;
+  raceState().gameState = kGameStateFinished;
+  t.screen->goToMultiplayer();
+  EXPECT_EQ(raceState().gameState, kGameStateEnded);
+  EXPECT_EQ(t.events, std::vector<std::string>{"closeSinglePlayerLevel"});
+  EXPECT_EQ(t.analytics->log, std::vector<std::string>{"closeSinglePlayerLevel"});
+  EXPECT_EQ(t.chooser.added, 1);
+}
+
+TEST(OfferBikeManagerRules, WhetherAndWhichBikeIsOffered) {
+  TempDir dir;
+  platform::UserDefaults defaults(dir.path() / "d.plist");
+  std::set<std::string> owned;
+  auto owns = [&owned](const std::string& bike) { return owned.count(bike) > 0; };
+  OfferBikeManager m(defaults, false, owns, {});
+  auto fail = [&m](int level, int world, int times) {
+    for (int i = 0; i < times; ++i) m.failedLevel(level, world);
+  };
+  fail(8, 1, 4);
+  EXPECT_FALSE(m.shouldShowBikeOfferForLevel(8, 1)) << "four failures in all are not enough";
+  fail(8, 1, 1);
+  EXPECT_TRUE(m.shouldShowBikeOfferForLevel(8, 1)) << "the fifth, three of them in a row";
+  m.finishedLevel(8, 1);
+  fail(8, 1, 1);
+  EXPECT_FALSE(m.shouldShowBikeOfferForLevel(8, 1)) << "a finish resets the run of failures";
+  EXPECT_EQ(m.totalTimesFailed(8, 1), 6);
+  EXPECT_EQ(m.timesFinished(8, 1), 1);
+  fail(1, 2, 1);
+  EXPECT_EQ(m.totalTimesFailed(2, 1), 0) << "01_02 and 02_01 are separate";
+  EXPECT_EQ(OfferBikeManager::levelKey(3, 12), "03_12");
+
+  OfferBikeManager reloaded(defaults, false, owns, {});
+  EXPECT_EQ(reloaded.totalTimesFailed(8, 1), 6) << "the counters live in the user defaults";
+
+  EXPECT_EQ(m.bikeToOfferForLevel(3, 1), "velkorfree.ultraBike");
+  owned = {"ultraBike"};
+  EXPECT_EQ(m.bikeToOfferForLevel(3, 1), "velkorfree.ghostBike");
+  EXPECT_EQ(m.bikeToOfferForLevel(4, 1), "velkorfree.superBike");
+  owned = {"ultraBike", "superBike", "ghostBike"};
+  EXPECT_EQ(m.bikeToOfferForLevel(3, 1), std::nullopt);
+  fail(8, 1, 10);
+  EXPECT_FALSE(m.shouldShowBikeOfferForLevel(8, 1)) << "nothing left to offer";
+
+  OfferBikeManager gated(defaults, true, {}, {7, 1, 4, 2});
+  gated.failedLevel(7, 1);
+  for (int level : {7, 8}) {
+    for (int i = 0; i < 5; ++i) gated.failedLevel(level, 1);
+  }
+  EXPECT_FALSE(gated.shouldShowBikeOfferForLevel(7, 1));
+  EXPECT_TRUE(gated.shouldShowBikeOfferForLevel(8, 1));
+  EXPECT_EQ(gated.bikeToOfferForLevel(8, 1), "velkorpaid.ghostBike");
+}
+
+TEST(RaceScreenBikeOffer, ShownAfterRepeatedFailuresReplacedAtOnceAndPausedByAFailedPurchase) {
+  PopupTest t;
+  raceState().level = 8;
+  raceState().world = 1;
+  t.screen->offerBikeOnGameplay();
+  EXPECT_FALSE(t.screen->bikeOfferShown()) << "no failures yet";
+  for (int i = 0; i < 5; ++i) t.screen->failedLevel();
+  t.screen->offerBikeOnGameplay();
+  ASSERT_TRUE(t.screen->bikeOfferShown());
+  auto first = t.screen->offerBikeController()->view();
+  EXPECT_EQ(first->superview(), &t.screen->view());
+  EXPECT_EQ(t.screen->offerBikeController()->bikeToOfferId(), "velkorfree.ghostBike") << "8 mod 3";
+
+  t.screen->offerBikeOnGameplay();
+  EXPECT_EQ(first->superview(), nullptr) << "the old banner leaves at once";
+  ASSERT_TRUE(t.screen->bikeOfferShown());
+  auto second = t.screen->offerBikeController()->view();
+
+  t.screen->removeOfferBikeOnGameplay();
+  EXPECT_FALSE(t.screen->bikeOfferShown());
+  EXPECT_EQ(second->superview(), &t.screen->view()) << "it fades out first";
+  t.base.settle();
+  EXPECT_EQ(second->superview(), nullptr);
+
+  t.screen->finishedLevel();
+  t.screen->offerBikeOnGameplay();
+  EXPECT_FALSE(t.screen->bikeOfferShown()) << "a finish resets the run of failures";
+
+  for (int i = 0; i < 3; ++i) t.screen->failedLevel();
+  t.screen->offerBikeOnGameplay();
+  ASSERT_TRUE(t.screen->bikeOfferShown());
+  raceState().gameState = kGameStateReady;
+  t.base.settle();
+  t.screen->offerBikeController()->btnGetIt->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+  t.base.settle();
+  EXPECT_EQ(raceState().gameState, kGameStatePaused) << "the purchase cannot be made here, and that pauses the race";
+  EXPECT_NE(t.screen->presentedViewController(), nullptr);
+}
+
+TEST(RaceScreenStamp, OneStampWhileACampaignRunsGoneWhenItExpires) {
+  PopupTest t;
+  t.screen->addStampOfSpecialOfferIfNecessary();
+  t.screen->addStampOfSpecialOfferIfNecessary();
+  ASSERT_NE(t.screen->offerBikeStampController(), nullptr);
+  int stamps = 0;
+  for (const auto& v : t.screen->fimDaFaseView->subviews()) stamps += v == t.screen->offerBikeStampController()->view();
+  EXPECT_EQ(stamps, 1);
+  EXPECT_EQ(t.screen->fimDaFaseView->subviews().back(), t.screen->offerBikeStampController()->view());
+
+  platform::NotificationCenter::defaultCenter().post(FRPromoManager::kRunningPromotionExpired);
+  EXPECT_NE(t.screen->offerBikeStampController(), nullptr) << "the campaign still runs";
+  t.promotions.running = false;
+  platform::NotificationCenter::defaultCenter().post(FRPromoManager::kRunningPromotionExpired);
+  EXPECT_EQ(t.screen->offerBikeStampController(), nullptr);
+  t.screen->addStampOfSpecialOfferIfNecessary();
+  EXPECT_EQ(t.screen->offerBikeStampController(), nullptr);
+}
+
+TEST(RaceScreenGift, TheTrackIsSentByItsIdAndCountsOnlyWhenSent) {
+  PopupTest t;
+  t.screen->sendLevelPlayedAsGift();
+  t.base.settle();
+  EXPECT_EQ(alertTitles(t.base), std::vector<std::string>{"Unexpected problem"});
+  EXPECT_EQ(frontAlert(t.base)->message(), "Sorry but could not send the current track as a gift.");
+  EXPECT_TRUE(pressAlertButton(t.base, "OK"));
+  EXPECT_TRUE(t.gifts.sent.empty());
+
+  TempDir dir;
+  platform::RunLoop loop;
+  AchievementsManager achievements(dir.path() / "achievements.plist", loop, [](std::function<void()> b) { b(); }, {});
+  achievements.initialize();
+  achievements.getAchievementGroup("kAchivGroupConstructorBike")->setActive(true);
+  GameViewController::Collaborators c;
+  c.driver = &t.base.driver;
+  c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
+  c.gifts = &t.gifts;
+  c.achievements = &achievements;
+  GameViewController screen(c);
+  auto data = std::make_shared<LevelData>(nullptr, 0, Ponto{}, Ponto{}, 0.f, 0.f, 0.f, 0.f);
+  data->setLevelId("ABCDEF");
+  raceState().customLevelData = data;
+  const auto pending = achievements.getPendingAchievement("kAchivGiftAUserCreatedTrackToAFriend");
+  ASSERT_FALSE(pending.empty());
+  const int before = pending.front()->getNumber();
+  t.gifts.error = "no session";
+  screen.sendLevelPlayedAsGift();
+  EXPECT_EQ(pending.front()->getNumber(), before) << "a failed gift counts nothing";
+  t.gifts.error.reset();
+  screen.sendLevelPlayedAsGift();
+  EXPECT_EQ(t.gifts.sent, (std::vector<std::string>{"ABCDEF", "ABCDEF"}));
+  EXPECT_EQ(pending.front()->getNumber(), before + 1);
+}
+
+}  // namespace
+}  // namespace velkor::test
