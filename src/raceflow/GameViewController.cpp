@@ -360,11 +360,16 @@ void GameViewController::pauseWithCompletion(std::function<void()> completion) {
   }
   if (!controladorPause_) {
     controladorPause_ = std::make_shared<PauseViewController>();
-    controladorPause_->setRetryAction([this] { retry(); });
-    controladorPause_->setMenuAction([this] { menu(); });
-    controladorPause_->setNextAction([this] { next(); });
+    connectPause(*controladorPause_);
   }
   presentViewController(controladorPause_, true, std::move(completion));
+}
+
+void GameViewController::connectPause(PauseViewController& pause) {
+  pause.setRetryAction([this] { retry(); });
+  pause.setMenuAction([this] { menu(); });
+  pause.setNextAction([this] { next(); });
+  pause.setGoToMultiplayerAction([this] { goToMultiplayer(); });
 }
 
 RaceScreenTarget* GameViewController::alvo() const {

@@ -356,7 +356,8 @@ class GameViewController : public platform::ui::ViewController,
   void warning(const std::string& title, const std::string& message, const std::string& button = "OK",
                std::function<void()> then = {});
   void showSinglePlayerPauseWithCompletion(std::function<void()> completion);
-  void presentPlainPause(std::function<void()> completion);
+  /// The pause screen's restart, menu, skip and multiplayer come back to this screen.
+  void connectPause(PauseViewController& pause);
   void showDownloadError(std::function<void()> then);
   /// Shows the race result panel again after the replay result.
   void returnFimDaFaseSinglePlayer();

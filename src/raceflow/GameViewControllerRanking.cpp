@@ -38,8 +38,7 @@ void GameViewController::showDownloadError(std::function<void()> then) {
 
 void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void()> completion) {
   auto pause = std::make_shared<PauseViewController>();
-  pause->setRetryAction([this] { retry(); });
-  pause->setMenuAction([this] { menu(); });
+  connectPause(*pause);
   pause->loadViewIfNeeded();
   auto presenter = SPRankingPresenter::initWithRankingView(pause->viewRanking, pause.get(), this, allBikeRanking_,
                                                            sameBikeRanking_);
