@@ -255,6 +255,7 @@ void GameViewController::trataFimSemPainel() {
     fimTratado_ = false;
     return;
   }
+  if (s.isWatching && !s.isMultiplayer) replayFinished();
   if (fimTratado_ || isFimDaFaseViewShown()) return;
   fimTratado_ = true;
   const RaceEndReport& rel = raceEndReport();
@@ -268,6 +269,12 @@ void GameViewController::trataFimSemPainel() {
   preencheResultado(s.raceTime, stars, next, rel.bestTime);
   if (rel.panel.set) mostraTextosDoResultado(rel.panel);
   if (!rel.levelCleard.empty() && levelCleard) levelCleard->setText(rel.levelCleard);
+}
+
+void GameViewController::replayFinished() {
+  auto handler = std::move(replayEnded_);
+  replayEnded_ = nullptr;
+  if (handler) handler();
 }
 
 // Touches.

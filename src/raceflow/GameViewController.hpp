@@ -245,6 +245,9 @@ class GameViewController : public platform::ui::ViewController,
   void setupSinglePlayerReplayResults(const std::string& friendFacebookId, const std::string& name, float time,
                                       int bike, const std::string& myFacebookId, float myTime,
                                       std::function<void()> dismiss) override;
+  void setReplayEndedHandler(std::function<void()> handler) override { replayEnded_ = std::move(handler); }
+  /// A watched replay of a friend's race has ended: whoever played it hears so, once.
+  void replayFinished();
   platform::ui::View* replayHostView() override { return isViewLoaded() ? &view() : nullptr; }
   /// The wall text of the replay result's post for the player's time on the level labelled `level`.
   static std::string replayWallText(float myTime, const std::string& level);
@@ -339,7 +342,8 @@ class GameViewController : public platform::ui::ViewController,
 
  private:
   void sincronizaOutlets();
-  /// The race ended with no panel shown yet: a finish shows the race result panel.
+  /// The race ended with no panel shown yet: a finish shows the race result panel, the end of a
+  /// friend's replay its replay result.
   void trataFimSemPainel();
   RaceScreenTarget* alvo() const;
   void afterForward();
@@ -347,6 +351,8 @@ class GameViewController : public platform::ui::ViewController,
   platform::UserDefaults& defaults();
   Records* records() const;
   bool isMultiplayerUnlocked() const;
+  /// The screen is on screen, or shows something over itself.
+  bool isShown() const { return isAppearing() || presentedViewController() != nullptr; }
   void eventoFlurryE(const std::string& event) const;
   /// An alert over the race whose every button ends by restarting the frame timer; nothing while
   /// the screen is not on screen.
@@ -380,6 +386,7 @@ class GameViewController : public platform::ui::ViewController,
   /// Replaced as a whole by each answer, which may come off the main thread.
   mutable std::mutex friendsLock_;
   std::vector<std::string> currentUserFriendsIdsThatHaveTheApp_;
+  std::function<void()> replayEnded_;
   /// Where the interface file put the race result panel.
   std::optional<platform::ui::Rect> fimDaFaseReference_;
   bool onTop_ = false;

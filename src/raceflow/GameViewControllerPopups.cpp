@@ -53,7 +53,7 @@ void GameViewController::alert(const std::string& title, const std::string& mess
                                std::vector<std::pair<std::string, std::function<void()>>> actions,
                                const std::string& cancel, std::function<void()> onCancel) {
   // A notice asked for while the screen is not on screen has nowhere to appear.
-  if (!isAppearing()) return;
+  if (!isShown()) return;
   std::weak_ptr<ViewController> self = weak_from_this();
   auto restart = [this, self](std::function<void()> then) {
     return [this, self, then = std::move(then)] {
@@ -73,7 +73,7 @@ void GameViewController::warning(const std::string& title, const std::string& me
 }
 
 void GameViewController::popUpRating() {
-  if (!isAppearing() || !c_.hasConnectivity()) return;
+  if (!isShown() || !c_.hasConnectivity()) return;
   const std::string title = "Congratulations!\nYou won 3 stars!";
   const std::string message = "Love Velkor? Please rate to support the app";
   std::weak_ptr<ViewController> self = weak_from_this();
@@ -101,7 +101,7 @@ void GameViewController::popUpRating() {
 
 bool GameViewController::popUpUnlockMultiplayer() {
   constexpr const char* kKey = "HasOfferedMultiplayer";
-  if (!isAppearing() || !c_.shouldUseMultiplayer() || defaults().boolean(kKey) || c_.hasPlayedMultiplayer()) return false;
+  if (!isShown() || !c_.shouldUseMultiplayer() || defaults().boolean(kKey) || c_.hasPlayedMultiplayer()) return false;
   defaults().set(kKey, platform::PlistValue(true));
   popUpMultiplayer("Congratulations!\nYou've unlocked Multiplayer mode!", "Check it out!");
   return true;
@@ -123,7 +123,7 @@ void GameViewController::popUpMultiplayer(const std::string& message, const std:
 
 bool GameViewController::popUpUnlockTournaments() {
   constexpr const char* kKey = "HasOfferedTournaments";
-  if (!isAppearing() || defaults().boolean(kKey)) return false;
+  if (!isShown() || defaults().boolean(kKey)) return false;
   defaults().set(kKey, platform::PlistValue(true));
   std::weak_ptr<ViewController> self = weak_from_this();
   alert("Tournaments", "Congratulations!\nYou've unlocked Tournaments mode!",
@@ -191,7 +191,7 @@ void GameViewController::showFriendBikeOffer(int bike, float time, const std::st
                                              std::function<void()> completion) {
   SPRankingBikeOffer offer(name, bike, time, myTime, completion);
   auto popup = offer.hasOffer() ? offer.getBikeOffer() : nullptr;
-  if (!popup || !isAppearing()) {
+  if (!popup || !isShown()) {
     if (completion) completion();
     return;
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/foundation/Timer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/View.hpp"
@@ -152,15 +151,10 @@ void SPRankingPresenter::startReplay(const SPRankingEntry& entry) {
 
 void SPRankingPresenter::awaitReplayEnd(const SPRankingEntry& entry) {
   auto self = shared_from_this();
-  platform::Timer::scheduled(0.1, true, [self, entry](platform::Timer& timer) {
-    const RaceState& s = raceState();
-    if (!s.isWatching) return timer.invalidate();
-    if (s.gameState != kGameStateFinished) return;
-    timer.invalidate();
-    const std::string myId = self->allBikeRanking_ ? self->allBikeRanking_->currentUserFacebookId() : std::string();
-    const float myTime = self->allBikeRanking_ ? self->allBikeRanking_->myBestTimeForCurrentLevelWithBike(
-                                                     GameLogic::bikeTypeFromStoreState())
-                                               : 0;
+  replay_->setReplayEndedHandler([self, entry] {
+    SinglePlayerRanking* mine = self->allBikeRanking_.get();
+    const std::string myId = mine ? mine->currentUserFacebookId() : std::string();
+    const float myTime = mine ? mine->myBestTimeForCurrentLevelWithBike(GameLogic::bikeTypeFromStoreState()) : 0;
     self->replay_->setupSinglePlayerReplayResults(entry.facebookId, entry.name, entry.time, entry.bikeType, myId,
                                                   myTime, self->quitReplay_);
   });

@@ -50,7 +50,7 @@ class SPRankingPresenter : public std::enable_shared_from_this<SPRankingPresente
  private:
   void setup(bool dark, LoadingBlock loading, WatchBlock watch, QuitReplayBlock quitReplay);
   void startReplay(const SPRankingEntry& entry);
-  /// Waits for the replay to end, then has the replay result filled.
+  /// Once the replay ends, has the replay result filled.
   void awaitReplayEnd(const SPRankingEntry& entry);
 
   std::shared_ptr<platform::ui::View> rankingView_;

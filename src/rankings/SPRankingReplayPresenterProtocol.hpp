@@ -26,6 +26,8 @@ class SPRankingReplayPresenterProtocol {
   virtual void setupSinglePlayerReplayResults(const std::string& friendFacebookId, const std::string& name, float time,
                                               int bike, const std::string& myFacebookId, float myTime,
                                               std::function<void()> dismiss) = 0;
+  /// `handler` runs once, when the replay being played ends.
+  virtual void setReplayEndedHandler(std::function<void()> handler) = 0;
   /// The view that shows the replay's loading view.
   virtual platform::ui::View* replayHostView() = 0;
 };

@@ -14,6 +14,9 @@
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "shop/OfferBikeManager.hpp"
+#include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
@@ -225,7 +228,18 @@ TEST_F(RaceEngineTest, MultiplayerIgnoresTouchesForHalfASecond) {
 }
 
 TEST_F(RaceEngineTest, StateChangeHookOffersAndRemovesTheBike) {
-  GameViewController tela;
+  test::TempDir dir;
+  platform::UserDefaults defaults(dir.path() / "defaults.plist");
+  // An offer that is due from the first failure.
+  OfferBikeManager offers(defaults, false, {}, {0, 0, 0, 0});
+  raceState().level = 1;
+  raceState().world = 1;
+  offers.failedLevel(1, 1);
+  GameViewController::Collaborators c;
+  c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
+  c.offerBikes = &offers;
+  GameViewController tela(c);
+  tela.loadViewIfNeeded();
   AppDelegate::sharedInstance().setControladorJogo(&tela);
   RaceState& s = raceState();
   s.gameState = kGameStatePlaying;

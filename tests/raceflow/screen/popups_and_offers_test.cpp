@@ -6,87 +6,16 @@
 #include <set>
 
 #include "RaceScreenPopupSupport.hpp"
-#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "raceflow/Achievement.hpp"
 #include "raceflow/AchievementsManager.hpp"
-#include "raceflow/Records.hpp"
-#include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
-#include "shop/OfferBikeManager.hpp"
 #include "shop/OfferBikeViewController.hpp"
-#include "social/GiftMediator.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor::test {
 namespace {
-
-struct RecordingChooser : ChooseLoginTypeViewController {
-  int added = 0;
-  void addChooseLoginToCurrentView(platform::ui::ViewController& over, platform::ui::ViewController* base) override {
-    ++added;
-    ChooseLoginTypeViewController::addChooseLoginToCurrentView(over, base);
-  }
-};
-
-struct Promotions : FRPromoManager {
-  bool running = true;
-  bool hasRunningCampaign() override { return running; }
-};
-
-struct Gifts : GiftMediator {
-  std::vector<std::string> sent;
-  std::optional<std::string> error;
-  void sendSpecificTrackWithIdOrTryToLoginToFB(const std::string& id, Completion done) override {
-    sent.push_back(id);
-    done(error);
-  }
-};
-
-// A race screen on a test window whose services are all the test's own.
-struct PopupTest {
-  RaceScreenTest base;
-  Records records;
-  RecordingChooser chooser;
-  Promotions promotions;
-  Gifts gifts;
-  std::unique_ptr<OfferBikeManager> offers;
-  std::vector<std::string> events;
-  std::vector<std::string> opened;
-  bool connected = true;
-  bool multiplayerOn = true;
-  bool unlocked = true;
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-  std::shared_ptr<GameViewController> screen;
-
-  explicit PopupTest(OfferBikeManager::Settings offerSettings = {}) {
-    offers = std::make_unique<OfferBikeManager>(base.defaults, false, [](const std::string&) { return false; },
-                                                offerSettings);
-    GameViewController::Collaborators c;
-    c.applicationIsActive = [] { return true; };
-    c.driver = &base.driver;
-    c.defaults = &base.defaults;
-    c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
-    c.records = [this] { return &records; };
-    c.shouldUseMultiplayer = [this] { return multiplayerOn; };
-    c.isMultiplayerUnlocked = [this] { return unlocked; };
-    c.hasConnectivity = [this] { return connected; };
-    c.openRatingLink = [this] { opened.push_back("rating link"); };
-    c.eventoFlurryE = [this](const std::string& e) { events.push_back(e); };
-    c.closeSinglePlayerLevel = [this] { events.push_back("closeSinglePlayerLevel"); };
-    c.goToTournaments = [this] { events.push_back("goToTournaments"); };
-    c.chooseLogin = &chooser;
-    c.promotions = &promotions;
-    c.gifts = &gifts;
-    c.offerBikes = offers.get();
-    screen = std::make_shared<GameViewController>(c);
-    screen->setAnalytics(analytics);
-    base.ui.window->setRootViewController(screen);
-    base.settle();
-  }
-  ~PopupTest() { base.ui.window->setRootViewController(nullptr); }
-};
 
 TEST(RaceScreenRating, EachAnswerStopsTheQuestionAndNoNetworkShowsNothing) {
   {

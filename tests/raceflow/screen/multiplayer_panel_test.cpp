@@ -1,0 +1,87 @@
+// The multiplayer result panel: who the share button is for, the post of the result on the
+// opponent's wall, and the comment on the game.
+#include <gtest/gtest.h>
+
+#include "RaceScreenPopupSupport.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+
+namespace velkor::test {
+namespace {
+
+struct CurrentGame {
+  std::shared_ptr<MultiplayerGame> game = std::make_shared<MultiplayerGame>();
+  CurrentGame() {
+    game->otherUser = std::make_shared<User>("opp-id", "Opponent");
+    game->myWins = 3;
+    game->opponentWins = 2;
+    GameLevelManager::sharedGameLevelManager().setCurrentUser(std::make_shared<User>("me-id", "Me"));
+    GameLevelManager::sharedGameLevelManager().setCurrentGame(game);
+  }
+  ~CurrentGame() {
+    GameLevelManager::sharedGameLevelManager().setCurrentUser(nullptr);
+    GameLevelManager::sharedGameLevelManager().setCurrentGame(nullptr);
+  }
+};
+
+TEST(RaceScreenMultiplayerPanel, TheShareButtonIsForAnOpponentWhoIsAFriendWithTheGame) {
+  PopupTest t;
+  EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "no game";
+  CurrentGame current;
+  EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "no list yet";
+  t.screen->handleReceivedCurrentUserFriends({{"x", 1}, {"opp-id", 1}});
+  EXPECT_TRUE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship());
+  t.screen->handleReceivedCurrentUserFriends({});
+  EXPECT_EQ(t.screen->currentUserFriendsIdsThatHaveTheApp().size(), 2u) << "an empty answer changes nothing";
+  t.screen->handleReceivedCurrentUserFriends({{"y", 1}});
+  EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "replaced as a whole";
+  current.game->otherUser = std::make_shared<User>("", "Guest");
+  EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "no opponent id";
+}
+
+TEST(RaceScreenMultiplayerPanel, SharingPostsTheDuelAndOnlyAPostHidesTheButton) {
+  PopupTest t;
+  t.screen->shareScore();
+  {
+    CurrentGame current;
+    t.screen->shareScore();
+  }
+  EXPECT_EQ(t.dialogs.shown, (std::vector<std::string>{"|||-1|-1", "opp-id|Me|Opponent|3|2"}));
+
+  t.screen->shareButton->setHidden(false);
+  t.screen->handleFinishedDialogActionWithStatus(1);
+  t.base.settle();
+  EXPECT_FALSE(t.screen->shareButton->isHidden());
+  EXPECT_TRUE(alertTitles(t.base).empty());
+  t.screen->handleFinishedDialogActionWithStatus(2);
+  t.base.settle();
+  EXPECT_EQ(alertTitles(t.base), std::vector<std::string>{"Error"});
+  EXPECT_EQ(frontAlert(t.base)->message(), "Sorry but there was an error while processing your request");
+  EXPECT_TRUE(pressAlertButton(t.base, "OK"));
+  EXPECT_FALSE(t.screen->shareButton->isHidden());
+  t.screen->handleFinishedDialogActionWithStatus(0);
+  EXPECT_TRUE(t.screen->shareButton->isHidden()) << "a result is shared once";
+}
+
+TEST(RaceScreenMultiplayerPanel, ACommentIsCutToItsLimitAndABlankOneSendsNothing) {
+  PopupTest t;
+  CurrentGame current;
+  MultiplayerFlowManager& flow = MultiplayerFlowManager::sharedFlowManager();
+  t.screen->tfdEnterComments->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+  EXPECT_EQ(flow.textPopupTitle(), "Write your friend a comment (Limit 100 characters)");
+  EXPECT_EQ(flow.textPopupDelegate(), t.screen.get());
+
+  for (const std::optional<std::string>& blank : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                  std::optional<std::string>(" \n\t ")}) {
+    t.screen->handleText(blank);
+    EXPECT_FALSE(t.screen->tfdEnterComments->isHidden());
+    EXPECT_EQ(current.game->myComments, "");
+  }
+  t.screen->handleText(std::string(250, 'a'));
+  EXPECT_EQ(current.game->myComments, std::string(100, 'a'));
+  EXPECT_TRUE(t.screen->tfdEnterComments->isHidden()) << "one comment per turn";
+  flow.showPopUpToEnterTextTitle("", nullptr);
+}
+
+}  // namespace
+}  // namespace velkor::test
