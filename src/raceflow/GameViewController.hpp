@@ -350,6 +350,8 @@ class GameViewController : public platform::ui::ViewController,
   void raceKey(platform::InputAction action, bool pressed);
   platform::UserDefaults& defaults();
   Records* records() const;
+  /// The analytics handed to the screen, else the race's.
+  VelkorAnalytics* analyticsObject() const;
   bool isMultiplayerUnlocked() const;
   /// The screen is on screen, or shows something over itself.
   bool isShown() const { return isAppearing() || presentedViewController() != nullptr; }

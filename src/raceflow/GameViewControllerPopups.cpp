@@ -5,6 +5,7 @@
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "race/GameLogic.hpp"
+#include "race/RaceState.hpp"
 #include "raceflow/Achievement.hpp"
 #include "raceflow/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
@@ -29,6 +30,10 @@ constexpr const char* kMultiplayerLater = "Pop up Multiplayer - Clicou: Later";
 
 platform::UserDefaults& GameViewController::defaults() {
   return c_.defaults ? *c_.defaults : platform::UserDefaults::standard();
+}
+
+VelkorAnalytics* GameViewController::analyticsObject() const {
+  return analytics_ ? analytics_.get() : raceState().analytics.get();
 }
 
 Records* GameViewController::records() const {
@@ -86,17 +91,17 @@ void GameViewController::popUpRating() {
           [this, self, stopAsking] {
             if (!self.lock()) return;
             c_.openRatingLink();
-            if (analytics_) analytics_->ratingAccepted();
+            if (VelkorAnalytics* a = analyticsObject()) a->ratingAccepted();
             stopAsking();
           }}},
         "No, thanks",
         [this, self, stopAsking] {
           if (!self.lock()) return;
           eventoFlurryE("Rating - clicou <No, thanks> ");
-          if (analytics_) analytics_->ratingCancelled();
+          if (VelkorAnalytics* a = analyticsObject()) a->ratingCancelled();
           stopAsking();
         });
-  if (analytics_) analytics_->ratingDisplayed();
+  if (VelkorAnalytics* a = analyticsObject()) a->ratingDisplayed();
 }
 
 bool GameViewController::popUpUnlockMultiplayer() {
@@ -147,7 +152,6 @@ ChooseLoginTypeViewController& GameViewController::chooseLogin() const {
 void GameViewController::goToMultiplayer() {
   if (isMultiplayerUnlocked() && c_.shouldUseMultiplayer()) {
     c_.closeSinglePlayerLevel();
-    if (analytics_) analytics_->closeSinglePlayerLevel();
     GameLogic::termina();
     chooseLogin().addChooseLoginToCurrentView(*this, c_.mainMenu());
     return;

@@ -137,8 +137,9 @@ void GameViewController::setupSinglePlayerReplayResults(const std::string& frien
   fimDaFaseWatchView->setHidden(false);
   std::weak_ptr<ViewController> self = weak_from_this();
   auto dismissWith = [this, self](int action) {
-    if (self.lock() && analytics_) analytics_->endOfReplayDismissedWithAction(action);
-    return self.lock() != nullptr;
+    if (!self.lock()) return false;
+    if (VelkorAnalytics* a = analyticsObject()) a->endOfReplayDismissedWithAction(action);
+    return true;
   };
   fimDaFaseWatchView->setupReplayResults(
       shownName, time, myTime,

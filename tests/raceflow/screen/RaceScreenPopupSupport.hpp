@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RaceScreenTestSupport.hpp"
+#include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/Button.hpp"
@@ -50,6 +51,7 @@ inline bool pressAlertButton(RaceScreenTest& t, const std::string& title) {
 
 class RecordingAnalytics : public VelkorAnalytics {
  public:
+  using VelkorAnalytics::VelkorAnalytics;
   std::vector<std::string> log;
   void closeSinglePlayerLevel() override { log.push_back("closeSinglePlayerLevel"); }
   void endOfReplayDismissedWithAction(int action) override { log.push_back("endOfReplayDismissed " + std::to_string(action)); }
@@ -112,7 +114,8 @@ struct PopupTest {
   bool connected = true;
   bool multiplayerOn = true;
   bool unlocked = true;
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  GameAnalytics events_;
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>(events_, base.defaults);
   std::shared_ptr<GameViewController> screen;
 
   explicit PopupTest(OfferBikeManager::Settings offerSettings = {}) {

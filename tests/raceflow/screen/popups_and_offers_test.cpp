@@ -114,7 +114,6 @@ TEST(RaceScreenMultiplayer, GoingToMultiplayerEndsTheRaceOnlyWhenItIsOpen) {
   t.screen->goToMultiplayer();
   EXPECT_EQ(raceState().gameState, kGameStateEnded);
   EXPECT_EQ(t.events, std::vector<std::string>{"closeSinglePlayerLevel"});
-  EXPECT_EQ(t.analytics->log, std::vector<std::string>{"closeSinglePlayerLevel"});
   EXPECT_EQ(t.chooser.added, 1);
 }
 
