@@ -103,9 +103,13 @@ TEST_F(LevelStartRenderTest, LevelStartPreparesTheDrawingAndDrawsItsEggsCaughtOn
   const platform::Bitmap semOvos = quadro();
   const auto [x1, y1] = pixelOf(bx + 0.9f, by + 0.45f);
   const auto [x2, y2] = pixelOf(bx + 1.5f, by + 0.45f);
-  const double vivo = difference(comOvos, semOvos, x1, y1, 10);
+  EXPECT_GT(difference(comOvos, semOvos, x1, y1, 10), 20.0);
+  // Each egg picks its look at random, so the faded one is measured against itself drawn live.
+  rs.eggs = colhidos;
+  const platform::Bitmap caughtDrawnLive = quadro();
+  rs.eggs.clear();
+  const double vivo = difference(caughtDrawnLive, semOvos, x2, y2, 10);
   const double apagado = difference(comOvos, semOvos, x2, y2, 10);
-  EXPECT_GT(vivo, 20.0);
   EXPECT_GT(apagado, 3.0);
   EXPECT_LT(apagado, vivo * 0.5) << "a caught egg is drawn at 0.3 opacity";
 
