@@ -1,6 +1,8 @@
 // The race starts against another player's recording: a multiplayer turn and its replay, a
 // friend's replay, a tournament race and a finished tournament's replay.
+#include "config/VelkorAnalytics.hpp"
 #include "race/GameLogic.hpp"
+#include "raceflow/BikeCatalogue.hpp"
 #include "raceflow/BikeInfo.hpp"
 #include "raceflow/BikeInfoFactory.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
@@ -54,6 +56,10 @@ void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, c
   RaceState& s = raceState();
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
+  if (s.analytics) {
+    s.analytics->startRaceWithType(2);
+    s.analytics->startMultiplayerRaceWithWorld(world, level, BikeCatalogue::getBikeName(bikeTypeFromStoreState()), 0);
+  }
   s.maxAttempts = tentativasComChanceExtra(3);
   s.replaceLastResult = false;
   clearComments();
@@ -96,6 +102,7 @@ void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFant
   RaceState& s = raceState();
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
+  if (s.analytics) s.analytics->startMultiplayerReplayWithWorld(world, level, BikeCatalogue::getBikeName(minhaMoto), 0);
   s.replaceLastResult = false;
   clearComments();
   setCorridaMinha(corridaDoBuffer(minhaCorrida, meuTempo, minhaMoto));
@@ -151,6 +158,7 @@ void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> 
                          const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
                          std::shared_ptr<RaceProtocol> delegate) {
   RaceState& s = raceState();
+  if (s.analytics) s.analytics->startRaceWithType(3);
   s.bikeInfoFactory = std::move(factory);
   s.playerBikeInfo = std::move(playerBikeInfo);
   s.raceDelegate = std::move(delegate);

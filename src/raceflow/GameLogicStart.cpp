@@ -19,6 +19,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "raceflow/BestRaceInformationManager.hpp"
 #include "raceflow/BestRaceMediator.hpp"
+#include "config/VelkorAnalytics.hpp"
 #include "raceflow/BikeCatalogue.hpp"
 #include "raceflow/BikeInfo.hpp"
 #include "raceflow/BikeInfoFactory.hpp"
@@ -84,6 +85,15 @@ void textoDeEspera(const std::string& texto) {
 }
 
 GameViewController* telaDaCorrida() { return AppDelegate::sharedInstance().controladorJogo(); }
+
+// A single-player race on a level of a world starts: analytics count the race and open the level.
+void avisaAnalyticsDaFase(const RaceState& s, int level, int world, int bike) {
+  if (!s.analytics) return;
+  const Records* records = raceFlowServices().records();
+  s.analytics->startRaceWithType(1);
+  s.analytics->startSinglePlayerLevelWithWorld(world, level, BikeCatalogue::getBikeName(bike),
+                                               records ? records->melhorTempoFase(level, world) : 0.0f);
+}
 
 void avisaRankings(const std::function<void(SinglePlayerRanking&)>& aviso) {
   RaceState& s = raceState();
@@ -314,6 +324,7 @@ void GameLogic::carregaFase(int level, int world) {
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   const int bike = bikeTypeFromStoreState();
+  avisaAnalyticsDaFase(s, level, world, bike);
   avisaRankings([&](SinglePlayerRanking& r) { r.startSinglePlayerRace(world, level, bike); });
   avisaRankings([](SinglePlayerRanking& r) { r.raceStarted(); });
   const bool outroNivel = level != s.level || world != s.world;
@@ -336,6 +347,7 @@ void GameLogic::carregaFase(int level, int world, std::shared_ptr<LevelData> dat
   RaceState& s = raceState();
   s.level = level;
   s.world = world;
+  avisaAnalyticsDaFase(s, level, world, bikeTypeFromStoreState());
   carregaFaseCustom(std::move(data), false);
 }
 
@@ -387,9 +399,14 @@ void GameLogic::recarregaFase() {
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   const int bike = bikeTypeFromStoreState();
   if (s.level == 0) {
+    if (s.analytics) {
+      s.analytics->startRaceWithType(1);
+      s.analytics->startUserCreatedLevelWithSource(0, BikeCatalogue::getBikeName(bike));
+    }
     const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
     avisaRankings([&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
   } else {
+    avisaAnalyticsDaFase(s, s.level, s.world, bike);
     avisaRankings([&](SinglePlayerRanking& r) { r.startSinglePlayerRace(s.world, s.level, bike); });
   }
 }

@@ -128,7 +128,9 @@ class RaceEndCallsTest : public ::testing::Test {
 
 TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) {
   GameLogic::carregaFase(1, 1);
-  vocabulary->startSinglePlayerLevelWithWorld(1, 1, "Nivlo", 180.0f);
+  // A level never finished has the best time 180 s.
+  EXPECT_EQ(names(), (std::vector<std::string>{"StartRace", "OneTime_StartLevel000", "StartLevel",
+                                               "StartLevelHasNotCompletedYet"}));
   const auto fim = corrida.corre(roteiro("0 touch 500 100\n0 tilt -0.1\n"), 3000);
   ASSERT_EQ(fim.size(), 1u);
   ASSERT_EQ(fim[0].stars, 3);
@@ -209,7 +211,6 @@ TEST_F(RaceEndCallsTest, WorldCupCoinsArePaidOncePerResult) {
 }
 
 TEST_F(RaceEndCallsTest, MultiplayerResultsReachAnalytics) {
-  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
   endTurn(25.0f, kGameStatePlaying);
   vocabulary->closeMultiplayerRace();
   const GameAnalytics::Event* finish = event("FinishMultiplayerRace");
@@ -219,14 +220,12 @@ TEST_F(RaceEndCallsTest, MultiplayerResultsReachAnalytics) {
   EXPECT_EQ(finish->parameters.at("LivesUsed").intValue(), 1);
 
   analytics.takeEvents();
-  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
   endTurn(4.0f, kGameStateFailed, 0, false);  // sent first: cancelled, never reported
   vocabulary->closeMultiplayerRace();
-  EXPECT_EQ(names(), (std::vector<std::string>{"StartMultiplayerRace"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"StartRace", "StartMultiplayerRace"}));
 
   // With the tournaments open the result is not reported.
   AppDelegate::sharedInstance().setFestOpen(true);
-  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
   endTurn(10.0f, kGameStatePlaying);
   AppDelegate::sharedInstance().setFestOpen(false);
   EXPECT_EQ(vocabulary->currentMultiplayerLevel()->totalAttempts(), 0);
@@ -238,7 +237,6 @@ TEST_F(RaceEndCallsTest, BoughtRetryRacesTheTurnAgainAndTakesTheResultBack) {
   ASSERT_EQ(s.lastTurnResult, 2);
   ASSERT_EQ(s.myLosses, 4);
   EXPECT_EQ(raceEndReport().retriesInStock, 3);
-  vocabulary->startMultiplayerRaceWithWorld(1, 1, "Nivlo", 0);
 
   GameLogic::attemptRetryMultiplayerGame();
   EXPECT_EQ(s.attempt, 1);
