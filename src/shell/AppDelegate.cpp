@@ -10,6 +10,7 @@
 #include "shell/MainMenuViewController.hpp"
 #include "shell/OrbFileSaver.hpp"
 #include "shell/ProcessClock.hpp"
+#include "shop/GiftCardStorage.hpp"
 
 namespace velkor {
 namespace {
@@ -180,6 +181,18 @@ void AppDelegate::initializeRecords() {
   call(ShellCall::RemoteConfigBindReceivers);
   call(ShellCall::RemoteConfigLoadDefaults);
   call(ShellCall::RemoteConfigDownload);
+}
+
+GiftCardStorage* AppDelegate::giftCardStorage() {
+  if (!barriers_.hasGiftCardStorage()) return nullptr;
+  if (!giftCards_) {
+    GiftCardStorage::Collaborators c;
+    c.now = [this] { return currentTime(); };
+    c.abGroup = [this] { return services_.abTestGroup("kABTest_gift_cards"); };
+    c.timeInstalledApp = timeInstalledApp().value_or(currentTime());
+    giftCards_ = std::make_unique<GiftCardStorage>(std::move(c));
+  }
+  return giftCards_.get();
 }
 
 void AppDelegate::updateMultiplayerButton() {

@@ -32,6 +32,7 @@
 namespace velkor {
 
 class GameViewController;
+class GiftCardStorage;
 class MainMenuViewController;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
@@ -149,6 +150,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool isPaidEdition() const { return paidEdition_; }
 
   StartBarriers& startBarriers() { return barriers_; }
+  /// The player's gift cards, from the completion of their start barrier on; none before.
+  GiftCardStorage* giftCardStorage();
   const Accel& accel() const { return accel_; }
   bool isAppReady() const { return appReady_; }
   double tempoDeInicioDaSessao() const { return tempoDeInicioDaSessao_; }
@@ -181,6 +184,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   SaveSettings settings_;
   GameViewController* controladorJogo_ = nullptr;
   std::weak_ptr<MainMenuViewController> controladorMainMenu_;
+  std::unique_ptr<GiftCardStorage> giftCards_;
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;

@@ -9,6 +9,7 @@
 #include "shell/MoreGamesViewController.hpp"
 #include "shell/Utils.hpp"
 #include "shell/WorldViewController.hpp"
+#include "shop/GiftCardBadgeView.hpp"
 
 namespace velkor {
 
@@ -80,11 +81,24 @@ void PlayMenuViewController::viewWillAppear(bool animated) {
   if (botaoMultiplayer2) botaoMultiplayer2->setHidden(!multiplayer);
   if (imgWithNewOnStarsSpecialTracks) imgWithNewOnStarsSpecialTracks->setHidden(!(r && r->shouldShowNewOnSpecialTracksPack()));
   PickWorldViewController::viewWillAppear(animated);
+  setupGiftCardsInterface();
 }
 
 void PlayMenuViewController::viewDidAppear(bool animated) {
   PickWorldViewController::viewDidAppear(animated);
   animateWorldTransitionWithCompletion(nullptr);
+  generatePendingGiftCards();
+}
+
+void PlayMenuViewController::setupGiftCardsInterface() {
+  GiftCardBadgeView::setupOn(giftCardView, services().giftCards(), *this,
+                             botaoMultiplayer1 ? botaoMultiplayer1->center().y : 0);
+}
+
+void PlayMenuViewController::generatePendingGiftCards() {
+  const std::vector<int> owned = services().ownedBikes ? services().ownedBikes() : std::vector<int>{};
+  // The earn popup belongs to the shop's popups; until it exists the badge announces the card.
+  if (GiftCardBadgeView::generatePending(services().giftCards(), owned)) setupGiftCardsInterface();
 }
 
 void PlayMenuViewController::getViewToMoveToAnimating(View*& button, View*& lockView) {

@@ -10,6 +10,7 @@
 
 namespace velkor {
 
+class GiftCardBadgeView;
 class MainMenuViewController;
 
 class PlayMenuViewController : public PickWorldViewController {
@@ -31,6 +32,9 @@ class PlayMenuViewController : public PickWorldViewController {
   void goMoreGames();
   void showLeaderboard();
   void hideOrNotUserCreatedButton(bool forceHide);
+  /// The gift-card badge beside the multiplayer buttons, and the cards earned on showing.
+  void setupGiftCardsInterface();
+  void generatePendingGiftCards();
 
   /// The title screen below, told to refresh its multiplayer button on the way back.
   MainMenuViewController* mainMenu = nullptr;
@@ -44,6 +48,7 @@ class PlayMenuViewController : public PickWorldViewController {
   std::shared_ptr<platform::ui::View> btnUserCreatedLevelsOnTop, lblUserCreatedLevelsOnTop;
   std::shared_ptr<platform::ui::Label> starsHoliday;
   std::shared_ptr<platform::ui::View> botaoMultiplayer1, botaoMultiplayer2, imgWithNewOnStarsSpecialTracks;
+  std::shared_ptr<GiftCardBadgeView> giftCardView;
 };
 
 }  // namespace velkor

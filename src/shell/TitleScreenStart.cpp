@@ -13,6 +13,8 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.saveRecords = [&app] { app.saveRecords(); };
   s.paidEdition = app.isPaidEdition();
   s.comprouNoAds = [&app] { return app.controladorLoja().comprouNoAds(); };
+  s.giftCardStorage = [&app] { return app.giftCardStorage(); };
+  s.ownedBikes = [&app] { return app.controladorLoja().ownedBikes(); };
   auto title = std::make_shared<MainMenuViewController>();
   app.setControladorMainMenu(title);
   window.setRootViewController(title);

@@ -124,27 +124,13 @@ bool WorldViewController::bannerViewActionShouldBegin(platform::IAdBannerView*, 
 }
 
 void WorldViewController::setupGiftCardsInterface() {
-  GiftCardStorage* storage = services().giftCards();
-  if (!giftCardView && storage && isViewLoaded()) {
-    giftCardView = GiftCardBadgeView::initWithGiftCardStorage(storage, this);
-    if (giftCardView) {
-      const double factor = Utils::isIpad() ? 0.85 : Utils::isFourInchDisplay() ? 0.8 : 0.785;
-      const double y = btnBack ? btnBack->center().y : giftCardView->center().y;
-      giftCardView->setCenter(platform::ui::Point(Utils::getScreenHeight() * factor, y));
-      view().addSubview(giftCardView);
-    }
-  }
-  if (giftCardView) giftCardView->setup();
+  GiftCardBadgeView::setupOn(giftCardView, services().giftCards(), *this, btnBack ? btnBack->center().y : 0);
 }
 
 void WorldViewController::generatePendingGiftCards() {
-  GiftCardStorage* storage = services().giftCards();
-  if (!storage) return;
   const std::vector<int> owned = services().ownedBikes ? services().ownedBikes() : std::vector<int>{};
-  if (!storage->produceGiftCardAtLevel(0, 0, owned)) return;
-  storage->produceGiftCardAtLevel(0, 0, owned);
   // The earn popup belongs to the shop's popups; until it exists the badge announces the card.
-  setupGiftCardsInterface();
+  if (GiftCardBadgeView::generatePending(services().giftCards(), owned)) setupGiftCardsInterface();
 }
 
 void WorldViewController::carregaFasePresentingController(int level) {

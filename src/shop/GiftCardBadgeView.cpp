@@ -3,6 +3,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shell/BaseViewController.hpp"
+#include "shell/Utils.hpp"
 #include "shop/GiftCardStorage.hpp"
 
 namespace velkor {
@@ -24,6 +25,28 @@ std::shared_ptr<GiftCardBadgeView> GiftCardBadgeView::initWithGiftCardStorage(Gi
   badge->parent_ = parent;
   badge->setup();
   return badge;
+}
+
+void GiftCardBadgeView::setupOn(std::shared_ptr<GiftCardBadgeView>& badge, GiftCardStorage* storage,
+                                platform::ui::ViewController& screen, double centreY) {
+  if (!badge && storage && screen.isViewLoaded()) {
+    badge = initWithGiftCardStorage(storage, &screen);
+    if (badge) {
+      const double share = Utils::isIpad() ? 0.85 : Utils::isFourInchDisplay() ? 0.8 : 0.785;
+      badge->setCenter(platform::ui::Point(Utils::getScreenHeight() * share, centreY));
+      screen.view().addSubview(badge);
+    }
+  }
+  if (badge) badge->setup();
+}
+
+std::shared_ptr<GiftCard> GiftCardBadgeView::generatePending(GiftCardStorage* storage,
+                                                             const std::vector<int>& ownedBikes) {
+  if (!storage) return nullptr;
+  auto card = storage->produceGiftCardAtLevel(0, 0, ownedBikes);
+  if (!card) return nullptr;
+  auto second = storage->produceGiftCardAtLevel(0, 0, ownedBikes);
+  return second ? second : card;
 }
 
 void GiftCardBadgeView::bindInterface(platform::ui::InterfaceBindings& b) {

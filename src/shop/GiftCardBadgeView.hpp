@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ImageView.hpp"
@@ -12,6 +13,7 @@
 
 namespace velkor {
 
+class GiftCard;
 class GiftCardStorage;
 
 class GiftCardBadgeView : public platform::ui::View, public platform::ui::InterfaceOwner {
@@ -19,6 +21,14 @@ class GiftCardBadgeView : public platform::ui::View, public platform::ui::Interf
   /// The badge of the interface file named after the class, bound to the three and set up.
   static std::shared_ptr<GiftCardBadgeView> initWithGiftCardStorage(GiftCardStorage* storage,
                                                                     platform::ui::ViewController* parent);
+
+  /// A menu's badge: made once there is a storage, centred at the long side's share the device
+  /// gives (0.85 tablets, 0.8 four-inch phones, 0.785 others) and at `centreY`, then refreshed.
+  static void setupOn(std::shared_ptr<GiftCardBadgeView>& badge, GiftCardStorage* storage,
+                      platform::ui::ViewController& screen, double centreY);
+  /// Asks the storage for a card a menu earns on showing (level 0, world 0), and once more when
+  /// one came; the card earned last, or none.
+  static std::shared_ptr<GiftCard> generatePending(GiftCardStorage* storage, const std::vector<int>& ownedBikes);
 
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   /// Refreshes the badge from the storage.

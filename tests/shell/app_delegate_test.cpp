@@ -11,6 +11,7 @@
 #include "shell/DesktopLifecycle.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/RecordingServices.hpp"
+#include "shop/GiftCardStorage.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
@@ -357,6 +358,20 @@ TEST_F(AppDelegateTest, TheDeferredStartSetsTheTitleScreensMultiplayerButton) {
     EXPECT_EQ(!title->multiplayerLock->isHidden(), c.lockShown) << c.stars;
     EXPECT_TRUE(title->btnDailyWorld->isHidden());
   }
+}
+
+TEST_F(AppDelegateTest, GiftCardsExistOnceTheirStartBarrierCompletesAndFollowTheirTest) {
+  EXPECT_EQ(app->giftCardStorage(), nullptr);
+  services.group = 2;
+  DesktopLifecycle life(*app);
+  life.launch();
+  runFor(0.05);
+  GiftCardStorage* cards = app->giftCardStorage();
+  ASSERT_NE(cards, nullptr);
+  EXPECT_EQ(app->giftCardStorage(), cards) << "one store for the run";
+  EXPECT_NE(cards->produceGiftCardAtLevel(8, 2, {}), nullptr);
+  services.group = 1;
+  EXPECT_TRUE(cards->giftCards().empty());
 }
 
 }  // namespace

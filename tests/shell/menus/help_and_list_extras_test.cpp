@@ -7,6 +7,7 @@
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/Button.hpp"
 #include "shell/HelpViewController.hpp"
+#include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardStorage.hpp"
@@ -231,4 +232,24 @@ TEST(GiftCards, EarnedByTimeOrPositionAndWithdrawnWhenNothingIsLeftToBuy) {
 
   GiftCardStorage closed(cardRules([] { return 1e9; }, [] { return 0; }));
   EXPECT_EQ(closed.produceGiftCardAtLevel(8, 9, {}), nullptr);
+}
+
+TEST(GiftCards, WorldMenuBadgeSitsBesideTheMultiplayerButtonAndCountsCardsEarnedOnShowing) {
+  double now = 0;
+  GiftCardStorage storage(cardRules([&now] { return now; }, [] { return 2; }));
+  test::MenusTest ui;
+  ui.services.giftCardStorage = [&storage] { return &storage; };
+  auto menu = std::make_shared<PlayMenuViewController>();
+  menu->setServices(&ui.services);
+  ui.window->setRootViewController(menu);
+  ui.settle(0.3);
+  ASSERT_NE(menu->giftCardView, nullptr);
+  EXPECT_TRUE(menu->giftCardView->isHidden()) << "nothing earned on a first day";
+  EXPECT_DOUBLE_EQ(menu->giftCardView->center().x, 568 * 0.8) << "four-inch phone";
+  EXPECT_DOUBLE_EQ(menu->giftCardView->center().y, menu->botaoMultiplayer1->center().y);
+
+  now = 259201;  // three days after installation: the 5-dollar card is due
+  menu->generatePendingGiftCards();
+  EXPECT_FALSE(menu->giftCardView->isHidden());
+  EXPECT_EQ(menu->giftCardView->lblGiftCount->text(), "1");
 }
