@@ -1,5 +1,6 @@
 #include "platform/foundation/Clock.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 
@@ -7,6 +8,8 @@ namespace velkor::platform {
 namespace {
 std::mutex gClockMutex;
 std::shared_ptr<Clock> gClock;
+// The clock gClock holds, for reading without the lock: the race asks for the time every frame.
+std::atomic<Clock*> gClockAtual{nullptr};
 }  // namespace
 
 double RealClock::now() const {
@@ -20,17 +23,24 @@ double RealClock::monotonic() const {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-Clock& Clock::shared() { return *sharedPointer(); }
+Clock& Clock::shared() {
+  if (Clock* atual = gClockAtual.load(std::memory_order_acquire)) return *atual;
+  return *sharedPointer();
+}
 
 std::shared_ptr<Clock> Clock::sharedPointer() {
   std::lock_guard lock(gClockMutex);
-  if (!gClock) gClock = std::make_shared<RealClock>();
+  if (!gClock) {
+    gClock = std::make_shared<RealClock>();
+    gClockAtual.store(gClock.get(), std::memory_order_release);
+  }
   return gClock;
 }
 
 void Clock::setShared(std::shared_ptr<Clock> clock) {
   std::lock_guard lock(gClockMutex);
   gClock = std::move(clock);
+  gClockAtual.store(gClock.get(), std::memory_order_release);
 }
 
 }  // namespace velkor::platform
