@@ -42,6 +42,7 @@ namespace {
 
 int entero(const PlistValue& v, int padrao) { return v.isNumber() ? static_cast<int>(v.intValue()) : padrao; }
 bool booleano(const PlistValue& v, bool padrao) { return v.isNumber() ? v.boolValue() : padrao; }
+std::string texto(const PlistValue& v, const char* padrao) { return v.type() == PlistValue::Type::String ? v.stringValue() : padrao; }
 
 }  // namespace
 
@@ -49,5 +50,12 @@ int RemoteConfig::percentageToShowEggOnMultiplayer() const { return entero(value
 int RemoteConfig::numberOfVideosToWatchForFreeEgg() const { return entero(value("videos_to_watch"), 5); }
 bool RemoteConfig::shouldHideEasterBike() const { return booleano(value("is_easter_hidden"), true); }
 bool RemoteConfig::isEasterBikeExpired() const { return booleano(value("is_easter_expired"), true); }
+bool RemoteConfig::enableRanking() const { return booleano(value("en_ranking"), true); }
+std::string RemoteConfig::ratingTitle() const { return texto(value("rating_title"), "Congratulations!\nYou won 3 stars!"); }
+std::string RemoteConfig::ratingMessage() const {
+  return texto(value("rating_message"), "Love Velkor? Please rate to support the app");
+}
+std::string RemoteConfig::ratingCancelButton() const { return texto(value("rating_cancel_button"), "No, thanks"); }
+std::string RemoteConfig::ratingRateButton() const { return texto(value("rating_rate_button"), "Rate it"); }
 
 }  // namespace velkor

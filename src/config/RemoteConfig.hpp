@@ -36,6 +36,13 @@ class RemoteConfig {
   bool shouldHideEasterBike() const;
   /// "is_easter_expired", default YES.
   bool isEasterBikeExpired() const;
+  /// "en_ranking", default YES: the friends rankings of the race screen.
+  bool enableRanking() const;
+  /// "rating_title", "rating_message", "rating_cancel_button", "rating_rate_button": the rating prompt.
+  std::string ratingTitle() const;
+  std::string ratingMessage() const;
+  std::string ratingCancelButton() const;
+  std::string ratingRateButton() const;
 
  private:
   platform::PlistValue value(const std::string& key) const;

@@ -19,6 +19,7 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/Records.hpp"
 #include "raceflow/SimpleAudioController.hpp"
+#include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shell/AppDelegate.hpp"
 #include "userlevels/EasterEggsManager.hpp"
@@ -39,7 +40,21 @@ void finalizaGravacao(RaceState& s) {
   s.corridaMinhaAtual->setBikeType(GameLogic::bikeTypeFromStoreState());
 }
 
+GameViewController* telaDaCorrida() { return AppDelegate::sharedInstance().controladorJogo(); }
+
+// The race screen's panel set-up of both single-player outcomes.
+void preparaPainelSinglePlayer() {
+  GameViewController* tela = telaDaCorrida();
+  if (!tela) return;
+  tela->addStampOfSpecialOfferIfNecessary();
+  if (tela->viewFimDaFaseButtonsForCustom) tela->viewFimDaFaseButtonsForCustom->setHidden(true);
+  const bool banners = !AppDelegate::sharedInstance().isPaidEdition() &&
+                       !AppDelegate::sharedInstance().controladorLoja().comprouNoAds();
+  tela->updateBannerToCorrectScreen(false, banners);
+}
+
 void fimSinglePlayerConcluido(RaceState& s) {
+  preparaPainelSinglePlayer();
   RaceEndReport& rel = raceEndReport();
   RaceFlowServices& servicos = raceFlowServices();
   Records* records = servicos.records();
@@ -66,6 +81,7 @@ void fimSinglePlayerConcluido(RaceState& s) {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
+  if (GameViewController* tela = telaDaCorrida()) tela->setupSinglePlayerRanking();
   GameLogic::setGameState(kGameStateFinished);
   if (estrelas < 1) {
     rel.levelCleard = "You didn't get any stars";
@@ -104,6 +120,7 @@ void fimSinglePlayerConcluido(RaceState& s) {
 }
 
 void fimSinglePlayerFalhou(RaceState& s) {
+  preparaPainelSinglePlayer();
   RaceEndReport& rel = raceEndReport();
   rel.end = "single-player failed";
   s.attemptsOnLevel = s.brakeUsed ? 0 : s.attemptsOnLevel + 1;
@@ -144,8 +161,13 @@ void GameLogic::fimDaFase() {
     addOneToAchievementByKey("kAchivDieXTimes");
     if (s.isCustomLevel) addOneToAchievementByKey("kAchivDieInUserCreatedLevel");
     if (s.crashSpeed >= 9.5f) addOneToAchievementByKey("kAchivDieInAHighSpeedCrash");
-  } else if (s.gameState == kGameStatePlaying) {
-    finalizaGravacao(s);
+    if (GameViewController* tela = telaDaCorrida(); tela && !s.isMultiplayer && !s.isCustomLevel) tela->failedLevel();
+  } else {
+    if (GameViewController* tela = telaDaCorrida()) {
+      tela->createBanners();
+      if (!s.isMultiplayer && !s.isCustomLevel) tela->finishedLevel();
+    }
+    if (s.gameState == kGameStatePlaying) finalizaGravacao(s);
   }
   if (s.gameFlowProtocol) {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
@@ -179,6 +201,7 @@ void GameLogic::returnFimDaFaseSinglePlayer() {
   if (!screen) return;
   screen->showFimDaFaseView();
   if (screen->fimDaFaseRaceView) screen->fimDaFaseRaceView->setHidden(false);
+  if (screen->fimDaFaseWatchView) screen->fimDaFaseWatchView->setHidden(true);
 }
 
 void GameLogic::skipWatch() {

@@ -214,6 +214,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     tela->waitingText.hidden = false;
     tela->lblSecondLineInitialText.hidden = false;
     tela->hideFimDaFaseView();
+    tela->removeStampOfSpecialOffer();
     const bool semZoom = s.isMultiplayer || s.isWatching;
     tela->botaoZoomOn.hidden = true;
     tela->botaoZoomOff.hidden = semZoom;

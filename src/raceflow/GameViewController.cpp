@@ -134,6 +134,7 @@ void GameViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("fimDaFaseMultiplayerView", fimDaFaseMultiplayerView);
   b.outlet("tfdEnterComments", tfdEnterComments);
   b.outlet("shareButton", shareButton);
+  b.outlet("banner", banner);
   b.action("pause", [this](platform::ui::View&) { pauseWithCompletion({}); });
   b.action("retry", [this](platform::ui::View&) { retry(); });
   b.action("menu", [this](platform::ui::View&) { menu(); });
@@ -164,6 +165,7 @@ void GameViewController::viewDidLoad() {
     label->setShadowColor(platform::ui::Color::rgba(133 / 255.0f, 60 / 255.0f, 9 / 255.0f, 1));
     label->setShadowOffset({-1, 1});
   }
+  createBanners();
   if (fimDaFaseRaceView) fimDaFaseReference_ = fimDaFaseRaceView->frame();
   hideFimDaFaseView();
   sincronizaOutlets();
@@ -173,6 +175,10 @@ void GameViewController::viewWillAppear(bool) {
   onTop_ = true;
   SimpleAudioController::getInstance().onLevelStart();
   startAnimation();
+  if (bannersManager_) {
+    if (isPaidEdition() || ownsNoAds()) bannersManager_->hideAllBanners();
+    bannersManager_->updateAdMobId(adMobId());
+  }
   platform::NotificationCenter::defaultCenter().addObserver(this, FRPromoManager::kRunningPromotionExpired, nullptr,
                                                            [this](const platform::Notification&) {
                                                              runningPromotionExpired();

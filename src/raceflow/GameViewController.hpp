@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "config/BannersManager.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/gl/EAGLContext.hpp"
 #include "platform/input/DesktopInput.hpp"
@@ -68,7 +69,8 @@ class GameViewController : public platform::ui::ViewController,
                            public OrbFacebookManagerEventListener,
                            public OrbFacebookManagerDialogRequestEventListener,
                            public OrbFacebookDialogManagerEventListener,
-                           public EnterTextPopUpDelegate {
+                           public EnterTextPopUpDelegate,
+                           public platform::ADBannerViewDelegate {
  public:
   /// A view of the screen as the race engine sees it: shown or hidden. The screen copies these
   /// onto its real views every frame, so the engine never waits on the UI.
@@ -117,8 +119,8 @@ class GameViewController : public platform::ui::ViewController,
     std::function<Records*()> records;
     /// `Records.isMultiplayerUnlocked`; the default asks the progress.
     std::function<bool()> isMultiplayerUnlocked;
-    /// The remote setting that switches the friends rankings on.
-    std::function<bool()> enableRanking = [] { return true; };
+    /// The remote setting that switches the friends rankings on; the default asks the remote settings.
+    std::function<bool()> enableRanking;
     /// `InternetConnectionChecker.hasConnectivity`.
     std::function<bool()> hasConnectivity = [] { return true; };
     /// Opens the store's rating link.
@@ -129,9 +131,15 @@ class GameViewController : public platform::ui::ViewController,
     std::function<platform::ui::ViewController*()> mainMenu = [] { return nullptr; };
     /// `MainMenuViewController.goToTournaments`.
     std::function<void()> goToTournaments = [] {};
-    /// Whether the player owns the no-ads option (`ShopViewController.comprouNoAds`).
-    std::function<bool()> ownsNoAds = [] { return false; };
-    bool paidEdition = false;
+    /// Whether the player owns the no-ads option (`ShopViewController.comprouNoAds`); the default
+    /// asks the menus' services.
+    std::function<bool()> ownsNoAds;
+    /// The banners' ad-unit id (`MultiplayerConfiguration.adMobId`); the default asks the menus' services.
+    std::function<std::string()> adMobId;
+    /// The paid edition; the default asks the application delegate.
+    std::function<bool()> paidEdition;
+    /// The banner environment (refresh timer) handed to the banner manager.
+    BannersEnvironment banners;
     /// Services of the other subsystems; none means their shared instances.
     OrbFacebookManager* facebook = nullptr;
     OrbFacebookDialogManager* facebookDialogs = nullptr;
@@ -213,6 +221,14 @@ class GameViewController : public platform::ui::ViewController,
   void addStampOfSpecialOfferIfNecessary();
   void removeStampOfSpecialOffer();
   void runningPromotionExpired();
+  // Banners of the end-of-race panels (the level list's own come and go with them).
+  void createBanners();
+  void destroyBanners();
+  /// Show false hides every banner; true moves them into the multiplayer or the single-player panel.
+  void updateBannerToCorrectScreen(bool multiplayer, bool shouldShowBanner);
+  /// A tapped banner may leave the game: the save file is written first.
+  bool bannerViewActionShouldBegin(platform::IAdBannerView* banner, bool willLeaveApplication) override;
+  BannersManager* bannersManager() const { return bannersManager_.get(); }
   /// Sends the user-made level being raced to friends as a gift.
   void sendLevelPlayedAsGift();
 
@@ -238,8 +254,9 @@ class GameViewController : public platform::ui::ViewController,
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
   void setAllBikeRanking(std::shared_ptr<SinglePlayerRanking> ranking) { allBikeRanking_ = std::move(ranking); }
   void setSameBikeRanking(std::shared_ptr<SinglePlayerRanking> ranking) { sameBikeRanking_ = std::move(ranking); }
-  const std::shared_ptr<SinglePlayerRanking>& allBikeRanking() const { return allBikeRanking_; }
-  const std::shared_ptr<SinglePlayerRanking>& sameBikeRanking() const { return sameBikeRanking_; }
+  /// The rankings handed to the screen, else the race's.
+  std::shared_ptr<SinglePlayerRanking> allBikeRanking() const;
+  std::shared_ptr<SinglePlayerRanking> sameBikeRanking() const;
   void watchReplay(const DadosCorrida& race, const std::string& name, int bike) override;
   void removeLoadingView(platform::ui::View& loadingView) override;
   void setupSinglePlayerReplayResults(const std::string& friendFacebookId, const std::string& name, float time,
@@ -333,6 +350,7 @@ class GameViewController : public platform::ui::ViewController,
   std::shared_ptr<platform::ui::View> fimDaFaseMultiplayerView;
   std::shared_ptr<platform::ui::Button> tfdEnterComments;
   std::shared_ptr<platform::ui::Button> shareButton;
+  std::shared_ptr<platform::IAdBannerView> banner;
 
   bool onTop() const { return onTop_; }
   bool pendingPause() const { return pendingPause_; }
@@ -353,6 +371,9 @@ class GameViewController : public platform::ui::ViewController,
   /// The analytics handed to the screen, else the race's.
   VelkorAnalytics* analyticsObject() const;
   bool isMultiplayerUnlocked() const;
+  bool isPaidEdition() const;
+  bool ownsNoAds() const;
+  std::string adMobId() const;
   /// The screen is on screen, or shows something over itself.
   bool isShown() const { return isAppearing() || presentedViewController() != nullptr; }
   void eventoFlurryE(const std::string& event) const;
@@ -367,8 +388,6 @@ class GameViewController : public platform::ui::ViewController,
   /// The pause screen's restart, menu, skip and multiplayer come back to this screen.
   void connectPause(PauseViewController& pause);
   void showDownloadError(std::function<void()> then);
-  /// Shows the race result panel again after the replay result.
-  void returnFimDaFaseSinglePlayer();
   OrbFacebookManager& facebook() const;
   ChooseLoginTypeViewController& chooseLogin() const;
   OfferBikeManager& offerBikes() const;
@@ -385,6 +404,7 @@ class GameViewController : public platform::ui::ViewController,
   std::shared_ptr<SinglePlayerRanking> sameBikeRanking_;
   std::shared_ptr<OfferBikeViewController> offerBikeController_;
   std::unique_ptr<FRPromoSpecialOfferStampViewController> offerBikeStampController_;
+  std::unique_ptr<BannersManager> bannersManager_;
   /// Replaced as a whole by each answer, which may come off the main thread.
   mutable std::mutex friendsLock_;
   std::vector<std::string> currentUserFriendsIdsThatHaveTheApp_;

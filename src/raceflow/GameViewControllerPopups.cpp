@@ -1,6 +1,7 @@
 // The race screen's popups and offers: the rating prompt, the multiplayer and tournaments notices,
 // the bike offer during play, the special-offer stamp, the friend-bike offer and the gift of a
 // user-made track.
+#include "config/RemoteConfig.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -14,6 +15,8 @@
 #include "rankings/SPRankingBikeOffer.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/DVXAlertView.hpp"
+#include "shell/MenuServices.hpp"
+#include "shell/WorldViewController.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 #include "shop/OfferBikeManager.hpp"
@@ -79,22 +82,21 @@ void GameViewController::warning(const std::string& title, const std::string& me
 
 void GameViewController::popUpRating() {
   if (!isShown() || !c_.hasConnectivity()) return;
-  const std::string title = "Congratulations!\nYou won 3 stars!";
-  const std::string message = "Love Velkor? Please rate to support the app";
+  const RemoteConfig& settings = RemoteConfig::sharedInstance();
   std::weak_ptr<ViewController> self = weak_from_this();
   auto stopAsking = [this, self] {
     if (!self.lock()) return;
     if (Records* r = records()) r->setShouldAskRating(false);
   };
-  alert(title, message,
-        {{"Rate it",
+  alert(settings.ratingTitle(), settings.ratingMessage(),
+        {{settings.ratingRateButton(),
           [this, self, stopAsking] {
             if (!self.lock()) return;
             c_.openRatingLink();
             if (VelkorAnalytics* a = analyticsObject()) a->ratingAccepted();
             stopAsking();
           }}},
-        "No, thanks",
+        settings.ratingCancelButton(),
         [this, self, stopAsking] {
           if (!self.lock()) return;
           eventoFlurryE("Rating - clicou <No, thanks> ");
@@ -222,6 +224,52 @@ void GameViewController::removeStampOfSpecialOffer() {
 void GameViewController::runningPromotionExpired() {
   FRPromoManager& promotions = c_.promotions ? *c_.promotions : FRPromoManager::getInstance();
   if (!promotions.hasRunningCampaign()) removeStampOfSpecialOffer();
+}
+
+// Banners.
+
+bool GameViewController::isPaidEdition() const {
+  return c_.paidEdition ? c_.paidEdition() : AppDelegate::sharedInstance().isPaidEdition();
+}
+
+bool GameViewController::ownsNoAds() const { return c_.ownsNoAds ? c_.ownsNoAds() : MenuServices::shared().noAdsBought(); }
+
+std::string GameViewController::adMobId() const {
+  return c_.adMobId ? c_.adMobId() : MenuServices::shared().currentAdMobId();
+}
+
+void GameViewController::createBanners() {
+  if (!bannersManager_ && isViewLoaded() && fimDaFaseView && banner) {
+    BannersManager::Environment environment = c_.banners;
+    environment.paidEdition = isPaidEdition();
+    bannersManager_ = std::make_unique<BannersManager>(1, fimDaFaseView, banner, BannersManager::kLowerCentre, this,
+                                                       adMobId(), nullptr, true, std::move(environment));
+  }
+  if (WorldViewController* world = raceState().controladorMundo) world->createBanners();
+}
+
+void GameViewController::destroyBanners() {
+  if (banner) {
+    const auto subviews = banner->subviews();
+    for (const auto& v : subviews) v->removeFromSuperview();
+  }
+  bannersManager_.reset();
+  if (WorldViewController* world = raceState().controladorMundo) world->destroyBanners();
+}
+
+void GameViewController::updateBannerToCorrectScreen(bool multiplayer, bool shouldShowBanner) {
+  if (!bannersManager_) return;
+  if (!shouldShowBanner) {
+    bannersManager_->hideAllBanners();
+    return;
+  }
+  const auto& panel = multiplayer ? fimDaFaseMultiplayerView : fimDaFaseView;
+  if (panel) bannersManager_->addBannersToView(panel);
+}
+
+bool GameViewController::bannerViewActionShouldBegin(platform::IAdBannerView*, bool) {
+  AppDelegate::sharedInstance().saveRecords();
+  return true;
 }
 
 // The gift of the user-made track.

@@ -2,9 +2,11 @@
 // the friend's replay it plays and the replay result with its wall post.
 #include <cstdio>
 
+#include "config/RemoteConfig.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/ui/View.hpp"
 #include "race/GameLogic.hpp"
+#include "race/RaceState.hpp"
 #include "raceflow/DadosCorrida.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "rankings/SPRankingPresenter.hpp"
@@ -26,7 +28,18 @@ void removeSubviews(platform::ui::View& view) {
 
 }  // namespace
 
-bool GameViewController::rankingEnabled() const { return c_.enableRanking() && isMultiplayerUnlocked(); }
+bool GameViewController::rankingEnabled() const {
+  const bool on = c_.enableRanking ? c_.enableRanking() : RemoteConfig::sharedInstance().enableRanking();
+  return on && isMultiplayerUnlocked();
+}
+
+std::shared_ptr<SinglePlayerRanking> GameViewController::allBikeRanking() const {
+  return allBikeRanking_ ? allBikeRanking_ : raceState().allBikesRanking;
+}
+
+std::shared_ptr<SinglePlayerRanking> GameViewController::sameBikeRanking() const {
+  return sameBikeRanking_ ? sameBikeRanking_ : raceState().sameBikeRanking;
+}
 
 OrbFacebookManager& GameViewController::facebook() const {
   return c_.facebook ? *c_.facebook : OrbFacebookManager::getInstance();
@@ -40,8 +53,8 @@ void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void(
   auto pause = std::make_shared<PauseViewController>();
   connectPause(*pause);
   pause->loadViewIfNeeded();
-  auto presenter = SPRankingPresenter::initWithRankingView(pause->viewRanking, pause.get(), this, allBikeRanking_,
-                                                           sameBikeRanking_);
+  auto presenter = SPRankingPresenter::initWithRankingView(pause->viewRanking, pause.get(), this, allBikeRanking(),
+                                                           sameBikeRanking());
   std::weak_ptr<ViewController> self = weak_from_this();
   std::weak_ptr<PauseViewController> weakPause = pause;
   presenter->setupDarkSinglePlayerRanking(
@@ -88,7 +101,7 @@ void GameViewController::setupSinglePlayerRanking() {
     rankingView->setFrame({x + panel.width() + gap, panel.minY(), rankingView->frame().width(), panel.height()});
   }
   auto presenter =
-      SPRankingPresenter::initWithRankingView(rankingView, this, this, allBikeRanking_, sameBikeRanking_);
+      SPRankingPresenter::initWithRankingView(rankingView, this, this, allBikeRanking(), sameBikeRanking());
   std::weak_ptr<ViewController> self = weak_from_this();
   presenter->setupBrightSinglePlayerRanking(
       {},
@@ -96,7 +109,7 @@ void GameViewController::setupSinglePlayerRanking() {
         if (!success && self.lock()) showDownloadError({});
       },
       [this, self] {
-        if (self.lock()) returnFimDaFaseSinglePlayer();
+        if (self.lock()) GameLogic::returnFimDaFaseSinglePlayer();
       });
 }
 
@@ -108,12 +121,6 @@ void GameViewController::watchReplay(const DadosCorrida& race, const std::string
 void GameViewController::removeLoadingView(platform::ui::View& loadingView) {
   loadingView.removeFromSuperview();
   startAnimation();
-}
-
-void GameViewController::returnFimDaFaseSinglePlayer() {
-  showFimDaFaseView();
-  if (fimDaFaseRaceView) fimDaFaseRaceView->setHidden(false);
-  if (fimDaFaseWatchView) fimDaFaseWatchView->setHidden(true);
 }
 
 std::string GameViewController::replayWallText(float myTime, const std::string& level) {
@@ -147,7 +154,7 @@ void GameViewController::setupSinglePlayerReplayResults(const std::string& frien
         if (dismissWith(2)) goToMultiplayer();
       },
       [dismissWith] {
-        if (dismissWith(0)) GameLogic::recarregaFase();
+        if (dismissWith(0)) GameLogic::replayWatchSinglePlayer();
       },
       [this, dismissWith, bike, time, shownName, myTime, dismiss] {
         if (dismissWith(1)) showFriendBikeOffer(bike, time, shownName.value_or(std::string()), myTime, dismiss);

@@ -62,6 +62,10 @@ RaceFlowServices RaceFlowServices::padrao() {
     if (popup == "popUpUnlockMultiplayer") return screen && screen->popUpUnlockMultiplayer();
     if (popup == "popUpUnlockTournaments") return screen && screen->popUpUnlockTournaments();
     if (popup == "popUpUnlockUserCreatedLevels") return screen && screen->popUpUnlockUserCreatedLevels();
+    if (popup == "popUpRating") {
+      if (screen) screen->popUpRating();
+      return true;
+    }
     // The bonus-round wheel and its rules are not built: it never comes up.
     if (popup == "bonus round") return false;
     return true;

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.hpp"
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "raceflow/Records.hpp"
+#include "shell/AppDelegate.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/OfferBikeManager.hpp"
 #include "social/GiftMediator.hpp"
@@ -143,10 +144,14 @@ struct PopupTest {
     c.enableRanking = [this] { return rankingSwitch; };
     screen = std::make_shared<GameViewController>(c);
     screen->setAnalytics(analytics);
+    AppDelegate::sharedInstance().setControladorJogo(screen.get());
     base.ui.window->setRootViewController(screen);
     base.settle();
   }
-  ~PopupTest() { base.ui.window->setRootViewController(nullptr); }
+  ~PopupTest() {
+    AppDelegate::sharedInstance().setControladorJogo(nullptr);
+    base.ui.window->setRootViewController(nullptr);
+  }
 };
 
 }  // namespace velkor::test

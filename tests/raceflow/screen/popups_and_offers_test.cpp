@@ -256,3 +256,47 @@ TEST(RaceScreenGift, TheTrackIsSentByItsIdAndCountsOnlyWhenSent) {
 
 }  // namespace
 }  // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+TEST(RaceScreenBanners, TheEndPanelsCarryTheBannerUnlessTheyMustNotShow) {
+  PopupTest t;
+  BannersManager* banners = t.screen->bannersManager();
+  ASSERT_NE(banners, nullptr) << "made with the view";
+  EXPECT_FALSE(banners->mustHideBanners());
+  t.screen->updateBannerToCorrectScreen(true, true);
+  EXPECT_EQ(t.screen->banner->superview(), t.screen->fimDaFaseMultiplayerView.get());
+  t.screen->updateBannerToCorrectScreen(false, true);
+  EXPECT_EQ(t.screen->banner->superview(), t.screen->fimDaFaseView.get());
+  t.screen->updateBannerToCorrectScreen(false, false);
+  EXPECT_TRUE(banners->mustHideBanners()) << "hidden even in the free edition";
+
+  t.screen->destroyBanners();
+  EXPECT_EQ(t.screen->bannersManager(), nullptr);
+  t.screen->createBanners();
+  ASSERT_NE(t.screen->bannersManager(), nullptr);
+  t.screen->createBanners();
+  EXPECT_FALSE(t.screen->bannersManager()->mustHideBanners());
+}
+
+TEST(RaceScreenBanners, ThePaidEditionAndTheNoAdsOptionHideThemOnAppearing) {
+  for (const auto& [paid, noAds] : {std::pair{true, false}, std::pair{false, true}}) {
+    RaceScreenTest base;
+    GameViewController::Collaborators c;
+    c.driver = &base.driver;
+    c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
+    c.paidEdition = [paid = paid] { return paid; };
+    c.ownsNoAds = [noAds = noAds] { return noAds; };
+    c.adMobId = [] { return std::string("unit-1"); };
+    auto screen = std::make_shared<GameViewController>(c);
+    base.ui.window->setRootViewController(screen);
+    base.settle();
+    ASSERT_NE(screen->bannersManager(), nullptr);
+    EXPECT_TRUE(screen->bannersManager()->mustHideBanners());
+    base.ui.window->setRootViewController(nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
