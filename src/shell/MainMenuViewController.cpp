@@ -1,6 +1,7 @@
 #include "shell/MainMenuViewController.hpp"
 
 #include "platform/foundation/LocalizedStrings.hpp"
+#include "platform/ui/Image.hpp"
 #include "raceflow/Records.hpp"
 #include "shell/DVXAlertView.hpp"
 #include "shell/PlayMenuBViewController.hpp"
@@ -63,6 +64,10 @@ void MainMenuViewController::viewDidLoad() {
   if (lblFestTitle) originalFestTitleFrame = lblFestTitle->frame();
   if (!controladorPlayMenu) controladorPlayMenu = std::make_shared<PlayMenuViewController>();
   controladorPlayMenu->mainMenu = this;
+}
+
+void MainMenuViewController::hasToResizeViewsToFourInchDisplay() {
+  if (imgBackground) imgBackground->setImage(platform::ui::Image::named("tela_inicial-568h"));
 }
 
 void MainMenuViewController::viewWillAppear(bool animated) {
@@ -138,13 +143,49 @@ void MainMenuViewController::goShop() {
 void MainMenuViewController::goMultiplayer() {
   Records* r = services().recordsOrNull();
   if (r && r->isMultiplayerUnlocked()) {
-    DVXAlertView::presentWarningWithTitle("Multiplayer", "Multiplayer is not available in this version.",
-                                          std::nullopt, *this);
+    tryToGoToMultiplayer();
     return;
   }
   DVXAlertView::presentWarningWithTitle(platform::localized("Multiplayer is locked"),
                                         platform::localized("Complete a few races on single player to unlock multiplayer!"),
                                         DVXAction::actionWithTitle(platform::localized("Ok")), *this);
+}
+
+bool MainMenuViewController::tryToGoToMultiplayer() {
+  // The login-type chooser belongs to the multiplayer screens, which are not built yet.
+  DVXAlertView::presentWarningWithTitle("Multiplayer", "Multiplayer is not available in this version.", std::nullopt,
+                                        *this);
+  return true;
+}
+
+bool MainMenuViewController::startMultiplayer(bool guest) {
+  const int result = services().tryToStartMultiplayer ? services().tryToStartMultiplayer(guest) : 1;
+  if (result == 2) {
+    presentUpdateAppPopup();
+    return false;
+  }
+  if (result != 0) return false;
+  auto navigation = services().multiplayerNavigationController ? services().multiplayerNavigationController() : nullptr;
+  auto self = std::static_pointer_cast<MainMenuViewController>(shared_from_this());
+  auto present = [self, navigation] {
+    if (navigation) self->presentViewController(navigation, true);
+  };
+  if (presentedViewController()) {
+    dismissViewController(false, present);
+  } else {
+    present();
+  }
+  return true;
+}
+
+void MainMenuViewController::presentUpdateAppPopup() {
+  MenuServices* s = &services();
+  DVXAlertView::presentAlertWithTitle("Update required", "Please update to the latest version of Velkor in the App Store.",
+                                      {DVXAction::actionWithTitle("Update",
+                                                                  [s] {
+                                                                    if (s->openURL) s->openURL(s->ratingLink());
+                                                                  })},
+                                      DVXAction::actionWithTitle("Cancel"), *this);
 }
 
 void MainMenuViewController::showDailyWorld() {
@@ -153,6 +194,10 @@ void MainMenuViewController::showDailyWorld() {
 }
 
 void MainMenuViewController::pressedFest() {
+  if (services().festUpdateRequired && services().festUpdateRequired()) {
+    presentUpdateAppPopup();
+    return;
+  }
   if (fest.managerLocked) {
     Records* r = services().recordsOrNull();
     DVXAlertView::presentWarningWithTitle("Bike Tournaments are locked", r ? r->festUnlockMessage() : "", std::nullopt,

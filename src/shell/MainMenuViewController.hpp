@@ -41,6 +41,7 @@ class MainMenuViewController : public BaseViewController {
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void hasToResizeViewsToFourInchDisplay() override;
 
   void goPlayMenu();
   void goOptions();
@@ -49,6 +50,12 @@ class MainMenuViewController : public BaseViewController {
   void showDailyWorld();
   void pressedFest();
   void pressedGoToWorldCup();
+  /// Starts multiplayer through its flow; false when it did not start (an application too old for
+  /// multiplayer gets the update prompt).
+  bool startMultiplayer(bool guest);
+  /// "Update required": "Update" opens the store's rating page.
+  void presentUpdateAppPopup();
+  bool tryToGoToMultiplayer();
   void closeViewControllersWithCallback(std::function<void()> callback);
   void goToTournaments();
   void goToWorldTour();

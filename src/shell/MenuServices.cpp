@@ -36,11 +36,18 @@ const bool kRegistered = [] {
 }();
 }  // namespace
 
-std::string MenuServices::storeLinkFor(const std::string& storeId) const {
-  std::string link = storeLinkMask;
-  const auto at = link.find("%s");
-  if (at != std::string::npos) link.replace(at, 2, storeId);
-  return link;
+namespace {
+std::string filled(std::string mask, const std::string& storeId) {
+  const auto at = mask.find("%s");
+  if (at != std::string::npos) mask.replace(at, 2, storeId);
+  return mask;
+}
+}  // namespace
+
+std::string MenuServices::storeLinkFor(const std::string& storeId) const { return filled(storeLinkMask, storeId); }
+
+std::string MenuServices::ratingLink() const {
+  return filled(ratingLinkMask, paidEdition ? paidEditionStoreId : freeEditionStoreId);
 }
 
 MenuServices& MenuServices::shared() {

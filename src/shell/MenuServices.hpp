@@ -55,6 +55,16 @@ struct MenuServices {
   /// The paid edition's store page, offered by the no-ads prompt: a link mask and its store id.
   std::string storeLinkMask = "https://apps.example.invalid/app/id%s";
   std::string paidEditionStoreId = "100000000";
+  std::string freeEditionStoreId = "100000009";
+  /// The store's rating page of the running edition, which the update prompt opens.
+  std::string ratingLinkMask = "https://apps.example.invalid/app/id%s?action=write-review";
+  /// `MultiplayerFlowManager.tryToStartMultiplayer:` (as a guest or not): 0 started, 2 the
+  /// application is too old for multiplayer, anything else not started. None: never started.
+  std::function<int(bool guest)> tryToStartMultiplayer;
+  /// The multiplayer screens' navigation controller, presented once multiplayer has started.
+  std::function<platform::ui::ViewController::Ptr()> multiplayerNavigationController;
+  /// `FestUpdateManager.updateRequired`: the tournaments need a newer application.
+  std::function<bool()> festUpdateRequired;
 
   Records* recordsOrNull() const { return records ? records() : nullptr; }
   bool worldsLocked() const { return shouldLockWorlds ? shouldLockWorlds() : true; }
@@ -64,6 +74,7 @@ struct MenuServices {
   GiftCardStorage* giftCards() const { return giftCardStorage ? giftCardStorage() : nullptr; }
   /// The store page of an application: the mask with its store id in place of "%s".
   std::string storeLinkFor(const std::string& storeId) const;
+  std::string ratingLink() const;
   void send(const std::string& name) const {
     if (event) event(name);
   }

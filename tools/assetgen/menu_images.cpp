@@ -206,6 +206,9 @@ VELKOR_ASSET_GENERATOR(menu_images) {
   const Rgb sky{0.36, 0.62, 0.90}, skyLow{0.85, 0.93, 1.0};
   background(outDir / "tela_inicial@2x.png", 1136, 640, {0.98, 0.55, 0.20}, {1.0, 0.86, 0.55}, {0.62, 0.36, 0.20},
              {0.45, 0.24, 0.10}, {0.35, 0.19, 0.08});
+  // The four-inch phone's own title background, at its full width.
+  background(outDir / "tela_inicial-568h@2x.png", 1136, 640, {0.98, 0.55, 0.20}, {1.0, 0.86, 0.55},
+             {0.62, 0.36, 0.20}, {0.45, 0.24, 0.10}, {0.35, 0.19, 0.08});
   background(outDir / "vk_stageselect_fundo@2x.png", 1136, 640, sky, skyLow, {0.46, 0.66, 0.42}, {0.30, 0.52, 0.28},
              {0.36, 0.25, 0.14});
   background(outDir / "fundo_4thjuly@2x.png", 1136, 640, {0.08, 0.12, 0.35}, {0.40, 0.30, 0.55}, {0.55, 0.12, 0.16},

@@ -1,4 +1,4 @@
-// The help screen's pages and credentials wipe, and the level list's help overlay, banners, no-ads
+// The help screen's pages and credentials wipe; the level list's help overlay, banners, no-ads
 // prompt and gift-card badge.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/Button.hpp"
 #include "shell/HelpViewController.hpp"
+#include "shell/MainMenuViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
 #include "shop/GiftCardBadgeView.hpp"
@@ -252,4 +253,55 @@ TEST(GiftCards, WorldMenuBadgeSitsBesideTheMultiplayerButtonAndCountsCardsEarned
   menu->generatePendingGiftCards();
   EXPECT_FALSE(menu->giftCardView->isHidden());
   EXPECT_EQ(menu->giftCardView->lblGiftCount->text(), "1");
+}
+
+TEST(TitleScreen, MultiplayerStartsOnlyOnResultZeroAndAnOldApplicationGetsTheUpdatePrompt) {
+  test::MenusTest ui;
+  int result = 0;
+  std::vector<bool> asked;
+  std::vector<std::string> opened;
+  auto navigation = std::make_shared<platform::ui::ViewController>();
+  ui.services.tryToStartMultiplayer = [&](bool guest) {
+    asked.push_back(guest);
+    return result;
+  };
+  ui.services.multiplayerNavigationController = [navigation] { return navigation; };
+  ui.services.openURL = [&opened](const std::string& url) { opened.push_back(url); };
+  auto title = std::make_shared<MainMenuViewController>();
+  title->setServices(&ui.services);
+  ui.window->setRootViewController(title);
+  ui.settle(0.2);
+  title->presentViewController(std::make_shared<platform::ui::ViewController>(), false);
+  ui.settle(0.2);
+
+  EXPECT_TRUE(title->startMultiplayer(true));
+  ui.settle(1.0);
+  EXPECT_EQ(title->presentedViewController(), navigation.get()) << "what was up is dismissed first";
+  title->dismissViewController(false);
+  ui.settle(0.2);
+
+  result = 1;
+  EXPECT_FALSE(title->startMultiplayer(false));
+  ui.settle(0.2);
+  EXPECT_EQ(title->presentedViewController(), nullptr);
+
+  result = 2;
+  EXPECT_FALSE(title->startMultiplayer(false));
+  ui.settle(0.2);
+  auto* alert = frontAlert(*title);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "Update required");
+  EXPECT_EQ(alert->message(), "Please update to the latest version of Velkor in the App Store.");
+  EXPECT_EQ(alert->buttons()[0]->currentTitle(), "Cancel");
+  press(*alert, "Update");
+  ui.settle(0.5);
+  EXPECT_EQ(asked, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://apps.example.invalid/app/id100000009?action=write-review"}));
+
+  ui.services.festUpdateRequired = [] { return true; };
+  title->pressedFest();
+  ui.settle(0.2);
+  alert = frontAlert(*title);
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title(), "Update required") << "tournaments needing a newer application";
 }
