@@ -215,6 +215,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     tela->lblSecondLineInitialText.hidden = false;
     tela->hideFimDaFaseView();
     tela->removeStampOfSpecialOffer();
+    if (tela->fimDaFaseMultiplayerView) tela->fimDaFaseMultiplayerView->setHidden(true);
     const bool semZoom = s.isMultiplayer || s.isWatching;
     tela->botaoZoomOn.hidden = true;
     tela->botaoZoomOff.hidden = semZoom;
