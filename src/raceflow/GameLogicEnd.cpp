@@ -11,6 +11,7 @@
 #include "raceflow/BestRaceMediator.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameViewController.hpp"
+#include "rankings/SPRankingReplayResultsView.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -41,6 +42,12 @@ void finalizaGravacao(RaceState& s) {
 }
 
 GameViewController* telaDaCorrida() { return AppDelegate::sharedInstance().controladorJogo(); }
+
+// A user-made level's result panel has its own button row (gift this track).
+void mostraBotoesDeNivelDoUsuario() {
+  GameViewController* t = telaDaCorrida();
+  if (t && t->viewFimDaFaseButtonsForCustom) t->viewFimDaFaseButtonsForCustom->setHidden(false);
+}
 
 // The race screen's panel set-up of both single-player outcomes.
 void preparaPainelSinglePlayer() {
@@ -180,6 +187,7 @@ void GameLogic::fimDaFase() {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
     fimDaFaseWatchSinglePlayer();
   } else if (s.isCustomLevel) {
+    mostraBotoesDeNivelDoUsuario();
     fimDaFaseCustomLevel();
   } else if (s.gameState == kGameStatePlaying) {
     fimSinglePlayerConcluido(s);
@@ -192,6 +200,11 @@ void GameLogic::fimDaFaseWatchSinglePlayer() {
   RaceState& s = raceState();
   raceEndReport().end = "replay watched";
   setGameState(kGameStateFinished);
+  if (GameViewController* t = telaDaCorrida()) {
+    t->showFimDaFaseView();
+    if (t->fimDaFaseRaceView) t->fimDaFaseRaceView->setHidden(true);
+    if (t->fimDaFaseWatchView) t->fimDaFaseWatchView->setHidden(false);
+  }
   if (s.analytics) s.analytics->endOfReplayDisplayed();
   raceEndReport().analytics.push_back("endOfReplayDisplayed");
 }
@@ -222,7 +235,11 @@ void GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
 }
 
 
-void GameLogic::commomFimDaFaseSinglePlayer() {}
+void GameLogic::commomFimDaFaseSinglePlayer() {
+  // The panel's multiplayer button (its lock is drawn on the button itself).
+  GameViewController* t = telaDaCorrida();
+  if (t && t->btnMultiplayerFimDaFase) t->btnMultiplayerFimDaFase->setHidden(!raceFlowServices().shouldUseMultiplayer());
+}
 
 void GameLogic::showFimDaFasePopups(int s) {
   raceFlowServices().runLater(0.4, [s] {

@@ -10,6 +10,7 @@
 #include "race/BikeHandling.hpp"
 #include "race/GameLogic.hpp"
 #include "raceflow/BikeInfo.hpp"
+#include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/MultiplayerAchievementsPendingResults.hpp"
 #include "raceflow/RaceEndReport.hpp"
@@ -131,6 +132,14 @@ void GameLogic::fimDaFaseMultiplayer() {
   }
   s.lastTurnResult = r;
   rel.resultCode = r;
+  // The panel's share button (only for a win over a friend who has the game) and comment button.
+  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  if (tela) {
+    if (tela->shareButton) tela->shareButton->setHidden(!(r == 1 && tela->checkIfMustShowShareButtonBasedOnOponentFriendship()));
+    if (tela->tfdEnterComments) {
+      tela->tfdEnterComments->setHidden(s.isWatching || !AppDelegate::sharedInstance().shouldShowMessageOnMultiplayer());
+    }
+  }
   switch (r) {
     case 2:
       setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(0);
@@ -162,6 +171,7 @@ void GameLogic::fimDaFaseMultiplayer() {
   }
   setGameState(kGameStateFinished);
   s.turnResultGiven = true;
+  if (tela && tela->fimDaFaseMultiplayerView) tela->fimDaFaseMultiplayerView->setHidden(false);
   MultiplayerFlowManager& fluxo = servicos.multiplayerFlow();
   if (!s.isWatching) {
     if (s.backFlips >= 3 && r == 1) addOneToAchievementByKey("kAchiv15BackFlip4thJuly");

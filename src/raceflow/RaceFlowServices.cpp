@@ -33,7 +33,10 @@ RaceFlowServices RaceFlowServices::padrao() {
   s.multiplayerConfiguration = []() -> MultiplayerConfiguration& {
     return MultiplayerConfiguration::sharedMultiplayerConfiguration();
   };
-  s.currentGameId = [] { return GameLevelManager::sharedGameLevelManager().currentGameId(); };
+  s.currentGameId = [] {
+    const GameLevelManager& jogos = GameLevelManager::sharedGameLevelManager();
+    return jogos.getCurrentGame() ? jogos.getCurrentGame()->gameId : jogos.currentGameId();
+  };
   s.shop = []() -> ShopViewController& { return AppDelegate::sharedInstance().controladorLoja(); };
   s.worldCupManager = []() -> WorldCupAvailabilityManager* { return nullptr; };
   s.coinWallet = [] { return std::make_unique<SoftWallet>(); };
@@ -56,7 +59,7 @@ RaceFlowServices RaceFlowServices::padrao() {
   s.abTestGroup = [](const std::string&) { return 0; };
   s.percentageToShowEggOnMultiplayer = [] { return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer(); };
   s.shouldUseMultiplayer = [] { return false; };
-  // The notices the race screen has; the others are not built yet and count as shown.
+  // The race screen's notices and rating prompt.
   s.showPopup = [](const std::string& popup) {
     GameViewController* screen = AppDelegate::sharedInstance().controladorJogo();
     if (popup == "popUpUnlockMultiplayer") return screen && screen->popUpUnlockMultiplayer();

@@ -1,0 +1,70 @@
+// The race ends as the race screen shows them: the failed-level counts of the bike offers and the
+// multiplayer panel.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RaceScreenPopupSupport.hpp"
+#include "race/GameLogic.hpp"
+#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppDelegate.hpp"
+
+namespace velkor::test {
+namespace {
+
+struct EndOnScreen {
+  PopupTest t;
+  EndOnScreen() {
+    raceFlowServices() = RaceFlowServices::padrao();
+    raceFlowServices().saveRecords = [] {};
+    AppDelegate::sharedInstance().setControladorJogo(t.screen.get());
+  }
+  ~EndOnScreen() {
+    AppDelegate::sharedInstance().setControladorJogo(nullptr);
+    raceFlowServices() = RaceFlowServices::padrao();
+  }
+  void end(int state, float time) {
+    raceState().gameState = state;
+    raceState().raceTime = time;
+    GameLogic::fimDaFase();
+  }
+};
+
+TEST(RaceEndOnTheScreen, SinglePlayerFailuresAndFinishesReachTheBikeOffers) {
+  EndOnScreen e;
+  GameLogic::carregaFase(3, 1);
+  e.end(kGameStateFailed, 2.0f);
+  e.end(kGameStateFailed, 2.0f);
+  EXPECT_EQ(e.t.offers->totalTimesFailed(3, 1), 2);
+  EXPECT_EQ(e.t.offers->consecutiveTimesFailed(3, 1), 2);
+  e.end(kGameStatePlaying, 30.0f);
+  EXPECT_EQ(e.t.offers->totalTimesFailed(3, 1), 2);
+  EXPECT_EQ(e.t.offers->consecutiveTimesFailed(3, 1), 0);
+  // A multiplayer crash is no single-player failure.
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  GameLogic::carregaMultiplayerFase(3, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  e.end(kGameStateFailed, 2.0f);
+  EXPECT_EQ(e.t.offers->totalTimesFailed(3, 1), 2);
+}
+
+TEST(RaceEndOnTheScreen, TheMultiplayerPanelShowsAtTheTurnsEndUntilTheNextLevelStart) {
+  EndOnScreen e;
+  AppDelegate::sharedInstance().setShouldShowMessageOnMultiplayer(true);
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  GameViewController& screen = *e.t.screen;
+  ASSERT_TRUE(screen.fimDaFaseMultiplayerView);
+  EXPECT_TRUE(screen.fimDaFaseMultiplayerView->isHidden());
+  raceState().maxAttempts = 1;
+  e.end(kGameStatePlaying, 10.0f);
+  ASSERT_EQ(raceEndReport().resultCode, 1);
+  EXPECT_FALSE(screen.fimDaFaseMultiplayerView->isHidden());
+  EXPECT_FALSE(screen.tfdEnterComments->isHidden());
+  EXPECT_TRUE(screen.shareButton->isHidden()) << "the opponent is no friend with the game";
+
+  GameLogic::carregaFase(1, 1);
+  EXPECT_TRUE(screen.fimDaFaseMultiplayerView->isHidden());
+}
+
+}  // namespace
+}  // namespace velkor::test
