@@ -328,7 +328,8 @@ void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* 
   CorpoMoto& chassi = s.moto.chassi();
   Indices& idx = indices();
   if (!idx.noPasso) idx.confere(s);
-  const Indices::Manejo m = idx.noPasso ? idx.manejo : Indices::le();
+  Indices::Manejo lido;
+  const Indices::Manejo& m = idx.noPasso ? idx.manejo : (lido = Indices::le());
   const bool reverso = m.reverso;
   const bool tracaoTotal = m.tracaoTotal;
   const bool capacete = m.capacete;

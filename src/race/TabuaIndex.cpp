@@ -129,33 +129,37 @@ std::span<const std::int32_t> TabuaIndex::lembra(const float* xs, const float* y
   consulta.grade = this;
   consulta.geracao = geracao_;
   consulta.numPontos = numPontos;
-  // A point off the grid or past the fourth gets a box nothing is inside, so it is asked again.
-  constexpr Caixa kNenhuma{INFINITY, -INFINITY, INFINITY, -INFINITY};
-  for (int k = 0; k < kMaxPontos; ++k) consulta.dentro[k] = kNenhuma;
-  for (int k = 0; k < numPontos && k < kMaxPontos; ++k) {
+  // The division in `celula` is off by a few units in the last place of the larger of the
+  // coordinate and the origin; a margin a hundred times that keeps the box inside the cell.
+  auto faixa = [](float origem, float tamanho, int i, float* lo, float* hi) {
+    const float a = origem + tamanho * static_cast<float>(i);
+    const float b = origem + tamanho * static_cast<float>(i + 1);
+    const float margem = (std::fabs(origem) + std::fabs(a) + std::fabs(b) + tamanho) * 1e-5f;
+    *lo = a + margem;
+    *hi = b - margem;
+  };
+  // The same cells as `celulasDistintas`, each point's cell worked out once. A point off the grid
+  // or past the fourth gets a box nothing is inside, so it is asked again.
+  int celulas[kMaxPontos];
+  int num = 0;
+  for (int k = 0; k < kMaxPontos; ++k) {
+    Caixa& d = consulta.dentro[k];
+    d = {INFINITY, -INFINITY, INFINITY, -INFINITY};
+    if (k >= numPontos) continue;
     const int c = celula(xs[k], ys ? ys[k] : 0.0f);
     if (c < 0) continue;
-    const int coluna = c % colunas_, linha = c / colunas_;
-    // The division in `celula` is off by a few units in the last place of the larger of the
-    // coordinate and the origin; a margin a hundred times that keeps the box inside the cell.
-    auto faixa = [](float origem, float tamanho, int i, float* lo, float* hi) {
-      const float a = origem + tamanho * static_cast<float>(i);
-      const float b = origem + tamanho * static_cast<float>(i + 1);
-      const float margem = (std::fabs(origem) + std::fabs(a) + std::fabs(b) + tamanho) * 1e-5f;
-      *lo = a + margem;
-      *hi = b - margem;
-    };
-    Caixa& d = consulta.dentro[k];
-    faixa(origemX_, celulaX_, coluna, &d.x0, &d.x1);
+    faixa(origemX_, celulaX_, c % colunas_, &d.x0, &d.x1);
     if (linhas_ > 1) {
-      faixa(origemY_, celulaY_, linha, &d.y0, &d.y1);
+      faixa(origemY_, celulaY_, c / colunas_, &d.y0, &d.y1);
     } else {
       d.y0 = -INFINITY;
       d.y1 = INFINITY;
     }
+    bool repetida = false;
+    for (int j = 0; j < num; ++j) repetida |= celulas[j] == c;
+    if (!repetida) celulas[num++] = c;
   }
-  int celulas[kMaxPontos];
-  const int num = celulasDistintas(xs, ys, numPontos, celulas);
+  if (numPontos > kMaxPontos) num = celulasDistintas(xs, ys, numPontos, celulas);
   consulta.lista = junta(celulas, num, consulta.buffer);
   return consulta.lista;
 }
