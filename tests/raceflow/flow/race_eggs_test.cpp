@@ -86,10 +86,6 @@ class RaceEggsTest : public ::testing::Test {
   }
 
   static Ponto inicioDoNivel() {
-    std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
-    std::int32_t n = 0, nr = 0;
-    float fx = 0, fy = 0;
-    iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
     GameLogic::carregaFase(1, 1);
     const Ponto p{raceState().moto.chassi().x, raceState().moto.chassi().y};
     resetRaceState();
