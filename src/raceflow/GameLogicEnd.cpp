@@ -55,6 +55,7 @@ void preparaPainelSinglePlayer() {
   if (!tela) return;
   tela->addStampOfSpecialOfferIfNecessary();
   if (tela->viewFimDaFaseButtonsForCustom) tela->viewFimDaFaseButtonsForCustom->setHidden(true);
+  if (tela->btnMultiplayerFimDaFase) tela->btnMultiplayerFimDaFase->setHidden(!raceFlowServices().shouldUseMultiplayer());
   const bool banners = !AppDelegate::sharedInstance().isPaidEdition() &&
                        !AppDelegate::sharedInstance().controladorLoja().comprouNoAds();
   tela->updateBannerToCorrectScreen(false, banners);
