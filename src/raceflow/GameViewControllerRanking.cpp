@@ -85,6 +85,8 @@ void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void(
 
 void GameViewController::resetFimDaFaseFrame() {
   if (fimDaFaseRaceView && fimDaFaseReference_) fimDaFaseRaceView->setFrame(*fimDaFaseReference_);
+  // An empty ranking area must not take the panel's touches.
+  if (rankingView) rankingView->setHidden(true);
 }
 
 void GameViewController::setupSinglePlayerRanking() {
@@ -100,6 +102,7 @@ void GameViewController::setupSinglePlayerRanking() {
     fimDaFaseRaceView->setFrame({x, panel.minY(), panel.width(), panel.height()});
     rankingView->setFrame({x + panel.width() + gap, panel.minY(), rankingView->frame().width(), panel.height()});
   }
+  rankingView->setHidden(false);
   auto presenter =
       SPRankingPresenter::initWithRankingView(rankingView, this, this, allBikeRanking(), sameBikeRanking());
   std::weak_ptr<ViewController> self = weak_from_this();

@@ -144,8 +144,10 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   EXPECT_TRUE(watch.isHidden()) << "no bike to offer: the race result comes back";
   EXPECT_FALSE(t.screen->fimDaFaseRaceView->isHidden());
 
+  EXPECT_FALSE(t.screen->rankingView->isHidden());
   t.screen->retry();
   EXPECT_TRUE(t.screen->rankingView->subviews().empty());
+  EXPECT_TRUE(t.screen->rankingView->isHidden()) << "an empty ranking area takes no touches";
   EXPECT_EQ(t.screen->fimDaFaseRaceView->frame().minX(), centred.minX());
 
   t.rankingSwitch = false;
