@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/UserDefaults.hpp"
 #include "shell/EasterEggDefaults.hpp"
+#include "shell/GameServices.hpp"
+#include "shop/ShopViewController.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 
 namespace velkor {
 namespace {
@@ -15,6 +20,15 @@ TEST(EasterEggDefaults, TwentySixPlacementsNumberedInOrder) {
   EXPECT_EQ(eggs[15]["py"].doubleValue(), -17.83);
   EXPECT_EQ(eggs[25]["px"].doubleValue(), -0.43);
   EXPECT_EQ(eggs[25]["py"].doubleValue(), 0.01);
+}
+
+TEST(EasterEggDefaults, TheDeferredStartHandsThemToTheRunsEggHunt) {
+  test::TempDir dir;
+  platform::UserDefaults defaults(dir / "defaults.plist");
+  ShopViewController shop;
+  GameServices services(shop, false, [&]() -> platform::UserDefaults& { return defaults; });
+  services.call(ShellCall::RemoteConfigBindReceivers, false);
+  EXPECT_EQ(EasterEggsManager::getInstance().getAllEggs().size(), 26u);
 }
 
 }  // namespace
