@@ -144,6 +144,11 @@ void GameViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.action("sendLevelPlayedAsGift:", [this](platform::ui::View&) { sendLevelPlayedAsGift(); });
   b.action("shareScore:", [this](platform::ui::View&) { shareScore(); });
   b.action("multiplayerGetComments:", [this](platform::ui::View&) { multiplayerGetComments(); });
+  b.action("multiplayerNext", [this](platform::ui::View&) { multiplayerNext(); });
+  b.action("replayMovie", [this](platform::ui::View&) { replayMovie(); });
+  b.action("attemptRetryMultiplayerGame", [this](platform::ui::View&) { attemptRetryMultiplayerGame(); });
+  b.action("skipWatch", [this](platform::ui::View&) { skipWatch(); });
+  b.action("noAds", [this](platform::ui::View&) { noAds(); });
 }
 
 void GameViewController::awakeFromNib() {

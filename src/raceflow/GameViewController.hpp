@@ -279,6 +279,18 @@ class GameViewController : public platform::ui::ViewController,
   void shareScore();
   void handleFinishedDialogActionWithStatus(int status) override;
   void multiplayerGetComments() { showPopUpComments(); }
+  /// The comment button opens the comment popup, never a keyboard of its own.
+  bool textFieldShouldBeginEditing() {
+    showPopUpComments();
+    return false;
+  }
+  /// Races the turn again on a bought retry; with none in stock there is nothing to spend.
+  void attemptRetryMultiplayerGame();
+  void multiplayerNext() { c_.multiplayerNext(); }
+  void replayMovie();
+  void skipWatch();
+  /// Forwarded to the world screen, which sells the no-ads option.
+  void noAds();
   void showPopUpComments();
   void handleText(const std::optional<std::string>& text) override;
   void handleCancelPressed() override {}

@@ -4,12 +4,29 @@
 
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "race/GameLogic.hpp"
+#include "race/RaceState.hpp"
 #include "raceflow/ComentarioMultiplayer.hpp"
 #include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceFlowServices.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
+#include "shell/WorldViewController.hpp"
+#include "shop/ShopViewController.hpp"
 #include "social/OrbFacebookManager.hpp"
 
 namespace velkor {
+
+void GameViewController::attemptRetryMultiplayerGame() {
+  if (raceFlowServices().shop().estoqueDeRetry() > 0) GameLogic::attemptRetryMultiplayerGame();
+}
+
+void GameViewController::replayMovie() { GameLogic::replayWatchMultiplayer(); }
+
+void GameViewController::skipWatch() { GameLogic::skipWatch(); }
+
+void GameViewController::noAds() {
+  if (WorldViewController* world = raceState().controladorMundo) world->noAds();
+}
 
 void GameViewController::requestFriends() { facebook().requestCachedUserFriendsThatHaveTheAppWithEventListener(*this); }
 
