@@ -123,8 +123,8 @@ class GameViewController : public platform::ui::ViewController,
     std::function<bool()> enableRanking;
     /// `InternetConnectionChecker.hasConnectivity`.
     std::function<bool()> hasConnectivity = [] { return true; };
-    /// Opens the store's rating link.
-    std::function<void()> openRatingLink = [] {};
+    /// Opens the store's rating link; the default hands the menus' rating link to their link opener.
+    std::function<void()> openRatingLink;
     /// `GameLogic.eventoFlurryE:`; the default is the race's analytics.
     std::function<void(const std::string& event)> eventoFlurryE;
     /// The title screen, base of the multiplayer chooser (`AppDelegate.controladorMainMenu`).

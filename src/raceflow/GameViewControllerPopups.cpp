@@ -92,7 +92,11 @@ void GameViewController::popUpRating() {
         {{settings.ratingRateButton(),
           [this, self, stopAsking] {
             if (!self.lock()) return;
-            c_.openRatingLink();
+            if (c_.openRatingLink) {
+              c_.openRatingLink();
+            } else if (const MenuServices& menus = MenuServices::shared(); menus.openURL) {
+              menus.openURL(menus.ratingLink());
+            }
             if (VelkorAnalytics* a = analyticsObject()) a->ratingAccepted();
             stopAsking();
           }}},
