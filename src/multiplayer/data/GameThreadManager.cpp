@@ -30,10 +30,8 @@ void GameThreadManager::addBlock(std::shared_ptr<platform::Operation> operation,
 
 void GameThreadManager::addDependencyFrom(const std::shared_ptr<platform::Operation>& operation,
                                           const std::string& toQueueById) {
-  for (const auto& waiting : getOperationById(toQueueById).operationQueue().operations()) {
-    // An operation can never wait for itself: that would hold its queue for good.
-    if (waiting != operation) waiting->addDependency(operation);
-  }
+  // An operation never waits for itself (that would hold its queue for good): the queue skips it.
+  getOperationById(toQueueById).operationQueue().addDependencyToAll(operation);
 }
 
 void GameThreadManager::setThreadPriority(const std::string& threadId, double priority) {

@@ -9,13 +9,16 @@
 namespace velkor::platform {
 
 void Operation::addDependency(const std::shared_ptr<Operation>& operation) {
-  if (!operation || operation.get() == this) return;
-  {
-    std::lock_guard lock(mutex_);
-    if (std::find(dependencies_.begin(), dependencies_.end(), operation) != dependencies_.end()) return;
-    dependencies_.push_back(operation);
-  }
+  if (!addDependencyQuietly(operation)) return;
   OperationQueue::operationStateChanged();  // a queue waiting on it may have nothing ready now
+}
+
+bool Operation::addDependencyQuietly(const std::shared_ptr<Operation>& operation) {
+  if (!operation || operation.get() == this) return false;
+  std::lock_guard lock(mutex_);
+  if (std::find(dependencies_.begin(), dependencies_.end(), operation) != dependencies_.end()) return false;
+  dependencies_.push_back(operation);
+  return true;
 }
 
 void Operation::removeDependency(const std::shared_ptr<Operation>& operation) {

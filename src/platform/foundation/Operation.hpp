@@ -45,6 +45,10 @@ class Operation : public std::enable_shared_from_this<Operation> {
   std::string name;
 
  protected:
+  friend class OperationQueue;
+  /// Adds the dependency without waking any queue; false when it was already there or is itself.
+  bool addDependencyQuietly(const std::shared_ptr<Operation>& operation);
+
   /// The work itself.
   virtual void main() = 0;
 

@@ -75,6 +75,16 @@ std::vector<std::shared_ptr<Operation>> OperationQueue::operations() const {
   return all;
 }
 
+void OperationQueue::addDependencyToAll(const std::shared_ptr<Operation>& dependency) {
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& op : running_) op->addDependencyQuietly(dependency);
+    for (auto& op : waiting_) op->addDependencyQuietly(dependency);
+    noteActivityLocked();
+  }
+  operationStateChanged();
+}
+
 std::size_t OperationQueue::operationCount() const {
   std::lock_guard lock(mutex_);
   return running_.size() + waiting_.size();

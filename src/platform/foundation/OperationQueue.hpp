@@ -29,6 +29,9 @@ class OperationQueue {
   /// Operations waiting or running, in the order they were added.
   std::vector<std::shared_ptr<Operation>> operations() const;
   std::size_t operationCount() const;
+  /// Makes every operation waiting or running here wait for `dependency` (never itself), all in
+  /// one step: adding them one by one would let the queue start a later one in between.
+  void addDependencyToAll(const std::shared_ptr<Operation>& dependency);
 
   void setSuspended(bool suspended);
   bool isSuspended() const;
