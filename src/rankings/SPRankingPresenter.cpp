@@ -78,8 +78,9 @@ void SPRankingPresenter::setup(bool dark, LoadingBlock loading, WatchBlock watch
     }
     std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   }
-  if (!rankingView_) return;
-  const Rect area = rankingView_->bounds();
+  const auto rankingView = rankingView_.lock();
+  if (!rankingView) return;
+  const Rect area = rankingView->bounds();
   auto list = View::make<RankingRowsView>(shared_from_this());
   list->setFrame({0, 0, area.width(), area.height()});
   if (!dark) {
@@ -110,7 +111,7 @@ void SPRankingPresenter::setup(bool dark, LoadingBlock loading, WatchBlock watch
         platform::ui::ControlEventTouchUpInside);
     list->addSubview(row);
   }
-  rankingView_->addSubview(list);
+  rankingView->addSubview(list);
 }
 
 void SPRankingPresenter::watchRow(std::size_t index) {

@@ -53,7 +53,8 @@ class SPRankingPresenter : public std::enable_shared_from_this<SPRankingPresente
   /// Once the replay ends, has the replay result filled.
   void awaitReplayEnd(const SPRankingEntry& entry);
 
-  std::shared_ptr<platform::ui::View> rankingView_;
+  /// Weak: the rows the presenter puts in it keep the presenter alive.
+  std::weak_ptr<platform::ui::View> rankingView_;
   SPRankingReplayPresenterProtocol* replay_;
   std::shared_ptr<SinglePlayerRanking> allBikeRanking_;
   std::shared_ptr<SinglePlayerRanking> sameBikeRanking_;
