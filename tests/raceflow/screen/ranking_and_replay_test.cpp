@@ -86,10 +86,11 @@ TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithT
     // Picking a friend closes the pause and plays the friend's race.
     raceState().level = 2;
     raceState().world = 1;
+    const auto area = pause->viewRanking;  // the pause screen itself goes once dismissed
     tap(*rows[2]);
     t.base.settle();
     EXPECT_EQ(t.screen->presentedViewController(), nullptr);
-    EXPECT_TRUE(pause->viewRanking->subviews().empty());
+    EXPECT_TRUE(area->subviews().empty());
     EXPECT_TRUE(raceState().isWatching);
     ASSERT_EQ(raceState().corridasAdversarios.size(), 1u);
     EXPECT_EQ(raceState().level, 2);
