@@ -44,7 +44,10 @@ void SPRankingReplayResultsView::setupReplayResults(const std::optional<std::str
   for (const auto& v : old) v->removeFromSuperview();
   const double w = bounds().width();
   const double h = bounds().height();
-  titleLabel = label(h * 0.08, w, 26, friendName ? friendName->empty() ? "Replay" : *friendName + "'s replay" : "Your replay");
+  // A friend without a name leaves the title empty.
+  std::string title = "Your replay";
+  if (friendName) title = friendName->empty() ? std::string() : *friendName + "'s replay";
+  titleLabel = label(h * 0.08, w, 26, title);
   friendTimeLabel = label(h * 0.30, w, 18, "Replay time: " + seconds(time));
   myTimeLabel = label(h * 0.45, w, 18, myTime > 0 ? "Your time: " + seconds(myTime) : "Your time: -");
   for (const auto& l : {titleLabel, friendTimeLabel, myTimeLabel}) addSubview(l);

@@ -160,6 +160,8 @@ TEST(RaceScreenReplayResult, OwnReplayHasNoFriendNameAndTheWallPostSaysWhatHappe
   PopupTest t;
   t.screen->setupSinglePlayerReplayResults("me-id", "Me", 12, 0, "me-id", 11, {});
   EXPECT_EQ(t.screen->fimDaFaseWatchView->titleLabel->text(), "Your replay");
+  t.screen->setupSinglePlayerReplayResults("bo-id", "", 12, 0, "me-id", 11, {});
+  EXPECT_EQ(t.screen->fimDaFaseWatchView->titleLabel->text(), "") << "no name, no title";
 
   bool dismissed = false;
   t.screen->setupSinglePlayerReplayResults("ana-id", "Ana", 12, 0, "me-id", 0.05f, [&] { dismissed = true; });
