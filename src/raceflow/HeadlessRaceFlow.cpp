@@ -1,5 +1,6 @@
 #include "raceflow/HeadlessRaceFlow.hpp"
 
+#include "platform/foundation/RunLoop.hpp"
 #include "race/GameLogic.hpp"
 #include "race/RaceScene.hpp"
 #include "raceflow/GhostRecording.hpp"
@@ -9,6 +10,15 @@ namespace velkor {
 namespace {
 
 constexpr double kInicioDoRelogio = 1000000.0;
+
+// What the main queue ran since a race end belongs to that end's report (its popups, the shop's
+// cleared level); the frame loop clears only the end's name.
+void juntaAoUltimoFim(std::vector<RaceEndReport>& fins) {
+  if (fins.empty()) return;
+  const std::string fim = fins.back().end;
+  fins.back() = raceEndReport();
+  fins.back().end = fim;
+}
 
 void aplica(const EntradaRoteiro& e) {
   switch (e.tipo) {
@@ -62,7 +72,7 @@ std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRote
   std::int64_t frameDoNivel = 0;
   std::size_t proxima = 0;
   for (std::int64_t k = 0; k < maxFrames; ++k) {
-    clock_->setNow(clock_->now() + dt);
+    clock_->advance(dt);
     const RaceState& s = raceState();
     if (s.levelStartTimestamp != inicioDoNivel) {
       inicioDoNivel = s.levelStartTimestamp;
@@ -82,9 +92,22 @@ std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRote
       passoDeDesenho();
       if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
     }
+    if (platform::RunLoop::main().pump() > 0) juntaAoUltimoFim(fins);
     if (raceState().gameState == kGameStateFinished || static_cast<int>(fins.size()) >= maxEnds) break;
   }
+  if (raceState().gameState == kGameStateFinished) {
+    // A frame more than the wait, so the popups' timer is surely due.
+    esperaNaFilaPrincipal(kEsperaDosPopups + dt, dt);
+    juntaAoUltimoFim(fins);
+  }
   return fins;
+}
+
+void HeadlessRaceFlow::esperaNaFilaPrincipal(double seconds, double dt) {
+  for (double passou = 0; passou < seconds; passou += dt) {
+    clock_->advance(dt);
+    platform::RunLoop::main().pump();
+  }
 }
 
 }  // namespace velkor

@@ -24,9 +24,17 @@ class HeadlessRaceFlow {
 
   /// Runs display frames of dt seconds after a race start until a race end leaves the race
   /// finished (state 5), `maxEnds` race ends have run, or `maxFrames` frames. The input's frame
-  /// numbers count from the latest level start. Answers the reports of the ends that ran.
+  /// numbers count from the latest level start. Each frame pumps the main run loop, and a finish
+  /// is followed by the frames its end popups wait for. Answers the reports of the ends that ran.
   std::vector<RaceEndReport> corre(const std::vector<EntradaRoteiro>& entradas, std::int64_t maxFrames,
                                    double dt = 1.0 / 60.0, int maxEnds = 10);
+
+  /// Display frames of dt seconds for `seconds`, each pumping the main run loop: what a race end
+  /// scheduled on the main queue meanwhile (its popups) runs.
+  void esperaNaFilaPrincipal(double seconds, double dt = 1.0 / 60.0);
+
+  /// How long a finish leaves its end popups waiting on the main queue.
+  static constexpr double kEsperaDosPopups = 0.4;
 
  private:
   void passoDeDesenho();

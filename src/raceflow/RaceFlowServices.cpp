@@ -6,6 +6,7 @@
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "platform/foundation/DispatchQueue.hpp"
 #include "platform/ui/Application.hpp"
 #include "raceflow/BestRaceInformationManager.hpp"
 #include "raceflow/GameViewController.hpp"
@@ -47,7 +48,9 @@ RaceFlowServices RaceFlowServices::padrao() {
     return title ? title->controladorPlayMenu.get() : nullptr;
   };
   s.saveRecords = [] { AppDelegate::sharedInstance().saveRecords(); };
-  s.runLater = [](double, std::function<void()> block) { block(); };
+  s.runLater = [](double seconds, std::function<void()> block) {
+    platform::DispatchQueue::main().after(seconds, std::move(block));
+  };
   s.percentil = [] {
     static std::mt19937 gerador{std::random_device{}()};
     return static_cast<int>(gerador() % 100);

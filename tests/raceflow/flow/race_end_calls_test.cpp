@@ -74,6 +74,8 @@ class RaceEndCallsTest : public ::testing::Test {
     raceState().analytics = vocabulary;
   }
   ~RaceEndCallsTest() override {
+    // End popups still waiting on the main queue run against this test's services.
+    corrida.esperaNaFilaPrincipal(1.0);
     raceFlowServices() = RaceFlowServices::padrao();
     resetRaceState();
   }
@@ -166,10 +168,15 @@ TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFi
   // The rating question is due: the offer is kept for the next finish.
   records->setShouldAskRating(true);
   GameLogic::showFimDaFasePopups(1);
+  corrida.esperaNaFilaPrincipal(HeadlessRaceFlow::kEsperaDosPopups + 0.1);
   EXPECT_EQ(shop().levelsPlayed(), 34);
   EXPECT_EQ(offers, 0);
   records->setShouldAskRating(false);
   GameLogic::showFimDaFasePopups(1);
+  // The popups wait 0.4 s on the main queue.
+  corrida.esperaNaFilaPrincipal(HeadlessRaceFlow::kEsperaDosPopups - 0.1);
+  EXPECT_EQ(shop().levelsPlayed(), 34);
+  corrida.esperaNaFilaPrincipal(0.2);
   EXPECT_EQ(shop().levelsPlayed(), 35);
   EXPECT_EQ(offers, 1);
   EXPECT_EQ(raceEndReport().popups.back(), "shop offer");

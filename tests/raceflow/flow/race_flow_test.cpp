@@ -94,6 +94,8 @@ class RaceFlowTest : public ::testing::Test {
     s.percentil = [] { return 99; };
   }
   ~RaceFlowTest() override {
+    // End popups still waiting on the main queue run against this test's services.
+    corrida.esperaNaFilaPrincipal(1.0);
     raceFlowServices() = RaceFlowServices::padrao();
     resetRaceState();
   }
