@@ -370,6 +370,9 @@ void GameLogic::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCu
   RaceState& s = raceState();
   s.isMultiplayer = false;
   s.isWatching = false;
+  // Set before the level start, which chooses the eggs by it: a user level never gets eggs, also
+  // on its first start after a built-in race.
+  s.isCustomLevel = isRealCustomLevel;
   const int bike = bikeTypeFromStoreState();
   const std::string id = data ? data->levelId() : std::string();
   avisaRankings([&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
@@ -377,7 +380,6 @@ void GameLogic::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCu
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   s.showMyGhost = false;
   if (isRealCustomLevel) {
-    s.isCustomLevel = true;
     textoDeEspera("Racing Custom Level");
     carregaGhostCustomLevel();
     return;
@@ -389,7 +391,6 @@ void GameLogic::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCu
     carregaGhostCustomLevel();
     textoDeEspera("Touch to start");
   }
-  s.isCustomLevel = false;
 }
 
 void GameLogic::recarregaFase() {

@@ -150,6 +150,12 @@ TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
 }
 
 TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
+  // An egg filed under world 0 level 0, where a user level's zeroed world and level point: its
+  // first start right after a built-in race must not find it either.
+  ovos->setValues(PlistValue(PlistValue::Array{
+                      PlistValue::Dictionary{{"id", 1}, {"w", 1}, {"l", 1}, {"px", 3.0}, {"py", 40.0}},
+                      PlistValue::Dictionary{{"id", 4}, {"w", 0}, {"l", 0}, {"px", 3.0}, {"py", 40.0}}}),
+                  "EasterEggs");
   GameLogic::carregaFase(1, 1);
   ASSERT_FALSE(raceState().eggs.empty());
   std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);

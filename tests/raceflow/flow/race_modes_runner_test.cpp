@@ -53,6 +53,8 @@ TEST_F(RaceModesRunnerTest, SinglePlayerPrintsStarsAndRecords) {
   EXPECT_EQ(j["save_file_writes"], 1);
   const auto escritos = j["ends"][0]["records_written"].get<std::vector<std::string>>();
   EXPECT_NE(std::find(escritos.begin(), escritos.end(), "stars 3"), escritos.end());
+  // The end popups, which wait on the main queue, ran before the runner printed.
+  EXPECT_NE(std::find(escritos.begin(), escritos.end(), "shop cleared level"), escritos.end());
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "Documents" / "1_1"));
 }
 
