@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/gl/EAGLContext.hpp"
 #include "platform/gl/GLES.hpp"
 #include "race/BikeDrawing.hpp"
 #include "race/GameTextureManager.hpp"
@@ -25,6 +26,14 @@ float viewAspect() {
   return rs.viewHeight > 0 ? rs.viewWidth / rs.viewHeight : 1.0f;
 }
 
+// The context `iniciaDrawing` last set up (0: none yet).
+std::uint64_t gDrawingContextSerial = 0;
+
+std::uint64_t currentContextSerial() {
+  const platform::EAGLContext* context = platform::EAGLContext::currentContext();
+  return context ? context->serial() : 0;
+}
+
 bool longBike(std::int32_t bikeType) { return isLongBikeType(bikeType, raceState().bikeInfoFactory.get()); }
 
 bool isLongPlayerBike() {
@@ -36,6 +45,7 @@ bool isLongPlayerBike() {
 }  // namespace
 
 void RaceScene::iniciaDrawing() {
+  gDrawingContextSerial = currentContextSerial();
   GameTextureManager& textures = GameTextureManager::getInstance();
   textures.deleteAllTextures();
   glFrontFace(GL_CCW);
@@ -64,6 +74,10 @@ void RaceScene::iniciaDrawing() {
   textures.createTexture(background, kTextureBackground);
   if (raceDrawingHooks().isPaidEdition()) textures.createTexture(getPaidChaoSolidoImageName(), kTextureSolidGround);
   textures.bindTexture(kTextureBackground);
+}
+
+bool RaceScene::drawingReadyForCurrentContext() {
+  return gDrawingContextSerial != 0 && gDrawingContextSerial == currentContextSerial();
 }
 
 void RaceScene::drawFrame(double frameDuration) {

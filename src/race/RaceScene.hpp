@@ -14,6 +14,9 @@ class RaceScene {
   /// Texture and drawing state for a new level: every texture deleted, the fixed GL state set, the
   /// background atlas (and in the paid edition the solid ground) loaded, the atlas bound.
   static void iniciaDrawing();
+  /// Whether `iniciaDrawing` last ran in the GL context now current: GL state is per context, so a
+  /// new race screen's context needs it again even for the level already loaded.
+  static bool drawingReadyForCurrentContext();
   /// One display frame: the physics step, then the scene. `frameDuration` is the display's
   /// nominal refresh interval (it only steps the fireworks).
   static void drawFrame(double frameDuration);

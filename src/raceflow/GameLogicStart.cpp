@@ -181,6 +181,8 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     if (loadTextures) inicia();
     if (!s.isWatching) s.bestTime = -1;
   }
+  // The level is loaded but a new race screen's context has none of its drawing state.
+  if (desenhoAtivo() && !RaceScene::drawingReadyForCurrentContext()) RaceScene::iniciaDrawing();
   if (!(s.isMultiplayer && s.attempt >= 2)) {
     s.eggs.clear();
     s.collectedEggs.clear();

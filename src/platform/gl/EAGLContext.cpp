@@ -1,11 +1,13 @@
 #include "platform/gl/EAGLContext.hpp"
 
+#include <atomic>
 #include <cstdio>
 
 namespace velkor::platform {
 namespace {
 
 EAGLContext* gCurrent = nullptr;
+std::atomic<std::uint64_t> gNextSerial{1};
 
 GLint integer(GLenum name) {
   GLint value = 0;
@@ -15,7 +17,7 @@ GLint integer(GLenum name) {
 
 }  // namespace
 
-EAGLContext::EAGLContext(EAGLRenderingAPI api, GLSurface* surface) : api_(api) {
+EAGLContext::EAGLContext(EAGLRenderingAPI api, GLSurface* surface) : api_(api), serial_(gNextSerial.fetch_add(1)) {
   if (api != EAGLRenderingAPI::OpenGLES1) throw GLError("EAGLContext: only OpenGL ES 1 is available");
   if (surface == nullptr) throw GLError("EAGLContext: no drawing surface exists yet");
   surface_ = surface;

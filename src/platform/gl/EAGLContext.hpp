@@ -4,6 +4,7 @@
 // textures with the program's surface, which composites what was presented.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,9 @@ class EAGLContext {
   static EAGLContext* currentContext();
 
   EAGLRenderingAPI API() const { return api_; }
+  /// Unique to this context for the program's run: tells a new context from a freed one that a
+  /// later context's address may reuse.
+  std::uint64_t serial() const { return serial_; }
 
   /// Gives the renderbuffer bound in this (current) context storage of the drawable's pixel size
   /// in RGBA8; a null drawable releases the storage. False for a target other than the renderbuffer.
@@ -60,6 +64,7 @@ class EAGLContext {
   void releaseStorage(GLuint renderbuffer);
 
   EAGLRenderingAPI api_;
+  std::uint64_t serial_;
   GLSurface* surface_ = nullptr;
   std::unique_ptr<GLContext> context_;
   std::map<GLuint, Storage> storage_;

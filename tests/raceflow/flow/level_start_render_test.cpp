@@ -44,9 +44,10 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
     s.easterEggs = [this]() -> EasterEggsManager& { return *ovos; };
   }
   // One frame drawn the race screen's way: into the race view's framebuffer in its own context.
-  platform::Bitmap quadro() {
-    vista.setFramebuffer();
-    EXPECT_EQ(vista.framebufferWidth(), kWidth);
+  platform::Bitmap quadro() { return quadro(vista); }
+  platform::Bitmap quadro(EAGLView& v) {
+    v.setFramebuffer();
+    EXPECT_EQ(v.framebufferWidth(), kWidth);
     RaceScene::draw();
     platform::Bitmap b(kWidth, kHeight);
     std::vector<std::uint8_t> linhas(b.rgba.size());
@@ -121,6 +122,32 @@ TEST_F(LevelStartRenderTest, LevelStartPreparesTheDrawingAndDrawsItsEggsCaughtOn
   rs.collectedEggs.clear();
   const auto [x3, y3] = pixelOf(bx + 0.9f, by + 0.45f);
   EXPECT_LT(difference(longe, quadro(), x3, y3, 6), 0.5);
+}
+
+TEST_F(LevelStartRenderTest, ASecondRaceScreenOnTheSameLevelDrawsItLikeTheFirst) {
+  vista.setFramebuffer();
+  GameLogic::carregaFase(1, 1);
+  const platform::Bitmap primeiro = quadro();
+  ASSERT_GT(difference(primeiro, platform::Bitmap(kWidth, kHeight), kWidth / 2, kHeight / 2, 20), 20.0)
+      << "the first screen draws the level";
+  // The first race screen closes with its context; the next one, on the same level, has its own.
+  vista.setContext(nullptr);
+  contexto.reset();
+  auto segundoContexto = platform::EAGLContext::initWithAPI(platform::kEAGLRenderingAPIOpenGLES1);
+  ASSERT_TRUE(segundoContexto);
+  EAGLView segunda{kWidth, kHeight};
+  segunda.setContext(segundoContexto);
+  segunda.setFramebuffer();
+  GameLogic::carregaFase(1, 1);
+  const platform::Bitmap segundo = quadro(segunda);
+  const int pontos[][2] = {{kWidth / 4, kHeight / 4}, {kWidth / 2, kHeight / 2}, {kWidth * 3 / 4, kHeight * 3 / 4}};
+  for (const auto& p : pontos) {
+    EXPECT_LT(difference(primeiro, segundo, p[0], p[1], 20), 1.0) << p[0] << "," << p[1];
+  }
+  // The same level again in the same context needs no new set-up, and still draws.
+  GameLogic::carregaFase(1, 1);
+  EXPECT_LT(difference(primeiro, quadro(segunda), kWidth / 2, kHeight / 2, 20), 1.0);
+  platform::EAGLContext::setCurrentContext(nullptr);
 }
 
 }  // namespace
