@@ -3,35 +3,23 @@
 // to the menu; then a second start that finds the stars of the first.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "support/ProgramRun.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
 
-struct ScriptRun {
-  int status = -1;
-  std::string output;
-};
+using ScriptRun = test::ProgramRun;
 
 ScriptRun runScript(const std::filesystem::path& dir, const std::string& script) {
   const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
   const std::string file = std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/" + script;
-  const std::string command = "cd '" + dir.string() + "' && '" + binary + "' --headless --data-dir '" +
-                              (dir / "home").string() + "' --script '" + file + "' 2>&1";
-  ScriptRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return test::runProgram("cd '" + dir.string() + "' && '" + binary + "' --headless --data-dir '" +
+                          (dir / "home").string() + "' --script '" + file + "'");
 }
 
 /// Whether the dump shows the view of this outlet, hidden or not, with this text.

@@ -1,35 +1,23 @@
 // The program itself, started as a player or a test script would start it.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "platform/gl/PngCodec.hpp"
 #include "support/OffscreenGL.hpp"
+#include "support/ProgramRun.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
+using Outcome = test::ProgramRun;
 
 Outcome velkor(const std::string& arguments, const std::string& environment = "") {
   const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
-  const std::string command = environment + " '" + binary + "' " + arguments + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  std::array<char, 512> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) outcome.output += buffer.data();
-  const int status = pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return test::runProgram(environment + " '" + binary + "' " + arguments);
 }
 
 TEST(Program, WithoutADisplayOrHeadlessSaysSoAndFails) {

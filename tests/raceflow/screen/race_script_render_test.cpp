@@ -2,13 +2,12 @@
 // pause and resume, a crash that restarts the level, a finish with its end panel, retry and next.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/gl/PngCodec.hpp"
+#include "support/ProgramRun.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
@@ -18,16 +17,10 @@ TEST(RaceScreenScript, WorldOneLevelOneIsPlayableEndToEnd) {
   test::TempDir dir;
   const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
   const std::string script = std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/raceflow/screen/data/race_1_1.script";
-  const std::string command = "cd '" + dir.path().string() + "' && '" + binary + "' --headless --data-dir '" +
-                              (dir.path() / "home").string() + "' --race 1 1 --script '" + script + "' 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 512> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const test::ProgramRun run = test::runProgram("cd '" + dir.path().string() + "' && '" + binary +
+                                                "' --headless --data-dir '" + (dir.path() / "home").string() +
+                                                "' --race 1 1 --script '" + script + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
   for (const char* shot : {"01-ready.png", "02-paused.png", "05-restarted.png", "06-finished.png", "08-next-level.png"}) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / shot)) << shot;
   }
@@ -41,16 +34,11 @@ TEST(RaceScreenScript, WorldOneLevelOneIsPlayableEndToEnd) {
 TEST(RaceScreenScript, ALevelThatIsNotBuiltInIsRefused) {
   test::TempDir dir;
   const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
-  const std::string command = "'" + binary + "' --headless --data-dir '" + (dir.path() / "home").string() +
-                              "' --race 30 1 --screenshot '" + (dir.path() / "x.png").string() + "' 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::array<char, 512> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int status = pclose(pipe);
-  EXPECT_NE(WEXITSTATUS(status), 0);
-  EXPECT_NE(output.find("--race: world 30"), std::string::npos) << output;
+  const test::ProgramRun run = test::runProgram("'" + binary + "' --headless --data-dir '" +
+                                                (dir.path() / "home").string() + "' --race 30 1 --screenshot '" +
+                                                (dir.path() / "x.png").string() + "'");
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("--race: world 30"), std::string::npos) << run.output;
 }
 
 }  // namespace
