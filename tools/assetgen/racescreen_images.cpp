@@ -96,7 +96,9 @@ void caption(const std::filesystem::path& out, int level) {
   Canvas c(360, 72);
   cairo_t* cr = c.cr();
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  const std::string text = "LEVEL " + std::to_string(level) + " CLEARED";
+  // The level's number is the panel's own label under the caption (which reads "You didn't get any
+  // stars" instead when none was won), so the caption itself carries no number.
+  const std::string text = "LEVEL CLEARED";
   cairo_text_extents_t e;
   cairo_set_font_size(cr, 44);
   cairo_text_extents(cr, text.c_str(), &e);
