@@ -51,4 +51,19 @@ void BaseViewController::presentShopScreen() {
   DVXAlertView::presentWarningWithTitle("Shop", "The shop is not available in this version.", std::nullopt, *this);
 }
 
+std::unique_ptr<BannersManager> BaseViewController::makeMenuBanner(
+    const std::shared_ptr<platform::IAdBannerView>& holder) {
+  if (!isViewLoaded()) return nullptr;
+  BannersManager::Environment env;
+  env.paidEdition = services().paidEdition;
+  return std::make_unique<BannersManager>(1, viewPointer(), holder, BannersManager::kUpperCentre, this,
+                                          services().currentAdMobId(), nullptr, true, std::move(env));
+}
+
+void BaseViewController::emptyBannerHolder(const std::shared_ptr<platform::IAdBannerView>& holder) {
+  if (!holder) return;
+  const auto subviews = holder->subviews();
+  for (const auto& v : subviews) v->removeFromSuperview();
+}
+
 }  // namespace velkor

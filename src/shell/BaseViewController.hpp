@@ -10,6 +10,7 @@
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/ViewController.hpp"
+#include "config/BannersManager.hpp"
 #include "shell/MenuServices.hpp"
 
 namespace velkor {
@@ -58,6 +59,11 @@ class BaseViewController : public platform::ui::ViewController {
   platform::NotificationCenter& center() const {
     return center_ ? *center_ : platform::NotificationCenter::defaultCenter();
   }
+  /// The menus' one banner, at the top centre of this screen, hosted by `holder` (the level list
+  /// and the pause screen carry the same banner); none until the view has loaded.
+  std::unique_ptr<BannersManager> makeMenuBanner(const std::shared_ptr<platform::IAdBannerView>& holder);
+  /// Takes every banner view out of `holder`.
+  static void emptyBannerHolder(const std::shared_ptr<platform::IAdBannerView>& holder);
 
  private:
   bool viewIsBeingDisplayed_ = false;

@@ -110,18 +110,11 @@ void PauseViewController::showButtons() {
 }
 
 void PauseViewController::createBanners() {
-  if (bannersManager_ || !isViewLoaded()) return;
-  BannersManager::Environment env;
-  env.paidEdition = services().paidEdition;
-  bannersManager_ = std::make_unique<BannersManager>(1, viewPointer(), banner, BannersManager::kUpperCentre, this,
-                                                     services().currentAdMobId(), nullptr, true, std::move(env));
+  if (!bannersManager_) bannersManager_ = makeMenuBanner(banner);
 }
 
 void PauseViewController::destroyBanners() {
-  if (banner) {
-    const auto subviews = banner->subviews();
-    for (const auto& v : subviews) v->removeFromSuperview();
-  }
+  emptyBannerHolder(banner);
   bannersManager_.reset();
 }
 

@@ -103,18 +103,11 @@ void WorldViewController::goFase1FromHelp() {
 }
 
 void WorldViewController::createBanners() {
-  if (bannersManager_ || !isViewLoaded()) return;
-  BannersManager::Environment env;
-  env.paidEdition = services().paidEdition;
-  bannersManager_ = std::make_unique<BannersManager>(1, viewPointer(), banner, BannersManager::kUpperCentre, this,
-                                                     services().currentAdMobId(), nullptr, true, std::move(env));
+  if (!bannersManager_) bannersManager_ = makeMenuBanner(banner);
 }
 
 void WorldViewController::destroyBanners() {
-  if (banner) {
-    const auto subviews = banner->subviews();
-    for (const auto& v : subviews) v->removeFromSuperview();
-  }
+  emptyBannerHolder(banner);
   bannersManager_.reset();
 }
 
