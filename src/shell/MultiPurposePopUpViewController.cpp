@@ -65,24 +65,32 @@ void MultiPurposePopUpViewController::viewDidAppear(bool animated) {
   runEntrance();
 }
 
+namespace {
+// Both the entrance and the exit swell the popup past its size first, then settle it on `alpha`
+// and `transform`.
+void popThrough(const View::Ptr& popup, double alpha, AffineTransform transform) {
+  using Popup = MultiPurposePopUpViewController;
+  View::animate(
+      Popup::kPopStep, Popup::kPopDelay, platform::ui::AnimationOptionCurveEaseOut,
+      [popup] {
+        popup->setAlpha(0.5);
+        popup->setTransform(AffineTransform::scale(1.1, 1.1));
+      },
+      [popup, alpha, transform](bool) {
+        View::animate(Popup::kPopStep, 0, platform::ui::AnimationOptionCurveEaseIn, [popup, alpha, transform] {
+          popup->setAlpha(alpha);
+          popup->setTransform(transform);
+        });
+      });
+}
+}  // namespace
+
 void MultiPurposePopUpViewController::runEntrance() {
   if (viewShadow) {
     View::animate(kShadowFade, [this] { viewShadow->setAlpha(kShadowAlpha); });
   }
   if (!viewPopup) return;
-  auto popup = viewPopup;
-  View::animate(
-      kPopStep, kPopDelay, platform::ui::AnimationOptionCurveEaseOut,
-      [popup] {
-        popup->setAlpha(0.5);
-        popup->setTransform(AffineTransform::scale(1.1, 1.1));
-      },
-      [popup](bool) {
-        View::animate(kPopStep, 0, platform::ui::AnimationOptionCurveEaseIn, [popup] {
-          popup->setAlpha(1.0);
-          popup->setTransform(AffineTransform::identity());
-        });
-      });
+  popThrough(viewPopup, 1.0, AffineTransform::identity());
 }
 
 void MultiPurposePopUpViewController::confirm() {
@@ -98,19 +106,7 @@ void MultiPurposePopUpViewController::cancel() {
 void MultiPurposePopUpViewController::doAnimationCloseWithBlock(std::function<void()> block) {
   view().setUserInteractionEnabled(false);
   if (viewPopup) {
-    auto popup = viewPopup;
-    View::animate(
-        kPopStep, kPopDelay, platform::ui::AnimationOptionCurveEaseOut,
-        [popup] {
-          popup->setAlpha(0.5);
-          popup->setTransform(AffineTransform::scale(1.1, 1.1));
-        },
-        [popup](bool) {
-          View::animate(kPopStep, 0, platform::ui::AnimationOptionCurveEaseIn, [popup] {
-            popup->setAlpha(0);
-            popup->setTransform(AffineTransform::scale(0.8, 0.8));
-          });
-        });
+    popThrough(viewPopup, 0, AffineTransform::scale(0.8, 0.8));
   }
   auto root = viewPointer();
   View::animate(
