@@ -198,12 +198,16 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
   presenter->whenIdle([self, animated, completion = std::move(completion)]() mutable {
     Ptr controller = self->presented_;
     if (!controller) return;
+    // A screen covered by another full-screen one is out of the window: the window is found on the
+    // screens above it, before they go.
+    Window* window = controller->view_ ? controller->view_->window() : nullptr;
     // Screens presented above the one going away leave with it, without their own transition.
     if (controller->presented_) {
       std::vector<Ptr> stack;
       for (Ptr c = controller->presented_; c; c = c->presented_) stack.push_back(c);
       for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         Ptr c = *it;
+        if (!window && c->view_) window = c->view_->window();
         c->beginAppearanceTransition(false, false);
         c->endAppearanceTransition();
         if (c->view_) c->view_->removeFromSuperview();
@@ -211,7 +215,6 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
         c->presenting_ = nullptr;
       }
     }
-    Window* window = controller->view_ ? controller->view_->window() : nullptr;
     bool covers = controller->style_ != ModalPresentationStyle::OverCurrentContext;
     self->transitioning_ = true;
     controller->beingDismissed_ = true;

@@ -101,6 +101,7 @@ TEST(Presentation, SecondPresentIsRefusedAndDismissDuringTransitionWaits) {
   a->dismissViewController(false);  // takes b and c away together
   ui.step(0.02);
   EXPECT_EQ(ui.window->presentedStack(), (std::vector<ViewController*>{a.get()}));
+  EXPECT_EQ(a->view().superview(), ui.window.get()) << "b was out of the window under c, yet a comes back";
 }
 
 TEST(Navigation, PushAndPopCallTheScreensInOrder) {
