@@ -19,7 +19,7 @@
 #include "platform/ui/Application.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
 #include "raceflow/AchievementsAlertViewController.hpp"
-#include "raceflow/AchievementsManager.hpp"
+#include "progress/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GameViewControllerLauncher.hpp"
 #include "shell/AppDelegate.hpp"

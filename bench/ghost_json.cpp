@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 
 namespace {
 

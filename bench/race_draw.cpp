@@ -11,12 +11,12 @@
 #include "platform/gl/OffscreenSurface.hpp"
 #include "race/HeadlessRace.hpp"
 #include "race/RaceDrawingHooks.hpp"
-#include "race/RaceScene.hpp"
+#include "race/draw/RaceScene.hpp"
 #include "race/RaceState.hpp"
-#include "race/TrackDrawing.hpp"
+#include "race/draw/TrackDrawing.hpp"
 #include "race/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
-#include "raceflow/Corrida.hpp"
+#include "progress/Corrida.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {

@@ -9,7 +9,7 @@
 
 #include "platform/crypto/AesCbc.hpp"
 #include "platform/crypto/Digest.hpp"
-#include "shell/SaveFile.hpp"
+#include "progress/SaveFile.hpp"
 
 namespace {
 

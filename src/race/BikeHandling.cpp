@@ -1,7 +1,7 @@
 #include "race/BikeHandling.hpp"
 
 #include "race/RaceState.hpp"
-#include "raceflow/BikeInfo.hpp"
+#include "progress/BikeInfo.hpp"
 #include "shell/AppDelegate.hpp"
 
 namespace velkor {

@@ -5,10 +5,10 @@
 
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "raceflow/BikeCatalogue.hpp"
+#include "progress/BikeCatalogue.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "userlevels/LevelData.hpp"
-#include "raceflow/BikeInfoFactory.hpp"
+#include "progress/BikeInfoFactory.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/SimpleAudioController.hpp"

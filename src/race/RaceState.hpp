@@ -13,9 +13,9 @@
 #include "race/Moto.hpp"
 #include "race/Ponto.hpp"
 #include "race/Tabua.hpp"
-#include "raceflow/Corrida.hpp"
-#include "raceflow/DadosCorrida.hpp"
-#include "raceflow/MotoFantasma.hpp"
+#include "progress/Corrida.hpp"
+#include "progress/DadosCorrida.hpp"
+#include "progress/MotoFantasma.hpp"
 
 namespace velkor {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "raceflow/BestRaceInformationManagerAccessor.hpp"
-#include "raceflow/BikeGrouping.hpp"
+#include "progress/BestRaceInformationManagerAccessor.hpp"
+#include "progress/BikeGrouping.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 
 namespace velkor {

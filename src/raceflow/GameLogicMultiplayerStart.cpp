@@ -2,9 +2,9 @@
 // friend's replay, a tournament race and a finished tournament's replay.
 #include "config/VelkorAnalytics.hpp"
 #include "race/GameLogic.hpp"
-#include "raceflow/BikeCatalogue.hpp"
-#include "raceflow/BikeInfo.hpp"
-#include "raceflow/BikeInfoFactory.hpp"
+#include "progress/BikeCatalogue.hpp"
+#include "progress/BikeInfo.hpp"
+#include "progress/BikeInfoFactory.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "multiplayer/flow/MultiplayerUtils.hpp"
 #include "raceflow/GameViewController.hpp"

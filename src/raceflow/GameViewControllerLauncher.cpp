@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "race/EAGLView.hpp"
+#include "race/draw/EAGLView.hpp"
 #include "race/GameLogic.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 

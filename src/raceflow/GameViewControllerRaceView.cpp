@@ -1,7 +1,7 @@
 #include "raceflow/GameViewControllerRaceView.hpp"
 
 #include "platform/ui/Renderer.hpp"
-#include "race/EAGLView.hpp"
+#include "race/draw/EAGLView.hpp"
 #include "raceflow/GameViewController.hpp"
 
 namespace velkor {

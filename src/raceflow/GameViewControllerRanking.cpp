@@ -7,7 +7,7 @@
 #include "platform/ui/View.hpp"
 #include "race/GameLogic.hpp"
 #include "race/RaceState.hpp"
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "rankings/SPRankingPresenter.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"

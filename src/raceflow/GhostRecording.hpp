@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "race/RaceState.hpp"
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/RunLoop.hpp"
 #include "race/GameLogic.hpp"
-#include "race/RaceScene.hpp"
+#include "race/draw/RaceScene.hpp"
 #include "raceflow/GhostRecording.hpp"
 
 namespace velkor {

@@ -4,9 +4,9 @@
 
 #include "platform/ui/Application.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
-#include "raceflow/Achievement.hpp"
-#include "raceflow/AchievementGroup.hpp"
-#include "raceflow/AchievementsManager.hpp"
+#include "progress/Achievement.hpp"
+#include "progress/AchievementGroup.hpp"
+#include "progress/AchievementsManager.hpp"
 #include "raceflow/UnlockAnimationViewController.hpp"
 #include "shell/Utils.hpp"
 

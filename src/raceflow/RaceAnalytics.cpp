@@ -5,7 +5,7 @@
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "race/RaceState.hpp"
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {

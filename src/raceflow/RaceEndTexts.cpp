@@ -7,7 +7,7 @@
 #include "race/GameLogic.hpp"
 #include "race/RaceState.hpp"
 #include "raceflow/BestRaceMediator.hpp"
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 

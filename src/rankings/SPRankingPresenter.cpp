@@ -9,7 +9,7 @@
 #include "race/GameLogic.hpp"
 #include "race/RaceState.hpp"
 #include "rankings/SPRankingReplayPresenterProtocol.hpp"
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 
 namespace velkor {
 namespace {

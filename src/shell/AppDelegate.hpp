@@ -25,8 +25,8 @@
 #include "shop/ShopViewController.hpp"
 #include "shell/NetworkClock.hpp"
 #include "shell/OrbSecureUDID.hpp"
-#include "shell/SaveFile.hpp"
-#include "shell/SaveSettings.hpp"
+#include "progress/SaveFile.hpp"
+#include "progress/SaveSettings.hpp"
 #include "shell/StartBarriers.hpp"
 
 namespace velkor {

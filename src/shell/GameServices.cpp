@@ -7,7 +7,7 @@
 #include "config/VelkorAnalytics.hpp"
 #include "race/GameLogic.hpp"
 #include "raceflow/RaceAnalytics.hpp"
-#include "raceflow/AchievementsManager.hpp"
+#include "progress/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/EasterEggDefaults.hpp"

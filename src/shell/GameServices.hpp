@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shell/AppServices.hpp"
 
 namespace velkor {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shell/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Image.hpp"
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shell/DVXAlertView.hpp"
 #include "shell/PlayMenuBViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"

@@ -4,7 +4,7 @@
 #include "platform/ui/Font.hpp"
 #include "race/GameLogic.hpp"
 #include "raceflow/RaceAnalytics.hpp"
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shell/DVXAlertView.hpp"
 #include "shell/Utils.hpp"
 

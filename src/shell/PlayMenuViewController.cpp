@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shell/DVXAlertView.hpp"
 #include "shell/HolidayPickWorldViewController.hpp"
 #include "shell/MainMenuViewController.hpp"

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Label.hpp"
-#include "raceflow/BikeCatalogue.hpp"
+#include "progress/BikeCatalogue.hpp"
 
 namespace velkor {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/UserDefaults.hpp"
-#include "raceflow/BikeCatalogue.hpp"
+#include "progress/BikeCatalogue.hpp"
 #include "shell/AppDelegate.hpp"
 
 namespace velkor {

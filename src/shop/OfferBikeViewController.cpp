@@ -4,7 +4,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "race/RaceState.hpp"
-#include "raceflow/BikeCatalogue.hpp"
+#include "progress/BikeCatalogue.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shop/OfferBikeDelegate.hpp"
 

@@ -1,9 +1,9 @@
 #include "shop/ShopViewController.hpp"
 
 #include "platform/foundation/LocalizedStrings.hpp"
-#include "raceflow/Achievement.hpp"
-#include "raceflow/AchievementGroup.hpp"
-#include "raceflow/AchievementsManager.hpp"
+#include "progress/Achievement.hpp"
+#include "progress/AchievementGroup.hpp"
+#include "progress/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
 #include "shell/AppDelegate.hpp"

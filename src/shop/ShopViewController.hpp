@@ -17,7 +17,7 @@
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Window.hpp"
-#include "raceflow/AchievementMediator.hpp"
+#include "progress/AchievementMediator.hpp"
 #include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
 
 namespace velkor {

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "race/RaceSprites.hpp"
-#include "race/Sprite.hpp"
+#include "race/draw/RaceSprites.hpp"
+#include "race/draw/Sprite.hpp"
 
 namespace velkor {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "race/Moto.hpp"
-#include "race/SpriteCoords.hpp"
+#include "race/draw/SpriteCoords.hpp"
 
 namespace velkor {
 

@@ -2,8 +2,8 @@
 
 #include "config/RemoteConfig.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "raceflow/Achievement.hpp"
-#include "raceflow/AchievementsManager.hpp"
+#include "progress/Achievement.hpp"
+#include "progress/AchievementsManager.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {

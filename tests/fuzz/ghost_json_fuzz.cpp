@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 #include "raceflow/GhostRecording.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

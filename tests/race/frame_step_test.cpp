@@ -7,7 +7,7 @@
 #include "race/BikeContacts.hpp"
 #include "race/BikeHandling.hpp"
 #include "race/GameLogic.hpp"
-#include "raceflow/BikeInfo.hpp"
+#include "progress/BikeInfo.hpp"
 #include "race/RaceTestSupport.hpp"
 
 namespace velkor {

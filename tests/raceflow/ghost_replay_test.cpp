@@ -9,7 +9,7 @@
 #include "race/levels/BuiltInLevels.hpp"
 #include "raceflow/BestRaceMediator.hpp"
 #include "raceflow/GhostRecording.hpp"
-#include "raceflow/RegularBestRaceInformationManagerAccessor.hpp"
+#include "progress/RegularBestRaceInformationManagerAccessor.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {

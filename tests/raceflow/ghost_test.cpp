@@ -6,9 +6,9 @@
 
 #include "platform/foundation/Json.hpp"
 #include "race/GameLogic.hpp"
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 #include "raceflow/GhostRecording.hpp"
-#include "raceflow/MotoFantasma.hpp"
+#include "progress/MotoFantasma.hpp"
 
 namespace velkor {
 namespace {

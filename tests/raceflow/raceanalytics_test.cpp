@@ -5,7 +5,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "race/RaceState.hpp"
 #include "raceflow/RaceAnalytics.hpp"
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shop/ShopViewController.hpp"
 #include "support/TempDir.hpp"

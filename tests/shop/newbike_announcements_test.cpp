@@ -4,7 +4,7 @@
 
 #include "platform/ui/Button.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "raceflow/screen/NewBikeTestSupport.hpp"
 #include "shell/BaseViewController.hpp"
 #include "shop/ShopViewController.hpp"

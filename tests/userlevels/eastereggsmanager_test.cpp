@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/foundation/UserDefaults.hpp"
-#include "raceflow/Achievement.hpp"
+#include "progress/Achievement.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"

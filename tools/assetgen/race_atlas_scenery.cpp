@@ -3,7 +3,7 @@
 // race drawing relies on to skip hidden parts.
 #include <algorithm>
 
-#include "race/RaceSprites.hpp"
+#include "race/draw/RaceSprites.hpp"
 #include "race_Atlas.hpp"
 #include "race_Props.hpp"
 

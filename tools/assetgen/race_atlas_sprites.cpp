@@ -2,7 +2,7 @@
 // plank band pieces, pillar, marker and the Easter egg looks.
 #include <algorithm>
 
-#include "race/RaceSprites.hpp"
+#include "race/draw/RaceSprites.hpp"
 #include "race_Atlas.hpp"
 #include "race_Props.hpp"
 #include "race_Wheel.hpp"

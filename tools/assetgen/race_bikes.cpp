@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Generator.hpp"
-#include "race/RaceSprites.hpp"
+#include "race/draw/RaceSprites.hpp"
 #include "race_Paint.hpp"
 #include "race_Props.hpp"
 #include "race_Wheel.hpp"

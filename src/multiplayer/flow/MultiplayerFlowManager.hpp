@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "raceflow/MotoFantasma.hpp"
+#include "progress/MotoFantasma.hpp"
 
 namespace velkor {
 

@@ -11,9 +11,9 @@
 
 #include "platform/gl/GLES.hpp"
 #include "race/HeadlessRace.hpp"
-#include "race/RaceScene.hpp"
+#include "race/draw/RaceScene.hpp"
 #include "race/RaceState.hpp"
-#include "race/TrackDrawing.hpp"
+#include "race/draw/TrackDrawing.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "support/OffscreenGL.hpp"
 

@@ -2,8 +2,8 @@
 // frame choice.
 #include <gtest/gtest.h>
 
-#include "race/BikeDrawing.hpp"
-#include "race/Sprite.hpp"
+#include "race/draw/BikeDrawing.hpp"
+#include "race/draw/Sprite.hpp"
 
 namespace velkor {
 namespace {

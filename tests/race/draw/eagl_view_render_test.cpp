@@ -2,7 +2,7 @@
 // layout change and by a new context, and nothing done without a context.
 #include <gtest/gtest.h>
 
-#include "race/EAGLView.hpp"
+#include "race/draw/EAGLView.hpp"
 #include "support/OffscreenGL.hpp"
 
 namespace velkor {

@@ -1,7 +1,7 @@
 // The Easter eggs in the race: the hit test and the looks' cells in the race atlas.
 #include <gtest/gtest.h>
 
-#include "race/RaceSprites.hpp"
+#include "race/draw/RaceSprites.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {

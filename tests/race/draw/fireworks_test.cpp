@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "race/FireworksEmmiter.hpp"
+#include "race/draw/FireworksEmmiter.hpp"
 
 namespace velkor {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "race/TrackDrawing.hpp"
+#include "race/draw/TrackDrawing.hpp"
 #include "support/OffscreenGL.hpp"
 
 namespace velkor {

@@ -1,9 +1,9 @@
 // When a watched replay ends: no opponent with a recorded race still running.
 #include <gtest/gtest.h>
 
-#include "race/RaceScene.hpp"
+#include "race/draw/RaceScene.hpp"
 #include "race/RaceState.hpp"
-#include "raceflow/Corrida.hpp"
+#include "progress/Corrida.hpp"
 
 namespace velkor {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "RaceDrawFixture.hpp"
 #include "platform/foundation/Clock.hpp"
-#include "race/BikeDrawing.hpp"
-#include "race/FireworksEmmiter.hpp"
+#include "race/draw/BikeDrawing.hpp"
+#include "race/draw/FireworksEmmiter.hpp"
 #include "race/RaceDrawingHooks.hpp"
-#include "race/DrawingManager.hpp"
-#include "race/RaceSprites.hpp"
-#include "raceflow/BikeInfo.hpp"
+#include "race/draw/DrawingManager.hpp"
+#include "race/draw/RaceSprites.hpp"
+#include "progress/BikeInfo.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "race/DrawingManager.hpp"
-#include "race/GameTextureManager.hpp"
+#include "race/draw/DrawingManager.hpp"
+#include "race/draw/GameTextureManager.hpp"
 #include "support/OffscreenGL.hpp"
 
 namespace velkor {

@@ -9,9 +9,9 @@
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/ui/UITestSupport.hpp"
-#include "raceflow/Achievement.hpp"
-#include "raceflow/AchievementGroup.hpp"
-#include "raceflow/AchievementsManager.hpp"
+#include "progress/Achievement.hpp"
+#include "progress/AchievementGroup.hpp"
+#include "progress/AchievementsManager.hpp"
 #include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
 #include "support/TempDir.hpp"
 

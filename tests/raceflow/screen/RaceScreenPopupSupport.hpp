@@ -14,7 +14,7 @@
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/Button.hpp"
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/OfferBikeManager.hpp"

@@ -7,7 +7,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Application.hpp"
-#include "raceflow/AchievementsManager.hpp"
+#include "progress/AchievementsManager.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
 #include "support/OffscreenGL.hpp"
 #include "support/TempDir.hpp"

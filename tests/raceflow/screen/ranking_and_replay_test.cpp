@@ -4,7 +4,7 @@
 
 #include "RaceScreenPopupSupport.hpp"
 #include "race/GameLogic.hpp"
-#include "raceflow/DadosCorrida.hpp"
+#include "progress/DadosCorrida.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shell/PauseViewController.hpp"

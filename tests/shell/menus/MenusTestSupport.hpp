@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../../platform/ui/UITestSupport.hpp"
-#include "raceflow/Records.hpp"
+#include "progress/Records.hpp"
 #include "shell/MenuServices.hpp"
 
 namespace velkor::test {

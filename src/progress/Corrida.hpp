@@ -1,0 +1,25 @@
+// An opponent of a race: the player and their recorded race, or no recorded race.
+#pragma once
+
+#include <memory>
+
+#include "progress/DadosCorrida.hpp"
+#include "progress/Jogador.hpp"
+
+namespace velkor {
+
+class Corrida {
+ public:
+  explicit Corrida(Jogador jogador, std::shared_ptr<DadosCorrida> dados = nullptr)
+      : jogador_(std::move(jogador)), dados_(std::move(dados)) {}
+
+  bool temDadosCorrida() const { return dados_ != nullptr; }
+  const Jogador& jogador() const { return jogador_; }
+  const std::shared_ptr<DadosCorrida>& dadosCorrida() const { return dados_; }
+
+ private:
+  Jogador jogador_;
+  std::shared_ptr<DadosCorrida> dados_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,67 @@
+// The save file of progress and settings: a ten-entry property-list array written whole to a
+// main copy (rididudo.plist) and then a backup copy (rididudoBAK.plist) in the documents folder.
+// Writes run on one serial queue in call order and each copy is replaced atomically, so a later
+// save is never overwritten by an earlier one and a crash leaves whole files. Reading falls back
+// on the backup and accepts every shorter array of older releases, filling defaults.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/PlistValue.hpp"
+#include "platform/foundation/SerialQueue.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "shell/AppServices.hpp"
+#include "progress/SaveSettings.hpp"
+
+namespace velkor {
+
+class SaveFile {
+ public:
+  static constexpr int kEntries = 10;
+  static constexpr const char* kTimeInstalledAppKey = "timeInstalledApp";
+  static constexpr const char* kRetentionTimeInstalledAppKey = "RetentionManager_timeInstalledApp";
+
+  explicit SaveFile(std::filesystem::path documents);
+  /// Waits for the writes still queued.
+  ~SaveFile();
+
+  std::filesystem::path filePath() const { return documents_ / "rididudo.plist"; }
+  std::filesystem::path filePathBackup() const { return documents_ / "rididudoBAK.plist"; }
+
+  /// YES while neither copy exists.
+  bool isFirstSession() const;
+
+  /// The ten entries in file order: progress, flags and the two volumes.
+  static platform::PlistValue::Array buildArray(const platform::PlistValue::Array& progress,
+                                                const SaveSettings& settings, float musicVolume, float fxVolume);
+  /// Queues the array for writing, main copy then backup. Returns at once.
+  void write(platform::PlistValue::Array array);
+  /// Waits until every queued write has finished.
+  void flush();
+
+  /// The array of the main copy, else of the backup copy: empty when both are missing (or the
+  /// main copy is empty and there is no backup), none when the main copy is unreadable and there
+  /// is no backup. A copy counts as unreadable when it is not an array or its progress entry is
+  /// not an array.
+  std::optional<platform::PlistValue::Array> getDataFromFile() const;
+
+  /// Restores the progress and the settings from an array read from the file, as many entries
+  /// as it has; a missing array counts as none. Entries of the wrong type take the value a
+  /// missing entry would. The volumes go to the audio controller through services.
+  static void restore(const std::optional<platform::PlistValue::Array>& data, SaveSettings& settings,
+                      AppServices& services, bool paidEdition);
+
+  /// The install date (seconds since the reference date) from the user defaults, or the
+  /// retention manager's, or none.
+  static std::optional<double> timeInstalledApp(const platform::UserDefaults& defaults);
+  /// Stores the device date as the install date when none is known.
+  static void updateTimeInstalledApp(platform::UserDefaults& defaults, const platform::Clock& device);
+
+ private:
+  std::filesystem::path documents_;
+  platform::SerialQueue queue_{"velkor.savefile"};
+};
+
+}  // namespace velkor

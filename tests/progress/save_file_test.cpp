@@ -1,0 +1,224 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/PropertyList.hpp"
+#include "shell/RecordingServices.hpp"
+#include "progress/SaveFile.hpp"
+#include "support/TempDir.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::PlistValue;
+namespace fs = std::filesystem;
+
+PlistValue::Array progress(int marker) { return {PlistValue(marker), PlistValue("progress")}; }
+
+// A full ten-entry file whose every setting differs from its default.
+PlistValue::Array fullFile() {
+  return {PlistValue(progress(7)), PlistValue(false), PlistValue(false), PlistValue(false), PlistValue(false),
+          PlistValue(true),        PlistValue(false), PlistValue(0.25f), PlistValue(0.5f),  PlistValue(true)};
+}
+
+struct Expect {
+  std::size_t n;
+  bool music, fx, messages, showGhost, changedGhost, solid, extra;
+  std::optional<float> musicVolume, fxVolume;  // none: untouched
+};
+
+TEST(SaveFileRestore, EveryArrayLengthOfOlderReleases) {
+  // Free edition; the flags start with extraPrecision on so "keeps its value" shows.
+  const Expect table[] = {
+      {0, true, true, true, true, false, false, false, std::nullopt, std::nullopt},
+      {1, true, true, true, true, false, false, false, std::nullopt, std::nullopt},
+      {2, true, true, true, true, false, false, false, std::nullopt, std::nullopt},
+      {3, false, false, true, true, false, false, true, 0.0f, 0.0f},
+      {4, false, false, false, true, false, false, true, 0.0f, 0.0f},
+      {5, false, false, false, true, false, false, true, 0.0f, 0.0f},
+      {6, false, false, false, false, true, false, true, 0.0f, 0.0f},
+      {7, false, false, false, false, true, false, true, 0.0f, 0.0f},
+      {8, false, false, false, false, true, false, true, 0.0f, 0.0f},
+      {9, false, false, false, false, true, false, true, 0.25f, 0.5f},
+      {10, false, false, false, false, true, false, true, 0.25f, 0.5f},
+  };
+  for (const Expect& e : table) {
+    SCOPED_TRACE("entries: " + std::to_string(e.n));
+    PlistValue::Array file = fullFile();
+    file.resize(e.n);
+    SaveSettings s;
+    s.extraPrecision = true;
+    test::RecordingServices services;
+    services.setSoundMusicVolumeController(0.7f);
+    services.setSoundFXVolumeController(0.7f);
+    services.musicSet = services.fxSet = false;
+    SaveFile::restore(e.n == 0 ? std::nullopt : std::optional(file), s, services, false);
+    EXPECT_EQ(s.playMusic, e.music);
+    EXPECT_EQ(s.playSoundEffects, e.fx);
+    EXPECT_EQ(s.shouldShowMessageOnMultiplayer, e.messages);
+    EXPECT_EQ(s.showBestTimeGhost, e.showGhost);
+    EXPECT_EQ(s.hasChangedBestTimeGhost, e.changedGhost);
+    EXPECT_EQ(s.useChaoSolido, e.solid);
+    EXPECT_EQ(s.extraPrecision, e.n >= 10 ? true : (e.n < 3 ? false : e.extra));
+    EXPECT_EQ(services.musicSet, e.musicVolume.has_value());
+    EXPECT_EQ(services.soundMusicVolume(), e.musicVolume.value_or(0.7f));
+    EXPECT_EQ(services.soundFXVolume(), e.fxVolume.value_or(0.7f));
+    if (e.n == 0) {
+      EXPECT_TRUE(services.called("Records.reset"));
+      EXPECT_TRUE(services.called("OneTimeStartFinishLevelEventManager.hasRecordsInformation:"));
+      EXPECT_FALSE(services.called("OneTimeStartFinishLevelEventManager.hasRecordsInformation: YES"));
+    } else {
+      EXPECT_TRUE(services.called("OneTimeStartFinishLevelEventManager.hasRecordsInformation: YES"));
+      EXPECT_EQ(services.serializeRecords(), progress(7)) << "progress restored from entry 0";
+    }
+  }
+}
+
+TEST(SaveFileRestore, SolidGroundDefaultFollowsTheEdition) {
+  for (bool paid : {false, true}) {
+    for (std::size_t n : {0u, 1u, 5u}) {
+      PlistValue::Array file = fullFile();
+      file.resize(n);
+      SaveSettings s;
+      test::RecordingServices services;
+      SaveFile::restore(file, s, services, paid);
+      EXPECT_EQ(s.useChaoSolido, paid) << "entries " << n;
+    }
+  }
+}
+
+TEST(SaveFileRestore, EntriesOfTheWrongTypeTakeTheirDefaults) {
+  PlistValue::Array file = fullFile();
+  file[1] = PlistValue("NO");            // text where a flag belongs
+  file[4] = PlistValue(PlistValue::Array{});
+  file[6] = PlistValue(PlistValue::Dictionary{});
+  file[7] = PlistValue(7.5);             // a volume out of range
+  file[8] = PlistValue("0.5");
+  file[9] = PlistValue(PlistValue::Date{3});
+  SaveSettings s;
+  s.extraPrecision = false;
+  test::RecordingServices services;
+  SaveFile::restore(file, s, services, true);
+  EXPECT_TRUE(s.playMusic);
+  EXPECT_FALSE(s.playSoundEffects);
+  EXPECT_TRUE(s.showBestTimeGhost) << "a damaged ghost pair falls back to the default pair";
+  EXPECT_FALSE(s.hasChangedBestTimeGhost);
+  EXPECT_TRUE(s.useChaoSolido);
+  EXPECT_EQ(services.soundMusicVolume(), 1.0f) << "music is on, so its default volume is 1";
+  EXPECT_EQ(services.soundFXVolume(), 0.0f) << "effects are off, so their default volume is 0";
+  EXPECT_FALSE(s.extraPrecision);
+}
+
+class SaveFileOnDisk : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  SaveFile save{dir / "Documents"};
+  void writeRaw(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  void writePlist(const fs::path& file, const PlistValue& value) {
+    ASSERT_TRUE(platform::PropertyList::writeFile(file, value, platform::PropertyList::Format::Xml));
+  }
+};
+
+TEST_F(SaveFileOnDisk, ReadingFallsBackOnTheBackupCopy) {
+  const PlistValue good(SaveFile::buildArray(progress(1), SaveSettings{}, 1, 1));
+  const PlistValue older(SaveFile::buildArray(progress(2), SaveSettings{}, 1, 1));
+  struct Case {
+    const char* name;
+    std::optional<std::string> mainRaw;  // raw text for the main copy, or
+    std::optional<PlistValue> main;      // a property list for it
+    std::optional<PlistValue> backup;
+    std::optional<int> expectMarker;  // marker of the progress read, or
+    bool expectEmpty;                 // an empty array, else none
+  } cases[] = {
+      {"both missing", std::nullopt, std::nullopt, std::nullopt, std::nullopt, true},
+      {"main good", std::nullopt, good, older, 1, false},
+      {"main corrupt, backup good", std::string("<plist><array><broken"), std::nullopt, older, 2, false},
+      {"main truncated to nothing, backup good", std::string(""), std::nullopt, older, 2, false},
+      {"main corrupt, no backup", std::string("garbage"), std::nullopt, std::nullopt, std::nullopt, false},
+      {"main empty array, backup good", std::nullopt, PlistValue(PlistValue::Array{}), older, 2, false},
+      {"main empty array, no backup", std::nullopt, PlistValue(PlistValue::Array{}), std::nullopt, std::nullopt, true},
+      {"main not an array, backup good", std::nullopt, PlistValue(PlistValue::Dictionary{}), older, 2, false},
+      {"main progress not an array, backup good", std::nullopt,
+       PlistValue(PlistValue::Array{PlistValue("x"), PlistValue(true)}), older, 2, false},
+      {"main missing, backup good", std::nullopt, std::nullopt, older, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir / "Documents");
+    if (c.mainRaw) writeRaw(save.filePath(), *c.mainRaw);
+    if (c.main) writePlist(save.filePath(), *c.main);
+    if (c.backup) writePlist(save.filePathBackup(), *c.backup);
+    const auto data = save.getDataFromFile();
+    if (c.expectMarker) {
+      ASSERT_TRUE(data && !data->empty());
+      EXPECT_EQ((*data)[0].at(0).intValue(), *c.expectMarker);
+    } else if (c.expectEmpty) {
+      ASSERT_TRUE(data);
+      EXPECT_TRUE(data->empty());
+    } else {
+      EXPECT_FALSE(data);
+    }
+  }
+}
+
+TEST_F(SaveFileOnDisk, SavesCloseTogetherLandInCallOrderInBothCopies) {
+  EXPECT_TRUE(save.isFirstSession());
+  for (int i = 0; i < 200; ++i) save.write(SaveFile::buildArray(progress(i), SaveSettings{}, 1, 1));
+  save.flush();
+  EXPECT_FALSE(save.isFirstSession());
+  for (const fs::path& copy : {save.filePath(), save.filePathBackup()}) {
+    const auto read = platform::PropertyList::readFile(copy);
+    ASSERT_TRUE(read) << copy;
+    ASSERT_EQ(read->size(), 10u);
+    EXPECT_EQ(read->at(0).at(0).intValue(), 199) << copy << ": an older snapshot won";
+  }
+  int leftovers = 0;
+  for (const auto& e : fs::directory_iterator(dir / "Documents")) leftovers += e.path().extension() != ".plist";
+  EXPECT_EQ(leftovers, 0) << "no temporary files stay behind";
+}
+
+TEST_F(SaveFileOnDisk, WrittenSettingsReadBackAsTheyWere) {
+  SaveSettings s{true, false, true, false, true, true, true};
+  save.write(SaveFile::buildArray(progress(5), s, 0.3f, 0.6f));
+  save.flush();
+  SaveSettings back;
+  test::RecordingServices services;
+  SaveFile::restore(save.getDataFromFile(), back, services, false);
+  EXPECT_EQ(back.playMusic, s.playMusic);
+  EXPECT_EQ(back.playSoundEffects, s.playSoundEffects);
+  EXPECT_EQ(back.shouldShowMessageOnMultiplayer, s.shouldShowMessageOnMultiplayer);
+  EXPECT_EQ(back.showBestTimeGhost, s.showBestTimeGhost);
+  EXPECT_EQ(back.hasChangedBestTimeGhost, s.hasChangedBestTimeGhost);
+  EXPECT_EQ(back.useChaoSolido, s.useChaoSolido);
+  EXPECT_EQ(back.extraPrecision, s.extraPrecision);
+  EXPECT_EQ(services.soundMusicVolume(), 0.3f);
+  EXPECT_EQ(services.soundFXVolume(), 0.6f);
+  EXPECT_EQ(services.serializeRecords(), progress(5));
+}
+
+TEST(InstallDate, WrittenOnceAndTheRetentionDateCounts) {
+  test::TempDir dir;
+  platform::ManualClock device(5000);
+  {
+    platform::UserDefaults defaults(dir / "fresh.plist");
+    EXPECT_FALSE(SaveFile::timeInstalledApp(defaults));
+    SaveFile::updateTimeInstalledApp(defaults, device);
+    EXPECT_EQ(SaveFile::timeInstalledApp(defaults), 5000);
+    device.advance(100);
+    SaveFile::updateTimeInstalledApp(defaults, device);
+    EXPECT_EQ(SaveFile::timeInstalledApp(defaults), 5000) << "written once";
+  }
+  platform::UserDefaults defaults(dir / "retention.plist");
+  defaults.set(SaveFile::kRetentionTimeInstalledAppKey, PlistValue(PlistValue::Date{42}));
+  EXPECT_EQ(SaveFile::timeInstalledApp(defaults), 42);
+  SaveFile::updateTimeInstalledApp(defaults, device);
+  EXPECT_FALSE(defaults.contains(SaveFile::kTimeInstalledAppKey)) << "nothing written";
+}
+
+}  // namespace
+}  // namespace velkor
