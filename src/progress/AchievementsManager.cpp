@@ -1,14 +1,12 @@
 #include "progress/AchievementsManager.hpp"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 
-#include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/KeyedArchiver.hpp"
 #include "platform/foundation/KeyedUnarchiver.hpp"
-#include "platform/foundation/Operation.hpp"
-#include "platform/foundation/Paths.hpp"
-#include "platform/gamecenter/GameCenter.hpp"
 
 namespace velkor {
 
@@ -23,20 +21,21 @@ AchievementsManager::~AchievementsManager() {
   if (timerToSave_) timerToSave_->invalidate();
 }
 
+namespace {
+std::atomic<AchievementsManager*> gShared{nullptr};
+}  // namespace
+
 AchievementsManager& AchievementsManager::sharedAchievementsManager() {
-  static AchievementsManager* shared = [] {
-    GameThreadManager::sharedGameThreadManager().setCanSuspendThread(true, kSaveQueueName);
-    return new AchievementsManager(
-        platform::Paths::shared().documents() / "achievements.plist", platform::RunLoop::main(),
-        [](std::function<void()> block) {
-          GameThreadManager::sharedGameThreadManager().addBlock(platform::BlockOperation::make(std::move(block)),
-                                                                kSaveQueueName);
-        },
-        [](const std::string& identifier, float percent) {
-          platform::GameCenter::shared().reportAchievement(identifier, percent);
-        });
-  }();
-  return *shared;
+  AchievementsManager* manager = gShared.load();
+  if (!manager) {
+    std::fprintf(stderr, "achievements: no manager installed\n");
+    std::abort();
+  }
+  return *manager;
+}
+
+AchievementsManager* AchievementsManager::setSharedAchievementsManager(AchievementsManager* manager) {
+  return gShared.exchange(manager);
 }
 
 void AchievementsManager::setCompletedAchievementGroupDelegate(AchievementCompletedDelegate* delegate) {

@@ -32,8 +32,12 @@ class AchievementsManager final : public AchievementMediator {
                       GameCenterReporter reportToGameCenter);
   ~AchievementsManager() override;
 
-  /// The manager of the run: achievements.plist in Documents, saves through the work queues.
+  /// The application's manager (achievements.plist in Documents, saves through the work queues),
+  /// as its owner installed it. Calling it with none installed is a wiring fault and aborts.
   static AchievementsManager& sharedAchievementsManager();
+  /// Installs the manager `sharedAchievementsManager` answers (none to uninstall); answers the one
+  /// it replaces, so an owner that goes away can put it back.
+  static AchievementsManager* setSharedAchievementsManager(AchievementsManager* manager);
 
   void initialize() { load(); }
   void setCompletedAchievementGroupDelegate(AchievementCompletedDelegate* delegate);

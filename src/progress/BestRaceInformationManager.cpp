@@ -1,17 +1,17 @@
 #include "progress/BestRaceInformationManager.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/crypto/Digest.hpp"
 #include "platform/crypto/Hex.hpp"
 #include "platform/foundation/AtomicFile.hpp"
 #include "platform/foundation/KeyedArchiver.hpp"
 #include "platform/foundation/KeyedUnarchiver.hpp"
-#include "platform/foundation/Paths.hpp"
-#include "userlevels/LevelData.hpp"
 
 namespace velkor {
 
@@ -35,18 +35,30 @@ bool isNumber(const PlistValue& v) {
 BestRaceInformationManager::BestRaceInformationManager(std::filesystem::path documents)
     : documents_(std::move(documents)) {}
 
+namespace {
+std::atomic<BestRaceInformationManager*> gShared{nullptr};
+}  // namespace
+
 BestRaceInformationManager& BestRaceInformationManager::sharedBestRaceInformationManager() {
-  static BestRaceInformationManager* shared =
-      new BestRaceInformationManager(platform::Paths::shared().documents());
-  return *shared;
+  BestRaceInformationManager* store = gShared.load();
+  if (!store) {
+    std::fprintf(stderr, "best races: no store installed\n");
+    std::abort();
+  }
+  return *store;
+}
+
+BestRaceInformationManager* BestRaceInformationManager::setSharedBestRaceInformationManager(
+    BestRaceInformationManager* store) {
+  return gShared.exchange(store);
 }
 
 std::string BestRaceInformationManager::getFileNameForLevel(int level, int world) {
   return std::to_string(world) + "_" + std::to_string(level);
 }
 
-std::string BestRaceInformationManager::getFileNameForCustomLevel(const LevelData& level) {
-  return getFileNameForCustomLevelId(level.levelId());
+std::string BestRaceInformationManager::getFileNameForCustomLevel(const CustomLevelKey& level) {
+  return getFileNameForCustomLevelId(level.levelId);
 }
 
 std::string BestRaceInformationManager::getFileNameForCustomLevelId(const std::string& levelId) {
@@ -98,7 +110,7 @@ void BestRaceInformationManager::saveRace(const MotoFantasma* frames, int count,
 }
 
 void BestRaceInformationManager::saveRace(const MotoFantasma* frames, int count, float time,
-                                          int bikeType, const LevelData& level) {
+                                          int bikeType, const CustomLevelKey& level) {
   saveRace(frames, count, time, bikeType, getFileNameForCustomLevel(level));
 }
 
@@ -109,7 +121,7 @@ void BestRaceInformationManager::saveCurrentBestRace(const MotoFantasma* frames,
 }
 
 void BestRaceInformationManager::saveCurrentBestRace(const MotoFantasma* frames, int count,
-                                                     float time, int bikeType, const LevelData& level) {
+                                                     float time, int bikeType, const CustomLevelKey& level) {
   saveRace(frames, count, time, bikeType,
            getFileNameForCustomLevel(level) + "_" + std::to_string(bikeType));
 }
@@ -164,7 +176,7 @@ std::shared_ptr<DadosCorrida> BestRaceInformationManager::recoverRace(
 }
 
 std::shared_ptr<DadosCorrida> BestRaceInformationManager::recoverRace(
-    const LevelData& level, std::optional<platform::Error>* error) {
+    const CustomLevelKey& level, std::optional<platform::Error>* error) {
   return recoverRaceWithFilename(getFileNameForCustomLevel(level), error);
 }
 
@@ -174,7 +186,7 @@ std::shared_ptr<DadosCorrida> BestRaceInformationManager::recoverCurrentBest(
 }
 
 std::shared_ptr<DadosCorrida> BestRaceInformationManager::recoverCurrentBest(
-    const LevelData& level, int bikeType, std::optional<platform::Error>* error) {
+    const CustomLevelKey& level, int bikeType, std::optional<platform::Error>* error) {
   return recoverRaceWithFilename(getFileNameForCustomLevel(level) + "_" + std::to_string(bikeType), error);
 }
 

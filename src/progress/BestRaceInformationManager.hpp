@@ -15,19 +15,26 @@
 
 namespace velkor {
 
-class LevelData;
+/// A user-made level as the store knows it: its id, which names its files.
+struct CustomLevelKey {
+  std::string levelId;
+};
 
 class BestRaceInformationManager {
  public:
   /// Files go in `documents`.
   explicit BestRaceInformationManager(std::filesystem::path documents);
-  /// The store of the run, in the data root's Documents folder (made once, thread-safe).
+  /// The application's store (in the data root's Documents folder), as its owner installed it.
+  /// Calling it with none installed is a wiring fault and aborts.
   static BestRaceInformationManager& sharedBestRaceInformationManager();
+  /// Installs the store `sharedBestRaceInformationManager` answers (none to uninstall); answers
+  /// the one it replaces, so an owner that goes away can put it back.
+  static BestRaceInformationManager* setSharedBestRaceInformationManager(BestRaceInformationManager* store);
 
   static std::string getFileNameForLevel(int level, int world);
   /// "cl_" and the level id, with every character outside A–Z, a–z, 0–9, '-' and '_' written as
   /// "%XX", so an id from outside can never name a path; very long ids are named by a digest.
-  static std::string getFileNameForCustomLevel(const LevelData& level);
+  static std::string getFileNameForCustomLevel(const CustomLevelKey& level);
   static std::string getFileNameForCustomLevelId(const std::string& levelId);
   /// The path of a best-race file in Documents; nothing for a name that is not one plain file
   /// name (empty, ".", "..", or holding a '/').
@@ -37,11 +44,11 @@ class BestRaceInformationManager {
   void saveRace(const MotoFantasma* frames, int count, float time, int bikeType,
                 const std::string& filename);
   void saveRace(const MotoFantasma* frames, int count, float time, int bikeType, int level, int world);
-  void saveRace(const MotoFantasma* frames, int count, float time, int bikeType, const LevelData& level);
+  void saveRace(const MotoFantasma* frames, int count, float time, int bikeType, const CustomLevelKey& level);
   void saveCurrentBestRace(const MotoFantasma* frames, int count, float time, int bikeType, int level,
                            int world);
   void saveCurrentBestRace(const MotoFantasma* frames, int count, float time, int bikeType,
-                           const LevelData& level);
+                           const CustomLevelKey& level);
 
   /// Reads a race; nothing, with `error` set, when the file is missing or empty ("No information
   /// found"), has fewer than 6 samples ("Incorrect number of points"), or is damaged
@@ -49,10 +56,10 @@ class BestRaceInformationManager {
   std::shared_ptr<DadosCorrida> recoverRaceWithFilename(const std::string& name,
                                                         std::optional<platform::Error>* error);
   std::shared_ptr<DadosCorrida> recoverRace(int level, int world, std::optional<platform::Error>* error);
-  std::shared_ptr<DadosCorrida> recoverRace(const LevelData& level, std::optional<platform::Error>* error);
+  std::shared_ptr<DadosCorrida> recoverRace(const CustomLevelKey& level, std::optional<platform::Error>* error);
   std::shared_ptr<DadosCorrida> recoverCurrentBest(int level, int world, int bikeType,
                                                    std::optional<platform::Error>* error);
-  std::shared_ptr<DadosCorrida> recoverCurrentBest(const LevelData& level, int bikeType,
+  std::shared_ptr<DadosCorrida> recoverCurrentBest(const CustomLevelKey& level, int bikeType,
                                                    std::optional<platform::Error>* error);
 
   /// Archives `value` to the named file, replacing it; failures are reported on stderr only.

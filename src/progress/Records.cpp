@@ -2,14 +2,10 @@
 
 #include <cstdio>
 
-#include "config/GameAnalytics.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
-#include "race/RaceState.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "raceflow/RaceAnalytics.hpp"
-#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
@@ -49,18 +45,6 @@ const char* unlockGroupForWorld(int world) {
 Records::Records() : Records(Environment{}) {}
 
 Records::Records(Environment environment) : env_(std::move(environment)) {}
-
-Records::Environment Records::gameEnvironment(ShopViewController* shop, bool paidEdition) {
-  Environment e;
-  e.shop = shop;
-  e.achievements = &AchievementsManager::sharedAchievementsManager();
-  e.analytics = &GameAnalytics::shared();
-  e.gameCenter = &platform::GameCenter::shared();
-  e.paidEdition = paidEdition;
-  e.errorEvent = [](const std::string& name) { RaceAnalytics::shared().eventoFlurryE(name); };
-  e.isMultiplayerRace = [] { return raceState().isMultiplayer; };
-  return e;
-}
 
 void Records::error(const std::string& message) const {
   if (env_.errorEvent) {
@@ -388,7 +372,7 @@ PlistValue Records::serialize() const {
 
 void Records::reset() {
   if (env_.setNewUserOfApp) env_.setNewUserOfApp(true);
-  if (env_.analytics) env_.analytics->record("firstInstall", {{"version", kFileVersion}});
+  if (env_.analytics) env_.analytics->sendEvent("firstInstall", {{"version", kFileVersion}});
   nEstrelas_.fill(0);
   unlocked_.fill(false);
   vezesJogadas_.fill(0);
@@ -410,7 +394,7 @@ void Records::primeiraVezNaVersao12() {
       env_.random ? env_.random() : static_cast<std::uint32_t>(platform::RandomSource::shared().next());
   testGroupNotifications_ = draw % 200 == 0 ? 1 : 0;
   if (testGroupNotifications_ == 1 && env_.analytics) {
-    env_.analytics->record("AB test: Notification grupo B (nao usa)", {});
+    env_.analytics->sendEvent("AB test: Notification grupo B (nao usa)", {});
   }
 }
 

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "platform/foundation/PlistValue.hpp"
+#include "progress/ProgressAnalytics.hpp"
+#include "progress/ShopCounters.hpp"
 
 namespace velkor {
 
 class AchievementsManager;
-class GameAnalytics;
-class ShopViewController;
 namespace platform {
 class GameCenter;
 }
@@ -31,9 +31,9 @@ class Records {
 
   /// What the progress asks of the rest of the game; every hook may be left empty.
   struct Environment {
-    ShopViewController* shop = nullptr;
+    ShopCounters* shop = nullptr;
     AchievementsManager* achievements = nullptr;
-    GameAnalytics* analytics = nullptr;
+    ProgressAnalytics* analytics = nullptr;
     platform::GameCenter* gameCenter = nullptr;
     bool paidEdition = false;
     /// The analytics error events of bad indices (the race façade's event call).
@@ -54,9 +54,6 @@ class Records {
 
   Records();
   explicit Records(Environment environment);
-  /// The game's own collaborators: the shared achievements, analytics and game service, the race
-  /// façade's error events and multiplayer flag. The skip-level tip is left to the caller.
-  static Environment gameEnvironment(ShopViewController* shop, bool paidEdition);
 
   // Per level.
   int nEstrelasFase(int level, int world) const;

@@ -28,7 +28,7 @@ bool salvaMelhorCorrida(RaceState& s, float melhorAnterior) {
   if (!(melhorAnterior < 0 || melhorAnterior > s.raceTime) || !s.customLevelData || !s.corridaMinhaAtual) return false;
   recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
   raceFlowServices().bestRaces().saveRace(s.corridaMinhaAtual->frames().data(), GameLogic::frameVectorSize(s.raceTime),
-                                          s.raceTime, GameLogic::bikeTypeFromStoreState(), *s.customLevelData);
+                                          s.raceTime, GameLogic::bikeTypeFromStoreState(), CustomLevelKey{s.customLevelData->levelId()});
   raceEndReport().recordsWritten.push_back("best race");
   return true;
 }

@@ -432,8 +432,8 @@ void GameLogic::addPreviousBestTimeIfAvailableOnInitialScreen() {
 void GameLogic::carregaGhostCustomLevel() {
   RaceState& s = raceState();
   if (!s.customLevelData) return;
-  auto acessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(s.customLevelData,
-                                                                            raceFlowServices().bestRaces());
+  auto acessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(
+      CustomLevelKey{s.customLevelData->levelId()}, raceFlowServices().bestRaces());
   BestRaceMediator mediador(acessor, s.allBikesRanking, s.sameBikeRanking, bikeTypeFromStoreState());
   configureSinglePlayerGhost(mediador.overallBestTime(), mediador.overallBest(), mediador.currentBest());
 }

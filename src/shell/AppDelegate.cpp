@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "platform/foundation/Operation.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/gamecenter/GameCenter.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
@@ -64,6 +67,20 @@ AppDelegate::AppDelegate(Context c)
       accelerometer_(c.accelerometer),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);
+  // Achievements save on a work queue that is held while a race runs.
+  GameThreadManager::sharedGameThreadManager().setCanSuspendThread(true, AchievementsManager::kSaveQueueName);
+  achievements_ = std::make_unique<AchievementsManager>(
+      documentsFolder() / "achievements.plist", mainLoop_,
+      [](std::function<void()> block) {
+        GameThreadManager::sharedGameThreadManager().addBlock(platform::BlockOperation::make(std::move(block)),
+                                                              AchievementsManager::kSaveQueueName);
+      },
+      [](const std::string& identifier, float percent) {
+        platform::GameCenter::shared().reportAchievement(identifier, percent);
+      });
+  bestRaces_ = std::make_unique<BestRaceInformationManager>(documentsFolder());
+  previousAchievements_ = AchievementsManager::setSharedAchievementsManager(achievements_.get());
+  previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
 }
 
 AppDelegate::~AppDelegate() {
@@ -74,6 +91,20 @@ AppDelegate::~AppDelegate() {
   clock_.backgroundNTPQueue().sync([] {});
   if (saveFile_) saveFile_->flush();
   NetworkClock::setShared(nullptr);
+  // A delegate made while another lives (tests) hands the shared ones back when it goes; one
+  // installed by somebody else since stays.
+  if (auto* current = AchievementsManager::setSharedAchievementsManager(previousAchievements_);
+      current != achievements_.get()) {
+    AchievementsManager::setSharedAchievementsManager(current);
+  }
+  if (auto* current = BestRaceInformationManager::setSharedBestRaceInformationManager(previousBestRaces_);
+      current != bestRaces_.get()) {
+    BestRaceInformationManager::setSharedBestRaceInformationManager(current);
+  }
+}
+
+std::filesystem::path AppDelegate::documentsFolder() const {
+  return documents_.empty() ? platform::Paths::shared().documents() : documents_;
 }
 
 platform::UserDefaults& AppDelegate::defaults() {
@@ -83,7 +114,7 @@ platform::UserDefaults& AppDelegate::defaults() {
 
 SaveFile& AppDelegate::saveFile() {
   if (!saveFile_) {
-    saveFile_ = std::make_unique<SaveFile>(documents_.empty() ? platform::Paths::shared().documents() : documents_);
+    saveFile_ = std::make_unique<SaveFile>(documentsFolder());
   }
   return *saveFile_;
 }

@@ -25,6 +25,8 @@
 #include "shop/ShopViewController.hpp"
 #include "shell/NetworkClock.hpp"
 #include "shell/OrbSecureUDID.hpp"
+#include "progress/AchievementsManager.hpp"
+#include "progress/BestRaceInformationManager.hpp"
 #include "progress/SaveFile.hpp"
 #include "progress/SaveSettings.hpp"
 #include "shell/StartBarriers.hpp"
@@ -112,6 +114,10 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool hasRecords() const { return hasRecords_; }
   /// The progress records (from the deferred start on, where the records subsystem is wired).
   Records* recordsJogo() { return services_.recordsJogo(); }
+  /// The application's achievements and best-race store, which their shared accessors answer
+  /// while this delegate lives.
+  AchievementsManager& achievements() { return *achievements_; }
+  BestRaceInformationManager& bestRaces() { return *bestRaces_; }
 
   // Network-corrected clock.
   void syncTime();
@@ -163,6 +169,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void step(std::string_view name);
   void call(ShellCall c, bool flag = false);
   void after(double seconds, std::function<void()> block);
+  std::filesystem::path documentsFolder() const;
 
   std::unique_ptr<ShopViewController> controladorLoja_;
   std::unique_ptr<AppServices> ownServices_;
@@ -177,6 +184,10 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
   NetworkClock clock_;
   std::unique_ptr<SaveFile> saveFile_;
+  std::unique_ptr<AchievementsManager> achievements_;
+  std::unique_ptr<BestRaceInformationManager> bestRaces_;
+  AchievementsManager* previousAchievements_ = nullptr;
+  BestRaceInformationManager* previousBestRaces_ = nullptr;
   OrbSecureUDID::Generator vendorIdentifier_;
   OrbSecureUDID::Generator fallbackIdentifier_;
   std::unique_ptr<OrbSecureUDID> udid_;

@@ -4,8 +4,10 @@
 #include "config/GameAnalytics.hpp"
 #include "config/OrbAnalyticsDatabase.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/gamecenter/GameCenter.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "race/GameLogic.hpp"
+#include "race/RaceState.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
@@ -17,6 +19,34 @@
 #include "raceflow/SimpleAudioController.hpp"
 
 namespace velkor {
+
+namespace {
+
+// The progress's analytics events go to the analytics of the run.
+class RunAnalyticsForProgress final : public ProgressAnalytics {
+ public:
+  void sendEvent(const std::string& name, platform::PlistValue::Dictionary parameters) override {
+    GameAnalytics::shared().record(name, std::move(parameters));
+  }
+  void logEvent(const std::string& name, platform::PlistValue::Dictionary parameters) override {
+    GameAnalytics::shared().logEvent(name, std::move(parameters));
+  }
+};
+
+}  // namespace
+
+Records::Environment GameServices::recordsEnvironment() {
+  if (!recordsAnalytics_) recordsAnalytics_ = std::make_unique<RunAnalyticsForProgress>();
+  Records::Environment e;
+  e.shop = &shop_;
+  e.achievements = &AchievementsManager::sharedAchievementsManager();
+  e.analytics = recordsAnalytics_.get();
+  e.gameCenter = &platform::GameCenter::shared();
+  e.paidEdition = paidEdition_;
+  e.errorEvent = [](const std::string& name) { RaceAnalytics::shared().eventoFlurryE(name); };
+  e.isMultiplayerRace = [] { return raceState().isMultiplayer; };
+  return e;
+}
 
 void GameServices::call(ShellCall call, bool flag) {
   switch (call) {
@@ -47,7 +77,7 @@ void GameServices::call(ShellCall call, bool flag) {
       if (analytics_) RaceAnalytics::shared().setAnalytics(analytics_);
       break;
     case ShellCall::RecordsCreate:
-      records_ = std::make_unique<Records>(Records::gameEnvironment(&shop_, paidEdition_));
+      records_ = std::make_unique<Records>(recordsEnvironment());
       break;
     case ShellCall::OneTimeEventsHasRecords:
       OneTimeStartFinishLevelEventManager::instance().hasRecordsInformation(flag);

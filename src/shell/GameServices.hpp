@@ -45,9 +45,14 @@ class GameServices final : public AppServices {
   void resetRecords() override;
 
  private:
+  /// The records' collaborators: the application's shop, achievements, analytics and game service,
+  /// the race façade's error events and multiplayer flag. The skip-level tip is left to the caller.
+  Records::Environment recordsEnvironment();
+
   ShopViewController& shop_;
   bool paidEdition_;
   std::function<platform::UserDefaults&()> defaults_;
+  std::unique_ptr<ProgressAnalytics> recordsAnalytics_;
   std::unique_ptr<Records> records_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   std::unique_ptr<OrbAnalyticsDatabase> eventStore_;

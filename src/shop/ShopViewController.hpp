@@ -18,22 +18,23 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Window.hpp"
 #include "progress/AchievementMediator.hpp"
+#include "progress/ShopCounters.hpp"
 #include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
 
 namespace velkor {
 
 class AchievementsManager;
 
-class ShopViewController : public AchievementCompletedDelegate, public NewBikeUnlockAnimationDelegate {
+class ShopViewController : public AchievementCompletedDelegate, public NewBikeUnlockAnimationDelegate, public ShopCounters {
  public:
   /// Bonus stars bought (never lowered); they count in the single-player star total.
-  int estrelasBonus() const { return estrelasBonus_; }
+  int estrelasBonus() const override { return estrelasBonus_; }
   void setEstrelasBonus(int stars) { estrelasBonus_ = stars > estrelasBonus_ ? stars : estrelasBonus_; }
   /// Running counter of purchases, weighted per product; 0 for a player who never bought.
-  int gasto() const { return gasto_; }
+  int gasto() const override { return gasto_; }
   void setGasto(int spent) { gasto_ = spent; }
   bool comprouNoAds() const { return comprouNoAds_; }
-  void setComprouNoAds(bool bought) { comprouNoAds_ = bought; }
+  void setComprouNoAds(bool bought) override { comprouNoAds_ = bought; }
   /// Multiplayer retries in stock; a bought retry spends one.
   int estoqueDeRetry() const { return estoqueDeRetry_; }
   void setEstoqueDeRetry(int retries) { estoqueDeRetry_ = retries; }
@@ -41,10 +42,10 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   std::vector<int> ownedBikes() const;
 
   /// The shop's state as stored inside the progress: 43 entries, the counters at their places.
-  platform::PlistValue::Array toArray() const;
-  void inicia(const platform::PlistValue::Array& array, int versaoDoArquivo);
+  platform::PlistValue::Array toArray() const override;
+  void inicia(const platform::PlistValue::Array& array, int versaoDoArquivo) override;
   /// Fresh shop state for a new or reset progress: 3 retries; purchases and counters kept.
-  void reset();
+  void reset() override;
 
   // Level counter of the offers between races.
   /// A failed single-player level; the world is not used.

@@ -54,9 +54,7 @@ class BestRaces : public ::testing::Test {
 
 TEST_F(BestRaces, FileNamesAndUserLevelIdsThatCannotLeaveDocuments) {
   EXPECT_EQ(BestRaceInformationManager::getFileNameForLevel(5, 3), "3_5");
-  LevelData level(nullptr, 0, {}, {}, 0, 0, 0, 0);
-  level.setLevelId("ABCDEF");
-  EXPECT_EQ(BestRaceInformationManager::getFileNameForCustomLevel(level), "cl_ABCDEF");
+  EXPECT_EQ(BestRaceInformationManager::getFileNameForCustomLevel(CustomLevelKey{"ABCDEF"}), "cl_ABCDEF");
   const std::pair<std::string, std::string> ids[] = {
       {"../../etc/x", "cl_%2E%2E%2F%2E%2E%2Fetc%2Fx"},
       {"a b%", "cl_a%20b%25"},
@@ -69,9 +67,7 @@ TEST_F(BestRaces, FileNamesAndUserLevelIdsThatCannotLeaveDocuments) {
 
   for (const char* bad : {"", ".", "..", "a/b", "../x"}) EXPECT_FALSE(store_.getFilePathByFileName(bad)) << bad;
 
-  level.setLevelId("../../escape");
-  auto accessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(
-      std::make_shared<LevelData>(level), store_);
+  auto accessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(CustomLevelKey{"../../escape"}, store_);
   const auto r = race(20, 4);
   accessor->saveRace(r->frames().data(), 10, 20, 4);
   accessor->saveCurrentBestRace(r->frames().data(), 10, 20, 4);

@@ -1,17 +1,46 @@
 #include <gtest/gtest.h>
 
-#include "config/GameAnalytics.hpp"
 #include "platform/foundation/SerialQueue.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/Records.hpp"
-#include "shop/ShopViewController.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
 
 using platform::PlistValue;
+
+// The shop as the progress sees it: its stored array and counters, and how often it started again.
+class ShopStub final : public ShopCounters {
+ public:
+  int estrelasBonus() const override { return bonus; }
+  int gasto() const override { return spent; }
+  void setComprouNoAds(bool bought) override { noAds = bought; }
+  PlistValue::Array toArray() const override { return stored; }
+  void inicia(const PlistValue::Array& array, int version) override {
+    stored = array;
+    readVersion = version;
+  }
+  void reset() override { ++resets; }
+
+  int bonus = 0;
+  int spent = 0;
+  bool noAds = true;
+  PlistValue::Array stored;
+  int readVersion = 0;
+  int resets = 0;
+};
+
+class EventRecorder final : public ProgressAnalytics {
+ public:
+  void sendEvent(const std::string& name, PlistValue::Dictionary parameters) override {
+    sent.push_back(name + " " + PlistValue(std::move(parameters))["version"].stringValue());
+  }
+  void logEvent(const std::string& name, PlistValue::Dictionary) override { logged.push_back(name); }
+
+  std::vector<std::string> sent, logged;
+};
 
 class RecordsTest : public ::testing::Test {
  protected:
@@ -57,8 +86,8 @@ class RecordsTest : public ::testing::Test {
   platform::RunLoop loop_;
   AchievementsManager achievements_;
   platform::GameCenter gameCenter_;
-  ShopViewController shop_;
-  GameAnalytics analytics_;
+  ShopStub shop_;
+  EventRecorder analytics_;
   std::vector<std::string> errors_;
   bool multiplayer_ = false;
   int tips_ = 0;
@@ -67,6 +96,11 @@ class RecordsTest : public ::testing::Test {
 
 TEST_F(RecordsTest, LocksOfAFreshInstallation) {
   Records r = fresh();
+  EXPECT_FALSE(shop_.noAds) << "a player who never bought starts without the ad-free flag";
+  shop_.noAds = true;
+  shop_.spent = 1;
+  fresh();
+  EXPECT_TRUE(shop_.noAds) << "a buyer keeps it";
   EXPECT_TRUE(r.isUnlockedMundo(1));
   EXPECT_EQ(r.needNEstrelasToUnlockMundo(2), 12);
   EXPECT_FALSE(r.isUnlockedMundo(2));
@@ -87,7 +121,7 @@ TEST_F(RecordsTest, LocksOfAFreshInstallation) {
 
 TEST_F(RecordsTest, StarsThatCountAndWorldAchievements) {
   Records r = fresh();
-  shop_.setEstrelasBonus(50);
+  shop_.bonus = 50;
   giveStars(r, 16, 24);  // special worlds do not count
   EXPECT_EQ(r.nEstrelas(), 50);
   EXPECT_TRUE(r.isMultiplayerUnlocked());
@@ -135,7 +169,7 @@ TEST_F(RecordsTest, SaveArrayRoundTripAndShortSaves) {
   r.fezTempo(33.5f, 2, 3);
   r.setUnlocked(true, 4, 3);
   r.jogouFase(4, 3);
-  shop_.inicia({PlistValue(1), PlistValue("x")}, 22);
+  shop_.stored = {PlistValue(1), PlistValue("x")};
   const PlistValue saved = r.serialize();
   ASSERT_EQ(saved.size(), 13u);
   EXPECT_EQ(saved.at(7).intValue(), 22);
@@ -154,20 +188,24 @@ TEST_F(RecordsTest, SaveArrayRoundTripAndShortSaves) {
   PlistValue twelve = saved;
   twelve.array().pop_back();
   draw_ = 400;
-  shop_.reset();
+  shop_.stored.clear();
   Records older(env());
   older.inicia(twelve);
-  EXPECT_EQ(shop_.toArray().at(1).stringValue(), "x");
+  EXPECT_EQ(shop_.stored, (PlistValue::Array{PlistValue(1), PlistValue("x")}));
+  EXPECT_EQ(shop_.readVersion, 22) << "the shop reads with the file's version";
   EXPECT_EQ(older.testGroupNotifications(), 1);
+  EXPECT_EQ(analytics_.sent.back(), "AB test: Notification grupo B (nao usa) ");
 
   // Ten items: everything starts again; the shop starts again too but keeps what was bought.
   PlistValue ten = saved;
   ten.array().resize(10);
+  const int resetsBefore = shop_.resets;
+  analytics_.sent.clear();
   Records wiped(env());
   wiped.inicia(ten);
   EXPECT_EQ(wiped.nEstrelas(), 0);
-  EXPECT_EQ(shop_.estoqueDeRetry(), 3);
-  EXPECT_EQ(shop_.toArray().at(1).stringValue(), "x");
+  EXPECT_EQ(shop_.resets, resetsBefore + 1);
+  EXPECT_EQ(analytics_.sent.front(), "firstInstall 22");
   EXPECT_EQ(errors_.back(), "Erro: Resetou inesperadamente");
 }
 
