@@ -25,7 +25,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
 #include "race/GameLogic.hpp"
-#include "shell/MenuServices.hpp"
+#include "shell/base/MenuServices.hpp"
 #include "shell/TitleScreenStart.hpp"
 
 namespace velkor {

@@ -8,7 +8,7 @@
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/UnlockAnimationViewController.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 namespace {

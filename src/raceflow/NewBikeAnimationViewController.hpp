@@ -15,7 +15,7 @@
 #include "platform/ui/Window.hpp"
 #include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
 #include "raceflow/UnlockAnimationDelegate.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 
 namespace velkor {
 

@@ -8,8 +8,8 @@
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/OrbFileSaver.hpp"
-#include "shell/ProcessClock.hpp"
+#include "shell/support/OrbFileSaver.hpp"
+#include "shell/support/ProcessClock.hpp"
 #include "shop/GiftCardStorage.hpp"
 
 namespace velkor {

@@ -11,7 +11,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "raceflow/GameViewController.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 
 namespace velkor {
 

@@ -7,7 +7,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 #include "shop/AchievementGroupBike.hpp"
 
 namespace velkor {
