@@ -152,4 +152,14 @@ void NewBikeAnimationViewController::animationHasFinished() {
   controllerAnimation.reset();
 }
 
+void NewBikeScreenAnnouncer::announceNewBike(std::shared_ptr<platform::ui::Image> image, const std::string& title,
+                                             const std::string& groupId, platform::ui::Window* window,
+                                             AchievementsManager* achievements,
+                                             NewBikeUnlockAnimationDelegate& delegate) {
+  auto screen = std::make_shared<NewBikeAnimationViewController>();
+  screen->setWindow(window);
+  screen->setAchievementsManager(achievements);
+  screen->showNewBike(std::move(image), title, groupId, &delegate);
+}
+
 }  // namespace velkor

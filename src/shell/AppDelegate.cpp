@@ -5,12 +5,15 @@
 #include <cstring>
 
 #include "platform/foundation/Paths.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/NewBikeAnimationViewController.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/support/OrbFileSaver.hpp"
 #include "shell/support/ProcessClock.hpp"
 #include "shop/GiftCardStorage.hpp"
+#include "shop/OfferBikeManager.hpp"
 
 namespace velkor {
 namespace {
@@ -43,7 +46,8 @@ AppDelegate& AppDelegate::sharedInstance() {
 }
 
 AppDelegate::AppDelegate(Context c)
-    : controladorLoja_(std::make_unique<ShopViewController>()),
+    : newBikeAnnouncer_(std::make_unique<NewBikeScreenAnnouncer>()),
+      controladorLoja_(std::make_unique<ShopViewController>()),
       ownServices_(c.services ? nullptr
                               : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition,
                                                                [this]() -> platform::UserDefaults& { return defaults(); })),
@@ -64,6 +68,12 @@ AppDelegate::AppDelegate(Context c)
       accelerometer_(c.accelerometer),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);
+  controladorLoja_->setAnnouncementCollaborators({.announcer = newBikeAnnouncer_.get()});
+  controladorLoja_->setMultiplayerOfferPresenter([this] {
+    if (!controladorJogo_) return false;
+    controladorJogo_->popUpOfferMultiplayer();
+    return true;
+  });
 }
 
 AppDelegate::~AppDelegate() {
@@ -74,6 +84,17 @@ AppDelegate::~AppDelegate() {
   clock_.backgroundNTPQueue().sync([] {});
   if (saveFile_) saveFile_->flush();
   NetworkClock::setShared(nullptr);
+  if (offerBikes_ && &OfferBikeManager::getInstance() == offerBikes_.get()) OfferBikeManager::setInstance(nullptr);
+}
+
+OfferBikeManager& AppDelegate::offerBikeManager() {
+  if (!offerBikes_) {
+    // The shop keeps no owned flags of the premium bikes yet: none is owned.
+    offerBikes_ = std::make_unique<OfferBikeManager>(defaults(), paidEdition_, [](const std::string&) { return false; },
+                                                     OfferBikeManager::Settings{});
+    OfferBikeManager::setInstance(offerBikes_.get());
+  }
+  return *offerBikes_;
 }
 
 platform::UserDefaults& AppDelegate::defaults() {

@@ -34,6 +34,7 @@ namespace velkor {
 class GameViewController;
 class GiftCardStorage;
 class MainMenuViewController;
+class OfferBikeManager;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
@@ -126,6 +127,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
   // Long-lived objects and settings other subsystems read.
   ShopViewController& controladorLoja() { return *controladorLoja_; }
+  /// The failed-level bike offer of this edition, made on first use over the application's defaults.
+  OfferBikeManager& offerBikeManager();
   /// The one race screen; none while the program runs without screens (the race runner).
   GameViewController* controladorJogo() const { return controladorJogo_; }
   void setControladorJogo(GameViewController* screen) { controladorJogo_ = screen; }
@@ -164,6 +167,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void call(ShellCall c, bool flag = false);
   void after(double seconds, std::function<void()> block);
 
+  // Declared before the shop, which announces through it until the shop is gone.
+  std::unique_ptr<NewBikeAnnouncer> newBikeAnnouncer_;
   std::unique_ptr<ShopViewController> controladorLoja_;
   std::unique_ptr<AppServices> ownServices_;
   platform::RunLoop& mainLoop_;
@@ -185,6 +190,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   GameViewController* controladorJogo_ = nullptr;
   std::weak_ptr<MainMenuViewController> controladorMainMenu_;
   std::unique_ptr<GiftCardStorage> giftCards_;
+  std::unique_ptr<OfferBikeManager> offerBikes_;
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;

@@ -160,7 +160,10 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
 
 TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFirst) {
   int offers = 0;
-  shop().setMultiplayerOfferPresenter([&] { ++offers; });
+  shop().setMultiplayerOfferPresenter([&] {
+    ++offers;
+    return true;
+  });
   for (int i = 0; i < 34; ++i) shop().clearedFase(1, 1, true);
   RaceState& s = raceState();
   s.level = 1;
