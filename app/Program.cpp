@@ -25,7 +25,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
 #include "race/GameLogic.hpp"
-#include "shell/MenuServices.hpp"
+#include "shell/base/MenuServices.hpp"
 #include "shell/TitleScreenStart.hpp"
 
 namespace velkor {
@@ -180,6 +180,11 @@ void Program::makeRaceScreen() {
   };
   c.multiplayerNext = [] { GameLogic::multiplayerNext(); };
   c.checkUnlockedNextWorld = [] { GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation(); };
+  AppDelegate& app = AppDelegate::sharedInstance();
+  c.records = [&app] { return app.recordsJogo(); };
+  c.saveRecords = [&app] { app.saveRecords(); };
+  c.paidEdition = [&app] { return app.isPaidEdition(); };
+  c.offerBikes = &app.offerBikeManager();
   raceScreen_ = std::make_shared<GameViewController>(std::move(c));
   raceScreen_->awakeFromNib();
   launcher_ = std::make_unique<GameViewControllerLauncher>(*raceScreen_);

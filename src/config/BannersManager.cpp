@@ -1,6 +1,6 @@
 #include "config/BannersManager.hpp"
 
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "race/GameLogic.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 

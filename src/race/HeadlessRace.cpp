@@ -13,7 +13,7 @@
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor {

@@ -2,7 +2,7 @@
 
 #include "race/GameLogic.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 namespace {

@@ -1,7 +1,7 @@
 #include "race/SpecialPackLoader.hpp"
 
 #include "race/levels/SpecialPackTracks.hpp"
-#include "shell/NSStringConversion.hpp"
+#include "shell/support/NSStringConversion.hpp"
 #include "userlevels/LevelImporter.hpp"
 
 #include <array>

@@ -34,7 +34,7 @@
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 #include "shop/ShopViewController.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/LevelData.hpp"

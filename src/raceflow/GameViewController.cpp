@@ -19,7 +19,7 @@
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/PauseViewController.hpp"
+#include "raceflow/PauseViewController.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 #include "shop/OfferBikeViewController.hpp"

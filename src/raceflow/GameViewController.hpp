@@ -54,13 +54,18 @@ class UserDefaults;
 }
 
 /// Where the race screen's retry, menu and next go when the race has no race-flow object: the
-/// world screen, or the user-level list for a user-made level.
+/// world screen, or the user-level list for a user-made level. The world screen's banners follow
+/// the race screen's; a target without banners ignores them.
 class RaceScreenTarget {
  public:
   virtual ~RaceScreenTarget() = default;
   virtual void retry() = 0;
   virtual void menu() = 0;
   virtual void next() = 0;
+  virtual void createBanners() {}
+  virtual void destroyBanners() {}
+  /// The player bought the no-ads option from the race screen.
+  virtual void noAds() {}
 };
 
 class GameViewController : public platform::ui::ViewController,
@@ -117,6 +122,8 @@ class GameViewController : public platform::ui::ViewController,
     std::function<bool()> hasPlayedMultiplayer = [] { return false; };
     /// The progress (`AppDelegate.recordsJogo`); none before the deferred start.
     std::function<Records*()> records;
+    /// Writes the save file (`AppDelegate.saveRecords`); none: nothing is written.
+    std::function<void()> saveRecords;
     /// `Records.isMultiplayerUnlocked`; the default asks the progress.
     std::function<bool()> isMultiplayerUnlocked;
     /// The remote setting that switches the friends rankings on; the default asks the remote settings.
@@ -136,7 +143,7 @@ class GameViewController : public platform::ui::ViewController,
     std::function<bool()> ownsNoAds;
     /// The banners' ad-unit id (`MultiplayerConfiguration.adMobId`); the default asks the menus' services.
     std::function<std::string()> adMobId;
-    /// The paid edition; the default asks the application delegate.
+    /// The paid edition; none: the free edition.
     std::function<bool()> paidEdition;
     /// The banner environment (refresh timer) handed to the banner manager.
     BannersEnvironment banners;

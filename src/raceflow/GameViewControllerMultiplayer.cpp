@@ -10,7 +10,6 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
-#include "shell/WorldViewController.hpp"
 #include "shop/ShopViewController.hpp"
 #include "social/OrbFacebookManager.hpp"
 
@@ -25,7 +24,7 @@ void GameViewController::replayMovie() { GameLogic::replayWatchMultiplayer(); }
 void GameViewController::skipWatch() { GameLogic::skipWatch(); }
 
 void GameViewController::noAds() {
-  if (WorldViewController* world = raceState().controladorMundo) world->noAds();
+  if (worldScreen_) worldScreen_->noAds();
 }
 
 void GameViewController::requestFriends() { facebook().requestCachedUserFriendsThatHaveTheAppWithEventListener(*this); }

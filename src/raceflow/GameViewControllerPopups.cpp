@@ -13,10 +13,8 @@
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/Records.hpp"
 #include "rankings/SPRankingBikeOffer.hpp"
-#include "shell/AppDelegate.hpp"
-#include "shell/DVXAlertView.hpp"
-#include "shell/MenuServices.hpp"
-#include "shell/WorldViewController.hpp"
+#include "shell/support/DVXAlertView.hpp"
+#include "shell/base/MenuServices.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 #include "shop/OfferBikeManager.hpp"
@@ -40,7 +38,7 @@ VelkorAnalytics* GameViewController::analyticsObject() const {
 }
 
 Records* GameViewController::records() const {
-  return c_.records ? c_.records() : AppDelegate::sharedInstance().recordsJogo();
+  return c_.records ? c_.records() : nullptr;
 }
 
 bool GameViewController::isMultiplayerUnlocked() const {
@@ -182,6 +180,7 @@ void GameViewController::offerBikeOnGameplay() {
   const auto bike = offerBikes().bikeToOfferForLevel(level, world);
   if (!bike) return;
   offerBikeController_ = std::make_shared<OfferBikeViewController>();
+  offerBikeController_->setPaidEdition(isPaidEdition());
   offerBikeController_->addOfferToView(view(), *bike, this);
 }
 
@@ -233,7 +232,7 @@ void GameViewController::runningPromotionExpired() {
 // Banners.
 
 bool GameViewController::isPaidEdition() const {
-  return c_.paidEdition ? c_.paidEdition() : AppDelegate::sharedInstance().isPaidEdition();
+  return c_.paidEdition && c_.paidEdition();
 }
 
 bool GameViewController::ownsNoAds() const { return c_.ownsNoAds ? c_.ownsNoAds() : MenuServices::shared().noAdsBought(); }
@@ -249,7 +248,7 @@ void GameViewController::createBanners() {
     bannersManager_ = std::make_unique<BannersManager>(1, fimDaFaseView, banner, BannersManager::kLowerCentre, this,
                                                        adMobId(), nullptr, true, std::move(environment));
   }
-  if (WorldViewController* world = raceState().controladorMundo) world->createBanners();
+  if (worldScreen_) worldScreen_->createBanners();
 }
 
 void GameViewController::destroyBanners() {
@@ -258,7 +257,7 @@ void GameViewController::destroyBanners() {
     for (const auto& v : subviews) v->removeFromSuperview();
   }
   bannersManager_.reset();
-  if (WorldViewController* world = raceState().controladorMundo) world->destroyBanners();
+  if (worldScreen_) worldScreen_->destroyBanners();
 }
 
 void GameViewController::updateBannerToCorrectScreen(bool multiplayer, bool shouldShowBanner) {
@@ -272,7 +271,7 @@ void GameViewController::updateBannerToCorrectScreen(bool multiplayer, bool shou
 }
 
 bool GameViewController::bannerViewActionShouldBegin(platform::IAdBannerView*, bool) {
-  AppDelegate::sharedInstance().saveRecords();
+  if (c_.saveRecords) c_.saveRecords();
   return true;
 }
 

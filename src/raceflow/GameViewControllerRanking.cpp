@@ -11,7 +11,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "rankings/SPRankingPresenter.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
-#include "shell/PauseViewController.hpp"
+#include "raceflow/PauseViewController.hpp"
 #include "social/OrbFacebookManager.hpp"
 
 namespace velkor {

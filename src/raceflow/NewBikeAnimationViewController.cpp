@@ -8,7 +8,7 @@
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/UnlockAnimationViewController.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 namespace {
@@ -150,6 +150,16 @@ void NewBikeAnimationViewController::animationHasOccupiedAllScreen() {
 void NewBikeAnimationViewController::animationHasFinished() {
   if (viewWithInformation) viewWithInformation->setAlpha(1);
   controllerAnimation.reset();
+}
+
+void NewBikeScreenAnnouncer::announceNewBike(std::shared_ptr<platform::ui::Image> image, const std::string& title,
+                                             const std::string& groupId, platform::ui::Window* window,
+                                             AchievementsManager* achievements,
+                                             NewBikeUnlockAnimationDelegate& delegate) {
+  auto screen = std::make_shared<NewBikeAnimationViewController>();
+  screen->setWindow(window);
+  screen->setAchievementsManager(achievements);
+  screen->showNewBike(std::move(image), title, groupId, &delegate);
 }
 
 }  // namespace velkor

@@ -13,9 +13,9 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Window.hpp"
-#include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
 #include "raceflow/UnlockAnimationDelegate.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
+#include "shop/NewBikeAnnouncer.hpp"
 
 namespace velkor {
 
@@ -79,6 +79,15 @@ class NewBikeAnimationViewController : public BaseViewController, public UnlockA
   platform::ui::Window* window_ = nullptr;
   AchievementsManager* achievements_ = nullptr;
   std::shared_ptr<NewBikeAnimationViewController> self_;
+};
+
+/// The shop's announcer in the game: each bike gets a new-bike screen of its own, which keeps
+/// itself alive until dismissed.
+class NewBikeScreenAnnouncer final : public NewBikeAnnouncer {
+ public:
+  void announceNewBike(std::shared_ptr<platform::ui::Image> image, const std::string& title, const std::string& groupId,
+                       platform::ui::Window* window, AchievementsManager* achievements,
+                       NewBikeUnlockAnimationDelegate& delegate) override;
 };
 
 }  // namespace velkor

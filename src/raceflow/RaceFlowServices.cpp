@@ -13,7 +13,7 @@
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/MenuServices.hpp"
+#include "shell/base/MenuServices.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "userlevels/EasterEggsManager.hpp"

@@ -8,12 +8,15 @@
 #include "platform/foundation/Operation.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/NewBikeAnimationViewController.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/OrbFileSaver.hpp"
-#include "shell/ProcessClock.hpp"
+#include "shell/support/OrbFileSaver.hpp"
+#include "shell/support/ProcessClock.hpp"
 #include "shop/GiftCardStorage.hpp"
+#include "shop/OfferBikeManager.hpp"
 
 namespace velkor {
 namespace {
@@ -46,7 +49,8 @@ AppDelegate& AppDelegate::sharedInstance() {
 }
 
 AppDelegate::AppDelegate(Context c)
-    : controladorLoja_(std::make_unique<ShopViewController>()),
+    : newBikeAnnouncer_(std::make_unique<NewBikeScreenAnnouncer>()),
+      controladorLoja_(std::make_unique<ShopViewController>()),
       ownServices_(c.services ? nullptr
                               : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition,
                                                                [this]() -> platform::UserDefaults& { return defaults(); })),
@@ -81,6 +85,12 @@ AppDelegate::AppDelegate(Context c)
   bestRaces_ = std::make_unique<BestRaceInformationManager>(documentsFolder());
   previousAchievements_ = AchievementsManager::setSharedAchievementsManager(achievements_.get());
   previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
+  controladorLoja_->setAnnouncementCollaborators({.announcer = newBikeAnnouncer_.get()});
+  controladorLoja_->setMultiplayerOfferPresenter([this] {
+    if (!controladorJogo_) return false;
+    controladorJogo_->popUpOfferMultiplayer();
+    return true;
+  });
 }
 
 AppDelegate::~AppDelegate() {
@@ -105,6 +115,17 @@ AppDelegate::~AppDelegate() {
 
 std::filesystem::path AppDelegate::documentsFolder() const {
   return documents_.empty() ? platform::Paths::shared().documents() : documents_;
+  if (offerBikes_ && &OfferBikeManager::getInstance() == offerBikes_.get()) OfferBikeManager::setInstance(nullptr);
+}
+
+OfferBikeManager& AppDelegate::offerBikeManager() {
+  if (!offerBikes_) {
+    // The shop keeps no owned flags of the premium bikes yet: none is owned.
+    offerBikes_ = std::make_unique<OfferBikeManager>(defaults(), paidEdition_, [](const std::string&) { return false; },
+                                                     OfferBikeManager::Settings{});
+    OfferBikeManager::setInstance(offerBikes_.get());
+  }
+  return *offerBikes_;
 }
 
 platform::UserDefaults& AppDelegate::defaults() {

@@ -23,8 +23,8 @@
 #include "platform/input/Accelerometer.hpp"
 #include "shell/AppServices.hpp"
 #include "shop/ShopViewController.hpp"
-#include "shell/NetworkClock.hpp"
-#include "shell/OrbSecureUDID.hpp"
+#include "shell/support/NetworkClock.hpp"
+#include "shell/support/OrbSecureUDID.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/SaveFile.hpp"
@@ -36,6 +36,7 @@ namespace velkor {
 class GameViewController;
 class GiftCardStorage;
 class MainMenuViewController;
+class OfferBikeManager;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
@@ -132,6 +133,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
   // Long-lived objects and settings other subsystems read.
   ShopViewController& controladorLoja() { return *controladorLoja_; }
+  /// The failed-level bike offer of this edition, made on first use over the application's defaults.
+  OfferBikeManager& offerBikeManager();
   /// The one race screen; none while the program runs without screens (the race runner).
   GameViewController* controladorJogo() const { return controladorJogo_; }
   void setControladorJogo(GameViewController* screen) { controladorJogo_ = screen; }
@@ -171,6 +174,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void after(double seconds, std::function<void()> block);
   std::filesystem::path documentsFolder() const;
 
+  // Declared before the shop, which announces through it until the shop is gone.
+  std::unique_ptr<NewBikeAnnouncer> newBikeAnnouncer_;
   std::unique_ptr<ShopViewController> controladorLoja_;
   std::unique_ptr<AppServices> ownServices_;
   platform::RunLoop& mainLoop_;
@@ -196,6 +201,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   GameViewController* controladorJogo_ = nullptr;
   std::weak_ptr<MainMenuViewController> controladorMainMenu_;
   std::unique_ptr<GiftCardStorage> giftCards_;
+  std::unique_ptr<OfferBikeManager> offerBikes_;
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;

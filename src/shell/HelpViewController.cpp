@@ -1,7 +1,7 @@
 #include "shell/HelpViewController.hpp"
 
 #include "multiplayer/data/AmazonClientManager.hpp"
-#include "shell/DVXAlertView.hpp"
+#include "shell/support/DVXAlertView.hpp"
 
 namespace velkor {
 

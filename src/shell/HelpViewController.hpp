@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/system/Keychain.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 
 namespace velkor {
 

@@ -1,7 +1,7 @@
 #include "shell/LockedWorldPopUpViewController.hpp"
 
 #include "platform/ui/Image.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ui/ImageView.hpp"
-#include "shell/GenericPopUpViewController.hpp"
+#include "shell/base/GenericPopUpViewController.hpp"
 
 namespace velkor {
 

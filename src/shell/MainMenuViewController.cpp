@@ -3,10 +3,10 @@
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Image.hpp"
 #include "progress/Records.hpp"
-#include "shell/DVXAlertView.hpp"
+#include "shell/support/DVXAlertView.hpp"
 #include "shell/PlayMenuBViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 

@@ -9,7 +9,7 @@
 
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 
 namespace velkor {
 

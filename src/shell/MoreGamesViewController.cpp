@@ -1,7 +1,7 @@
 #include "shell/MoreGamesViewController.hpp"
 
-#include "shell/DVXAlertView.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/DVXAlertView.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 

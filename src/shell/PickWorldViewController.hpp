@@ -11,8 +11,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/ScrollView.hpp"
-#include "shell/BaseViewController.hpp"
-#include "shell/CustomPopUpDelegate.hpp"
+#include "shell/base/BaseViewController.hpp"
+#include "shell/support/CustomPopUpDelegate.hpp"
 
 namespace velkor {
 

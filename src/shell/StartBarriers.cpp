@@ -1,6 +1,6 @@
 #include "shell/StartBarriers.hpp"
 
-#include "shell/NSDateNtp.hpp"
+#include "shell/support/NSDateNtp.hpp"
 
 namespace velkor {
 

@@ -13,7 +13,7 @@
 #include "fest/model/TaskBarrier.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "shell/AppServices.hpp"
-#include "shell/NetworkClock.hpp"
+#include "shell/support/NetworkClock.hpp"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/MenuServices.hpp"
+#include "shell/base/MenuServices.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {

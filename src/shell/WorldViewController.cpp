@@ -5,8 +5,8 @@
 #include "platform/ui/Image.hpp"
 #include "race/GameLogic.hpp"
 #include "progress/Records.hpp"
-#include "shell/DVXAlertView.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/DVXAlertView.hpp"
+#include "shell/support/Utils.hpp"
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardStorage.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "raceflow/GameViewController.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 
 namespace velkor {
 
@@ -41,15 +41,15 @@ class WorldViewController : public BaseViewController, public RaceScreenTarget, 
   void menu() override;
   void next() override;
   void goBack();
-  void noAds();
+  void noAds() override;
   /// Lays the help overlay over the race screen; asked by the race after an early crash in the
   /// first world and by the first level's button.
   virtual void mostraHelp();
   int helpRequests() const { return helpRequests_; }
   /// The overlay's button: the overlay goes.
   void goFase1FromHelp();
-  void createBanners();
-  void destroyBanners();
+  void createBanners() override;
+  void destroyBanners() override;
   /// A banner's action writes the save file first, since the player may leave the game.
   bool bannerViewActionShouldBegin(platform::IAdBannerView* banner, bool willLeaveApplication) override;
   BannersManager* bannersManager() const { return bannersManager_.get(); }

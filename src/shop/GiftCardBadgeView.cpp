@@ -2,8 +2,8 @@
 
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
-#include "shell/BaseViewController.hpp"
-#include "shell/Utils.hpp"
+#include "shell/base/BaseViewController.hpp"
+#include "shell/support/Utils.hpp"
 #include "shop/GiftCardStorage.hpp"
 
 namespace velkor {

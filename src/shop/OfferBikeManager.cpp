@@ -5,7 +5,6 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/AppDelegate.hpp"
 
 namespace velkor {
 namespace {
@@ -34,13 +33,22 @@ OfferBikeManager::OfferBikeManager(platform::UserDefaults& defaults, bool paidEd
       consecutiveFailed_(defaults.dictionary(kConsecutiveKey)),
       finished_(defaults.dictionary(kFinishedKey)) {}
 
-OfferBikeManager& OfferBikeManager::getInstance() {
-  // The shop keeps no owned flags of the premium bikes yet: none is owned.
-  static auto* manager = new OfferBikeManager(platform::UserDefaults::standard(),
-                                              AppDelegate::sharedInstance().isPaidEdition(),
-                                              [](const std::string&) { return false; }, Settings{});
-  return *manager;
+namespace {
+OfferBikeManager*& installedManager() {
+  static OfferBikeManager* manager = nullptr;
+  return manager;
 }
+}  // namespace
+
+OfferBikeManager& OfferBikeManager::getInstance() {
+  if (OfferBikeManager* manager = installedManager()) return *manager;
+  // The shop keeps no owned flags of the premium bikes yet: none is owned.
+  static OfferBikeManager freeEdition(platform::UserDefaults::standard(), false,
+                                      [](const std::string&) { return false; }, Settings{});
+  return freeEdition;
+}
+
+void OfferBikeManager::setInstance(OfferBikeManager* manager) { installedManager() = manager; }
 
 std::string OfferBikeManager::levelKey(int level, int world) {
   char key[32];

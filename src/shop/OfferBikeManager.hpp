@@ -26,7 +26,11 @@ class OfferBikeManager {
   using Owns = std::function<bool(const std::string& productSuffix)>;
 
   OfferBikeManager(platform::UserDefaults& defaults, bool paidEdition, Owns owns, Settings settings);
+  /// The application's manager, once the application has made it; before that (and in a program
+  /// without the application) a free-edition manager over the standard defaults.
   static OfferBikeManager& getInstance();
+  /// Makes `manager` the one getInstance answers (none: back to the free-edition one).
+  static void setInstance(OfferBikeManager* manager);
 
   void failedLevel(int level, int world);
   void finishedLevel(int level, int world);

@@ -5,7 +5,6 @@
 #include "platform/ui/Label.hpp"
 #include "race/RaceState.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/AppDelegate.hpp"
 #include "shop/OfferBikeDelegate.hpp"
 
 namespace velkor {
@@ -26,7 +25,7 @@ OfferBikeViewController::OfferBikeViewController(Purchase purchase) : purchase_(
 void OfferBikeViewController::addOfferToView(View& host, const std::string& bikeToOfferId, OfferBikeDelegate* delegate) {
   delegate_ = delegate;
   bikeToOfferId_ = bikeToOfferId;
-  const bool paid = AppDelegate::sharedInstance().isPaidEdition();
+  const bool paid = paidEdition_;
   banner_ = View::make();
   banner_->setBounds({0, 0, kWidth, kHeight});
   banner_->setBackgroundColor(Color::rgba(1, 0.93f, 0.75f, 0.95f));

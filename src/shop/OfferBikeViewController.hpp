@@ -23,6 +23,8 @@ class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeVie
   using Purchase = std::function<void(const std::string& productId, std::function<void(bool bought)> done)>;
 
   explicit OfferBikeViewController(Purchase purchase = {});
+  /// The paid edition's offer names its own product; the free edition's by default.
+  void setPaidEdition(bool paid) { paidEdition_ = paid; }
 
   void addOfferToView(platform::ui::View& host, const std::string& bikeToOfferId, OfferBikeDelegate* delegate);
   /// Animated, it fades out over 1 s before leaving its host; otherwise it leaves at once.
@@ -40,6 +42,7 @@ class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeVie
  private:
   void sendEvent(const std::string& step) const;
   Purchase purchase_;
+  bool paidEdition_ = false;
   OfferBikeDelegate* delegate_ = nullptr;
   std::string bikeToOfferId_;
   std::shared_ptr<platform::ui::View> banner_;

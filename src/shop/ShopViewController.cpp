@@ -4,10 +4,7 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "raceflow/GameViewController.hpp"
-#include "raceflow/NewBikeAnimationViewController.hpp"
-#include "shell/AppDelegate.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 #include "shop/AchievementGroupBike.hpp"
 
 namespace velkor {
@@ -112,14 +109,7 @@ std::string ShopViewController::getOfferToShow() const {
 bool ShopViewController::showClearedLevelOffers() {
   const std::string o = getOfferToShow();
   if (o == "multiplayer_offer") {
-    if (multiplayerOffer_) {
-      multiplayerOffer_();
-      return true;
-    }
-    GameViewController* screen = AppDelegate::sharedInstance().controladorJogo();
-    if (!screen) return false;
-    screen->popUpOfferMultiplayer();
-    return true;
+    return multiplayerOffer_ && multiplayerOffer_();
   }
   // The bike offers are not sold yet: the point is passed by rather than held, so the counter
   // goes on to the offers that exist.
@@ -151,11 +141,10 @@ void ShopViewController::announceCompletedGroup(const std::string& groupId) {
 
 void ShopViewController::callBikeUnlockAnimation(std::shared_ptr<platform::ui::Image> image, const std::string& title,
                                                  const std::string& identifier) {
-  auto screen = std::make_shared<NewBikeAnimationViewController>();
-  screen->setWindow(announce_.window);
-  screen->setAchievementsManager(announce_.achievements);
+  if (!announce_.announcer) return;
   isDoingAnimation_ = true;
-  screen->showNewBike(std::move(image), title, identifier, this);
+  announce_.announcer->announceNewBike(std::move(image), title, identifier, announce_.window, announce_.achievements,
+                                       *this);
 }
 
 void ShopViewController::shouldUseItem(const std::string& groupId, bool use) {

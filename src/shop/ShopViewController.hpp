@@ -19,7 +19,8 @@
 #include "platform/ui/Window.hpp"
 #include "progress/AchievementMediator.hpp"
 #include "progress/ShopCounters.hpp"
-#include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
+#include "shop/NewBikeAnnouncer.hpp"
+#include "shop/NewBikeUnlockAnimationDelegate.hpp"
 
 namespace velkor {
 
@@ -59,8 +60,9 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   bool hasOfferToShow() const { return !getOfferToShow().empty(); }
   int levelsPlayed() const { return levelsPlayed_; }
   int gameOvers() const { return gameOvers_; }
-  /// Shows the race screen's multiplayer offer; none: the race screen of the run shows it.
-  void setMultiplayerOfferPresenter(std::function<void()> presenter) { multiplayerOffer_ = std::move(presenter); }
+  /// Shows the race screen's multiplayer offer and answers whether it could; the application
+  /// hands in its race screen's. None: no offer is shown.
+  void setMultiplayerOfferPresenter(std::function<bool()> presenter) { multiplayerOffer_ = std::move(presenter); }
 
   /// Grants and announces the bike a completed group earns; while an announcement is on screen
   /// the group waits in the queue.
@@ -80,12 +82,14 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   /// The group whose card the shop screen scrolls to when it is next shown.
   const std::string& pendingAnimationToItemWithAchievementGroupId() const { return pendingAnimationToItem_; }
 
-  /// What the announcements reach: the window, the achievements whose unlock counts grow and the
-  /// centre the shop request is posted to. The application's own unless a test hands others.
+  /// What the announcements reach: the window, the achievements whose unlock counts grow, the
+  /// centre the shop request is posted to (the application's own where none is handed) and the
+  /// announcer that shows the new-bike screen (none: bikes are granted without an announcement).
   struct AnnouncementCollaborators {
     platform::ui::Window* window = nullptr;
     AchievementsManager* achievements = nullptr;
     platform::NotificationCenter* center = nullptr;
+    NewBikeAnnouncer* announcer = nullptr;
   };
   void setAnnouncementCollaborators(const AnnouncementCollaborators& c) { announce_ = c; }
 
@@ -125,7 +129,7 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   int estoqueDeRetry_ = 3;
   int levelsPlayed_ = 0;
   int gameOvers_ = 0;
-  std::function<void()> multiplayerOffer_;
+  std::function<bool()> multiplayerOffer_;
   platform::PlistValue::Array saved_;
   bool isDoingAnimation_ = false;
   std::deque<std::string> pendingAnimationList_;

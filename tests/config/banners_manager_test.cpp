@@ -7,7 +7,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 namespace {

@@ -7,7 +7,7 @@
 #include "race/GameLogic.hpp"
 #include "race/RaceState.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor::testing {
 

@@ -6,7 +6,7 @@
 #include "raceflow/NewBikeAnimationViewController.hpp"
 #include "progress/Records.hpp"
 #include "raceflow/screen/NewBikeTestSupport.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor::test {
@@ -14,9 +14,10 @@ namespace {
 
 struct ShopTest : NewBikeTest {
   platform::NotificationCenter center;
+  NewBikeScreenAnnouncer announcer;
   ShopViewController shop;
   ShopTest() {
-    shop.setAnnouncementCollaborators({ui.window.get(), &achievements, &center});
+    shop.setAnnouncementCollaborators({ui.window.get(), &achievements, &center, &announcer});
     achievements.setCompletedAchievementGroupDelegate(&shop);
   }
   AchievementGroup& group(const std::string& id) { return *achievements.getAchievementGroup(id); }

@@ -1,4 +1,4 @@
-#include "shell/NSStringConversion.hpp"
+#include "shell/support/NSStringConversion.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelExporter.hpp"
 #include "userlevels/LevelImporter.hpp"

@@ -17,7 +17,7 @@
 #include "race/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor::racetool {
 

@@ -23,7 +23,7 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelImporter.hpp"
 #include "userlevels/MyTracksManager.hpp"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system/Keychain.hpp"
-#include "shell/DVXKeyChainWrapper.hpp"
+#include "shell/support/DVXKeyChainWrapper.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {

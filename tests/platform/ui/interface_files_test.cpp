@@ -5,15 +5,14 @@
 #include "UITestSupport.hpp"
 #include "platform/ui/DemoViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
-#include "shell/MenuServices.hpp"
+#include "shell/MenuScreens.hpp"
 #include "support/TempDir.hpp"
 
 using namespace velkor::platform::ui;
 
 TEST(InterfaceFiles, EveryFileInTheTreeBindsToItsOwner) {
   velkor::test::UITest ui;
-  // The menus' screens register their classes with the menus' services.
-  velkor::MenuServices::shared();
+  velkor::registerMenuScreens();
   auto files = InterfaceLoader::allFiles();
   ASSERT_FALSE(files.empty());
   for (const auto& file : files) {

@@ -21,9 +21,9 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/OrbSecureUDID.hpp"
+#include "shell/support/OrbSecureUDID.hpp"
 #include "shell/PlayMenuViewController.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/MyTracksManager.hpp"
@@ -160,7 +160,10 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
 
 TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFirst) {
   int offers = 0;
-  shop().setMultiplayerOfferPresenter([&] { ++offers; });
+  shop().setMultiplayerOfferPresenter([&] {
+    ++offers;
+    return true;
+  });
   for (int i = 0; i < 34; ++i) shop().clearedFase(1, 1, true);
   RaceState& s = raceState();
   s.level = 1;

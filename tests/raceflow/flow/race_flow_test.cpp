@@ -18,7 +18,7 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/LevelData.hpp"

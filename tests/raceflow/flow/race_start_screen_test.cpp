@@ -11,7 +11,7 @@
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 namespace {

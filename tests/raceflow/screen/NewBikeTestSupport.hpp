@@ -12,7 +12,7 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "raceflow/NewBikeUnlockAnimationDelegate.hpp"
+#include "shop/NewBikeUnlockAnimationDelegate.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor::test {

@@ -5,7 +5,7 @@
 #include "RaceScreenTestSupport.hpp"
 #include "platform/ui/AlertController.hpp"
 #include "race/GameLogic.hpp"
-#include "shell/PauseViewController.hpp"
+#include "raceflow/PauseViewController.hpp"
 
 namespace velkor::test {
 namespace {

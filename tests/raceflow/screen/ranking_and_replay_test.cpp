@@ -7,7 +7,7 @@
 #include "progress/DadosCorrida.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/PauseViewController.hpp"
+#include "raceflow/PauseViewController.hpp"
 
 namespace velkor::test {
 namespace {

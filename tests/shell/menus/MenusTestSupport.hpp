@@ -7,7 +7,7 @@
 
 #include "../../platform/ui/UITestSupport.hpp"
 #include "progress/Records.hpp"
-#include "shell/MenuServices.hpp"
+#include "shell/base/MenuServices.hpp"
 
 namespace velkor::test {
 

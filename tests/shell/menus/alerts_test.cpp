@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenusTestSupport.hpp"
-#include "shell/DVXAlertView.hpp"
+#include "shell/support/DVXAlertView.hpp"
 
 using namespace velkor;
 using platform::ui::AlertController;

@@ -4,7 +4,7 @@
 #include "platform/ui/AlertController.hpp"
 #include "shell/LockedWorldPopUpViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/MultiPurposePopUpViewController.hpp"
+#include "shell/base/MultiPurposePopUpViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/NSDateMissingFunctions.hpp"
-#include "shell/NSNumberOrdinalize.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/NSDateMissingFunctions.hpp"
+#include "shell/support/NSNumberOrdinalize.hpp"
+#include "shell/support/Utils.hpp"
 
 using velkor::NSDateMissingFunctions;
 using velkor::NSNumberOrdinalize;

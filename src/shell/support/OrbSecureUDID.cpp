@@ -1,4 +1,4 @@
-#include "shell/OrbSecureUDID.hpp"
+#include "shell/support/OrbSecureUDID.hpp"
 
 #include <fstream>
 #include <sstream>

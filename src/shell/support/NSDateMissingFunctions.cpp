@@ -1,4 +1,4 @@
-#include "shell/NSDateMissingFunctions.hpp"
+#include "shell/support/NSDateMissingFunctions.hpp"
 
 namespace velkor {
 

@@ -1,6 +1,6 @@
-#include "shell/NetworkClock.hpp"
+#include "shell/support/NetworkClock.hpp"
 
-#include "shell/ProcessClock.hpp"
+#include "shell/support/ProcessClock.hpp"
 
 namespace velkor {
 namespace {

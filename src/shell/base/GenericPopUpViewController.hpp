@@ -9,8 +9,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Window.hpp"
-#include "shell/BaseViewController.hpp"
-#include "shell/CustomPopUpDelegate.hpp"
+#include "shell/base/BaseViewController.hpp"
+#include "shell/support/CustomPopUpDelegate.hpp"
 
 namespace velkor {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MenusTestSupport.hpp"
+#include "shell/menus/MenusTestSupport.hpp"
 #include "platform/ui/AlertController.hpp"
-#include "shell/PauseViewController.hpp"
+#include "raceflow/PauseViewController.hpp"
 
 using namespace velkor;
 

@@ -1,12 +1,12 @@
-#include "shell/PauseViewController.hpp"
+#include "raceflow/PauseViewController.hpp"
 
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Font.hpp"
 #include "race/GameLogic.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/Records.hpp"
-#include "shell/DVXAlertView.hpp"
-#include "shell/Utils.hpp"
+#include "shell/support/DVXAlertView.hpp"
+#include "shell/support/Utils.hpp"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "shell/DVXAlertView.hpp"
+#include "shell/support/DVXAlertView.hpp"
 
 namespace velkor {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/NSDateNtp.hpp"
-#include "shell/NetworkClock.hpp"
+#include "shell/support/NSDateNtp.hpp"
+#include "shell/support/NetworkClock.hpp"
 
 namespace velkor {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/Utils.hpp"
+#include "shell/support/Utils.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "config/BannersManager.hpp"
-#include "shell/MenuServices.hpp"
+#include "shell/base/MenuServices.hpp"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "shell/NetworkTimeSource.hpp"
+#include "shell/support/NetworkTimeSource.hpp"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "shell/NSStringConversion.hpp"
+#include "shell/support/NSStringConversion.hpp"
 
 #include <gtest/gtest.h>
 

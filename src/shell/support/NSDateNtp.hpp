@@ -1,7 +1,7 @@
 // Dates (seconds since the reference date) compared with the network-corrected now.
 #pragma once
 
-#include "shell/NetworkClock.hpp"
+#include "shell/support/NetworkClock.hpp"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "shell/OrbFileSaver.hpp"
+#include "shell/support/OrbFileSaver.hpp"
 
 #include <exception>
 

@@ -10,7 +10,7 @@
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/SerialQueue.hpp"
-#include "shell/NetworkTimeSource.hpp"
+#include "shell/support/NetworkTimeSource.hpp"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "shell/MultiPurposePopUpViewController.hpp"
+#include "shell/base/MultiPurposePopUpViewController.hpp"
 
 #include <algorithm>
 #include <cctype>

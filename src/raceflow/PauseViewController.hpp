@@ -14,7 +14,7 @@
 #include "platform/ads/IAdBannerView.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/BaseViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 
 namespace velkor {
 

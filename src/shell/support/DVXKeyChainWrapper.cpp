@@ -1,4 +1,4 @@
-#include "shell/DVXKeyChainWrapper.hpp"
+#include "shell/support/DVXKeyChainWrapper.hpp"
 
 namespace velkor {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/ui/AlertController.hpp"
-#include "shell/DVXAction.hpp"
+#include "shell/support/DVXAction.hpp"
 
 namespace velkor {
 

@@ -4,9 +4,9 @@
 #include "platform/crypto/Digest.hpp"
 #include "platform/crypto/Hex.hpp"
 #include "platform/foundation/KeyedArchiver.hpp"
-#include "shell/NSDataConversion.hpp"
-#include "shell/NSStringConversion.hpp"
-#include "shell/OrbFileSaver.hpp"
+#include "shell/support/NSDataConversion.hpp"
+#include "shell/support/NSStringConversion.hpp"
+#include "shell/support/OrbFileSaver.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {

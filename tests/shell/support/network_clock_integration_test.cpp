@@ -1,7 +1,7 @@
 // The network clock measured against a real time server on loopback.
 #include <gtest/gtest.h>
 
-#include "shell/NetworkClock.hpp"
+#include "shell/support/NetworkClock.hpp"
 #include "support/LocalServer.hpp"
 
 namespace velkor {

@@ -1,4 +1,4 @@
-#include "shell/NSNumberOrdinalize.hpp"
+#include "shell/support/NSNumberOrdinalize.hpp"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "shell/GenericPopUpViewController.hpp"
+#include "shell/base/GenericPopUpViewController.hpp"
 
 #include <algorithm>
 #include <cctype>

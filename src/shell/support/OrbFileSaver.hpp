@@ -14,7 +14,7 @@
 #include "platform/foundation/KeyedUnarchiver.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "shell/OrbSecureUDID.hpp"
+#include "shell/support/OrbSecureUDID.hpp"
 
 namespace velkor {
 
