@@ -2,7 +2,8 @@
 
 # velkor_test_folder(DIR): every *_test.cpp under tests/DIR becomes part of one test program per
 # label. File names choose the label: *_integration_test.cpp (local servers), *_render_test.cpp
-# (offscreen GL), anything else is a unit test.
+# (offscreen GL), anything else is a unit test. Each program links only the room DIR mirrors, the
+# test helpers its label needs, and the extra rooms tests/CMakeLists.txt names for DIR.
 function(velkor_test_folder dir)
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp")
   string(REPLACE "/" "_" _name "${dir}")
@@ -24,10 +25,29 @@ function(velkor_test_folder dir)
       set(_target "test_${_name}_${_label}")
       add_executable(${_target} ${_files})
       target_link_libraries(${_target} PRIVATE velkor_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-      # The program's own parts (options, frame loop, scripted runs) are a library of app/.
+      if(_label STREQUAL "render")
+        target_link_libraries(${_target} PRIVATE velkor_test_support_gl)
+      elseif(_label STREQUAL "integration")
+        target_link_libraries(${_target} PRIVATE velkor_test_support_servers)
+      endif()
+      # A folder's tests link the room they mirror (tests/race/levels -> race), and the rooms
+      # VELKOR_TEST_EXTRA_ROOMS_<folder> names. The program's own parts (options, frame loop,
+      # scripted runs) are a library of app/.
       if(dir MATCHES "^app" AND TARGET velkor_app)
         target_link_libraries(${_target} PRIVATE velkor_app)
         add_dependencies(${_target} velkor)
+      else()
+        set(_mirrored "")
+        foreach(_room IN LISTS VELKOR_ROOMS)
+          if(dir STREQUAL _room OR dir MATCHES "^${_room}/")
+            string(LENGTH "${_room}" _len)
+            string(LENGTH "${_mirrored}" _best)
+            if(_len GREATER _best)
+              set(_mirrored "${_room}")
+            endif()
+          endif()
+        endforeach()
+        velkor_link_rooms(${_target} PRIVATE ${_mirrored} ${VELKOR_TEST_EXTRA_ROOMS_${_name}})
       endif()
       # Every test runs under `cmake -E env` with these variables. (A list given as the ENVIRONMENT
       # property of gtest_discover_tests is split into separate properties, so only its first
