@@ -1,5 +1,6 @@
 # Every library the project links, found once for all targets.
 find_package(Threads REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 find_package(nlohmann_json 3 REQUIRED)
