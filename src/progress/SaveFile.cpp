@@ -1,6 +1,7 @@
 #include "progress/SaveFile.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
 #include "platform/foundation/PropertyList.hpp"
@@ -65,12 +66,33 @@ PlistValue::Array SaveFile::buildArray(const PlistValue::Array& progress, const 
 }
 
 void SaveFile::write(PlistValue::Array array) {
-  queue_.async([this, value = PlistValue(std::move(array))] {
-    // Failures leave the previous copy in place; the next save tries again.
-    if (platform::PropertyList::writeFile(filePath(), value, platform::PropertyList::Format::Xml)) {
-      platform::PropertyList::writeFile(filePathBackup(), value, platform::PropertyList::Format::Xml);
-    }
-  });
+  queue_.async([this, value = PlistValue(std::move(array))] { writeNow(value); });
+}
+
+platform::Result<void> SaveFile::writeNow(const PlistValue& value) {
+  // A failed copy keeps its previous contents; the other copy still gets this save, so one of
+  // the two always holds the newest progress that could be written, and the next save tries
+  // the failed one again.
+  std::optional<platform::Error> first;
+  for (const fs::path& copy : {filePath(), filePathBackup()}) {
+    const auto written = platform::PropertyList::writeFile(copy, value, platform::PropertyList::Format::Xml);
+    if (written) continue;
+    platform::Error error = written.error();
+    if (error.where.empty()) error.where = copy.string();
+    std::fprintf(stderr, "save file: cannot write %s\n", error.describe().c_str());
+    if (!first) first = std::move(error);
+  }
+  {
+    std::lock_guard lock(errorMutex_);
+    lastError_ = first;
+  }
+  if (first) return *first;
+  return {};
+}
+
+std::optional<platform::Error> SaveFile::lastWriteError() const {
+  std::lock_guard lock(errorMutex_);
+  return lastError_;
 }
 
 void SaveFile::flush() {
@@ -91,7 +113,7 @@ std::optional<PlistValue::Array> SaveFile::getDataFromFile() const {
   return std::nullopt;
 }
 
-void SaveFile::restore(const std::optional<PlistValue::Array>& data, SaveSettings& s, AppServices& services,
+void SaveFile::restore(const std::optional<PlistValue::Array>& data, SaveSettings& s, SaveFileServices& services,
                        bool paidEdition) {
   const PlistValue::Array empty;
   const PlistValue::Array& a = data ? *data : empty;
@@ -106,12 +128,12 @@ void SaveFile::restore(const std::optional<PlistValue::Array>& data, SaveSetting
     s.useChaoSolido = paidEdition;
   };
   if (n == 0) {
-    services.call(ShellCall::OneTimeEventsHasRecords, false);
+    services.hasRecordsInformation(false);
     services.resetRecords();
     defaultsForOldFiles();
     return;
   }
-  services.call(ShellCall::OneTimeEventsHasRecords, true);
+  services.hasRecordsInformation(true);
   services.iniciaRecords(a[0].arrayValue());
   if (n < 3) {
     defaultsForOldFiles();

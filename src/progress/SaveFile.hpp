@@ -1,21 +1,45 @@
 // The save file of progress and settings: a ten-entry property-list array written whole to a
 // main copy (rididudo.plist) and then a backup copy (rididudoBAK.plist) in the documents folder.
 // Writes run on one serial queue in call order and each copy is replaced atomically, so a later
-// save is never overwritten by an earlier one and a crash leaves whole files. Reading falls back
+// save is never overwritten by an earlier one and a crash leaves whole files. A copy that cannot
+// be written is reported on stderr (path and reason) and the other copy is still written; every
+// save writes the whole array, so the next one tries the failed copy again. Reading falls back
 // on the backup and accepts every shorter array of older releases, filling defaults.
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/PlistValue.hpp"
+#include "platform/foundation/Result.hpp"
 #include "platform/foundation/SerialQueue.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "shell/AppServices.hpp"
 #include "progress/SaveSettings.hpp"
 
 namespace velkor {
+
+/// What the save file reads from and restores into besides the settings: the progress records,
+/// the once-per-level events' saved-progress flag and the two sound volumes. The application
+/// implements it over its subsystems.
+class SaveFileServices {
+ public:
+  virtual ~SaveFileServices() = default;
+
+  /// `Records.serialize`
+  virtual platform::PlistValue::Array serializeRecords() = 0;
+  /// `Records.inicia:`
+  virtual void iniciaRecords(const platform::PlistValue::Array& progress) = 0;
+  /// `Records.reset`
+  virtual void resetRecords() = 0;
+  /// `OneTimeStartFinishLevelEventManager.hasRecordsInformation:`
+  virtual void hasRecordsInformation(bool hasRecords) = 0;
+  virtual float soundMusicVolume() = 0;
+  virtual float soundFXVolume() = 0;
+  virtual void setSoundMusicVolumeController(float volume) = 0;
+  virtual void setSoundFXVolumeController(float volume) = 0;
+};
 
 class SaveFile {
  public:
@@ -38,6 +62,11 @@ class SaveFile {
                                                 const SaveSettings& settings, float musicVolume, float fxVolume);
   /// Queues the array for writing, main copy then backup. Returns at once.
   void write(platform::PlistValue::Array array);
+  /// Writes the array now, main copy then backup; a copy that fails is reported on stderr and
+  /// does not stop the other. Answers the first failure (its path and reason).
+  platform::Result<void> writeNow(const platform::PlistValue& value);
+  /// The failure of the last write that finished, or none when it wrote both copies.
+  std::optional<platform::Error> lastWriteError() const;
   /// Waits until every queued write has finished.
   void flush();
 
@@ -51,7 +80,7 @@ class SaveFile {
   /// as it has; a missing array counts as none. Entries of the wrong type take the value a
   /// missing entry would. The volumes go to the audio controller through services.
   static void restore(const std::optional<platform::PlistValue::Array>& data, SaveSettings& settings,
-                      AppServices& services, bool paidEdition);
+                      SaveFileServices& services, bool paidEdition);
 
   /// The install date (seconds since the reference date) from the user defaults, or the
   /// retention manager's, or none.
@@ -61,6 +90,8 @@ class SaveFile {
 
  private:
   std::filesystem::path documents_;
+  mutable std::mutex errorMutex_;
+  std::optional<platform::Error> lastError_;
   platform::SerialQueue queue_{"velkor.savefile"};
 };
 

@@ -47,7 +47,7 @@ RaceFlowServices RaceFlowServices::padrao() {
     auto* title = window ? dynamic_cast<MainMenuViewController*>(window->rootViewController()) : nullptr;
     return title ? title->controladorPlayMenu.get() : nullptr;
   };
-  s.saveRecords = [] { AppDelegate::sharedInstance().saveRecords(); };
+  s.saveRecords = [] { AppDelegate::sharedInstance().progressStore().saveRecords(); };
   s.runLater = [](double seconds, std::function<void()> block) {
     platform::DispatchQueue::main().after(seconds, std::move(block));
   };

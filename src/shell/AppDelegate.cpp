@@ -68,6 +68,7 @@ AppDelegate::AppDelegate(Context c)
       vendorIdentifier_(std::move(c.vendorIdentifier)),
       fallbackIdentifier_(std::move(c.fallbackIdentifier)),
       barriers_(services_, [this](ShellCall sc, bool flag) { call(sc, flag); }, c.mainLoop.queue(), clock_, [this] { return timeInstalledApp(); }),
+      progress_(documents_, services_, settings_),
       accelerometer_(c.accelerometer),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);
@@ -99,7 +100,7 @@ AppDelegate::~AppDelegate() {
   notifications_.removeObserver(this);
   // Measurements still queued report into this object; let them finish first.
   clock_.backgroundNTPQueue().sync([] {});
-  if (saveFile_) saveFile_->flush();
+  progress_.flush();
   NetworkClock::setShared(nullptr);
   // A delegate made while another lives (tests) hands the shared ones back when it goes; one
   // installed by somebody else since stays.
@@ -133,12 +134,6 @@ platform::UserDefaults& AppDelegate::defaults() {
   return *defaults_;
 }
 
-SaveFile& AppDelegate::saveFile() {
-  if (!saveFile_) {
-    saveFile_ = std::make_unique<SaveFile>(documentsFolder());
-  }
-  return *saveFile_;
-}
 
 OrbSecureUDID& AppDelegate::secureUDID() {
   if (!udid_) udid_ = std::make_unique<OrbSecureUDID>(defaults(), vendorIdentifier_, fallbackIdentifier_);
@@ -219,7 +214,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::initializeRecords() {
   step("initializeRecords");
   call(ShellCall::RecordsCreate);
-  hasRecords_ = true;
+  progress_.setHasRecords(true);
   load();
   step("records_load");
   barriers_.recordsLoaded();
@@ -380,14 +375,10 @@ void AppDelegate::accelerometer(platform::Accelerometer&, const platform::Accele
       {static_cast<float>(reading.x), static_cast<float>(reading.y), static_cast<float>(reading.z)});
 }
 
-void AppDelegate::saveRecords() {
-  if (!hasRecords_) return;
-  saveFile().write(SaveFile::buildArray(services_.serializeRecords(), settings_, services_.soundMusicVolume(),
-                                       services_.soundFXVolume()));
-}
+void AppDelegate::saveRecords() { progress_.saveRecords(); }
 
 void AppDelegate::load() {
-  if (hasRecords_) SaveFile::restore(saveFile().getDataFromFile(), settings_, services_, paidEdition_);
+  progress_.load(paidEdition_);
   call(ShellCall::SetupStoreKit);
 }
 

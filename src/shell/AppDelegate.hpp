@@ -27,6 +27,7 @@
 #include "shell/support/OrbSecureUDID.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BestRaceInformationManager.hpp"
+#include "progress/ProgressStore.hpp"
 #include "progress/SaveFile.hpp"
 #include "progress/SaveSettings.hpp"
 #include "shell/StartBarriers.hpp"
@@ -109,10 +110,12 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool getShowBestTimeGhost();
   SaveSettings& settings() { return settings_; }
   /// Made on first use, so a delegate that never starts (the race runner) touches no files.
-  SaveFile& saveFile();
+  SaveFile& saveFile() { return progress_.saveFile(); }
+  /// The progress's way to the disk, which the menus and the race end are handed.
+  ProgressStore& progressStore() { return progress_; }
   platform::UserDefaults& defaults();
   /// `recordsJogo` exists (from the deferred start on).
-  bool hasRecords() const { return hasRecords_; }
+  bool hasRecords() const { return progress_.hasRecords(); }
   /// The progress records (from the deferred start on, where the records subsystem is wired).
   Records* recordsJogo() { return services_.recordsJogo(); }
   /// The application's achievements and best-race store, which their shared accessors answer
@@ -188,7 +191,6 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::function<void(std::string_view)> trace_;
 
   NetworkClock clock_;
-  std::unique_ptr<SaveFile> saveFile_;
   std::unique_ptr<AchievementsManager> achievements_;
   std::unique_ptr<BestRaceInformationManager> bestRaces_;
   AchievementsManager* previousAchievements_ = nullptr;
@@ -198,6 +200,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::unique_ptr<OrbSecureUDID> udid_;
   StartBarriers barriers_;
   SaveSettings settings_;
+  ProgressStore progress_;
   GameViewController* controladorJogo_ = nullptr;
   std::weak_ptr<MainMenuViewController> controladorMainMenu_;
   std::unique_ptr<GiftCardStorage> giftCards_;
@@ -205,7 +208,6 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;
-  bool hasRecords_ = false;
   bool appReady_ = false;
   int fileSaverAttempts_ = 0;
   double tempoDeInicioDaSessao_ = 0;

@@ -12,6 +12,7 @@
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/PlistValue.hpp"
+#include "progress/SaveFile.hpp"
 
 namespace velkor {
 
@@ -120,9 +121,9 @@ struct Accel {
   float x = 0, y = 0, z = 0;
 };
 
-class AppServices {
+class AppServices : public SaveFileServices {
  public:
-  virtual ~AppServices() = default;
+  ~AppServices() override = default;
 
   /// One call into another subsystem. `flag` carries the call's one boolean argument where it
   /// has one (the first-session flag, the login result).
@@ -157,15 +158,17 @@ class AppServices {
   /// `recordsJogo`, once made by the deferred start; none while only the stand-in keeps progress.
   virtual Records* recordsJogo() { return nullptr; }
   /// `Records.serialize`
-  virtual platform::PlistValue::Array serializeRecords() { return records_; }
+  platform::PlistValue::Array serializeRecords() override { return records_; }
   /// `Records.inicia:`
-  virtual void iniciaRecords(const platform::PlistValue::Array& progress) { records_ = progress; }
+  void iniciaRecords(const platform::PlistValue::Array& progress) override { records_ = progress; }
   /// `Records.reset`
-  virtual void resetRecords() { records_.clear(); }
-  virtual float soundMusicVolume() { return musicVolume_; }
-  virtual float soundFXVolume() { return fxVolume_; }
-  virtual void setSoundMusicVolumeController(float volume) { musicVolume_ = volume; }
-  virtual void setSoundFXVolumeController(float volume) { fxVolume_ = volume; }
+  void resetRecords() override { records_.clear(); }
+  /// The call `OneTimeEventsHasRecords` with the flag.
+  void hasRecordsInformation(bool hasRecords) override { call(ShellCall::OneTimeEventsHasRecords, hasRecords); }
+  float soundMusicVolume() override { return musicVolume_; }
+  float soundFXVolume() override { return fxVolume_; }
+  void setSoundMusicVolumeController(float volume) override { musicVolume_ = volume; }
+  void setSoundFXVolumeController(float volume) override { fxVolume_ = volume; }
 
  private:
   platform::PlistValue::Array records_;

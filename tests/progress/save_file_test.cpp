@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/PropertyList.hpp"
-#include "shell/RecordingServices.hpp"
+#include "progress/ProgressStore.hpp"
 #include "progress/SaveFile.hpp"
 #include "support/TempDir.hpp"
 
@@ -14,6 +14,44 @@ namespace {
 
 using platform::PlistValue;
 namespace fs = std::filesystem;
+
+// The records and the volumes a restore hands over, and the calls it made, by name.
+class RecordingState final : public SaveFileServices {
+ public:
+  PlistValue::Array serializeRecords() override { return records; }
+  void iniciaRecords(const PlistValue::Array& progress) override {
+    calls.push_back("Records.inicia:");
+    records = progress;
+  }
+  void resetRecords() override {
+    calls.push_back("Records.reset");
+    records.clear();
+  }
+  void hasRecordsInformation(bool has) override {
+    calls.push_back(std::string("OneTimeStartFinishLevelEventManager.hasRecordsInformation:") + (has ? " YES" : ""));
+  }
+  float soundMusicVolume() override { return music; }
+  float soundFXVolume() override { return fx; }
+  void setSoundMusicVolumeController(float v) override {
+    musicSet = true;
+    music = v;
+  }
+  void setSoundFXVolumeController(float v) override {
+    fxSet = true;
+    fx = v;
+  }
+  bool called(const std::string& name) const {
+    for (const auto& c : calls) {
+      if (c.rfind(name, 0) == 0) return true;
+    }
+    return false;
+  }
+
+  std::vector<std::string> calls;
+  PlistValue::Array records;
+  float music = 1.0f, fx = 1.0f;
+  bool musicSet = false, fxSet = false;
+};
 
 PlistValue::Array progress(int marker) { return {PlistValue(marker), PlistValue("progress")}; }
 
@@ -50,7 +88,7 @@ TEST(SaveFileRestore, EveryArrayLengthOfOlderReleases) {
     file.resize(e.n);
     SaveSettings s;
     s.extraPrecision = true;
-    test::RecordingServices services;
+    RecordingState services;
     services.setSoundMusicVolumeController(0.7f);
     services.setSoundFXVolumeController(0.7f);
     services.musicSet = services.fxSet = false;
@@ -82,7 +120,7 @@ TEST(SaveFileRestore, SolidGroundDefaultFollowsTheEdition) {
       PlistValue::Array file = fullFile();
       file.resize(n);
       SaveSettings s;
-      test::RecordingServices services;
+      RecordingState services;
       SaveFile::restore(file, s, services, paid);
       EXPECT_EQ(s.useChaoSolido, paid) << "entries " << n;
     }
@@ -99,7 +137,7 @@ TEST(SaveFileRestore, EntriesOfTheWrongTypeTakeTheirDefaults) {
   file[9] = PlistValue(PlistValue::Date{3});
   SaveSettings s;
   s.extraPrecision = false;
-  test::RecordingServices services;
+  RecordingState services;
   SaveFile::restore(file, s, services, true);
   EXPECT_TRUE(s.playMusic);
   EXPECT_FALSE(s.playSoundEffects);
@@ -187,7 +225,7 @@ TEST_F(SaveFileOnDisk, WrittenSettingsReadBackAsTheyWere) {
   save.write(SaveFile::buildArray(progress(5), s, 0.3f, 0.6f));
   save.flush();
   SaveSettings back;
-  test::RecordingServices services;
+  RecordingState services;
   SaveFile::restore(save.getDataFromFile(), back, services, false);
   EXPECT_EQ(back.playMusic, s.playMusic);
   EXPECT_EQ(back.playSoundEffects, s.playSoundEffects);
@@ -199,6 +237,71 @@ TEST_F(SaveFileOnDisk, WrittenSettingsReadBackAsTheyWere) {
   EXPECT_EQ(services.soundMusicVolume(), 0.3f);
   EXPECT_EQ(services.soundFXVolume(), 0.6f);
   EXPECT_EQ(services.serializeRecords(), progress(5));
+}
+
+// A folder where a copy should be makes its write fail whatever the user's rights.
+TEST_F(SaveFileOnDisk, ACopyThatCannotBeWrittenIsReportedTheOtherIsWrittenAndTheNextSaveRetries) {
+  for (const bool blockMain : {true, false}) {
+    SCOPED_TRACE(blockMain ? "main copy blocked" : "backup copy blocked");
+    fs::remove_all(dir / "Documents");
+    const fs::path blocked = blockMain ? save.filePath() : save.filePathBackup();
+    const fs::path other = blockMain ? save.filePathBackup() : save.filePath();
+    fs::create_directories(blocked / "inside");
+
+    ::testing::internal::CaptureStderr();
+    const auto written = save.writeNow(PlistValue(SaveFile::buildArray(progress(1), SaveSettings{}, 1, 1)));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().where, blocked.string());
+    EXPECT_FALSE(written.error().message.empty());
+    EXPECT_NE(log.find(blocked.string()), std::string::npos) << log;
+    EXPECT_NE(log.find(written.error().message), std::string::npos) << "the reason is logged: " << log;
+    ASSERT_TRUE(save.lastWriteError());
+    EXPECT_EQ(save.lastWriteError()->where, blocked.string());
+    const auto otherCopy = platform::PropertyList::readFile(other);
+    ASSERT_TRUE(otherCopy) << "the other copy is still written";
+    EXPECT_EQ(otherCopy->at(0).at(0).intValue(), 1);
+    EXPECT_EQ(save.getDataFromFile()->at(0).at(0).intValue(), 1) << "the progress reads back";
+
+    fs::remove_all(blocked);
+    save.write(SaveFile::buildArray(progress(2), SaveSettings{}, 1, 1));
+    save.flush();
+    EXPECT_FALSE(save.lastWriteError());
+    for (const fs::path& copy : {save.filePath(), save.filePathBackup()}) {
+      const auto read = platform::PropertyList::readFile(copy);
+      ASSERT_TRUE(read) << copy;
+      EXPECT_EQ(read->at(0).at(0).intValue(), 2) << copy << ": the next save writes both copies";
+    }
+  }
+}
+
+TEST(ProgressStoreSave, SavesOnlyOnceTheRecordsExistAndRestoresWhatItSaved) {
+  test::TempDir dir;
+  RecordingState state;
+  state.records = progress(3);
+  SaveSettings settings;
+  ProgressStore store(dir / "Documents", state, settings);
+  store.saveRecords();
+  store.flush();
+  EXPECT_TRUE(store.saveFile().isFirstSession()) << "nothing is saved before the records exist";
+
+  store.setHasRecords(true);
+  settings.extraPrecision = true;
+  state.music = 0.25f;
+  store.saveRecords();
+  store.flush();
+  EXPECT_FALSE(store.saveFile().lastWriteError());
+
+  RecordingState restored;
+  SaveSettings restoredSettings;
+  ProgressStore reader(dir / "Documents", restored, restoredSettings);
+  reader.load(false);
+  EXPECT_TRUE(restored.records.empty()) << "a store without records restores nothing";
+  reader.setHasRecords(true);
+  reader.load(false);
+  EXPECT_EQ(restored.records, progress(3));
+  EXPECT_TRUE(restoredSettings.extraPrecision);
+  EXPECT_EQ(restored.music, 0.25f);
 }
 
 TEST(InstallDate, WrittenOnceAndTheRetentionDateCounts) {
