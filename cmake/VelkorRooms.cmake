@@ -9,6 +9,7 @@ set(VELKOR_CYCLIC_ROOMS
   race
   race/draw
   progress
+  shell/support
   multiplayer/data
   config
   fest/model
