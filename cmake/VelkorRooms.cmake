@@ -12,6 +12,7 @@ set(VELKOR_CYCLIC_ROOMS
   shell/support
   multiplayer/data
   config
+  shell/base
   fest/model
   worldcup
   userlevels
