@@ -1,0 +1,30 @@
+// The managers the application owns for as long as it runs and that the rest of the game reaches
+// through their class accessors or through what the application hands down.
+#pragma once
+
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "shell/support/ApplicationInstance.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "social/GiftMediator.hpp"
+#include "social/OrbFacebookDialogManager.hpp"
+#include "social/OrbFacebookManager.hpp"
+#include "userlevels/MyTracksManager.hpp"
+
+namespace velkor {
+
+struct AppManagers {
+  ApplicationInstance<OrbFacebookManager>::Owned facebook;
+  ApplicationInstance<OrbFacebookDialogManager>::Owned facebookDialogs;
+  ApplicationInstance<GiftMediator>::Owned gifts;
+  ApplicationInstance<FRPromoManager>::Owned promotions;
+  ApplicationInstance<MultiplayerConfiguration>::Owned multiplayerConfiguration;
+  ApplicationInstance<GameLevelManager>::Owned gameLevels;
+  ApplicationInstance<MultiplayerFlowManager>::Owned multiplayerFlow;
+  ApplicationInstance<ChooseLoginTypeViewController>::Owned chooseLogin;
+  ApplicationInstance<MyTracksManager>::Owned myTracks;
+};
+
+}  // namespace velkor

@@ -1,0 +1,49 @@
+// The class accessors answer the application's own managers while it runs; before it starts, a
+// stand-in whose state the first application keeps.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "shell/support/ApplicationInstance.hpp"
+
+namespace velkor {
+namespace {
+
+// One type per test: the accessor's slots are shared by the whole test program.
+template <int>
+struct Manager {
+  int value = 0;
+};
+
+TEST(ApplicationInstance, TheFirstApplicationKeepsTheStandInAndALaterOneStartsAfresh) {
+  using Instance = ApplicationInstance<Manager<1>>;
+  Instance::get().value = 7;
+  Manager<1>* standIn = &Instance::get();
+  {
+    Instance::Owned first;
+    EXPECT_EQ(first.get(), standIn) << "what was done before the application started is kept";
+    EXPECT_EQ(&Instance::get(), first.get());
+    {
+      Instance::Owned nested;
+      EXPECT_NE(nested.get(), first.get());
+      EXPECT_EQ(nested->value, 0);
+      EXPECT_EQ(&Instance::get(), nested.get());
+    }
+    EXPECT_EQ(&Instance::get(), first.get()) << "the nested application puts the first one back";
+    EXPECT_EQ(Instance::get().value, 7);
+  }
+  EXPECT_EQ(Instance::get().value, 0) << "once the application is gone a fresh stand-in answers";
+}
+
+TEST(ApplicationInstance, AnApplicationWithoutAStandInMakesItsOwn) {
+  using Instance = ApplicationInstance<Manager<2>>;
+  std::optional<Instance::Owned> app;
+  app.emplace();
+  (*app)->value = 3;
+  EXPECT_EQ(Instance::get().value, 3);
+  app.reset();
+  EXPECT_EQ(Instance::get().value, 0);
+}
+
+}  // namespace
+}  // namespace velkor
