@@ -2,6 +2,7 @@
 // stand-in whose state the first application keeps.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "shell/support/ApplicationInstance.hpp"
@@ -12,7 +13,9 @@ namespace {
 // One type per test: the accessor's slots are shared by the whole test program.
 template <int>
 struct Manager {
+  Manager() { ++made; }
   int value = 0;
+  static inline int made = 0;
 };
 
 TEST(ApplicationInstance, TheFirstApplicationKeepsTheStandInAndALaterOneStartsAfresh) {
@@ -35,14 +38,29 @@ TEST(ApplicationInstance, TheFirstApplicationKeepsTheStandInAndALaterOneStartsAf
   EXPECT_EQ(Instance::get().value, 0) << "once the application is gone a fresh stand-in answers";
 }
 
-TEST(ApplicationInstance, AnApplicationWithoutAStandInMakesItsOwn) {
+TEST(ApplicationInstance, AnApplicationWithoutAStandInMakesItsOwnOnFirstUse) {
   using Instance = ApplicationInstance<Manager<2>>;
   std::optional<Instance::Owned> app;
   app.emplace();
-  (*app)->value = 3;
-  EXPECT_EQ(Instance::get().value, 3);
+  EXPECT_EQ(Manager<2>::made, 0) << "made when first asked for, not when the application starts";
+  Instance::get().value = 3;
+  EXPECT_EQ(Manager<2>::made, 1);
+  EXPECT_EQ((*app)->value, 3);
   app.reset();
   EXPECT_EQ(Instance::get().value, 0);
+}
+
+// A kind without a default construction is made the way it names.
+struct Configured {
+  explicit Configured(int v) : value(v) {}
+  static std::unique_ptr<Configured> makeDefault() { return std::make_unique<Configured>(42); }
+  int value;
+};
+
+TEST(ApplicationInstance, AKindMayNameHowItIsMade) {
+  EXPECT_EQ(ApplicationInstance<Configured>::get().value, 42);
+  ApplicationInstance<Configured>::Owned app;
+  EXPECT_EQ(app->value, 42);
 }
 
 }  // namespace
