@@ -199,7 +199,7 @@ void Program::makeRaceScreen() {
 }
 
 void Program::connectMenusToRace() {
-  MenuServices& m = MenuServices::shared();
+  MenuServices& m = *AppDelegate::sharedInstance().managers().menus;
   m.raceScreen = [this]() -> platform::ui::ViewController::Ptr {
     makeRaceScreen();
     return raceScreen_;

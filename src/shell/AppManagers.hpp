@@ -9,6 +9,7 @@
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
+#include "shell/base/MenuServices.hpp"
 #include "shell/support/ApplicationInstance.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "social/GiftMediator.hpp"
@@ -35,6 +36,7 @@ struct AppManagers {
   ApplicationInstance<MyTracksManager>::Owned myTracks;
   ApplicationInstance<EasterEggsManager>::Owned easterEggs;
   ApplicationInstance<OneTimeStartFinishLevelEventManager>::Owned oneTimeLevelEvents;
+  ApplicationInstance<MenuServices>::Owned menus;
 };
 
 }  // namespace velkor
