@@ -23,6 +23,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GameViewControllerLauncher.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/AppManagers.hpp"
 #include "shell/DesktopLifecycle.hpp"
 #include "race/GameLogic.hpp"
 #include "shell/base/MenuServices.hpp"
@@ -185,6 +186,12 @@ void Program::makeRaceScreen() {
   c.saveRecords = [&app] { app.saveRecords(); };
   c.paidEdition = [&app] { return app.isPaidEdition(); };
   c.offerBikes = &app.offerBikeManager();
+  AppManagers& managers = app.managers();
+  c.facebook = managers.facebook.get();
+  c.facebookDialogs = managers.facebookDialogs.get();
+  c.gifts = managers.gifts.get();
+  c.chooseLogin = managers.chooseLogin.get();
+  c.promotions = managers.promotions.get();
   raceScreen_ = std::make_shared<GameViewController>(std::move(c));
   raceScreen_->awakeFromNib();
   launcher_ = std::make_unique<GameViewControllerLauncher>(*raceScreen_);
@@ -192,7 +199,7 @@ void Program::makeRaceScreen() {
 }
 
 void Program::connectMenusToRace() {
-  MenuServices& m = MenuServices::shared();
+  MenuServices& m = *AppDelegate::sharedInstance().managers().menus;
   m.raceScreen = [this]() -> platform::ui::ViewController::Ptr {
     makeRaceScreen();
     return raceScreen_;

@@ -7,6 +7,7 @@
 
 #include "config/OrbAnalyticsDatabase.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "shell/support/ApplicationInstance.hpp"
 
 namespace velkor {
 
@@ -40,8 +41,7 @@ nlohmann::json json(const platform::PlistValue& v) {
 GameAnalytics::GameAnalytics(platform::UserDefaults* defaults) : defaults_(defaults) {}
 
 GameAnalytics& GameAnalytics::shared() {
-  static GameAnalytics* instance = new GameAnalytics();
-  return *instance;
+  return ApplicationInstance<GameAnalytics>::get();
 }
 
 platform::UserDefaults& GameAnalytics::defaults() {

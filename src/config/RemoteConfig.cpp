@@ -1,12 +1,13 @@
 #include "config/RemoteConfig.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
 using platform::PlistValue;
 
 RemoteConfig& RemoteConfig::sharedInstance() {
-  static auto* instance = new RemoteConfig();
-  return *instance;
+  return ApplicationInstance<RemoteConfig>::get();
 }
 
 void RemoteConfig::mapRemoteKeyPath(const std::string& key, Receiver receiver, const PlistValue& defaults) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
 namespace {
@@ -34,9 +36,12 @@ OneTimeStartFinishLevelEventManager::OneTimeStartFinishLevelEventManager(
 }
 
 OneTimeStartFinishLevelEventManager& OneTimeStartFinishLevelEventManager::instance() {
-  static OneTimeStartFinishLevelEventManager* shared = new OneTimeStartFinishLevelEventManager(
-      platform::UserDefaults::standard(), GameAnalytics::shared());
-  return *shared;
+  return ApplicationInstance<OneTimeStartFinishLevelEventManager>::get();
+}
+
+std::unique_ptr<OneTimeStartFinishLevelEventManager> OneTimeStartFinishLevelEventManager::makeDefault() {
+  return std::make_unique<OneTimeStartFinishLevelEventManager>(platform::UserDefaults::standard(),
+                                                               GameAnalytics::shared());
 }
 
 void OneTimeStartFinishLevelEventManager::load() {

@@ -3,6 +3,7 @@
 // when this first ran stays undecided and is looked at again at the next start-up.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ class OneTimeStartFinishLevelEventManager {
   /// Reads its state from `defaults` at once; events go to `analytics`.
   OneTimeStartFinishLevelEventManager(platform::UserDefaults& defaults, GameAnalytics& analytics);
 
-  /// The instance of the run, over the standard user defaults.
+  /// The application's instance (a stand-in in a program without the application).
   static OneTimeStartFinishLevelEventManager& instance();
+  /// An instance over the standard user defaults and the application's analytics.
+  static std::unique_ptr<OneTimeStartFinishLevelEventManager> makeDefault();
 
   /// At start-up: whether the save file held progress.
   void hasRecordsInformation(bool hasRecords);

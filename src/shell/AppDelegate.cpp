@@ -10,6 +10,7 @@
 #include "platform/gamecenter/GameCenter.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
+#include "shell/AppManagers.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
@@ -49,7 +50,8 @@ AppDelegate& AppDelegate::sharedInstance() {
 }
 
 AppDelegate::AppDelegate(Context c)
-    : newBikeAnnouncer_(std::make_unique<NewBikeScreenAnnouncer>()),
+    : managers_(std::make_unique<AppManagers>()),
+      newBikeAnnouncer_(std::make_unique<NewBikeScreenAnnouncer>()),
       controladorLoja_(std::make_unique<ShopViewController>()),
       ownServices_(c.services ? nullptr
                               : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition,

@@ -39,6 +39,8 @@ class GiftCardStorage;
 class MainMenuViewController;
 class OfferBikeManager;
 
+struct AppManagers;
+
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
   struct Context {
@@ -136,6 +138,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
   // Long-lived objects and settings other subsystems read.
   ShopViewController& controladorLoja() { return *controladorLoja_; }
+  /// The managers this application owns and installs for their class accessors.
+  AppManagers& managers() { return *managers_; }
   /// The failed-level bike offer of this edition, made on first use over the application's defaults.
   OfferBikeManager& offerBikeManager();
   /// The one race screen; none while the program runs without screens (the race runner).
@@ -177,6 +181,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void after(double seconds, std::function<void()> block);
   std::filesystem::path documentsFolder() const;
 
+  // First: every other part may reach the managers from its construction to its destruction.
+  std::unique_ptr<AppManagers> managers_;
   // Declared before the shop, which announces through it until the shop is gone.
   std::unique_ptr<NewBikeAnnouncer> newBikeAnnouncer_;
   std::unique_ptr<ShopViewController> controladorLoja_;

@@ -1,6 +1,7 @@
 #include "shell/TitleScreenStart.hpp"
 
 #include "shell/AppDelegate.hpp"
+#include "shell/AppManagers.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/base/MenuServices.hpp"
 #include "shop/ShopViewController.hpp"
@@ -8,7 +9,7 @@
 namespace velkor {
 
 std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::Window& window, AppDelegate& app) {
-  MenuServices& s = MenuServices::shared();
+  MenuServices& s = *app.managers().menus;
   s.records = [&app] { return app.recordsJogo(); };
   s.saveRecords = [&app] { app.saveRecords(); };
   s.paidEdition = app.isPaidEdition();

@@ -1,10 +1,9 @@
 #include "shop/FRPromoManager.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
-FRPromoManager& FRPromoManager::getInstance() {
-  static auto* manager = new FRPromoManager();
-  return *manager;
-}
+FRPromoManager& FRPromoManager::getInstance() { return ApplicationInstance<FRPromoManager>::get(); }
 
 }  // namespace velkor

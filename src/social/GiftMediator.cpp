@@ -1,11 +1,10 @@
 #include "social/GiftMediator.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
-GiftMediator& GiftMediator::sharedInstance() {
-  static auto* mediator = new GiftMediator();
-  return *mediator;
-}
+GiftMediator& GiftMediator::sharedInstance() { return ApplicationInstance<GiftMediator>::get(); }
 
 void GiftMediator::sendSpecificTrackWithIdOrTryToLoginToFB(const std::string& levelId, Completion completion) {
   if (completion) completion("cannot send track " + levelId + ": not logged in to Facebook");

@@ -1,12 +1,12 @@
 #include "social/OrbFacebookDialogManager.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
 #include "social/OrbFacebookDialogManagerEventListener.hpp"
 
 namespace velkor {
 
 OrbFacebookDialogManager& OrbFacebookDialogManager::sharedOrbFacebookDialogManager() {
-  static auto* manager = new OrbFacebookDialogManager();
-  return *manager;
+  return ApplicationInstance<OrbFacebookDialogManager>::get();
 }
 
 void OrbFacebookDialogManager::showPostToOponentWallDialog(const std::string&, const std::string&, const std::string&,

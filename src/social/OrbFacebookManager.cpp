@@ -1,13 +1,11 @@
 #include "social/OrbFacebookManager.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
 #include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
 
 namespace velkor {
 
-OrbFacebookManager& OrbFacebookManager::getInstance() {
-  static auto* manager = new OrbFacebookManager();
-  return *manager;
-}
+OrbFacebookManager& OrbFacebookManager::getInstance() { return ApplicationInstance<OrbFacebookManager>::get(); }
 
 void OrbFacebookManager::postMessage(const std::string&, const std::string&, const std::string&, const std::string&,
                                      const std::string&, const std::string&,

@@ -4,6 +4,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/Achievement.hpp"
 #include "progress/AchievementsManager.hpp"
+#include "shell/support/ApplicationInstance.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
@@ -18,8 +19,10 @@ EasterEggsManager::EasterEggsManager(Collaborators collaborators) : c_(std::move
   bonusEggs_ = bonus.isNumber() ? static_cast<int>(bonus.intValue()) : 0;
 }
 
-EasterEggsManager& EasterEggsManager::getInstance() {
-  static auto* instance = new EasterEggsManager(Collaborators{
+EasterEggsManager& EasterEggsManager::getInstance() { return ApplicationInstance<EasterEggsManager>::get(); }
+
+std::unique_ptr<EasterEggsManager> EasterEggsManager::makeDefault() {
+  return std::make_unique<EasterEggsManager>(Collaborators{
       &platform::UserDefaults::standard(),
       [] {
         // Without an owned flag for the Easter bike the window alone decides.
@@ -28,7 +31,6 @@ EasterEggsManager& EasterEggsManager::getInstance() {
         return remote.isEasterBikeExpired() ? 1 : 0;
       },
       [] { return AchievementsManager::sharedAchievementsManager().getPendingAchievement(kEggsAchievement); }});
-  return *instance;
 }
 
 void EasterEggsManager::save() {

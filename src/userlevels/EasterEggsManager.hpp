@@ -39,8 +39,10 @@ class EasterEggsManager {
   };
 
   explicit EasterEggsManager(Collaborators collaborators);
-  /// The manager of the run: the standard user defaults, the remote settings and the achievements.
+  /// The application's manager (a stand-in in a program without the application).
   static EasterEggsManager& getInstance();
+  /// A manager over the standard user defaults, the remote settings and the achievements.
+  static std::unique_ptr<EasterEggsManager> makeDefault();
 
   /// Stores the caught and bonus eggs and sets every pending egg achievement to their total.
   void save();

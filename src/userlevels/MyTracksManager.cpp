@@ -1,11 +1,10 @@
 #include "userlevels/MyTracksManager.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
-MyTracksManager& MyTracksManager::sharedInstance() {
-  static auto* instance = new MyTracksManager();
-  return *instance;
-}
+MyTracksManager& MyTracksManager::sharedInstance() { return ApplicationInstance<MyTracksManager>::get(); }
 
 MyTracksManager::Stats MyTracksManager::getPlayerStatsWithLevelId(const std::string& levelId) const {
   const auto it = stats_.find(levelId);

@@ -1,10 +1,11 @@
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
 MultiplayerConfiguration& MultiplayerConfiguration::sharedMultiplayerConfiguration() {
-  static auto* instance = new MultiplayerConfiguration();
-  return *instance;
+  return ApplicationInstance<MultiplayerConfiguration>::get();
 }
 
 int MultiplayerConfiguration::getTurnWhenDiedByGameId(const std::string& gameId) const {

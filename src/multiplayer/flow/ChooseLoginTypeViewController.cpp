@@ -1,10 +1,11 @@
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
 ChooseLoginTypeViewController& ChooseLoginTypeViewController::sharedChooseLoginTypeViewController() {
-  static auto* chooser = new ChooseLoginTypeViewController();
-  return *chooser;
+  return ApplicationInstance<ChooseLoginTypeViewController>::get();
 }
 
 }  // namespace velkor

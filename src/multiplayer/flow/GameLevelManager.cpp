@@ -1,10 +1,9 @@
 #include "multiplayer/flow/GameLevelManager.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
-GameLevelManager& GameLevelManager::sharedGameLevelManager() {
-  static auto* instance = new GameLevelManager();
-  return *instance;
-}
+GameLevelManager& GameLevelManager::sharedGameLevelManager() { return ApplicationInstance<GameLevelManager>::get(); }
 
 }  // namespace velkor

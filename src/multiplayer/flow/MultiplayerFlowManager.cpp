@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "multiplayer/flow/GameLevelManager.hpp"
+#include "shell/support/ApplicationInstance.hpp"
 
 namespace velkor {
 
 MultiplayerFlowManager& MultiplayerFlowManager::sharedFlowManager() {
-  static auto* instance = new MultiplayerFlowManager();
-  return *instance;
+  return ApplicationInstance<MultiplayerFlowManager>::get();
 }
 
 void MultiplayerFlowManager::finishedRaceWithBestTime(float bestTime, const MotoFantasma* frames, int vectorSize,

@@ -1,5 +1,7 @@
 #include "shell/base/MenuServices.hpp"
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
 namespace {
@@ -16,9 +18,6 @@ std::string MenuServices::ratingLink() const {
   return filled(ratingLinkMask, paidEdition ? paidEditionStoreId : freeEditionStoreId);
 }
 
-MenuServices& MenuServices::shared() {
-  static MenuServices services;
-  return services;
-}
+MenuServices& MenuServices::shared() { return ApplicationInstance<MenuServices>::get(); }
 
 }  // namespace velkor

@@ -2,7 +2,7 @@
 // world lock, the shop's bought worlds and no-ads flag, analytics events, the race start and the
 // race screen, the banners' ad-unit id.
 // Each hook may be left empty; the menus then take the neutral answer (locks on, nothing bought,
-// no race screen). Start-up fills the shared instance; tests hand their own to each screen.
+// no race screen). Start-up fills the application's; tests hand their own to each screen.
 #pragma once
 
 #include <functional>
@@ -79,6 +79,7 @@ struct MenuServices {
     if (event) event(name);
   }
 
+  /// The application's (a stand-in in a program without the application).
   static MenuServices& shared();
 };
 

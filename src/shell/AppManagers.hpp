@@ -1,0 +1,42 @@
+// The managers the application owns for as long as it runs and that the rest of the game reaches
+// through their class accessors or through what the application hands down.
+#pragma once
+
+#include "config/GameAnalytics.hpp"
+#include "config/RemoteConfig.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
+#include "shell/base/MenuServices.hpp"
+#include "shell/support/ApplicationInstance.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "social/GiftMediator.hpp"
+#include "social/OrbFacebookDialogManager.hpp"
+#include "social/OrbFacebookManager.hpp"
+#include "userlevels/EasterEggsManager.hpp"
+#include "userlevels/MyTracksManager.hpp"
+
+namespace velkor {
+
+// Each is made on first use. The analytics and remote settings come first: the managers after
+// them may hold on to them until they go.
+struct AppManagers {
+  ApplicationInstance<GameAnalytics>::Owned analytics;
+  ApplicationInstance<RemoteConfig>::Owned remoteConfig;
+  ApplicationInstance<OrbFacebookManager>::Owned facebook;
+  ApplicationInstance<OrbFacebookDialogManager>::Owned facebookDialogs;
+  ApplicationInstance<GiftMediator>::Owned gifts;
+  ApplicationInstance<FRPromoManager>::Owned promotions;
+  ApplicationInstance<MultiplayerConfiguration>::Owned multiplayerConfiguration;
+  ApplicationInstance<GameLevelManager>::Owned gameLevels;
+  ApplicationInstance<MultiplayerFlowManager>::Owned multiplayerFlow;
+  ApplicationInstance<ChooseLoginTypeViewController>::Owned chooseLogin;
+  ApplicationInstance<MyTracksManager>::Owned myTracks;
+  ApplicationInstance<EasterEggsManager>::Owned easterEggs;
+  ApplicationInstance<OneTimeStartFinishLevelEventManager>::Owned oneTimeLevelEvents;
+  ApplicationInstance<MenuServices>::Owned menus;
+};
+
+}  // namespace velkor
