@@ -55,6 +55,7 @@ void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void(
   pause->loadViewIfNeeded();
   auto presenter = SPRankingPresenter::initWithRankingView(pause->viewRanking, pause.get(), this, allBikeRanking(),
                                                            sameBikeRanking());
+  presenter->setBikeInUse([] { return GameLogic::bikeTypeFromStoreState(); });
   std::weak_ptr<ViewController> self = weak_from_this();
   std::weak_ptr<PauseViewController> weakPause = pause;
   presenter->setupDarkSinglePlayerRanking(
@@ -105,6 +106,7 @@ void GameViewController::setupSinglePlayerRanking() {
   rankingView->setHidden(false);
   auto presenter =
       SPRankingPresenter::initWithRankingView(rankingView, this, this, allBikeRanking(), sameBikeRanking());
+  presenter->setBikeInUse([] { return GameLogic::bikeTypeFromStoreState(); });
   std::weak_ptr<ViewController> self = weak_from_this();
   presenter->setupBrightSinglePlayerRanking(
       {},

@@ -1,6 +1,7 @@
 #include "raceflow/SimpleAudioController.hpp"
 
 #include "platform/foundation/Paths.hpp"
+#include "shell/support/ApplicationInstance.hpp"
 
 namespace velkor {
 
@@ -37,13 +38,11 @@ SimpleAudioController::SimpleAudioController(std::shared_ptr<platform::AudioEngi
   }
 }
 
-SimpleAudioController& SimpleAudioController::getInstance() {
-  static SimpleAudioController* instance = new SimpleAudioController(
-      std::make_shared<platform::AudioEngine>(platform::AudioDevice::openDefault(),
-                                              [](const std::string& name) {
-                                                return platform::Paths::resource(name);
-                                              }));
-  return *instance;
+SimpleAudioController& SimpleAudioController::getInstance() { return ApplicationInstance<SimpleAudioController>::get(); }
+
+std::unique_ptr<SimpleAudioController> SimpleAudioController::makeDefault() {
+  return std::make_unique<SimpleAudioController>(std::make_shared<platform::AudioEngine>(
+      platform::AudioDevice::openDefault(), [](const std::string& name) { return platform::Paths::resource(name); }));
 }
 
 void SimpleAudioController::init() { loadAllEffects(); }

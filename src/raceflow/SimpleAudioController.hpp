@@ -28,8 +28,10 @@ class SimpleAudioController {
 
   explicit SimpleAudioController(std::shared_ptr<platform::AudioEngine> engine);
 
-  /// The instance of the run, over the default output (silent when the machine has none).
+  /// The application's instance (a stand-in in a program without the application).
   static SimpleAudioController& getInstance();
+  /// An instance over the default output (silent when the machine has none).
+  static std::unique_ptr<SimpleAudioController> makeDefault();
 
   // Class-level operations of the game, called on the instance.
   void init();

@@ -6,8 +6,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/View.hpp"
-#include "race/GameLogic.hpp"
-#include "race/RaceState.hpp"
 #include "rankings/SPRankingReplayPresenterProtocol.hpp"
 #include "progress/DadosCorrida.hpp"
 
@@ -66,13 +64,13 @@ void SPRankingPresenter::setup(bool dark, LoadingBlock loading, WatchBlock watch
   rows_.clear();
   if (allBikeRanking_) {
     rows_ = allBikeRanking_->friendsRankingForCurrentLevel();
-    const float mine = allBikeRanking_->myBestTimeForCurrentLevelWithBike(GameLogic::bikeTypeFromStoreState());
+    const float mine = allBikeRanking_->myBestTimeForCurrentLevelWithBike(bikeInUse());
     if (mine > 0) {
       SPRankingEntry me;
       me.name = allBikeRanking_->currentUserName();
       me.facebookId = allBikeRanking_->currentUserFacebookId();
       me.time = mine;
-      me.bikeType = GameLogic::bikeTypeFromStoreState();
+      me.bikeType = bikeInUse();
       me.race = allBikeRanking_->myBestRaceForCurrentLevelWithBike(me.bikeType);
       rows_.push_back(std::move(me));
     }
@@ -155,7 +153,7 @@ void SPRankingPresenter::awaitReplayEnd(const SPRankingEntry& entry) {
   replay_->setReplayEndedHandler([self, entry] {
     SinglePlayerRanking* mine = self->allBikeRanking_.get();
     const std::string myId = mine ? mine->currentUserFacebookId() : std::string();
-    const float myTime = mine ? mine->myBestTimeForCurrentLevelWithBike(GameLogic::bikeTypeFromStoreState()) : 0;
+    const float myTime = mine ? mine->myBestTimeForCurrentLevelWithBike(self->bikeInUse()) : 0;
     self->replay_->setupSinglePlayerReplayResults(entry.facebookId, entry.name, entry.time, entry.bikeType, myId,
                                                   myTime, self->quitReplay_);
   });

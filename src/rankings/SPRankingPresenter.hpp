@@ -34,6 +34,9 @@ class SPRankingPresenter : public std::enable_shared_from_this<SPRankingPresente
       SPRankingReplayPresenterProtocol* replayViewController, std::shared_ptr<SinglePlayerRanking> allBikeRanking,
       std::shared_ptr<SinglePlayerRanking> sameBikeRanking);
 
+  /// The bike type whose best times are the player's own row; none: the classic bike.
+  void setBikeInUse(std::function<int()> bikeInUse) { bikeInUse_ = std::move(bikeInUse); }
+
   void setupDarkSinglePlayerRanking(LoadingBlock loading, WatchBlock watch, QuitReplayBlock quitReplay);
   void setupBrightSinglePlayerRanking(LoadingBlock loading, WatchBlock watch, QuitReplayBlock quitReplay);
 
@@ -52,12 +55,14 @@ class SPRankingPresenter : public std::enable_shared_from_this<SPRankingPresente
   void startReplay(const SPRankingEntry& entry);
   /// Once the replay ends, has the replay result filled.
   void awaitReplayEnd(const SPRankingEntry& entry);
+  int bikeInUse() const { return bikeInUse_ ? bikeInUse_() : 0; }
 
   /// Weak: the rows the presenter puts in it keep the presenter alive.
   std::weak_ptr<platform::ui::View> rankingView_;
   SPRankingReplayPresenterProtocol* replay_;
   std::shared_ptr<SinglePlayerRanking> allBikeRanking_;
   std::shared_ptr<SinglePlayerRanking> sameBikeRanking_;
+  std::function<int()> bikeInUse_;
   std::vector<SPRankingEntry> rows_;
   LoadingBlock loading_;
   WatchBlock watch_;

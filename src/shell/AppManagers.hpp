@@ -4,11 +4,13 @@
 
 #include "config/GameAnalytics.hpp"
 #include "config/RemoteConfig.hpp"
+#include "multiplayer/data/GameThreadManager.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
+#include "raceflow/SimpleAudioController.hpp"
 #include "shell/base/MenuServices.hpp"
 #include "shell/support/ApplicationInstance.hpp"
 #include "shop/FRPromoManager.hpp"
@@ -25,6 +27,8 @@ namespace velkor {
 struct AppManagers {
   ApplicationInstance<GameAnalytics>::Owned analytics;
   ApplicationInstance<RemoteConfig>::Owned remoteConfig;
+  ApplicationInstance<GameThreadManager>::Owned threads;
+  ApplicationInstance<SimpleAudioController>::Owned audio;
   ApplicationInstance<OrbFacebookManager>::Owned facebook;
   ApplicationInstance<OrbFacebookDialogManager>::Owned facebookDialogs;
   ApplicationInstance<GiftMediator>::Owned gifts;

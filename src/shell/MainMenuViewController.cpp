@@ -131,8 +131,8 @@ void MainMenuViewController::goOptions() {
 }
 
 void MainMenuViewController::goShop() {
-  if (shopScreen()) {
-    if (auto s = shopScreen()()) {
+  if (services().shopScreen) {
+    if (auto s = services().shopScreen()) {
       presentViewController(s, true);
       return;
     }

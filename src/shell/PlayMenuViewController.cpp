@@ -93,6 +93,7 @@ void PlayMenuViewController::viewDidAppear(bool animated) {
 void PlayMenuViewController::setupGiftCardsInterface() {
   GiftCardBadgeView::setupOn(giftCardView, services().giftCards(), *this,
                              botaoMultiplayer1 ? botaoMultiplayer1->center().y : 0);
+  if (giftCardView) giftCardView->setShopScreen(services().shopScreen);
 }
 
 void PlayMenuViewController::generatePendingGiftCards() {

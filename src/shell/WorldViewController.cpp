@@ -118,6 +118,7 @@ bool WorldViewController::bannerViewActionShouldBegin(platform::IAdBannerView*, 
 
 void WorldViewController::setupGiftCardsInterface() {
   GiftCardBadgeView::setupOn(giftCardView, services().giftCards(), *this, btnBack ? btnBack->center().y : 0);
+  if (giftCardView) giftCardView->setShopScreen(services().shopScreen);
 }
 
 void WorldViewController::generatePendingGiftCards() {

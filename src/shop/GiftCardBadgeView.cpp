@@ -2,7 +2,6 @@
 
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
-#include "shell/base/BaseViewController.hpp"
 #include "shell/support/Utils.hpp"
 #include "shop/GiftCardStorage.hpp"
 
@@ -70,8 +69,8 @@ void GiftCardBadgeView::setup() {
 }
 
 void GiftCardBadgeView::checkGifts() {
-  if (!parent_ || !BaseViewController::shopScreen()) return;
-  if (auto shop = BaseViewController::shopScreen()()) parent_->presentViewController(shop, false);
+  if (!parent_ || !shopScreen_) return;
+  if (auto shop = shopScreen_()) parent_->presentViewController(shop, false);
 }
 
 }  // namespace velkor

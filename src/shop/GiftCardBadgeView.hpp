@@ -2,6 +2,7 @@
 // second one behind it, and the count; hidden while no card can be used. A tap opens the shop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ class GiftCardBadgeView : public platform::ui::View, public platform::ui::Interf
   void setup();
   /// The parent screen presents the shop, without animation.
   void checkGifts();
+  /// The shop screen a tap presents; none until the shop's screen exists.
+  void setShopScreen(std::function<platform::ui::ViewController::Ptr()> shopScreen) { shopScreen_ = std::move(shopScreen); }
 
   std::shared_ptr<platform::ui::Button> btnGiftCard;
   std::shared_ptr<platform::ui::ImageView> imgViewBackgroundCard;
@@ -43,6 +46,7 @@ class GiftCardBadgeView : public platform::ui::View, public platform::ui::Interf
  private:
   GiftCardStorage* storage_ = nullptr;
   platform::ui::ViewController* parent_ = nullptr;
+  std::function<platform::ui::ViewController::Ptr()> shopScreen_;
 };
 
 }  // namespace velkor

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "shell/support/ApplicationInstance.hpp"
+
 namespace velkor {
 
 GameThreadManager::GameThreadManager() = default;
 
 GameThreadManager& GameThreadManager::sharedGameThreadManager() {
-  static auto* manager = new GameThreadManager();
-  return *manager;
+  return ApplicationInstance<GameThreadManager>::get();
 }
 
 std::unique_ptr<GameThreadUnit> GameThreadManager::initializeNewQueue() const {

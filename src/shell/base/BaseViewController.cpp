@@ -7,11 +7,6 @@ namespace velkor {
 
 BaseViewController::~BaseViewController() { center().removeObserver(this); }
 
-std::function<platform::ui::ViewController::Ptr()>& BaseViewController::shopScreen() {
-  static std::function<platform::ui::ViewController::Ptr()> maker;
-  return maker;
-}
-
 void BaseViewController::viewDidLoad() {
   viewIsBeingDisplayed_ = false;
   ViewController::viewDidLoad();
@@ -37,13 +32,13 @@ void BaseViewController::receivedShowShop(const platform::Notification& notifica
 }
 
 void BaseViewController::showShop() {
-  if (!isModal() || !shopScreen()) return;
-  if (auto shop = shopScreen()()) presentViewController(shop, true);
+  if (!isModal() || !services().shopScreen) return;
+  if (auto shop = services().shopScreen()) presentViewController(shop, true);
 }
 
 void BaseViewController::presentShopScreen() {
-  if (shopScreen()) {
-    if (auto shop = shopScreen()()) {
+  if (services().shopScreen) {
+    if (auto shop = services().shopScreen()) {
       presentViewController(shop, true);
       return;
     }

@@ -52,8 +52,6 @@ class BaseViewController : public platform::ui::ViewController {
   MenuServices& services() const { return services_ ? *services_ : MenuServices::shared(); }
   void setServices(MenuServices* services) { services_ = services; }
   void setNotificationCenter(platform::NotificationCenter* center) { center_ = center; }
-  /// The shop screen to present; none until the shop's screen exists.
-  static std::function<platform::ui::ViewController::Ptr()>& shopScreen();
 
  protected:
   platform::NotificationCenter& center() const {

@@ -35,6 +35,8 @@ struct MenuServices {
   std::function<void(RaceScreenTarget* target)> setRaceTarget;
   /// Ends the race in progress (`GameLogic.termina`).
   std::function<void()> endRace;
+  /// The shop screen to present; none until the shop's screen exists.
+  std::function<platform::ui::ViewController::Ptr()> shopScreen;
   /// The race screen the level list presents (`AppDelegate.controladorJogo`).
   std::function<platform::ui::ViewController::Ptr()> raceScreen;
   /// Writes the save file.

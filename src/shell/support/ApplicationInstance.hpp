@@ -7,6 +7,7 @@
 // installed brings its own objects and puts the previous ones back when it ends.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -20,10 +21,18 @@ class ApplicationInstance {
 
   /// The installed application's object, else the stand-in.
   static T& get() {
+    // The race reaches some of these every physics step: once made, no lock is taken.
+    if (T* object = slots().current.load(std::memory_order_acquire)) return *object;
     std::lock_guard lock(slots().mutex);
-    if (Owned* app = slots().installed) return objectOf(*app);
-    if (!slots().standIn) slots().standIn = make();
-    return *slots().standIn;
+    T* object = nullptr;
+    if (Owned* app = slots().installed) {
+      object = &objectOf(*app);
+    } else {
+      if (!slots().standIn) slots().standIn = make();
+      object = slots().standIn.get();
+    }
+    slots().current.store(object, std::memory_order_release);
+    return *object;
   }
 
   /// An application's own object of this kind, installed for as long as it lives.
@@ -34,10 +43,14 @@ class ApplicationInstance {
       // The stand-in is taken over only by the first application; a later one starts afresh.
       if (!slots().installed && slots().standIn) object_ = std::move(slots().standIn);
       previous_ = std::exchange(slots().installed, this);
+      slots().current.store(object_.get(), std::memory_order_release);
     }
     ~Owned() {
       std::lock_guard lock(slots().mutex);
-      if (slots().installed == this) slots().installed = previous_;
+      if (slots().installed != this) return;
+      slots().installed = previous_;
+      // Found again on the next use: the previous application's object, or a new stand-in.
+      slots().current.store(nullptr, std::memory_order_release);
     }
     Owned(const Owned&) = delete;
     Owned& operator=(const Owned&) = delete;
@@ -60,6 +73,8 @@ class ApplicationInstance {
     std::mutex mutex;
     Owned* installed = nullptr;
     std::unique_ptr<T> standIn;
+    /// The object get() answers, once known; none sends it the slow way.
+    std::atomic<T*> current = nullptr;
   };
   static Slots& slots() {
     static Slots s;

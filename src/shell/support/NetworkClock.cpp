@@ -19,8 +19,9 @@ NetworkClock::NetworkClock(std::shared_ptr<const platform::Clock> device, std::u
 
 NetworkClock& NetworkClock::shared() {
   if (NetworkClock* installed = gInstalled.load()) return *installed;
-  static NetworkClock* fallback = new NetworkClock(std::make_shared<ProcessClock>(), std::make_unique<NoNetwork>());
-  return *fallback;
+  // A program without the application keeps the process's own time.
+  static NetworkClock fallback(std::make_shared<ProcessClock>(), std::make_unique<NoNetwork>());
+  return fallback;
 }
 
 void NetworkClock::setShared(NetworkClock* clock) { gInstalled.store(clock); }

@@ -280,6 +280,30 @@ TEST(RaceScreenBanners, TheEndPanelsCarryTheBannerUnlessTheyMustNotShow) {
   EXPECT_FALSE(t.screen->bannersManager()->mustHideBanners());
 }
 
+// The world screen under the race screen carries banners too; they follow the race screen's.
+class BannerTarget : public RaceScreenTarget {
+ public:
+  void retry() override {}
+  void menu() override {}
+  void next() override {}
+  void createBanners() override { calls.push_back("createBanners"); }
+  void destroyBanners() override { calls.push_back("destroyBanners"); }
+  void noAds() override { calls.push_back("noAds"); }
+  std::vector<std::string> calls;
+};
+
+TEST(RaceScreenBanners, TheWorldScreensBannersAndNoAdsFollowTheRaceScreen) {
+  RaceScreenTest t;
+  BannerTarget world;
+  t.screen->setWorldScreen(&world);
+  t.show();
+  world.calls.clear();
+  t.screen->destroyBanners();
+  t.screen->createBanners();
+  t.screen->noAds();
+  EXPECT_EQ(world.calls, (std::vector<std::string>{"destroyBanners", "createBanners", "noAds"}));
+}
+
 TEST(RaceScreenBanners, ThePaidEditionAndTheNoAdsOptionHideThemOnAppearing) {
   for (const auto& [paid, noAds] : {std::pair{true, false}, std::pair{false, true}}) {
     RaceScreenTest base;

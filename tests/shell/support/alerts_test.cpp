@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MenusTestSupport.hpp"
+#include "shell/menus/MenusTestSupport.hpp"
 #include "shell/support/DVXAlertView.hpp"
 
 using namespace velkor;
