@@ -208,6 +208,9 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   s.backFlips = 0;
   setGameState(kGameStateReady);
   s.levelStartTimestamp = platform::Clock::shared().now();
+  // The first frame of a race is a whole first frame, however long the menus, a pause or the end
+  // panel kept the race screen from drawing before this start.
+  s.lastFrameTimestamp = 0;
   s.engineSoundState = 0;
   s.raceTime = 0;
 

@@ -174,6 +174,28 @@ TEST_F(RaceFlowTest, BuiltInLevelCrashRestartsAtOnceAndCountsTheAttempt) {
   EXPECT_EQ(saves, 0);
 }
 
+// However long the menus or the end panel kept the race from drawing, the first frame after a
+// level start is a whole first frame, as on the race's first start.
+TEST_F(RaceFlowTest, FirstFrameAfterAnyLevelStartIsOneSixtieth) {
+  for (const bool retry : {false, true}) {
+    SCOPED_TRACE(retry ? "retry" : "level list");
+    GameLogic::carregaFase(1, 1);
+    GameLogic::touchesBeganAt(500, 100);
+    corrida.clock()->advance(1.0 / 60);
+    GameLogic::runPhysics(1.0 / 60);
+    corrida.clock()->advance(30);
+    if (retry) {
+      GameLogic::recarregaFase();
+    } else {
+      GameLogic::carregaFase(2, 1);
+    }
+    GameLogic::touchesBeganAt(500, 100);
+    GameLogic::runPhysics(1.0 / 60);
+    EXPECT_FLOAT_EQ(raceState().raceTime, 1.0f / 60);
+    GameLogic::touchesEnded();
+  }
+}
+
 TEST_F(RaceFlowTest, SpecialPackTrackUsesItsOwnStarTimesAndRegularBestRaces) {
   auto data = SpecialPackLoader::loadTrackForWorld(15, 1);
   ASSERT_TRUE(data);
