@@ -24,7 +24,7 @@
 #include "raceflow/GameViewControllerLauncher.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "shell/MenuServices.hpp"
 #include "shell/TitleScreenStart.hpp"
 

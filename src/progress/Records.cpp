@@ -5,7 +5,7 @@
 #include "config/GameAnalytics.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"

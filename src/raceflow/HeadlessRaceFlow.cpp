@@ -1,7 +1,7 @@
 #include "raceflow/HeadlessRaceFlow.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/GhostRecording.hpp"
 

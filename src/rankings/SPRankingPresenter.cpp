@@ -6,8 +6,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/View.hpp"
-#include "race/GameLogic.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceState.hpp"
 #include "rankings/SPRankingReplayPresenterProtocol.hpp"
 #include "progress/DadosCorrida.hpp"
 

@@ -5,7 +5,7 @@
 #include "config/OrbAnalyticsDatabase.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "config/VelkorAnalytics.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"

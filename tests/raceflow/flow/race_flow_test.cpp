@@ -7,8 +7,8 @@
 
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
-#include "race/GameLogic.hpp"
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/BikeInfoFactory.hpp"
