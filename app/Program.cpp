@@ -25,7 +25,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/AppManagers.hpp"
 #include "shell/DesktopLifecycle.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "shell/base/MenuServices.hpp"
 #include "shell/TitleScreenStart.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 
 namespace velkor {

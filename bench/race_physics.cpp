@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "race/HeadlessRace.hpp"
+#include "raceflow/HeadlessRace.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
 

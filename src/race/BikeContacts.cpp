@@ -4,10 +4,7 @@
 #include <cmath>
 
 #include "race/BikeHandling.hpp"
-#include "race/RaceState.hpp"
 #include "race/TrackBuilders.hpp"
-#include "raceflow/SimpleAudioController.hpp"
-#include "shell/AppDelegate.hpp"
 
 namespace velkor {
 
@@ -35,12 +32,8 @@ void empurra(CorpoMoto& body, float tx, float ty, float lado, float potencia, fl
 
 }  // namespace
 
-bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
-  return contatoTabuaRoda(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto());
-}
-
 bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
-                      const NumerosDaMoto& numeros) {
+                      const NumerosDaMoto& numeros, float groundContact, int* landings) {
   if (longeDaTabua(plank, body)) return false;  // as the exact test below would answer
   const float tx = plank.x2 - plank.x1;
   const float ty = plank.y2 - plank.y1;
@@ -58,10 +51,7 @@ bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive,
     const float vd = body.vx * ux + body.vy * uy;
     const float fx = -kRigidezContato * (dist - kRaioRodaF) * ux + kAmortecimentoContato * vd * ux;
     const float fy = -kRigidezContato * (dist - kRaioRodaF) * uy + kAmortecimentoContato * vd * uy;
-    if (raceState().groundContact < kContatoPouso && std::sqrt(fx * fx + fy * fy) > kForcaPouso &&
-        AppDelegate::sharedInstance().playSoundEffects()) {
-      SimpleAudioController::getInstance().effectQueda();
-    }
+    if (groundContact < kContatoPouso && std::sqrt(fx * fx + fy * fy) > kForcaPouso && landings) ++*landings;
     const float nx = (plank.y1 - plank.y2) / lenT;
     const float ny = (plank.x2 - plank.x1) / lenT;
     const float fn = fx * nx + fy * ny;

@@ -37,10 +37,6 @@ inline void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength
   a.vy = avy - impulsoDaMola(fy, dt, am);
 }
 
-/// Body against plank: true when it is in contact (closer than 0.1). A zero-length plank is never
-/// touched; a body exactly on the plank's line gets no contact push.
-bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive);
-
 /// Whether the body is outside the plank's box widened by the wheel radius (and a margin far above
 /// rounding): then it cannot be within 0.1 of the plank and there is no contact.
 inline constexpr float kCaixaDeContato = 0.1f + 1e-3f;
@@ -54,9 +50,10 @@ inline bool longeDaTabua(const Tabua& plank, const CorpoMoto& body) {
   return (body.x < x0 - kCaixa) | (body.x > x1 + kCaixa) | (body.y < y0 - kCaixa) | (body.y > y1 + kCaixa);
 }
 
-/// The same contact on the plank in place, with the bike's numbers already read: nothing changes
-/// them within a sub-step, so the frame step reads them once per sub-step and skips the plank copy.
+/// Body against plank: true when it is in contact (closer than 0.1). A zero-length plank is never
+/// touched; a body exactly on the plank's line gets no contact push. A hard landing (a strong push
+/// while the bike was mostly in the air, by `groundContact`) counts one in `landings`.
 bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
-                      const NumerosDaMoto& numeros);
+                      const NumerosDaMoto& numeros, float groundContact, int* landings);
 
 }  // namespace velkor

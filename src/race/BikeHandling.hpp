@@ -1,7 +1,8 @@
-// The numbers and yes/no properties that make bikes differ, for the bike of the current race: from
-// its `BikeInfo` when it has one, else from the shop's in-use flags of the classic bikes. Nothing is
-// cached, so a change of the bike in use takes effect at the next call.
+// The numbers and yes/no properties that make bikes differ, as the frame step reads them: the race
+// flow reads them for the bike of the current race and hands them in.
 #pragma once
+
+#include "race/Moto.hpp"
 
 namespace velkor {
 
@@ -12,20 +13,19 @@ struct NumerosDaMoto {
   float gravity;
 };
 
-/// The four numbers at once, as the four functions below answer them.
-NumerosDaMoto numerosDaMoto();
-
-float power();
-float acceleration();
-float brake();
-float gravity();
-/// Target spin per unit of tilt of the lean control.
-float sensibilidadeInclinacao();
-bool hasUnbreakableHelmet();
-bool isHogStyleBike();
-bool doesNotExplode();
-bool isReverseBike();
-/// Throttle also drives the front wheel (only a `BikeInfo` bike can be all-wheel).
-bool isAllWheelBike();
+/// Everything about the bike in use that the frame step obeys.
+struct BikeHandlingValues {
+  NumerosDaMoto numeros;
+  /// Target spin per unit of tilt of the lean control.
+  float sensibilidadeInclinacao;
+  bool reverso;
+  /// Throttle also drives the front wheel.
+  bool tracaoTotal;
+  /// The chassis (the rider's helmet) touches the track like a wheel.
+  bool capacete;
+  /// Touching the track with the rider does not crash.
+  bool naoExplode;
+  GeometriaMoto geometria;
+};
 
 }  // namespace velkor

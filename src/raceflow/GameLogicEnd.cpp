@@ -4,7 +4,7 @@
 
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "progress/Achievement.hpp"
 #include "progress/AchievementsManager.hpp"

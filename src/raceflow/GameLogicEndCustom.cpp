@@ -1,7 +1,7 @@
 // The ends of races on level data: user-made levels and daily tracks.
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BestRaceInformationManager.hpp"

@@ -1,7 +1,7 @@
 // The race starts against another player's recording: a multiplayer turn and its replay, a
 // friend's replay, a tournament race and a finished tournament's replay.
 #include "config/VelkorAnalytics.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"

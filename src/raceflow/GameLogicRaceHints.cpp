@@ -2,7 +2,7 @@
 // bubbles of a versus race, faded out as the race starts, and the animated hint that teaches the
 // brake to a player stuck on the first world's last level.
 #include "platform/foundation/Clock.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 

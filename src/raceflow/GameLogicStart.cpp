@@ -5,15 +5,15 @@
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/gl/EAGLContext.hpp"
-#include "race/BikeHandling.hpp"
+#include "raceflow/BikeHandling.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
-#include "race/GameLogic.hpp"
-#include "race/RaceDrawingHooks.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "race/TrackRenderPasses.hpp"
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
@@ -208,6 +208,9 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   s.backFlips = 0;
   setGameState(kGameStateReady);
   s.levelStartTimestamp = platform::Clock::shared().now();
+  // The first frame of a race is a whole first frame, however long the menus, a pause or the end
+  // panel kept the race screen from drawing before this start.
+  s.lastFrameTimestamp = 0;
   s.engineSoundState = 0;
   s.raceTime = 0;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "race/draw/EAGLView.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 
 namespace velkor {

@@ -4,8 +4,8 @@
 
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
-#include "race/GameLogic.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceState.hpp"
 #include "raceflow/ComentarioMultiplayer.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceFlowServices.hpp"

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "platform/ui/Image.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "raceflow/GameViewController.hpp"
 
 namespace velkor {

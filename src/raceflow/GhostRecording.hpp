@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "progress/DadosCorrida.hpp"
 
 namespace velkor {

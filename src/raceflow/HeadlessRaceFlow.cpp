@@ -1,7 +1,7 @@
 #include "raceflow/HeadlessRaceFlow.hpp"
 
 #include "platform/foundation/RunLoop.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/GhostRecording.hpp"
 
@@ -72,13 +72,16 @@ std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRote
   std::int64_t frameDoNivel = 0;
   std::size_t proxima = 0;
   for (std::int64_t k = 0; k < maxFrames; ++k) {
-    clock_->advance(dt);
     const RaceState& s = raceState();
     if (s.levelStartTimestamp != inicioDoNivel) {
       inicioDoNivel = s.levelStartTimestamp;
       frameDoNivel = 0;
       proxima = 0;
     }
+    // Frame n of a level runs at the level start plus n frames, the clock the stored runs were
+    // recorded on: a clock that adds a frame at a time rounds differently, and a level that
+    // balances on a knife's edge then ends another way.
+    clock_->setNow(inicioDoNivel + static_cast<double>(frameDoNivel) * dt);
     while (proxima < entradas.size() && entradas[proxima].frame <= frameDoNivel) {
       if (entradas[proxima].frame == frameDoNivel) aplica(entradas[proxima]);
       ++proxima;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/foundation/Clock.hpp"
-#include "race/HeadlessRace.hpp"
+#include "raceflow/HeadlessRace.hpp"
 #include "raceflow/RaceEndReport.hpp"
 
 namespace velkor {

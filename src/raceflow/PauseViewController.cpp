@@ -2,7 +2,7 @@
 
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Font.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/Records.hpp"
 #include "shell/support/DVXAlertView.hpp"

@@ -4,7 +4,7 @@
 
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "progress/Records.hpp"
 #include "shop/ShopViewController.hpp"
 

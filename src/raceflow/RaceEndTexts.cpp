@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "race/GameLogic.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceState.hpp"
 #include "raceflow/BestRaceMediator.hpp"
 #include "progress/DadosCorrida.hpp"
 #include "raceflow/GameFlowProtocol.hpp"

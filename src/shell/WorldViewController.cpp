@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Image.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "progress/Records.hpp"
 #include "shell/support/DVXAlertView.hpp"
 #include "shell/support/Utils.hpp"

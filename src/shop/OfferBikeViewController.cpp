@@ -3,7 +3,7 @@
 #include "config/GameAnalytics.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "shop/OfferBikeDelegate.hpp"
 

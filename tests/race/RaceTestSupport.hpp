@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/foundation/Clock.hpp"
-#include "race/GameLogic.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceState.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
 

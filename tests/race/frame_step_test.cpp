@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "race/BikeContacts.hpp"
-#include "race/BikeHandling.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/BikeHandling.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "progress/BikeInfo.hpp"
 #include "race/RaceTestSupport.hpp"
 

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "race/BikeHandling.hpp"
+#include "raceflow/BikeHandling.hpp"
 #include "race/RaceTestSupport.hpp"
 #include "race/TabuaIndex.hpp"
 #include "race/TrackBuilders.hpp"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "race/GameLogic.hpp"
-#include "race/HeadlessRace.hpp"
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/HeadlessRace.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 
 namespace velkor {

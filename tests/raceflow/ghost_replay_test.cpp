@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "race/GameLogic.hpp"
-#include "race/HeadlessRace.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/HeadlessRace.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "raceflow/BestRaceMediator.hpp"
 #include "raceflow/GhostRecording.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/foundation/Json.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "progress/DadosCorrida.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "progress/MotoFantasma.hpp"

@@ -3,7 +3,7 @@
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/Records.hpp"
 #include "rankings/SinglePlayerRanking.hpp"

@@ -9,8 +9,8 @@
 #include <unordered_set>
 
 #include "platform/foundation/Clock.hpp"
-#include "race/GameLogic.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
 
 namespace velkor::levelcheck {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "race/HeadlessRace.hpp"
+#include "raceflow/HeadlessRace.hpp"
 
 namespace velkor::levelcheck {
 

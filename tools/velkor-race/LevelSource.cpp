@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/TrackRenderPasses.hpp"
 #include "race/levels/BuiltInLevels.hpp"

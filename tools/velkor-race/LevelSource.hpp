@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "race/HeadlessRace.hpp"
+#include "raceflow/HeadlessRace.hpp"
 
 namespace velkor::racetool {
 

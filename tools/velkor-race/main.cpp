@@ -20,8 +20,8 @@
 #include "LevelSource.hpp"
 #include "RaceFrames.hpp"
 #include "RaceModes.hpp"
-#include "race/HeadlessRace.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/HeadlessRace.hpp"
+#include "raceflow/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
 
 using namespace velkor;

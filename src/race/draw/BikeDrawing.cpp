@@ -4,9 +4,9 @@
 
 #include "platform/gl/GLES.hpp"
 #include "race/draw/GameTextureManager.hpp"
-#include "race/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "race/draw/RaceSprites.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "race/draw/Sprite.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"

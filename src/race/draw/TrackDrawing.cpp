@@ -7,9 +7,9 @@
 #include "race/draw/FireworksEmmiter.hpp"
 #include "race/draw/GameTextureManager.hpp"
 #include "race/draw/HillProfile.hpp"
-#include "race/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "race/draw/RaceSprites.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "race/draw/Sprite.hpp"
 #include "race/TrackRenderPasses.hpp"
 

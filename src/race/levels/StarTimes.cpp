@@ -1,7 +1,5 @@
 #include "race/levels/StarTimes.hpp"
 
-#include "race/RaceState.hpp"
-
 #include <array>
 #include <cmath>
 
@@ -65,11 +63,6 @@ int estrelasGanhas(float raceTime, float starTime1, float starTime2, float starT
   if (time <= tenths(starTime2)) return 2;
   if (time <= tenths(starTime1)) return 1;
   return 0;
-}
-
-int estrelasGanhas() {
-  const RaceState& race = raceState();
-  return estrelasGanhas(race.raceTime, race.starTime1, race.starTime2, race.starTime3);
 }
 
 }  // namespace velkor

@@ -24,7 +24,5 @@ StarTimes scaledBuiltInStarTimes(int world, int level);
 /// time equal to a star time in tenths earns that star; a time that is not a number earns 0.
 int estrelasGanhas(float raceTime, float starTime1, float starTime2, float starTime3);
 
-/// Stars earned by the current race: its `raceTime` against its `starTime1` to `starTime3`.
-int estrelasGanhas();
 
 }  // namespace velkor

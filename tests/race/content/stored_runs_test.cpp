@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "race/HeadlessRace.hpp"
-#include "race/RaceState.hpp"
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/HeadlessRace.hpp"
+#include "raceflow/RaceState.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"

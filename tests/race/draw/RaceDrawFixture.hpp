@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/gl/GLES.hpp"
-#include "race/HeadlessRace.hpp"
+#include "raceflow/HeadlessRace.hpp"
 #include "race/draw/RaceScene.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "support/OffscreenGL.hpp"

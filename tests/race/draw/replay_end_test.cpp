@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "race/draw/RaceScene.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "progress/Corrida.hpp"
 
 namespace velkor {

@@ -7,7 +7,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "race/draw/BikeDrawing.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
-#include "race/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "race/draw/DrawingManager.hpp"
 #include "race/draw/RaceSprites.hpp"
 #include "progress/BikeInfo.hpp"

@@ -1,4 +1,4 @@
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 
 #include <gtest/gtest.h>
 

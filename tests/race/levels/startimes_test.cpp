@@ -1,6 +1,6 @@
 #include "race/levels/StarTimes.hpp"
 
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 
 #include <gtest/gtest.h>
 

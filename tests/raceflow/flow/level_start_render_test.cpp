@@ -6,7 +6,7 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/gl/EAGLContext.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/draw/EAGLView.hpp"
 #include "race/draw/GameTextureManager.hpp"
 #include "race/draw/RaceDrawFixture.hpp"

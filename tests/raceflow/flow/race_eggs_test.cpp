@@ -7,7 +7,7 @@
 
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "progress/Achievement.hpp"
 #include "progress/BestRaceInformationManager.hpp"

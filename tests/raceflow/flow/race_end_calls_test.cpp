@@ -12,7 +12,7 @@
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "raceflow/GameFlowProtocol.hpp"

@@ -7,8 +7,8 @@
 
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
-#include "race/GameLogic.hpp"
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/BikeInfoFactory.hpp"
@@ -172,6 +172,28 @@ TEST_F(RaceFlowTest, BuiltInLevelCrashRestartsAtOnceAndCountsTheAttempt) {
   EXPECT_EQ(records->vezesJogadasFase(1, 1), 1);  // the restart loads nothing
   EXPECT_EQ(records->nEstrelasFase(1, 1), 0);
   EXPECT_EQ(saves, 0);
+}
+
+// However long the menus or the end panel kept the race from drawing, the first frame after a
+// level start is a whole first frame, as on the race's first start.
+TEST_F(RaceFlowTest, FirstFrameAfterAnyLevelStartIsOneSixtieth) {
+  for (const bool retry : {false, true}) {
+    SCOPED_TRACE(retry ? "retry" : "level list");
+    GameLogic::carregaFase(1, 1);
+    GameLogic::touchesBeganAt(500, 100);
+    corrida.clock()->advance(1.0 / 60);
+    GameLogic::runPhysics(1.0 / 60);
+    corrida.clock()->advance(30);
+    if (retry) {
+      GameLogic::recarregaFase();
+    } else {
+      GameLogic::carregaFase(2, 1);
+    }
+    GameLogic::touchesBeganAt(500, 100);
+    GameLogic::runPhysics(1.0 / 60);
+    EXPECT_FLOAT_EQ(raceState().raceTime, 1.0f / 60);
+    GameLogic::touchesEnded();
+  }
 }
 
 TEST_F(RaceFlowTest, SpecialPackTrackUsesItsOwnStarTimesAndRegularBestRaces) {

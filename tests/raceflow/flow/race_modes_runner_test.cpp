@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "race/levels/BuiltInLevels.hpp"
+#include "support/LocalServer.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelExporter.hpp"
@@ -89,6 +90,32 @@ TEST_F(RaceModesRunnerTest, UserLevelFileAndMultiplayerTurn) {
   EXPECT_EQ(st, 0);
   roda("run --mode user-level --world 1 --level 1", &st);
   EXPECT_EQ(st, 2);
+}
+
+// A stored run replays in a mode as the engine recorded it: the same finish time, also on the
+// attempts after a retry, whatever the level's data came from.
+TEST_F(RaceModesRunnerTest, StoredRunsFinishInTheirModeAtTheRecordedTime) {
+  struct Caso {
+    const char* modo;
+    int world, level;
+  };
+  for (const Caso c : {Caso{"special-pack", 11, 1}, Caso{"special-pack", 12, 1}, Caso{"single-player", 4, 8}}) {
+    const std::string nome = std::to_string(c.world) + "-" + std::to_string(c.level);
+    SCOPED_TRACE(std::string(c.modo) + " " + nome);
+    const auto arquivo = test::LocalServer::sourceDir() / "tests" / "data" / "runs" / (nome + ".txt");
+    std::string cabecalho;
+    std::getline(std::ifstream(arquivo), cabecalho);
+    const float gravado = std::stof(cabecalho.substr(cabecalho.find("race_time ") + 10));
+    int st = 0;
+    const auto j = roda("run --mode " + std::string(c.modo) + " --world " + std::to_string(c.world) + " --level " +
+                            std::to_string(c.level) + " --input " + arquivo.string() + data() + nome,
+                        &st);
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(j["ends"].size(), 1u);
+    EXPECT_EQ(j["ends"][0]["end"], "single-player");
+    EXPECT_GE(j["ends"][0]["stars"], 1);
+    EXPECT_NEAR(j["race_time"].get<float>(), gravado, 1e-5f);
+  }
 }
 
 }  // namespace

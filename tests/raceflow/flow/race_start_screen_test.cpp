@@ -6,7 +6,7 @@
 
 #include "multiplayer/flow/MultiplayerUtils.hpp"
 #include "platform/foundation/Clock.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "raceflow/RaceFlowServices.hpp"

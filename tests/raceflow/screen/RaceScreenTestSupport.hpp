@@ -10,7 +10,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/ui/UITestSupport.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "support/TempDir.hpp"

@@ -4,7 +4,7 @@
 
 #include "RaceScreenTestSupport.hpp"
 #include "platform/ui/AlertController.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/PauseViewController.hpp"
 
 namespace velkor::test {

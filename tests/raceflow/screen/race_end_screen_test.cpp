@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "RaceScreenPopupSupport.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "shell/AppDelegate.hpp"
 

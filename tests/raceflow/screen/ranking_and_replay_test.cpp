@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceScreenPopupSupport.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "progress/DadosCorrida.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceScreenTestSupport.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 
 namespace velkor::test {
 namespace {

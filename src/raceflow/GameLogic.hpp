@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "race/Moto.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 
 namespace velkor {
 

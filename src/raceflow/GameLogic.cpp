@@ -1,4 +1,4 @@
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -157,23 +157,6 @@ bool GameLogic::isTournaments() { return AppDelegate::sharedInstance().isFestOpe
 bool GameLogic::getIsOnTournamentsPractice() {
   const RaceState& s = raceState();
   return s.isMultiplayer && s.raceDelegate && s.raceDelegate->isPracticeMode();
-}
-
-void GameLogic::calculaLimitesDasTabuas() {
-  RaceState& s = raceState();
-  s.levelMinX = s.levelMinY = 1e10f;
-  s.levelMaxX = s.levelMaxY = -1e10f;
-  const int n = std::clamp(s.numTabuas, 0, kMaxTabuas);
-  for (int i = 0; i < n; ++i) {
-    const Tabua& t = s.tabuas[static_cast<std::size_t>(i)];
-    s.tabuaMinX[static_cast<std::size_t>(i)] = std::min(t.x1, t.x2);
-    s.tabuaMaxX[static_cast<std::size_t>(i)] = std::max(t.x1, t.x2);
-    s.levelMinX = std::min({s.levelMinX, t.x1, t.x2});
-    s.levelMaxX = std::max({s.levelMaxX, t.x1, t.x2});
-    s.levelMinY = std::min({s.levelMinY, t.y1, t.y2});
-    s.levelMaxY = std::max({s.levelMaxY, t.y1, t.y2});
-  }
-  reconstroiIndicesDasTabuas();
 }
 
 }  // namespace velkor

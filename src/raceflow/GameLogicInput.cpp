@@ -4,7 +4,7 @@
 
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Clock.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 

@@ -1,15 +1,15 @@
-#include "race/HeadlessRace.hpp"
+#include "raceflow/HeadlessRace.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
 
-#include "race/BikeHandling.hpp"
-#include "race/GameLogic.hpp"
+#include "raceflow/BikeHandling.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "race/Moto.hpp"
-#include "race/RaceDrawingHooks.hpp"
-#include "race/RaceState.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceState.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "shell/AppDelegate.hpp"

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "race/GameLogic.hpp"
-#include "shell/support/Utils.hpp"
+#include "race/RaceStep.hpp"
 
 namespace velkor {
 
 namespace {
 
 // Fraction of the zoom the camera looks ahead; some levels need their own.
-float fatorDeAntecipacao(int world, int level) {
+float fatorDeAntecipacao(int world, int level, const CameraDevice& device) {
   if (world == 3 && level == 3) return 0.09f;
   if (world == 10) {
     switch (level) {
@@ -24,22 +23,20 @@ float fatorDeAntecipacao(int world, int level) {
     }
   }
   float fator = 0.9f;
-  if (Utils::isIpad()) fator = 0.8f;
-  if (Utils::isFourInchDisplay()) fator = 1.17f;
+  if (device.tablet) fator = 0.8f;
+  if (device.fourInchDisplay) fator = 1.17f;
   return fator;
 }
 
-const Moto& motoSeguida() {
-  const RaceState& s = raceState();
+const Moto& motoSeguida(const RaceWorld& s) {
   if (s.isWatching && !s.motosAdversarios.empty() && s.motosAdversarios.front()) return *s.motosAdversarios.front();
   return s.moto;
 }
 
 }  // namespace
 
-void GameLogic::atualizaCamera(float dt) {
-  RaceState& s = raceState();
-  const Moto& m = motoSeguida();
+void atualizaCamera(RaceWorld& s, float dt, const CameraDevice& device) {
+  const Moto& m = motoSeguida(s);
   float massa = 0, cx = 0, cy = 0, cvx = 0, cvy = 0;
   for (const CorpoMoto& c : m.corpos) {
     massa += c.massa;
@@ -61,8 +58,8 @@ void GameLogic::atualizaCamera(float dt) {
   float alvoY;
   if (!s.zoomToWholeLevel) {
     alvoZoom = 2.5f - 1 / (1 + speed / 6);
-    if (Utils::isIpad()) alvoZoom += 0.3f * speed / 6;
-    alvoX = cx + fatorDeAntecipacao(s.world, s.level) * s.zoom;
+    if (device.tablet) alvoZoom += 0.3f * speed / 6;
+    alvoX = cx + fatorDeAntecipacao(s.world, s.level, device) * s.zoom;
     const float baixa = (s.world == 10 && s.level == 7) ? -0.2f * s.zoom : 0.0f;
     alvoY = cy + baixa +
             1.6f * s.zoom * static_cast<float>(std::atan(cvy / 6)) / static_cast<float>(std::numbers::pi / 2);

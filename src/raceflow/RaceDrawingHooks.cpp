@@ -1,6 +1,6 @@
-#include "race/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 
-#include "race/GameLogic.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
 

@@ -1,5 +1,6 @@
 // The one race state record: every field of the race at a time, read and written directly by the
-// race engine, the race flow and the race screen. A race start overwrites what it needs; a field a
+// race flow and the race screen; its physical part (RaceWorld) and input are what the engine's
+// frame step reads. A race start overwrites what it needs; a field a
 // start does not touch keeps its value from the previous race.
 #pragma once
 
@@ -12,6 +13,8 @@
 
 #include "race/Moto.hpp"
 #include "race/Ponto.hpp"
+#include "race/RaceStep.hpp"
+#include "race/RaceWorld.hpp"
 #include "race/Tabua.hpp"
 #include "progress/Corrida.hpp"
 #include "progress/DadosCorrida.hpp"
@@ -31,22 +34,8 @@ class SinglePlayerRanking;
 class VelkorAnalytics;
 class WorldViewController;
 
-/// Race states.
-enum GameState : std::int32_t {
-  kGameStateEnded = 0,
-  kGameStatePlaying = 1,
-  kGameStatePaused = 2,
-  kGameStateReady = 3,
-  kGameStateFailed = 4,
-  kGameStateFinished = 5,
-};
-
-struct RaceState {
+struct RaceState : RaceWorld, RaceInput {
   // Mode and identity.
-  std::int32_t level = 0;
-  std::int32_t world = 0;
-  bool isMultiplayer = false;
-  bool isWatching = false;
   bool isCustomLevel = false;
   std::shared_ptr<LevelData> customLevelData;
   std::shared_ptr<GameFlowProtocol> gameFlowProtocol;
@@ -64,21 +53,12 @@ struct RaceState {
   std::int32_t attemptsOnLevel = 0;
 
   // Clock and result.
-  std::int32_t gameState = kGameStateEnded;
-  float raceTime = 0;
   double levelStartTimestamp = 0;
   float bestTime = 0;
   float starTime1 = 0;
   float starTime2 = 0;
   float starTime3 = 0;
-  bool crashed = false;
-  float crashSpeed = 0;
   bool timeOut = false;
-  double inicioDaExplosao = 0;
-  bool wheelieWholeRace = false;
-  std::int32_t frontFlips = 0;
-  std::int32_t backFlips = 0;
-  bool brakeUsed = false;
   // The brake hint's animation: time of the last frame it ran, start of its step, the step (1 or
   // 2) and the step its views show.
   double hintLastCall = 0;
@@ -86,22 +66,7 @@ struct RaceState {
   std::int32_t hintStep = 1;
   std::int32_t hintStepShown = 0;
 
-  // Track.
-  std::array<Tabua, kMaxTabuas> tabuas{};
-  std::int32_t numTabuas = 0;
-  std::array<Tabua, kMaxTabuas> tabuasRender{};
-  std::int32_t numTabuasRender = 0;
-  std::array<float, kMaxTabuas> tabuaMinX{};
-  std::array<float, kMaxTabuas> tabuaMaxX{};
-  float finishX = 0;
-  float finishY = 0;
-  float levelMinX = 0;
-  float levelMinY = 0;
-  float levelMaxX = 0;
-  float levelMaxY = 0;
-
   // Bikes and recorded races.
-  Moto moto{};
   Moto myGhostMoto{};
   std::int32_t myGhostBikeType = 0;
   std::shared_ptr<BikeInfoFactory> bikeInfoFactory;
@@ -110,7 +75,6 @@ struct RaceState {
   std::shared_ptr<DadosCorrida> corridaMinhaAtual;
   std::shared_ptr<DadosCorrida> corridaMinhaBest;
   std::vector<std::shared_ptr<Corrida>> corridasAdversarios;
-  std::vector<std::optional<Moto>> motosAdversarios;  // empty optional: opponent without a recorded race
   std::array<MotoFantasma, kMaxFramesFantasma> minhaCorrida{};
   std::array<MotoFantasma, kMaxFramesFantasma> corridaDoAdversario{};
   std::int32_t lastRecordedFrame = -1;
@@ -131,26 +95,10 @@ struct RaceState {
   std::shared_ptr<FireworksEmmiter> fireworks;
 
   // Input and camera.
-  std::array<float, 3> accel{};
-  bool touching = false;
-  float touchScreenX = 0;
-  float touchScreenY = 0;
-  float zoom = 1.8f;
-  bool zoomToWholeLevel = false;
-  Ponto posicaoCamera{};
   std::array<const float*, 5> pontosVisiveis{};  // x of each point; its y follows it in memory
-  // Bounds of the race view in points, as the race view last reported them.
-  float viewWidth = 568;
-  float viewHeight = 320;
 
-  // Frame step.
-  std::int32_t lastSeenGameState = kGameStateEnded;
-  double lastFrameTimestamp = 0;
-  float groundContact = 0;
-  float accumulatedRotation = 0;
-  std::int32_t engineSoundState = 0;
-  float engineSoundTimer1 = 0;
-  float engineSoundTimer2 = 0;
+  // The frame step's plank grids, kept from frame to frame.
+  RaceStep step;
 };
 
 /// The process-wide record of the one race, made on first use. Inline: the frame step reaches it
@@ -159,6 +107,9 @@ inline RaceState& raceState() {
   static RaceState* const estado = new RaceState();
   return *estado;
 }
+
+/// Stars earned by the current race: its `raceTime` against its `starTime1` to `starTime3`.
+int estrelasGanhas();
 
 /// Puts the process-wide record back to its state at application start (tests and tools).
 void resetRaceState();

@@ -1,4 +1,4 @@
-#include "race/SpecialPackLoader.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 
 #include "race/levels/SpecialPackTracks.hpp"
 #include "shell/support/NSStringConversion.hpp"

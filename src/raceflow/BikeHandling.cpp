@@ -1,6 +1,6 @@
-#include "race/BikeHandling.hpp"
+#include "raceflow/BikeHandling.hpp"
 
-#include "race/RaceState.hpp"
+#include "raceflow/RaceState.hpp"
 #include "progress/BikeInfo.hpp"
 #include "shell/AppDelegate.hpp"
 
@@ -92,5 +92,11 @@ bool isReverseBike() {
 }
 
 bool isAllWheelBike() { return bikeInfo_isAllWheel(bikeInfo()); }
+
+BikeHandlingValues handlingOfCurrentBike() {
+  return {numerosDaMoto(),  sensibilidadeInclinacao(), isReverseBike(),
+          isAllWheelBike(), hasUnbreakableHelmet(),    doesNotExplode(),
+          geometriaMoto(isHogStyleBike())};
+}
 
 }  // namespace velkor

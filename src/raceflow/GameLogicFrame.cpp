@@ -1,0 +1,121 @@
+// The race façade's frame: the engine's step over the race record, and what the game answers to
+// its events (sounds, the crash help, the race end, the screen's hints and comments, eggs and
+// fireworks).
+#include "platform/foundation/Clock.hpp"
+#include "race/BikeContacts.hpp"
+#include "race/RaceStep.hpp"
+#include "race/draw/FireworksEmmiter.hpp"
+#include "race/draw/RaceScene.hpp"
+#include "raceflow/BikeHandling.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/SimpleAudioController.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/support/Utils.hpp"
+#include "shell/WorldViewController.hpp"
+
+namespace velkor {
+
+namespace {
+
+void escondeDicaDeFreio() {
+  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  if (tela && !tela->hintUseBreaksView.hidden) tela->hintUseBreaksView.hidden = true;
+}
+
+CameraDevice aparelho() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; }
+
+void tocaPousos(int pousos) {
+  for (int i = 0; i < pousos; ++i) {
+    if (AppDelegate::sharedInstance().playSoundEffects()) SimpleAudioController::getInstance().effectQueda();
+  }
+}
+
+// A crash early in the first levels is a player still learning the controls.
+void pedeAjudaSeAprendendo(const RaceState& s) {
+  if (s.world == 1 && !s.isMultiplayer && s.controladorMundo &&
+      (s.level == 1 || (s.level == 2 && s.moto.chassi().x < 4.0f))) {
+    s.controladorMundo->mostraHelp();
+  }
+}
+
+void anunciaBatida(const RaceState& s) {
+  SimpleAudioController::getInstance().effectExplosion();
+  pedeAjudaSeAprendendo(s);
+}
+
+}  // namespace
+
+void GameLogic::runPhysics(double frameDuration) {
+  RaceState& s = raceState();
+  if (s.gameState != s.lastSeenGameState) {
+    const int anterior = s.lastSeenGameState;
+    s.lastSeenGameState = s.gameState;
+    s.step.confereTudo(s);
+    changedStateFrom(anterior);
+  }
+  if (GameLogic::shouldDoAnimationOfHintBreaks()) {
+    GameLogic::doAnimationHintUseBreaks();
+  } else {
+    escondeDicaDeFreio();
+  }
+
+  RaceEvents ev = s.step.avanca(s, s, handlingOfCurrentBike(), platform::Clock::shared().now());
+  if (ev.raceClockRan) updateCommentsViewByTime(s.raceTime);
+  tocaPousos(ev.landings);
+  if (ev.crashed) anunciaBatida(s);
+  if (ev.engineSoundUpdated) SimpleAudioController::getInstance().updateEngineSoundByState(ev.engineSoundState);
+  if (ev.finished) {
+    if (RaceDrawingHooks& hooks = raceDrawingHooks(); hooks.fimDaFase) {
+      hooks.fimDaFase();
+    } else {
+      GameLogic::fimDaFase();
+    }
+  }
+  // The race end may have replaced the bike: the rest of the frame reads it again.
+  s.step.concluiQuadro(s, handlingOfCurrentBike(), aparelho(), ev);
+  RaceScene::checkEggsCollision();
+  if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
+}
+
+void GameLogic::reconstroiIndicesDasTabuas() { raceState().step.reconstroi(raceState()); }
+
+void GameLogic::setUsaGradesDeTabuas(bool usa) { raceState().step.setUsaGrades(usa); }
+
+int GameLogic::numeroDeSubPassos(float dt) { return RaceStep::numeroDeSubPassos(dt); }
+
+void GameLogic::interageMolaAmortecedorTempo(float dt) {
+  RaceState& s = raceState();
+  if (s.gameState != kGameStatePlaying) return;
+  s.step.aplicaMolas(s, geometriaMoto(isHogStyleBike()), dt);
+}
+
+void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) {
+  RaceState& s = raceState();
+  s.step.confere(s);
+  int pousos = 0;
+  s.step.colisoes(s, handlingOfCurrentBike(), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &pousos);
+  tocaPousos(pousos);
+}
+
+void GameLogic::integraPosicaoTempo(float dt) { RaceStep::integra(raceState(), dt); }
+
+void GameLogic::gameOver(float speed) {
+  RaceState& s = raceState();
+  if (RaceStep::falha(s, speed, platform::Clock::shared().now())) anunciaBatida(s);
+}
+
+void GameLogic::calculaLimitesDasTabuas() { raceState().step.calculaLimites(raceState()); }
+
+void GameLogic::atualizaCamera(float dt) { velkor::atualizaCamera(raceState(), dt, aparelho()); }
+
+bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
+  int pousos = 0;
+  const bool toca =
+      contatoTabuaRoda(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto(), raceState().groundContact, &pousos);
+  tocaPousos(pousos);
+  return toca;
+}
+
+}  // namespace velkor
