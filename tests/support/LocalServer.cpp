@@ -1,4 +1,5 @@
 #include "support/LocalServer.hpp"
+#include "support/SourceTree.hpp"
 
 #include <chrono>
 #include <csignal>
@@ -140,11 +141,7 @@ bool LocalServer::tcpAnswers(int port) {
   return ok;
 }
 
-std::filesystem::path LocalServer::sourceDir() {
-  const char* dir = std::getenv("VELKOR_SOURCE_DIR");
-  if (!dir || !*dir) throw std::runtime_error("VELKOR_SOURCE_DIR is not set (tests run through ctest set it)");
-  return dir;
-}
+std::filesystem::path LocalServer::sourceDir() { return test::sourceDir(); }
 
 std::unique_ptr<LocalServer> LocalServer::cloudTable() {
   Options o;

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 #include "race/levels/BuiltInLevels.hpp"
-#include "support/LocalServer.hpp"
+#include "support/SourceTree.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelExporter.hpp"
@@ -102,7 +102,7 @@ TEST_F(RaceModesRunnerTest, StoredRunsFinishInTheirModeAtTheRecordedTime) {
   for (const Caso c : {Caso{"special-pack", 11, 1}, Caso{"special-pack", 12, 1}, Caso{"single-player", 4, 8}}) {
     const std::string nome = std::to_string(c.world) + "-" + std::to_string(c.level);
     SCOPED_TRACE(std::string(c.modo) + " " + nome);
-    const auto arquivo = test::LocalServer::sourceDir() / "tests" / "data" / "runs" / (nome + ".txt");
+    const auto arquivo = test::sourceDir() / "tests" / "data" / "runs" / (nome + ".txt");
     std::string cabecalho;
     std::getline(std::ifstream(arquivo), cabecalho);
     const float gravado = std::stof(cabecalho.substr(cabecalho.find("race_time ") + 10));
