@@ -13,6 +13,7 @@ set(VELKOR_CYCLIC_ROOMS
   multiplayer/data
   config
   shell/base
+  social
   fest/model
   worldcup
   userlevels
