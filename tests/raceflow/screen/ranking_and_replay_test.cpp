@@ -17,7 +17,11 @@ struct FriendsRanking : SinglePlayerRanking {
   float mine = 0;
   std::string currentUserName() override { return "Me"; }
   std::string currentUserFacebookId() override { return "me-id"; }
-  float myBestTimeForCurrentLevelWithBike(int) override { return mine; }
+  float myBestTimeForCurrentLevelWithBike(int bike) override {
+    bikesAsked.push_back(bike);
+    return mine;
+  }
+  std::vector<int> bikesAsked;
   std::vector<SPRankingEntry> friendsRankingForCurrentLevel() override { return friends; }
 };
 
@@ -154,6 +158,20 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   t.rankingSwitch = false;
   t.screen->setupSinglePlayerRanking();
   EXPECT_TRUE(t.screen->rankingView->subviews().empty()) << "the remote switch is off";
+}
+
+TEST(RaceScreenResultRanking, ThePlayersOwnRowIsTheBestWithTheBikeInUse) {
+  PopupTest t;
+  ShopViewController& shop = AppDelegate::sharedInstance().controladorLoja();
+  shop.setInUse(1, true);
+  auto ranking = twoFriends();
+  t.screen->setAllBikeRanking(ranking);
+  raceState().level = 3;
+  raceState().world = 1;
+  t.screen->preencheResultado(20, 2, 15, 0);
+  t.screen->setupSinglePlayerRanking();
+  shop.setInUse(1, false);
+  EXPECT_EQ(ranking->bikesAsked, std::vector<int>{1});
 }
 
 TEST(RaceScreenReplayResult, OwnReplayHasNoFriendNameAndTheWallPostSaysWhatHappened) {
