@@ -22,6 +22,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ViewController.hpp"
+#include "race/RaceWorld.hpp"
 #include "multiplayer/flow/EnterTextPopUpDelegate.hpp"
 #include "rankings/SPRankingReplayPresenterProtocol.hpp"
 #include "shop/OfferBikeDelegate.hpp"
@@ -177,6 +178,8 @@ class GameViewController : public platform::ui::ViewController,
     double x = 0;
     double y = 0;
     bool ended = false;  ///< lifted in this event (a cancelled touch counts as held)
+    /// A race key held as a finger of its own asks for its pedal, not for a point.
+    RacePedal pedal = RacePedal::None;
   };
   void touchesBegan(const std::vector<TouchPoint>& touches);
   void touchesMoved(const std::vector<TouchPoint>& touches);
