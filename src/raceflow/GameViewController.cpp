@@ -235,7 +235,8 @@ void GameViewController::stopAnimation() {
 
 void GameViewController::drawFrame(platform::DisplayLink& link) {
   eaglView_->setFramebuffer();
-  RaceScene::drawFrame(link.duration());
+  session_.frame(link.duration());
+  RaceScene::draw();
   eaglView_->presentFramebuffer();
   sincronizaOutlets();
   trataFimSemPainel();
