@@ -16,6 +16,7 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "race/draw/RaceScene.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "raceflow/GameViewController.hpp"
@@ -46,10 +47,12 @@ void BM_RaceFrameDirect(benchmark::State& state) {
   RaceScene::iniciaDrawing();
   buildTabuasVertexBuffer(raceState().tabuas.data(), raceState().numTabuas, 1.8f);
   startPlaying();
+  RaceSession session;
   for (auto _ : state) {
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
     glViewport(0, 0, kWidth, kHeight);
-    RaceScene::drawFrame(1.0 / 60);
+    session.frame(1.0 / 60);
+    RaceScene::draw();
     surface().present();
   }
 }

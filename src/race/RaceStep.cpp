@@ -264,9 +264,8 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
   const int n = numeroDeSubPassos(dt);
   const float h = dt / static_cast<float>(n);
   const bool jogando = s.gameState == kGameStatePlaying;
-  const float meio = s.viewWidth / 2;
-  const bool acelerando = input.touching && input.touchScreenX > meio && jogando;
-  const bool freando = input.touching && input.touchScreenX < meio && jogando;
+  const bool acelerando = input.throttle(s.viewWidth) && jogando;
+  const bool freando = input.brake(s.viewWidth) && jogando;
   if (acelerando) {
     s.moto.rodaTraseira().velocidadeAngular = kGiroAcelerando;
     if (bike.tracaoTotal) s.moto.rodaDianteira().velocidadeAngular = kGiroAcelerando;

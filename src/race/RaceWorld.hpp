@@ -24,13 +24,24 @@ enum GameState : std::int32_t {
   kGameStateFinished = 5,
 };
 
+/// What a held race key asks for; a touch asks by its side of the race view instead.
+enum class RacePedal : std::uint8_t { None, Throttle, Brake };
+
 /// The one touch point (right half throttle, left half brake) and the tilt reading. The touches
-/// and the keyboard both fill it.
+/// and the keyboard both fill it: a key holds `touching` with its pedal, whatever the view's width.
 struct RaceInput {
   std::array<float, 3> accel{};
   bool touching = false;
   float touchScreenX = 0;
   float touchScreenY = 0;
+  RacePedal pedal = RacePedal::None;
+
+  bool throttle(float viewWidth) const {
+    return touching && (pedal == RacePedal::None ? touchScreenX > viewWidth / 2 : pedal == RacePedal::Throttle);
+  }
+  bool brake(float viewWidth) const {
+    return touching && (pedal == RacePedal::None ? touchScreenX < viewWidth / 2 : pedal == RacePedal::Brake);
+  }
 };
 
 struct RaceWorld {

@@ -177,7 +177,12 @@ class GameLogic {
   static void setAccel(const float* reading);
   static void touchesBeganAt(int x, int y) { touchesMovedAt(x, y); }
   static void touchesMovedAt(int x, int y);
-  static void touchesEnded() { raceState().touching = false; }
+  /// A race key held: the input as a touch on the side of its pedal.
+  static void pedalDown(RacePedal pedal);
+  static void touchesEnded() {
+    raceState().touching = false;
+    raceState().pedal = RacePedal::None;
+  }
   static void toggleZoomToWholeLevel() { raceState().zoomToWholeLevel = !raceState().zoomToWholeLevel; }
 
   // Camera.
@@ -194,6 +199,11 @@ class GameLogic {
   /// With false the frame step examines every plank, as the grids stand in for; for checking that
   /// both give the same race.
   static void setUsaGradesDeTabuas(bool usa);
+
+ private:
+  // A touch or a race key: the waiting texts go, and a race waiting in the ready state starts.
+  static void preparaToque(RaceState& s);
+  static void tocou(RaceState& s);
 };
 
 }  // namespace velkor

@@ -24,15 +24,33 @@ void GameLogic::setAccel(const float* reading) {
 
 void GameLogic::touchesMovedAt(int x, int y) {
   RaceState& s = raceState();
+  preparaToque(s);
+  s.touching = true;
+  s.touchScreenX = static_cast<float>(x);
+  s.touchScreenY = static_cast<float>(y);
+  s.pedal = RacePedal::None;
+  tocou(s);
+}
+
+void GameLogic::pedalDown(RacePedal pedal) {
+  RaceState& s = raceState();
+  preparaToque(s);
+  s.touching = true;
+  s.pedal = pedal;
+  tocou(s);
+}
+
+void GameLogic::preparaToque(RaceState& s) {
   GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
   if (s.zoomToWholeLevel) toggleZoomToWholeLevel();
   if (!s.isMultiplayer && tela) {
     tela->waitingText.hidden = true;
     tela->lblSecondLineInitialText.hidden = true;
   }
-  s.touching = true;
-  s.touchScreenX = static_cast<float>(x);
-  s.touchScreenY = static_cast<float>(y);
+}
+
+void GameLogic::tocou(RaceState& s) {
+  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
   if (s.gameState != kGameStateReady) return;
   if (s.isMultiplayer && !(platform::Clock::shared().now() - s.levelStartTimestamp > kEsperaMultiplayer)) return;
 

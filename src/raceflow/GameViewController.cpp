@@ -235,7 +235,8 @@ void GameViewController::stopAnimation() {
 
 void GameViewController::drawFrame(platform::DisplayLink& link) {
   eaglView_->setFramebuffer();
-  RaceScene::drawFrame(link.duration());
+  session_.frame(link.duration());
+  RaceScene::draw();
   eaglView_->presentFramebuffer();
   sincronizaOutlets();
   trataFimSemPainel();
@@ -290,21 +291,35 @@ void GameViewController::replayFinished() {
 
 // Touches.
 
+namespace {
+
+void reportTouch(const GameViewController::TouchPoint& t, bool moved) {
+  if (t.pedal != RacePedal::None) {
+    GameLogic::pedalDown(t.pedal);
+  } else if (moved) {
+    GameLogic::touchesMovedAt(static_cast<int>(t.x), static_cast<int>(t.y));
+  } else {
+    GameLogic::touchesBeganAt(static_cast<int>(t.x), static_cast<int>(t.y));
+  }
+}
+
+}  // namespace
+
 void GameViewController::touchesBegan(const std::vector<TouchPoint>& touches) {
   if (touches.empty()) return;
-  GameLogic::touchesBeganAt(static_cast<int>(touches.front().x), static_cast<int>(touches.front().y));
+  reportTouch(touches.front(), false);
 }
 
 void GameViewController::touchesMoved(const std::vector<TouchPoint>& touches) {
   if (touches.empty()) return;
-  GameLogic::touchesMovedAt(static_cast<int>(touches.front().x), static_cast<int>(touches.front().y));
+  reportTouch(touches.front(), true);
 }
 
 void GameViewController::touchesEnded(const std::vector<TouchPoint>& touches) {
   bool reported = false;
   for (const TouchPoint& t : touches) {
     if (t.ended) continue;
-    GameLogic::touchesBeganAt(static_cast<int>(t.x), static_cast<int>(t.y));
+    reportTouch(t, false);
     reported = true;
   }
   if (!reported) GameLogic::touchesEnded();
@@ -346,20 +361,22 @@ void GameViewController::raceKey(platform::InputAction action, bool pressed) {
     return;
   }
   if (!onTop_ || presentedViewController()) return;
-  const double w = eaglView_ ? 568 : 0;
-  const double h = 320;
   int id = 0;
-  double x = 0;
+  RacePedal pedal = RacePedal::None;
   switch (action) {
-    case InputAction::Throttle: id = kThrottleKeyTouch; x = w * 0.75; break;
-    case InputAction::Brake: id = kBrakeKeyTouch; x = w * 0.25; break;
-    case InputAction::TouchRaceView: id = kSpaceKeyTouch; x = w * 0.75; break;
+    case InputAction::Throttle: id = kThrottleKeyTouch; pedal = RacePedal::Throttle; break;
+    case InputAction::Brake: id = kBrakeKeyTouch; pedal = RacePedal::Brake; break;
+    case InputAction::TouchRaceView: id = kSpaceKeyTouch; pedal = RacePedal::Throttle; break;
     default: return;
   }
   if (pressed) {
-    raceViewTouch(id, x, h / 2, platform::TouchEvent::Phase::Began);
+    held_[id] = {0, 0, false, pedal};
+    touchesBegan({held_[id]});
   } else if (held_.count(id)) {
-    raceViewTouch(id, x, h / 2, platform::TouchEvent::Phase::Ended);
+    held_.erase(id);
+    std::vector<TouchPoint> all{{0, 0, true, pedal}};
+    for (const auto& [other, t] : held_) all.push_back(t);
+    touchesEnded(all);
   }
 }
 

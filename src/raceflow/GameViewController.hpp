@@ -22,6 +22,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ViewController.hpp"
+#include "race/RaceWorld.hpp"
 #include "multiplayer/flow/EnterTextPopUpDelegate.hpp"
 #include "rankings/SPRankingReplayPresenterProtocol.hpp"
 #include "shop/OfferBikeDelegate.hpp"
@@ -29,6 +30,7 @@
 #include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
 #include "social/OrbFacebookManagerEventListener.hpp"
 #include "raceflow/RaceEndReport.hpp"
+#include "raceflow/RaceSession.hpp"
 
 namespace velkor {
 
@@ -184,6 +186,8 @@ class GameViewController : public platform::ui::ViewController,
     double x = 0;
     double y = 0;
     bool ended = false;  ///< lifted in this event (a cancelled touch counts as held)
+    /// A race key held as a finger of its own asks for its pedal, not for a point.
+    RacePedal pedal = RacePedal::None;
   };
   void touchesBegan(const std::vector<TouchPoint>& touches);
   void touchesMoved(const std::vector<TouchPoint>& touches);
@@ -438,6 +442,8 @@ class GameViewController : public platform::ui::ViewController,
   RaceScreenTarget* customLevelsScreen_ = nullptr;
   /// Fingers (and race keys, as fingers of their own) on the race view now, in its points.
   std::map<int, TouchPoint> held_;
+  /// The race the frame tick runs before drawing it.
+  RaceSession session_;
   platform::DesktopInput::Subscription keys_;
 };
 

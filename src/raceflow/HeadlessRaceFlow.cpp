@@ -2,8 +2,6 @@
 
 #include "platform/foundation/RunLoop.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "race/draw/RaceScene.hpp"
-#include "raceflow/GhostRecording.hpp"
 
 namespace velkor {
 
@@ -41,30 +39,6 @@ HeadlessRaceFlow::HeadlessRaceFlow() : clock_(std::make_shared<platform::ManualC
 
 HeadlessRaceFlow::~HeadlessRaceFlow() { platform::Clock::setShared(nullptr); }
 
-void HeadlessRaceFlow::passoDeDesenho() {
-  RaceState& s = raceState();
-  const auto i = static_cast<std::int32_t>(s.raceTime * 10.0f);
-  const int st = s.gameState;
-  if (s.isMultiplayer && st != kGameStatePaused && st != kGameStateEnded && i >= RaceScene::kTimeLimitFrame &&
-      !s.timeOut) {
-    GameLogic::setGameState(kGameStateFailed);
-    s.crashed = true;
-    s.timeOut = true;
-  }
-  if (s.isWatching) {
-    if (s.isMultiplayer && s.corridaMinha) {
-      placeBikeOnRecordedRace(s.moto, *s.corridaMinha, s.raceTime, false);
-    }
-    if (s.gameState != kGameStateFinished && !RaceScene::anyOpponentStillRunning()) GameLogic::fimDaFase();
-    return;
-  }
-  if (s.gameState == kGameStatePlaying || s.gameState == kGameStateFailed) recordCurrentRace(s, i);
-  if (s.gameState == kGameStateFailed &&
-      platform::Clock::shared().now() - s.inicioDaExplosao >= RaceScene::kExplosionSeconds) {
-    GameLogic::fimDaFase();
-  }
-}
-
 std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRoteiro>& entradas,
                                                    std::int64_t maxFrames, double dt, int maxEnds) {
   std::vector<RaceEndReport> fins;
@@ -88,13 +62,12 @@ std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRote
     }
     ++frameDoNivel;
     raceEndReport().end.clear();
-    GameLogic::runPhysics(dt);
+    session_.step(dt);
     if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
-    if (raceState().gameState != kGameStateFinished) {
-      raceEndReport().end.clear();
-      passoDeDesenho();
-      if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
-    }
+    raceEndReport().end.clear();
+    session_.applyFrameRules();
+    if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
+    if (observer_) observer_();
     if (platform::RunLoop::main().pump() > 0) juntaAoUltimoFim(fins);
     if (raceState().gameState == kGameStateFinished || static_cast<int>(fins.size()) >= maxEnds) break;
   }

@@ -1,16 +1,17 @@
 // A race started and ended through the race façade without screens, for the race runner and
-// tests: runs the physics frames on a manual clock together with what the scene drawing does
-// for the race besides drawing (the ghost recording, the time limit, the end of a replay and of
-// a crash), replays the scripted input from every level start, and keeps each race end's report.
+// tests: drives the race session, as the race screen's frame tick does, on a manual clock,
+// replays the scripted input from every level start, and keeps each race end's report.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "raceflow/RaceEndReport.hpp"
+#include "raceflow/RaceSession.hpp"
 
 namespace velkor {
 
@@ -33,12 +34,16 @@ class HeadlessRaceFlow {
   /// scheduled on the main queue meanwhile (its popups) runs.
   void esperaNaFilaPrincipal(double seconds, double dt = 1.0 / 60.0);
 
+  /// Called after each frame's step and rules (to watch a race frame by frame).
+  void setFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
   /// How long a finish leaves its end popups waiting on the main queue.
   static constexpr double kEsperaDosPopups = 0.4;
 
  private:
-  void passoDeDesenho();
   std::shared_ptr<platform::ManualClock> clock_;
+  RaceSession session_;
+  std::function<void()> observer_;
 };
 
 }  // namespace velkor

@@ -80,11 +80,6 @@ bool RaceScene::drawingReadyForCurrentContext() {
   return gDrawingContextSerial != 0 && gDrawingContextSerial == currentContextSerial();
 }
 
-void RaceScene::drawFrame(double frameDuration) {
-  GameLogic::runPhysics(frameDuration);
-  draw();
-}
-
 void RaceScene::drawSetup() {
   const RaceState& rs = raceState();
   glClear(GL_COLOR_BUFFER_BIT);
@@ -94,18 +89,8 @@ void RaceScene::drawSetup() {
   glEnable(GL_POINT_SMOOTH);
 }
 
-bool RaceScene::anyOpponentStillRunning() {
-  const RaceState& rs = raceState();
-  for (const auto& opponent : rs.corridasAdversarios) {
-    if (!opponent || !opponent->temDadosCorrida()) continue;
-    const float T = opponent->dadosCorrida()->tempo();
-    if (T == 0.0f || rs.raceTime <= std::fabs(T) || rs.gameState == kGameStateFinished) return true;
-  }
-  return false;
-}
-
 void RaceScene::draw() {
-  RaceState& rs = raceState();
+  const RaceState& rs = raceState();
   RaceDrawingHooks& hooks = raceDrawingHooks();
   drawSetup();
   drawBackground();
@@ -122,17 +107,7 @@ void RaceScene::draw() {
     if (rs.gameState != kGameStateFinished && !rs.isWatching && rs.maxAttempts > 1) drawAttempts();
     const int st = rs.gameState;
     if (st == kGameStatePlaying || st == kGameStateReady || st == kGameStateFailed || st == kGameStateFinished) {
-      if (i >= kTimeLimitFrame && !rs.timeOut) {
-        GameLogic::setGameState(kGameStateFailed);
-        rs.crashed = true;
-        rs.timeOut = true;
-      }
-      if (rs.isWatching) {
-        if (rs.corridaMinha)
-          placeBikeOnRecordedRace(rs.moto, *rs.corridaMinha, rs.raceTime, longBike(rs.myGhostBikeType));
-        if (!anyOpponentStillRunning()) hooks.fimDaFase();
-      } else {
-        recordCurrentRace(rs, i);
+      if (!rs.isWatching) {
         const bool ownGhost = (!rs.hasOpponentGhosts && rs.attempt >= 2) || (hooks.isFestOpen() && rs.corridaMinhaBest);
         if (rs.gameState != kGameStateFinished && ownGhost) drawMyFantasmaByFrame(j, f);
       }
@@ -140,15 +115,8 @@ void RaceScene::draw() {
     }
     drawMyBike();
   } else if (rs.isWatching) {
-    if (!rs.corridasAdversarios.empty() && rs.corridasAdversarios.front() &&
-        rs.corridasAdversarios.front()->temDadosCorrida()) {
-      const DadosCorrida& race = *rs.corridasAdversarios.front()->dadosCorrida();
-      placeBikeOnRecordedRace(rs.moto, race, rs.raceTime, longBike(race.bikeType()));
-    }
-    if (!anyOpponentStillRunning()) hooks.fimDaFase();
     drawOpponentsWithFrameToPlay(j, f);
   } else {
-    recordCurrentRace(rs, i);
     drawMyFantasmaByFrame(i, f);
     drawOpponentsWithFrameToPlay(j, f);
     drawMyBike();
@@ -216,10 +184,8 @@ void RaceScene::drawMyBike() {
   if (atlas) drawRodas(rs.moto, rs.playerBikeInfo != nullptr);
   const double e = platform::Clock::shared().now() - rs.inicioDaExplosao;
   const int k = static_cast<int>(e / kExplosionSeconds * 9.0);
-  if (e >= kExplosionSeconds || k > 8) {
-    raceDrawingHooks().fimDaFase();
-    return;
-  }
+  // The race ends once the explosion has played; until the race flow ends it, nothing more.
+  if (e >= kExplosionSeconds || k > 8) return;
   if (!atlas) return;
   const SpriteCoords c = sprites::explosionFrame(k < 0 ? 0 : k);
   const float x = rs.moto.chassi().x, y = rs.moto.chassi().y;

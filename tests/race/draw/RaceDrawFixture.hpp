@@ -12,6 +12,7 @@
 #include "platform/gl/GLES.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "race/draw/RaceScene.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "race/levels/BuiltInLevels.hpp"
@@ -46,7 +47,9 @@ class RaceDrawFixture : public ::testing::Test {
     buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   }
 
+  /// A frame as the race screen runs it after the step: the race's frame rules, then the scene.
   platform::Bitmap frame() {
+    session_.applyFrameRules();
     gl_.makeCurrent();
     glViewport(0, 0, kWidth, kHeight);
     RaceScene::draw();
@@ -76,6 +79,7 @@ class RaceDrawFixture : public ::testing::Test {
 
   OffscreenGL gl_{kWidth, kHeight};
   HeadlessRace race_;
+  RaceSession session_;
 };
 
 }  // namespace velkor::test

@@ -1,7 +1,7 @@
 // When a watched replay ends: no opponent with a recorded race still running.
 #include <gtest/gtest.h>
 
-#include "race/draw/RaceScene.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "progress/Corrida.hpp"
 
@@ -16,20 +16,20 @@ TEST(ReplayEnd, EndsOnceTheLastOpponentHasFinishedOrCrashed) {
   resetRaceState();
   RaceState& rs = raceState();
   rs.gameState = kGameStatePlaying;
-  EXPECT_FALSE(RaceScene::anyOpponentStillRunning());  // no opponents: ends at once
+  EXPECT_FALSE(RaceSession::anyOpponentStillRunning(rs));  // no opponents: ends at once
   rs.corridasAdversarios = {std::make_shared<Corrida>(Jogador{})};
-  EXPECT_FALSE(RaceScene::anyOpponentStillRunning());  // none with a recorded race
+  EXPECT_FALSE(RaceSession::anyOpponentStillRunning(rs));  // none with a recorded race
   rs.corridasAdversarios = {opponent(30.0f), opponent(-40.0f)};
   const std::pair<float, bool> times[] = {{10.0f, true}, {35.0f, true}, {40.0f, true}, {40.5f, false}};
   for (const auto& [t, running] : times) {
     rs.raceTime = t;
-    EXPECT_EQ(RaceScene::anyOpponentStillRunning(), running) << t;
+    EXPECT_EQ(RaceSession::anyOpponentStillRunning(rs), running) << t;
   }
   rs.corridasAdversarios.push_back(opponent(0.0f));  // no time: always running
-  EXPECT_TRUE(RaceScene::anyOpponentStillRunning());
+  EXPECT_TRUE(RaceSession::anyOpponentStillRunning(rs));
   rs.corridasAdversarios.pop_back();
   rs.gameState = kGameStateFinished;
-  EXPECT_TRUE(RaceScene::anyOpponentStillRunning());
+  EXPECT_TRUE(RaceSession::anyOpponentStillRunning(rs));
   resetRaceState();
 }
 

@@ -315,7 +315,11 @@ TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
 }
 
 TEST_F(RaceFlowTest, FriendReplayEndsWhenTheFriendsRaceIsOver) {
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  // The friend's bike stands at the start for the whole recording: the replay moves the watched
+  // bike onto it every frame.
+  const auto nivel = worldOneLevelOneData();
+  const Ponto inicio = nivel->initialPosition();
+  std::vector<MotoFantasma> quadros(kMaxFramesFantasma, MotoFantasma{Ponto{inicio.x, inicio.y + 0.42f}, 0});
   GameLogic::carregaWatchSingleplayerFase(1, 1, quadros.data(), 3.0f, "amiga", 0, "");
   EXPECT_FALSE(raceState().isMultiplayer);
   const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);

@@ -62,9 +62,10 @@ struct RaceScreenTest {
 
   explicit RaceScreenTest(std::function<std::shared_ptr<platform::EAGLContext>()> makeContext = [] {
     return std::shared_ptr<platform::EAGLContext>();
-  }) {
+  }, platform::DesktopInput* input = nullptr) {
     resetRaceState();
     GameViewController::Collaborators c;
+    c.input = input;
     c.applicationIsActive = [this] { return active; };
     c.driver = &driver;
     c.makeContext = std::move(makeContext);

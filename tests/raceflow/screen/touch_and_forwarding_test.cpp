@@ -48,6 +48,34 @@ TEST(RaceScreenTouches, ACancelledTouchIsNotReportedLater) {
   EXPECT_FALSE(raceState().touching);
 }
 
+// A race key asks for its pedal whatever the race view's width; a finger still down takes the
+// input back when the key is let go.
+TEST(RaceScreenKeys, KeysAskForTheirPedalOnAnyViewWidth) {
+  platform::Accelerometer accelerometer;
+  platform::DesktopInput input(accelerometer);
+  RaceScreenTest t([] { return std::shared_ptr<platform::EAGLContext>(); }, &input);
+  t.show();
+  for (const float width : {568.0f, 1136.0f, 2000.0f}) {
+    SCOPED_TRACE(width);
+    RaceState& s = raceState();
+    s.viewWidth = width;
+    s.gameState = kGameStatePlaying;
+    ASSERT_TRUE(input.keyDown("Up"));
+    EXPECT_TRUE(s.throttle(width));
+    EXPECT_FALSE(s.brake(width));
+    input.keyUp("Up");
+    EXPECT_FALSE(s.touching);
+    ASSERT_TRUE(input.keyDown("Down"));
+    EXPECT_TRUE(s.brake(width));
+    t.screen->raceViewTouch(1, width - 10, 100, Phase::Began);
+    EXPECT_TRUE(s.throttle(width)) << "the latest touch decides";
+    t.screen->raceViewTouch(1, width - 10, 100, Phase::Ended);
+    EXPECT_TRUE(s.brake(width)) << "the held key keeps the input going";
+    input.keyUp("Down");
+    EXPECT_FALSE(s.touching);
+  }
+}
+
 TEST(RaceScreenForwarding, RetryMenuAndNextGoToTheScreenThatStartedTheRace) {
   struct Case {
     const char* mode;
