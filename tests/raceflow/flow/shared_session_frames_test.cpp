@@ -16,7 +16,7 @@
 #include "raceflow/screen/RaceScreenTestSupport.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shop/ShopViewController.hpp"
-#include "support/LocalServer.hpp"
+#include "support/SourceTree.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/MyTracksManager.hpp"
 
@@ -143,7 +143,7 @@ class SharedSessionFramesTest : public ::testing::Test {
 };
 
 TEST_F(SharedSessionFramesTest, ScreenAndHeadlessRunnerPassThroughTheSameFrames) {
-  std::ifstream arquivo(test::LocalServer::sourceDir() / "tests" / "data" / "runs" / "1-1.txt");
+  std::ifstream arquivo(test::sourceDir() / "tests" / "data" / "runs" / "1-1.txt");
   std::ostringstream gravado;
   gravado << arquivo.rdbuf();
   const struct {
