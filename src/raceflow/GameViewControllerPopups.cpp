@@ -181,6 +181,7 @@ void GameViewController::offerBikeOnGameplay() {
   if (!bike) return;
   offerBikeController_ = std::make_shared<OfferBikeViewController>();
   offerBikeController_->setPaidEdition(isPaidEdition());
+  offerBikeController_->setLevel(world, level);
   offerBikeController_->addOfferToView(view(), *bike, this);
 }
 

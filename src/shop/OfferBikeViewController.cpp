@@ -3,7 +3,6 @@
 #include "config/GameAnalytics.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
-#include "raceflow/RaceState.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "shop/OfferBikeDelegate.hpp"
 
@@ -107,9 +106,8 @@ void OfferBikeViewController::buy() {
 }
 
 void OfferBikeViewController::sendEvent(const std::string& step) const {
-  const RaceState& s = raceState();
   GameAnalytics::sendEvent("[OFFERBIKE] " + step + " - " + bikeToOfferId_,
-                           {{"mundo_fase", platform::PlistValue(std::to_string(s.world) + "_" + std::to_string(s.level))}});
+                           {{"mundo_fase", platform::PlistValue(std::to_string(world_) + "_" + std::to_string(level_))}});
 }
 
 }  // namespace velkor

@@ -25,6 +25,11 @@ class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeVie
   explicit OfferBikeViewController(Purchase purchase = {});
   /// The paid edition's offer names its own product; the free edition's by default.
   void setPaidEdition(bool paid) { paidEdition_ = paid; }
+  /// The level the offer is shown on, which its analytics steps name.
+  void setLevel(int world, int level) {
+    world_ = world;
+    level_ = level;
+  }
 
   void addOfferToView(platform::ui::View& host, const std::string& bikeToOfferId, OfferBikeDelegate* delegate);
   /// Animated, it fades out over 1 s before leaving its host; otherwise it leaves at once.
@@ -43,6 +48,8 @@ class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeVie
   void sendEvent(const std::string& step) const;
   Purchase purchase_;
   bool paidEdition_ = false;
+  int world_ = 0;
+  int level_ = 0;
   OfferBikeDelegate* delegate_ = nullptr;
   std::string bikeToOfferId_;
   std::shared_ptr<platform::ui::View> banner_;
