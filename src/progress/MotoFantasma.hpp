@@ -11,7 +11,9 @@ namespace velkor {
 class BikeInfoFactory;
 
 /// Frames a recorded race can hold (120 s at ten frames a second).
-inline constexpr int kMaxFramesFantasma = 1200;
+inline constexpr int kMaxGhostFrames = 1200;
+/// The earlier name, still used by the race files until they move over.
+inline constexpr int kMaxFramesFantasma = kMaxGhostFrames;
 
 struct MotoFantasma {
   Ponto position;
