@@ -29,16 +29,16 @@ platform::PlistValue placeholder(std::size_t entry) {
 }  // namespace
 
 void ShopViewController::setInUse(int bikeType, bool inUse) {
-  if (bikeType >= 0 && bikeType < kBikeTypes) inUse_[static_cast<std::size_t>(bikeType)] = inUse;
+  if (bikeType >= 0 && bikeType < kBikeTypeSlots) inUse_[static_cast<std::size_t>(bikeType)] = inUse;
 }
 
 void ShopViewController::setOwned(int bikeType, bool owned) {
-  if (bikeType >= 0 && bikeType < kBikeTypes) owned_[static_cast<std::size_t>(bikeType)] = owned;
+  if (bikeType >= 0 && bikeType < kBikeTypeSlots) owned_[static_cast<std::size_t>(bikeType)] = owned;
 }
 
 std::vector<int> ShopViewController::ownedBikes() const {
   std::vector<int> bikes;
-  for (int t = 0; t < kBikeTypes; ++t) {
+  for (int t = 0; t < kBikeTypeSlots; ++t) {
     if (isOwned(t)) bikes.push_back(t);
   }
   return bikes;
