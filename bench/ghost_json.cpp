@@ -10,14 +10,14 @@
 namespace {
 
 velkor::DadosCorrida fullRace() {
-  std::vector<velkor::MotoFantasma> frames(velkor::kMaxFramesFantasma);
-  for (int i = 0; i < velkor::kMaxFramesFantasma; ++i) {
+  std::vector<velkor::MotoFantasma> frames(velkor::kMaxGhostFrames);
+  for (int i = 0; i < velkor::kMaxGhostFrames; ++i) {
     // A bike moving along hilly ground, values rounded to hundredths as recorded.
     const double x = i * 0.83, y = 2 + std::sin(i * 0.05) * 3, a = std::sin(i * 0.11) * 2.5;
     frames[i] = {{float(std::round(x * 100) / 100), float(std::round(y * 100) / 100)},
                  float(std::round(a * 100) / 100)};
   }
-  return velkor::DadosCorrida(frames.data(), velkor::kMaxFramesFantasma, 119.9f, 3);
+  return velkor::DadosCorrida(frames.data(), velkor::kMaxGhostFrames, 119.9f, 3);
 }
 
 void BM_GhostJsonEncode(benchmark::State& state) {

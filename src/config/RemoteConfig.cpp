@@ -41,22 +41,22 @@ PlistValue RemoteConfig::value(const std::string& key) const {
 
 namespace {
 
-int entero(const PlistValue& v, int padrao) { return v.isNumber() ? static_cast<int>(v.intValue()) : padrao; }
-bool booleano(const PlistValue& v, bool padrao) { return v.isNumber() ? v.boolValue() : padrao; }
-std::string texto(const PlistValue& v, const char* padrao) { return v.type() == PlistValue::Type::String ? v.stringValue() : padrao; }
+int integerOr(const PlistValue& v, int fallback) { return v.isNumber() ? static_cast<int>(v.intValue()) : fallback; }
+bool boolOr(const PlistValue& v, bool fallback) { return v.isNumber() ? v.boolValue() : fallback; }
+std::string stringOr(const PlistValue& v, const char* fallback) { return v.type() == PlistValue::Type::String ? v.stringValue() : fallback; }
 
 }  // namespace
 
-int RemoteConfig::percentageToShowEggOnMultiplayer() const { return entero(value("percentage_show_egg_mult"), 30); }
-int RemoteConfig::numberOfVideosToWatchForFreeEgg() const { return entero(value("videos_to_watch"), 5); }
-bool RemoteConfig::shouldHideEasterBike() const { return booleano(value("is_easter_hidden"), true); }
-bool RemoteConfig::isEasterBikeExpired() const { return booleano(value("is_easter_expired"), true); }
-bool RemoteConfig::enableRanking() const { return booleano(value("en_ranking"), true); }
-std::string RemoteConfig::ratingTitle() const { return texto(value("rating_title"), "Congratulations!\nYou won 3 stars!"); }
+int RemoteConfig::percentageToShowEggOnMultiplayer() const { return integerOr(value("percentage_show_egg_mult"), 30); }
+int RemoteConfig::numberOfVideosToWatchForFreeEgg() const { return integerOr(value("videos_to_watch"), 5); }
+bool RemoteConfig::shouldHideEasterBike() const { return boolOr(value("is_easter_hidden"), true); }
+bool RemoteConfig::isEasterBikeExpired() const { return boolOr(value("is_easter_expired"), true); }
+bool RemoteConfig::enableRanking() const { return boolOr(value("en_ranking"), true); }
+std::string RemoteConfig::ratingTitle() const { return stringOr(value("rating_title"), "Congratulations!\nYou won 3 stars!"); }
 std::string RemoteConfig::ratingMessage() const {
-  return texto(value("rating_message"), "Love Velkor? Please rate to support the app");
+  return stringOr(value("rating_message"), "Love Velkor? Please rate to support the app");
 }
-std::string RemoteConfig::ratingCancelButton() const { return texto(value("rating_cancel_button"), "No, thanks"); }
-std::string RemoteConfig::ratingRateButton() const { return texto(value("rating_rate_button"), "Rate it"); }
+std::string RemoteConfig::ratingCancelButton() const { return stringOr(value("rating_cancel_button"), "No, thanks"); }
+std::string RemoteConfig::ratingRateButton() const { return stringOr(value("rating_rate_button"), "Rate it"); }
 
 }  // namespace velkor

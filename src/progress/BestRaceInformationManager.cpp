@@ -151,7 +151,7 @@ std::shared_ptr<DadosCorrida> BestRaceInformationManager::recoverRaceWithFilenam
     out = raceError("Incorrect number of points");
     return nullptr;
   }
-  const int count = static_cast<int>(std::min<std::size_t>(points.size(), kMaxFramesFantasma));
+  const int count = static_cast<int>(std::min<std::size_t>(points.size(), kMaxGhostFrames));
   std::vector<MotoFantasma> frames(count);
   for (int i = 0; i < count; ++i) {
     const PlistValue& sample = points.at(i);

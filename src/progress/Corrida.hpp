@@ -10,16 +10,16 @@ namespace velkor {
 
 class Corrida {
  public:
-  explicit Corrida(Jogador jogador, std::shared_ptr<DadosCorrida> dados = nullptr)
-      : jogador_(std::move(jogador)), dados_(std::move(dados)) {}
+  explicit Corrida(Jogador jogador, std::shared_ptr<DadosCorrida> dadosCorrida = nullptr)
+      : jogador_(std::move(jogador)), dadosCorrida_(std::move(dadosCorrida)) {}
 
-  bool temDadosCorrida() const { return dados_ != nullptr; }
+  bool temDadosCorrida() const { return dadosCorrida_ != nullptr; }
   const Jogador& jogador() const { return jogador_; }
-  const std::shared_ptr<DadosCorrida>& dadosCorrida() const { return dados_; }
+  const std::shared_ptr<DadosCorrida>& dadosCorrida() const { return dadosCorrida_; }
 
  private:
   Jogador jogador_;
-  std::shared_ptr<DadosCorrida> dados_;
+  std::shared_ptr<DadosCorrida> dadosCorrida_;
 };
 
 }  // namespace velkor

@@ -97,7 +97,7 @@ char* writeNumber(char* at, bool first, float value) {
 
 }  // namespace
 
-DadosCorrida::DadosCorrida() : frames_(kMaxFramesFantasma), nbFrames_(kMaxFramesFantasma) {}
+DadosCorrida::DadosCorrida() : frames_(kMaxGhostFrames), nbFrames_(kMaxGhostFrames) {}
 
 DadosCorrida::DadosCorrida(const MotoFantasma* frames, int count, float tempo, int bikeType)
     : tempo_(tempo), bikeType_(bikeType >= 0 && bikeType <= 73 ? bikeType : 0) {
@@ -127,7 +127,7 @@ void DadosCorrida::framesFromJSONData(const std::optional<platform::Bytes>& data
   if (!data || data->size() > kMaxJsonBytes) return;
   const char* text = reinterpret_cast<const char*>(data->data());
   const auto numbers =
-      parseNumberArray(text, text + data->size(), std::size_t(kMaxFramesFantasma) * 3);
+      parseNumberArray(text, text + data->size(), std::size_t(kMaxGhostFrames) * 3);
   if (!numbers) return;
   nbFrames_ = static_cast<int>(numbers->size() / 3);
   frames_.resize(nbFrames_);
@@ -167,15 +167,15 @@ std::optional<platform::Bytes> DadosCorrida::dataFrames() const {
 }
 
 void DadosCorrida::setFrames(const MotoFantasma* frames, int count) {
-  const int n = frames ? std::clamp(count, 0, kMaxFramesFantasma) : 0;
-  std::vector<MotoFantasma> fresh(kMaxFramesFantasma);
+  const int n = frames ? std::clamp(count, 0, kMaxGhostFrames) : 0;
+  std::vector<MotoFantasma> fresh(kMaxGhostFrames);
   std::copy(frames, frames + n, fresh.begin());
   frames_ = std::move(fresh);
   nbFrames_ = n;
 }
 
 int DadosCorrida::usableFrames() const {
-  return std::clamp(nbFrames_, 0, std::min(static_cast<int>(frames_.size()), kMaxFramesFantasma));
+  return std::clamp(nbFrames_, 0, std::min(static_cast<int>(frames_.size()), kMaxGhostFrames));
 }
 
 }  // namespace velkor

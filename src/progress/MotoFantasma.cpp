@@ -30,26 +30,26 @@ void placeWheel(CorpoMoto& wheel, const Ponto& chassis, float ox, float oy, doub
 
 }  // namespace
 
-MotoFantasma motoFantasmaFromMoto(const Moto& moto) {
-  const CorpoMoto& rear = moto.rodaTraseira();
-  const CorpoMoto& front = moto.rodaDianteira();
+MotoFantasma motoFantasmaFromMoto(const Moto& bike) {
+  const CorpoMoto& rear = bike.rodaTraseira();
+  const CorpoMoto& front = bike.rodaDianteira();
   const double angle = std::atan2(double(front.y - rear.y), double(front.x - rear.x));
-  return {{hundredths(moto.chassi().x), hundredths(moto.chassi().y)}, hundredths(angle)};
+  return {{hundredths(bike.chassi().x), hundredths(bike.chassi().y)}, hundredths(angle)};
 }
 
 Moto motoFromMotoFantasma(bool longBike, float x, float y, float angle) {
-  Moto moto = iniciaMoto(longBike, x, y - 0.42f);
-  const Ponto chassis{moto.chassi().x, moto.chassi().y};
+  Moto bike = iniciaMoto(longBike, x, y - 0.42f);
+  const Ponto chassis{bike.chassi().x, bike.chassi().y};
   for (int body : {Moto::kRodaTraseira, Moto::kRodaDianteira}) {
-    CorpoMoto& wheel = moto.corpos[body];
+    CorpoMoto& wheel = bike.corpos[body];
     placeWheel(wheel, chassis, wheel.x - chassis.x, wheel.y - chassis.y, angle);
   }
-  return moto;
+  return bike;
 }
 
-void atualizaMotoFromMotoFantasmas(Moto* moto, bool longBike, const MotoFantasma& a,
+void atualizaMotoFromMotoFantasmas(Moto* bike, bool longBike, const MotoFantasma& a,
                                    const MotoFantasma& b, float fraction) {
-  if (!moto) return;
+  if (!bike) return;
   const float f = fraction;
   float a0 = a.angle;
   if (b.angle - a0 > kPi) a0 = static_cast<float>(a0 + 2 * kPi);
@@ -58,26 +58,26 @@ void atualizaMotoFromMotoFantasmas(Moto* moto, bool longBike, const MotoFantasma
   const float angle = b.angle * f + a0 * (1 - f);
 
   const WheelOffsets& offsets = longBike ? kLongWheels : kShortWheels;
-  CorpoMoto& chassis = moto->chassi();
+  CorpoMoto& chassis = bike->chassi();
   chassis.x = p.x;
   chassis.y = p.y;
-  placeWheel(moto->rodaTraseira(), p, offsets.rear, offsets.below, angle);
-  placeWheel(moto->rodaDianteira(), p, offsets.front, offsets.below, angle);
+  placeWheel(bike->rodaTraseira(), p, offsets.rear, offsets.below, angle);
+  placeWheel(bike->rodaDianteira(), p, offsets.front, offsets.below, angle);
 
   // A jump between frames this large is a teleport (a restart), not motion.
   float vx = (b.position.x - a.position.x) * 10;
   float vy = (b.position.y - a.position.y) * 10;
   if (std::fabs(vx) > 1e6f) vx = 0;
   if (std::fabs(vy) > 1e6f) vy = 0;
-  for (CorpoMoto& body : moto->corpos) {
+  for (CorpoMoto& body : bike->corpos) {
     body.vx = vx;
     body.vy = vy;
   }
   // Degrees a wheel of radius 0.1 turns in one sixtieth of a second at that speed.
   const double speed = std::sqrt(double(vx) * vx + double(vy) * vy);
   const float spin = static_cast<float>(speed * (1.0 / 60) / 0.1 * 180 / kPi);
-  moto->rodaTraseira().angulo -= spin;
-  moto->rodaDianteira().angulo -= spin;
+  bike->rodaTraseira().angulo -= spin;
+  bike->rodaDianteira().angulo -= spin;
 }
 
 bool isLongBikeType(int bikeType, const BikeInfoFactory* factory) {

@@ -11,7 +11,9 @@ namespace velkor {
 class BikeInfoFactory;
 
 /// Frames a recorded race can hold (120 s at ten frames a second).
-inline constexpr int kMaxFramesFantasma = 1200;
+inline constexpr int kMaxGhostFrames = 1200;
+/// The earlier name, still used by the race files until they move over.
+inline constexpr int kMaxFramesFantasma = kMaxGhostFrames;
 
 struct MotoFantasma {
   Ponto position;
@@ -20,14 +22,14 @@ struct MotoFantasma {
 static_assert(sizeof(MotoFantasma) == 12, "a ghost frame is three floats");
 
 /// The frame of a live bike, rounded to hundredths.
-MotoFantasma motoFantasmaFromMoto(const Moto& moto);
+MotoFantasma motoFantasmaFromMoto(const Moto& bike);
 
 /// A bike at rest rebuilt from one frame: chassis at (x, y), wheels turned by `angle`.
 Moto motoFromMotoFantasma(bool longBike, float x, float y, float angle);
 
-/// Rewrites `moto` as the bike `fraction` (0…1) of the way from frame `a` to frame `b`,
-/// turning the short way round through ±π. Does nothing when `moto` is null.
-void atualizaMotoFromMotoFantasmas(Moto* moto, bool longBike, const MotoFantasma& a,
+/// Rewrites `bike` as the bike `fraction` (0…1) of the way from frame `a` to frame `b`,
+/// turning the short way round through ±π. Does nothing when `bike` is null.
+void atualizaMotoFromMotoFantasmas(Moto* bike, bool longBike, const MotoFantasma& a,
                                    const MotoFantasma& b, float fraction);
 
 /// Whether bike type `bikeType` is drawn and rebuilt as a long bike; tournament bikes (35 and

@@ -335,7 +335,7 @@ void AppDelegate::applicationWillResignActive() {
   call(ShellCall::MultiplayerConfigurationSave);
   call(ShellCall::GiftManagerSave);
   call(ShellCall::AudioOnResignActive);
-  call(ShellCall::EventSaiuDoJogo);
+  call(ShellCall::EventLeftTheGame);
   call(ShellCall::AchievementsRealSave);
   call(ShellCall::ShopWillResignActive);
 }

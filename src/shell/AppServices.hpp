@@ -86,7 +86,7 @@ class Records;
   X(MultiplayerConfigurationSave, "MultiplayerConfiguration.save")                         \
   X(GiftManagerSave, "GiftManager.save")                                                   \
   X(AudioOnResignActive, "SimpleAudioController.onResignActive")                           \
-  X(EventSaiuDoJogo, "GameLogic.eventoFlurryE:Saiu do Jogo")                               \
+  X(EventLeftTheGame, "GameLogic.eventoFlurryE:Saiu do Jogo")                               \
   X(AchievementsRealSave, "AchievementsManager.realSave")                                  \
   X(ShopWillResignActive, "ShopViewController.willResignActive")                           \
   X(PokeConfigure, "MockPokeLocalNotification.tryToConfigurePokeForGameList:")             \

@@ -17,9 +17,9 @@ using platform::ui::View;
 void WorldViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   for (int level = 1; level <= 8; ++level) {
     const std::string n = std::to_string(level);
-    b.outlet("estrela" + n + "A", estrelas[level - 1][0]);
-    b.outlet("estrela" + n + "B", estrelas[level - 1][1]);
-    b.outlet("estrela" + n + "C", estrelas[level - 1][2]);
+    b.outlet("estrela" + n + "A", starViews[level - 1][0]);
+    b.outlet("estrela" + n + "B", starViews[level - 1][1]);
+    b.outlet("estrela" + n + "C", starViews[level - 1][2]);
     if (level >= 2) b.outlet("lock" + n, locks[level - 1]);
     b.action("goFase" + n, [this, level](View&) { goFase(level); });
   }
@@ -59,7 +59,7 @@ void WorldViewController::viewWillAppear(bool animated) {
   for (int level = 1; level <= 8; ++level) {
     const int stars = r ? r->nEstrelasFase(level, mundo_) : 0;
     for (int i = 0; i < 3; ++i) {
-      if (estrelas[level - 1][i]) estrelas[level - 1][i]->setHidden(stars < i + 1);
+      if (starViews[level - 1][i]) starViews[level - 1][i]->setHidden(stars < i + 1);
     }
     if (level >= 2 && locks[level - 1]) locks[level - 1]->setHidden(r && r->isUnlockedFase(level, mundo_));
   }

@@ -62,7 +62,7 @@ class WorldViewController : public BaseViewController, public RaceScreenTarget, 
   bool faseIsLoading() const { return faseIsLoading_; }
 
   /// Three star images per level ([level-1][0..2]) and the locks of levels 2 to 8 ([level-1]).
-  std::array<std::array<std::shared_ptr<platform::ui::View>, 3>, 8> estrelas{};
+  std::array<std::array<std::shared_ptr<platform::ui::View>, 3>, 8> starViews{};
   std::array<std::shared_ptr<platform::ui::View>, 8> locks{};
   std::shared_ptr<platform::ui::ImageView> imgBackground;
   std::shared_ptr<platform::ui::Label> lblWorldName;

@@ -29,16 +29,16 @@ platform::PlistValue placeholder(std::size_t entry) {
 }  // namespace
 
 void ShopViewController::setInUse(int bikeType, bool inUse) {
-  if (bikeType >= 0 && bikeType < kTipos) inUse_[static_cast<std::size_t>(bikeType)] = inUse;
+  if (bikeType >= 0 && bikeType < kBikeTypeSlots) inUse_[static_cast<std::size_t>(bikeType)] = inUse;
 }
 
 void ShopViewController::setOwned(int bikeType, bool owned) {
-  if (bikeType >= 0 && bikeType < kTipos) owned_[static_cast<std::size_t>(bikeType)] = owned;
+  if (bikeType >= 0 && bikeType < kBikeTypeSlots) owned_[static_cast<std::size_t>(bikeType)] = owned;
 }
 
 std::vector<int> ShopViewController::ownedBikes() const {
   std::vector<int> bikes;
-  for (int t = 0; t < kTipos; ++t) {
+  for (int t = 0; t < kBikeTypeSlots; ++t) {
     if (isOwned(t)) bikes.push_back(t);
   }
   return bikes;
@@ -79,9 +79,9 @@ void ShopViewController::gameOverFase(int, int) {
   levelsPlayed_ = m + 1;
   // A failed level never lands the counter on an offer point of its own.
   static const int kPoints[] = {13, 25, 35, 45, 65, 90};
-  bool volta = m >= 100 && (m + 1) % 40 == 20;
-  for (int p : kPoints) volta = volta || m + 1 == p;
-  if (volta) levelsPlayed_ = m;
+  bool stepBack = m >= 100 && (m + 1) % 40 == 20;
+  for (int p : kPoints) stepBack = stepBack || m + 1 == p;
+  if (stepBack) levelsPlayed_ = m;
 }
 
 void ShopViewController::clearedFase(int, int, bool canShowOffer) {

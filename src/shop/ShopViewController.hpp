@@ -93,12 +93,12 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   };
   void setAnnouncementCollaborators(const AnnouncementCollaborators& c) { announce_ = c; }
 
-  bool isOwned(int bikeType) const { return bikeType >= 0 && bikeType < kTipos && owned_[static_cast<std::size_t>(bikeType)]; }
+  bool isOwned(int bikeType) const { return bikeType >= 0 && bikeType < kBikeTypeSlots && owned_[static_cast<std::size_t>(bikeType)]; }
   void setOwned(int bikeType, bool owned);
 
   /// Puts the classic bike or mode of this bike type in use (or out of use).
   void setInUse(int bikeType, bool inUse);
-  bool isInUse(int bikeType) const { return bikeType >= 0 && bikeType < kTipos && inUse_[static_cast<std::size_t>(bikeType)]; }
+  bool isInUse(int bikeType) const { return bikeType >= 0 && bikeType < kBikeTypeSlots && inUse_[static_cast<std::size_t>(bikeType)]; }
 
   bool useSuperNivlo() const { return isInUse(1); }
   bool useKidsMode() const { return isInUse(2); }
@@ -117,12 +117,12 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   bool use4thJulyBike() const { return isInUse(73); }
 
  private:
-  static constexpr int kTipos = 128;
+  static constexpr int kBikeTypeSlots = 128;
   void announceCompletedGroup(const std::string& groupId);
   AchievementsManager& achievements() const;
 
-  std::bitset<kTipos> inUse_;
-  std::bitset<kTipos> owned_;
+  std::bitset<kBikeTypeSlots> inUse_;
+  std::bitset<kBikeTypeSlots> owned_;
   int estrelasBonus_ = 0;
   int gasto_ = 0;
   bool comprouNoAds_ = false;

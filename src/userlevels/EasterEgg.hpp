@@ -20,7 +20,7 @@ class EasterEgg {
 
   void setTexture();
   /// Whether the bike's chassis is closer than 0.4 to the egg's centre.
-  bool checkCollision(const Moto& moto) const;
+  bool checkCollision(const Moto& bike) const;
   /// The egg as a quad 0.3 wide, centred on its position; the caller has bound the atlas.
   void draw() const;
   /// The same quad; the caller sets the faded colour of collected eggs.

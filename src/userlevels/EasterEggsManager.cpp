@@ -48,7 +48,7 @@ bool EasterEggsManager::shouldShowEggs() const {
   return c_.easterBikeAvailability() == 0 && !c_.pendingEggAchievements().empty();
 }
 
-EasterEggsManager::Eggs EasterEggsManager::filtra(int level, int world, int collected) const {
+EasterEggsManager::Eggs EasterEggsManager::eggsOfLevel(int level, int world, int collected) const {
   if (!shouldShowEggs()) return {};
   Eggs out;
   for (const auto& egg : getAllEggs()) {
@@ -59,12 +59,12 @@ EasterEggsManager::Eggs EasterEggsManager::filtra(int level, int world, int coll
   return out;
 }
 
-EasterEggsManager::Eggs EasterEggsManager::getEggsForLevel(int level, int world) const { return filtra(level, world, -1); }
+EasterEggsManager::Eggs EasterEggsManager::getEggsForLevel(int level, int world) const { return eggsOfLevel(level, world, -1); }
 EasterEggsManager::Eggs EasterEggsManager::getEggsNotCollectedForLevel(int level, int world) const {
-  return filtra(level, world, 0);
+  return eggsOfLevel(level, world, 0);
 }
 EasterEggsManager::Eggs EasterEggsManager::getEggsCollectedForLevel(int level, int world) const {
-  return filtra(level, world, 1);
+  return eggsOfLevel(level, world, 1);
 }
 
 bool EasterEggsManager::eggCollectedByEggId(int eggId) const {

@@ -71,7 +71,7 @@ class EasterEggsManager {
   static std::shared_ptr<EasterEgg> createEggFromDictionary(const platform::PlistValue::Dictionary& d);
 
  private:
-  Eggs filtra(int level, int world, int collected) const;
+  Eggs eggsOfLevel(int level, int world, int collected) const;
 
   Collaborators c_;
   mutable std::mutex listMutex_;

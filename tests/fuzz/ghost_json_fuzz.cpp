@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace velkor;
   const platform::Bytes bytes(data, data + size);
   const DadosCorrida race = DadosCorrida::initWithJSONData(bytes, 12.5, 3);
-  if (race.nbFrames() < 0 || race.nbFrames() > kMaxFramesFantasma || race.usableFrames() != race.nbFrames()) {
+  if (race.nbFrames() < 0 || race.nbFrames() > kMaxGhostFrames || race.usableFrames() != race.nbFrames()) {
     std::abort();
   }
   for (int i = 0; i < race.nbFrames(); ++i) {

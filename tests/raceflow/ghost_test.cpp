@@ -25,12 +25,12 @@ TEST(GhostFrames, FrameCountOfARace) {
 }
 
 TEST(GhostFrames, AFrameIsRoundedToHundredthsAwayFromZero) {
-  Moto moto = iniciaMoto(false, 0, 0);
-  moto.chassi().x = 2.345f;
-  moto.chassi().y = -0.125f;
-  moto.rodaTraseira() = {0, 0};
-  moto.rodaDianteira() = {1, 1};
-  const MotoFantasma frame = motoFantasmaFromMoto(moto);
+  Moto bike = iniciaMoto(false, 0, 0);
+  bike.chassi().x = 2.345f;
+  bike.chassi().y = -0.125f;
+  bike.rodaTraseira() = {0, 0};
+  bike.rodaDianteira() = {1, 1};
+  const MotoFantasma frame = motoFantasmaFromMoto(bike);
   EXPECT_FLOAT_EQ(frame.position.x, 2.35f);
   EXPECT_FLOAT_EQ(frame.position.y, -0.13f);
   EXPECT_FLOAT_EQ(frame.angle, 0.79f);
@@ -88,34 +88,34 @@ TEST_F(Recording, EachNewRecordingWritesItsFirstFrame) {
 }
 
 TEST(GhostInterpolation, TurnsTheShortWayThroughPi) {
-  Moto moto = iniciaMoto(false, 0, 0);
-  atualizaMotoFromMotoFantasmas(&moto, false, {{0, 1}, 3.1f}, {{0, 1}, -3.1f}, 0.5f);
+  Moto bike = iniciaMoto(false, 0, 0);
+  atualizaMotoFromMotoFantasmas(&bike, false, {{0, 1}, 3.1f}, {{0, 1}, -3.1f}, 0.5f);
   // Half way is upside down (angle ±π): the front wheel sits behind and above the chassis.
-  EXPECT_NEAR(moto.rodaDianteira().x, -0.17f, 1e-3);
-  EXPECT_NEAR(moto.rodaDianteira().y, 1 + 0.32f, 1e-3);
-  EXPECT_NEAR(moto.rodaTraseira().x, 0.2f, 1e-3);
+  EXPECT_NEAR(bike.rodaDianteira().x, -0.17f, 1e-3);
+  EXPECT_NEAR(bike.rodaDianteira().y, 1 + 0.32f, 1e-3);
+  EXPECT_NEAR(bike.rodaTraseira().x, 0.2f, 1e-3);
 }
 
 TEST(GhostInterpolation, PositionVelocityAndSpin) {
-  Moto moto = iniciaMoto(true, 0, 0);
-  moto.chassi().angulo = 33;
-  atualizaMotoFromMotoFantasmas(&moto, true, {{1, 2}, 0}, {{2, 2.5f}, 0}, 0);
-  EXPECT_FLOAT_EQ(moto.chassi().x, 1) << "fraction 0 sits exactly on the first frame";
-  EXPECT_FLOAT_EQ(moto.chassi().y, 2);
-  EXPECT_NEAR(moto.rodaTraseira().x, 1 - 0.285f, 1e-6);
-  EXPECT_NEAR(moto.rodaDianteira().y, 2 - 0.32f, 1e-6);
-  EXPECT_FLOAT_EQ(moto.chassi().angulo, 33) << "the chassis keeps its own angle";
-  for (const CorpoMoto& body : moto.corpos) {
+  Moto bike = iniciaMoto(true, 0, 0);
+  bike.chassi().angulo = 33;
+  atualizaMotoFromMotoFantasmas(&bike, true, {{1, 2}, 0}, {{2, 2.5f}, 0}, 0);
+  EXPECT_FLOAT_EQ(bike.chassi().x, 1) << "fraction 0 sits exactly on the first frame";
+  EXPECT_FLOAT_EQ(bike.chassi().y, 2);
+  EXPECT_NEAR(bike.rodaTraseira().x, 1 - 0.285f, 1e-6);
+  EXPECT_NEAR(bike.rodaDianteira().y, 2 - 0.32f, 1e-6);
+  EXPECT_FLOAT_EQ(bike.chassi().angulo, 33) << "the chassis keeps its own angle";
+  for (const CorpoMoto& body : bike.corpos) {
     EXPECT_FLOAT_EQ(body.vx, 10);
     EXPECT_FLOAT_EQ(body.vy, 5);
   }
   const double spin = std::sqrt(125.0) / 60 / 0.1 * 180 / M_PI;
-  EXPECT_NEAR(moto.rodaTraseira().angulo, -spin, 1e-3);
+  EXPECT_NEAR(bike.rodaTraseira().angulo, -spin, 1e-3);
 
   // A jump of 200000 units in a tenth is a teleport: that axis gets no velocity.
-  atualizaMotoFromMotoFantasmas(&moto, true, {{0, 0}, 0}, {{200000, 1}, 0}, 0.5f);
-  EXPECT_FLOAT_EQ(moto.chassi().vx, 0);
-  EXPECT_FLOAT_EQ(moto.chassi().vy, 10);
+  atualizaMotoFromMotoFantasmas(&bike, true, {{0, 0}, 0}, {{200000, 1}, 0}, 0.5f);
+  EXPECT_FLOAT_EQ(bike.chassi().vx, 0);
+  EXPECT_FLOAT_EQ(bike.chassi().vy, 10);
   atualizaMotoFromMotoFantasmas(nullptr, true, {}, {}, 0.5f);
 }
 
@@ -123,7 +123,7 @@ TEST(GhostPlayback, FollowsTheFramesAndRestsAtTheEnd) {
   std::vector<MotoFantasma> frames(12);
   for (int i = 0; i < 12; ++i) frames[i] = {{float(i), 0}, 0};
   DadosCorrida race(frames.data(), 12, 1.0f, 0);
-  Moto moto = iniciaMoto(false, 0, 0);
+  Moto bike = iniciaMoto(false, 0, 0);
   const std::pair<float, float> cases[] = {
       {0.05f, 1.5f},   // frame 0 is never read: the first tenth plays frames 1 to 2
       {0.55f, 5.5f},
@@ -132,18 +132,18 @@ TEST(GhostPlayback, FollowsTheFramesAndRestsAtTheEnd) {
       {30.0f, 11.0f},
   };
   for (const auto& [t, x] : cases) {
-    ASSERT_TRUE(placeBikeOnRecordedRace(moto, race, t, false));
-    EXPECT_NEAR(moto.chassi().x, x, 1e-4) << "t = " << t;
+    ASSERT_TRUE(placeBikeOnRecordedRace(bike, race, t, false));
+    EXPECT_NEAR(bike.chassi().x, x, 1e-4) << "t = " << t;
   }
   // A stored race shorter than its time implies stops at the frames it has.
   race.setNbFrames(5);
-  ASSERT_TRUE(placeBikeOnRecordedRace(moto, race, 0.9f, false));
-  EXPECT_FLOAT_EQ(moto.chassi().x, 4);
+  ASSERT_TRUE(placeBikeOnRecordedRace(bike, race, 0.9f, false));
+  EXPECT_FLOAT_EQ(bike.chassi().x, 4);
   race.setNbFrames(5000);  // a count beyond the storage is read as the storage
-  ASSERT_TRUE(placeBikeOnRecordedRace(moto, race, 0.95f, false));
-  EXPECT_NEAR(moto.chassi().x, 9.5f, 1e-4);
+  ASSERT_TRUE(placeBikeOnRecordedRace(bike, race, 0.95f, false));
+  EXPECT_NEAR(bike.chassi().x, 9.5f, 1e-4);
   race.setNbFrames(1);
-  EXPECT_FALSE(placeBikeOnRecordedRace(moto, race, 0.5f, false));
+  EXPECT_FALSE(placeBikeOnRecordedRace(bike, race, 0.5f, false));
 }
 
 TEST(GhostPlayback, BestTimeGhostShowsOnlyForARealBestTime) {

@@ -58,9 +58,9 @@ TEST_F(EasterEggsManagerTest, RemoteValuesReplaceTheListSkippingIncompletePlacem
   EXPECT_EQ(m->getAllEggs().size(), 26u);
   EXPECT_EQ(ids(m->getEggsForLevel(5, 1)), std::vector<int>{0});
 
-  PlistValue::Dictionary semY = placement(9, 1, 1, 3, 3);
-  semY.erase("py");
-  m->setValues(PlistValue(PlistValue::Array{semY, placement(10, 1, 1, 2, 2), PlistValue("not an egg")}), "EasterEggs");
+  PlistValue::Dictionary withoutY = placement(9, 1, 1, 3, 3);
+  withoutY.erase("py");
+  m->setValues(PlistValue(PlistValue::Array{withoutY, placement(10, 1, 1, 2, 2), PlistValue("not an egg")}), "EasterEggs");
   EXPECT_EQ(ids(m->getAllEggs()), std::vector<int>{10});
   m->setValues(PlistValue("not a list"), "EasterEggs");
   EXPECT_EQ(m->getAllEggs().size(), 1u);

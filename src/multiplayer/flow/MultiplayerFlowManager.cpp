@@ -15,7 +15,7 @@ void MultiplayerFlowManager::finishedRaceWithBestTime(float bestTime, const Moto
                                                       int moto, const std::string& userComments, bool replaceLast) {
   TurnResult r;
   r.bestTime = bestTime;
-  const int n = std::clamp(vectorSize, 0, kMaxFramesFantasma);
+  const int n = std::clamp(vectorSize, 0, kMaxGhostFrames);
   if (frames) r.frames.assign(frames, frames + n);
   r.bikeType = moto;
   r.comments = userComments;

@@ -9,7 +9,7 @@ namespace {
 std::mutex gClockMutex;
 std::shared_ptr<Clock> gClock;
 // The clock gClock holds, for reading without the lock: the race asks for the time every frame.
-std::atomic<Clock*> gClockAtual{nullptr};
+std::atomic<Clock*> gCurrentClock{nullptr};
 }  // namespace
 
 double RealClock::now() const {
@@ -24,7 +24,7 @@ double RealClock::monotonic() const {
 }
 
 Clock& Clock::shared() {
-  if (Clock* atual = gClockAtual.load(std::memory_order_acquire)) return *atual;
+  if (Clock* current = gCurrentClock.load(std::memory_order_acquire)) return *current;
   return *sharedPointer();
 }
 
@@ -32,7 +32,7 @@ std::shared_ptr<Clock> Clock::sharedPointer() {
   std::lock_guard lock(gClockMutex);
   if (!gClock) {
     gClock = std::make_shared<RealClock>();
-    gClockAtual.store(gClock.get(), std::memory_order_release);
+    gCurrentClock.store(gClock.get(), std::memory_order_release);
   }
   return gClock;
 }
@@ -40,7 +40,7 @@ std::shared_ptr<Clock> Clock::sharedPointer() {
 void Clock::setShared(std::shared_ptr<Clock> clock) {
   std::lock_guard lock(gClockMutex);
   gClock = std::move(clock);
-  gClockAtual.store(gClock.get(), std::memory_order_release);
+  gCurrentClock.store(gClock.get(), std::memory_order_release);
 }
 
 }  // namespace velkor::platform

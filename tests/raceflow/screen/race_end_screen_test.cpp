@@ -41,8 +41,8 @@ TEST(RaceEndOnTheScreen, SinglePlayerFailuresAndFinishesReachTheBikeOffers) {
   EXPECT_EQ(e.t.offers->totalTimesFailed(3, 1), 2);
   EXPECT_EQ(e.t.offers->consecutiveTimesFailed(3, 1), 0);
   // A multiplayer crash is no single-player failure.
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
-  GameLogic::carregaMultiplayerFase(3, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  std::vector<MotoFantasma> frames(kMaxGhostFrames);
+  GameLogic::carregaMultiplayerFase(3, 1, true, frames.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
   e.end(kGameStateFailed, 2.0f);
   EXPECT_EQ(e.t.offers->totalTimesFailed(3, 1), 2);
 }
@@ -50,8 +50,8 @@ TEST(RaceEndOnTheScreen, SinglePlayerFailuresAndFinishesReachTheBikeOffers) {
 TEST(RaceEndOnTheScreen, TheMultiplayerPanelShowsAtTheTurnsEndUntilTheNextLevelStart) {
   EndOnScreen e;
   AppDelegate::sharedInstance().setShouldShowMessageOnMultiplayer(true);
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
-  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  std::vector<MotoFantasma> frames(kMaxGhostFrames);
+  GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
   GameViewController& screen = *e.t.screen;
   ASSERT_TRUE(screen.fimDaFaseMultiplayerView);
   EXPECT_TRUE(screen.fimDaFaseMultiplayerView->isHidden());
