@@ -187,7 +187,8 @@ HeadlessRace::Resultado HeadlessRace::passo(std::int64_t frame, double dt, const
       }
     }
   }
-  GameLogic::runPhysics(dt);
+  // The engine's own race: the step alone, without the frame's rules of a mode.
+  session_.step(dt);
   const RaceState& s = raceState();
   if (s.gameState == kGameStateFinished) return Resultado::Finished;
   if (s.gameState == kGameStateFailed) return s.inicioDaExplosao != 0 ? Resultado::Crashed : Resultado::Fell;

@@ -12,6 +12,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "race/Ponto.hpp"
 #include "race/Tabua.hpp"
+#include "raceflow/RaceSession.hpp"
 
 namespace velkor {
 
@@ -73,6 +74,7 @@ class HeadlessRace {
  private:
   std::shared_ptr<platform::ManualClock> clock_;
   std::function<void()> fimDaFaseAnterior_;
+  RaceSession session_;
   std::size_t proximaEntrada_ = 0;
 };
 
