@@ -61,7 +61,8 @@ void GameLogic::runPhysics(double frameDuration) {
     escondeDicaDeFreio();
   }
 
-  RaceEvents ev = s.step.avanca(s, s, handlingOfCurrentBike(), platform::Clock::shared().now());
+  const BikeHandlingValues bike = handlingOfCurrentBike();
+  RaceEvents ev = s.step.avanca(s, s, bike, platform::Clock::shared().now());
   if (ev.raceClockRan) updateCommentsViewByTime(s.raceTime);
   tocaPousos(ev.landings);
   if (ev.crashed) anunciaBatida(s);
@@ -73,8 +74,8 @@ void GameLogic::runPhysics(double frameDuration) {
       GameLogic::fimDaFase();
     }
   }
-  // The race end may have replaced the bike: the rest of the frame reads it again.
-  s.step.concluiQuadro(s, handlingOfCurrentBike(), aparelho(), ev);
+  // A race end may have started another race on another bike: the rest of the frame reads it again.
+  s.step.concluiQuadro(s, ev.finished ? handlingOfCurrentBike() : bike, aparelho(), ev);
   RaceScene::checkEggsCollision();
   if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
