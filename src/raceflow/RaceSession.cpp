@@ -51,13 +51,11 @@ void RaceSession::frame(double frameDuration) {
   applyFrameRules();
 }
 
-void RaceSession::step(double frameDuration) { GameLogic::runPhysics(frameDuration); }
-
 void RaceSession::endRace() {
   // Nothing recorded of the race that ended shows any more.
   raceState().myGhostShown = false;
-  if (RaceDrawingHooks& hooks = raceDrawingHooks(); hooks.fimDaFase) {
-    hooks.fimDaFase();
+  if (raceEnd_) {
+    raceEnd_();
   } else {
     GameLogic::fimDaFase();
   }

@@ -204,7 +204,7 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
   auto clock = std::make_shared<platform::ManualClock>(kClockStart, 0.0);
   platform::Clock::setShared(clock);
   RaceState& s = raceState();
-  RaceSession session;
+  RaceSession& session = race.session();
   const Progress progress(level.tabuas, options.towardsFinish, level.chegada);
 
   // How promising a state is: how far holding the throttle without leaning gets from it in a
