@@ -8,7 +8,6 @@
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GhostRecording.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
 #include "raceflow/RaceState.hpp"
 
 namespace velkor {
@@ -104,7 +103,7 @@ void RaceSession::applyFrameRules() {
       }
       if (!rs.isWatching) {
         const bool ownGhost =
-            (!rs.hasOpponentGhosts && rs.attempt >= 2) || (raceDrawingHooks().isFestOpen() && rs.corridaMinhaBest);
+            (!rs.hasOpponentGhosts && rs.attempt >= 2) || (GameLogic::isTournaments() && rs.corridaMinhaBest);
         rs.myGhostShown = rs.gameState != kGameStateFinished && ownGhost && updateMyGhostMoto(rs, q.j, q.f);
       }
       if (rs.hasOpponentGhosts || rs.isWatching) placeOpponents(rs, q);
