@@ -1,6 +1,6 @@
-// The race façade's frame: the engine's step over the race record, and what the game answers to
+// A race session's step: the engine's step over the race record, and what the game answers to
 // its events (sounds, the crash help, the race end, the screen's hints and comments, eggs and
-// fireworks).
+// fireworks); and the race façade's frame operations, which forward to the engine.
 #include "platform/foundation/Clock.hpp"
 #include "race/BikeContacts.hpp"
 #include "race/RaceStep.hpp"
@@ -9,7 +9,7 @@
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameViewController.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
@@ -47,13 +47,13 @@ void anunciaBatida(const RaceState& s) {
 
 }  // namespace
 
-void GameLogic::runPhysics(double frameDuration) {
+void RaceSession::step(double frameDuration) {
   RaceState& s = raceState();
   if (s.gameState != s.lastSeenGameState) {
     const int anterior = s.lastSeenGameState;
     s.lastSeenGameState = s.gameState;
     s.step.confereTudo(s);
-    changedStateFrom(anterior);
+    GameLogic::changedStateFrom(anterior);
   }
   if (GameLogic::shouldDoAnimationOfHintBreaks()) {
     GameLogic::doAnimationHintUseBreaks();
@@ -61,23 +61,20 @@ void GameLogic::runPhysics(double frameDuration) {
     escondeDicaDeFreio();
   }
 
-  RaceEvents ev = s.step.avanca(s, s, handlingOfCurrentBike(), platform::Clock::shared().now());
-  if (ev.raceClockRan) updateCommentsViewByTime(s.raceTime);
+  const BikeHandlingValues bike = handlingOfCurrentBike();
+  RaceEvents ev = s.step.avanca(s, s, bike, platform::Clock::shared().now());
+  if (ev.raceClockRan) GameLogic::updateCommentsViewByTime(s.raceTime);
   tocaPousos(ev.landings);
   if (ev.crashed) anunciaBatida(s);
   if (ev.engineSoundUpdated) SimpleAudioController::getInstance().updateEngineSoundByState(ev.engineSoundState);
-  if (ev.finished) {
-    if (RaceDrawingHooks& hooks = raceDrawingHooks(); hooks.fimDaFase) {
-      hooks.fimDaFase();
-    } else {
-      GameLogic::fimDaFase();
-    }
-  }
-  // The race end may have replaced the bike: the rest of the frame reads it again.
-  s.step.concluiQuadro(s, handlingOfCurrentBike(), aparelho(), ev);
+  if (ev.finished) endRace();
+  // A race end may have started another race on another bike: the rest of the frame reads it again.
+  s.step.concluiQuadro(s, ev.finished ? handlingOfCurrentBike() : bike, aparelho(), ev);
   RaceScene::checkEggsCollision();
   if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
+
+void GameLogic::runPhysics(double frameDuration) { RaceSession().step(frameDuration); }
 
 void GameLogic::reconstroiIndicesDasTabuas() { raceState().step.reconstroi(raceState()); }
 

@@ -156,14 +156,10 @@ HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kI
   platform::Clock::setShared(clock_);
   // The engine's own race: crossing the finish or the end of a crash stops it, whatever the mode
   // would make of the result.
-  fimDaFaseAnterior_ = raceDrawingHooks().fimDaFase;
-  raceDrawingHooks().fimDaFase = [] { GameLogic::setGameState(kGameStateFinished); };
+  session_.setRaceEnd([] { GameLogic::setGameState(kGameStateFinished); });
 }
 
-HeadlessRace::~HeadlessRace() {
-  raceDrawingHooks().fimDaFase = fimDaFaseAnterior_;
-  platform::Clock::setShared(nullptr);
-}
+HeadlessRace::~HeadlessRace() { platform::Clock::setShared(nullptr); }
 
 void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
                           float viewHeight) {
@@ -187,7 +183,8 @@ HeadlessRace::Resultado HeadlessRace::passo(std::int64_t frame, double dt, const
       }
     }
   }
-  GameLogic::runPhysics(dt);
+  // The engine's own race: the step alone, without the frame's rules of a mode.
+  session_.step(dt);
   const RaceState& s = raceState();
   if (s.gameState == kGameStateFinished) return Resultado::Finished;
   if (s.gameState == kGameStateFailed) return s.inicioDaExplosao != 0 ? Resultado::Crashed : Resultado::Fell;

@@ -12,6 +12,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "race/Ponto.hpp"
 #include "race/Tabua.hpp"
+#include "raceflow/RaceSession.hpp"
 
 namespace velkor {
 
@@ -62,6 +63,9 @@ class HeadlessRace {
   HeadlessRace();
   ~HeadlessRace();
 
+  /// The race session the engine's own race runs in: its race end only stops the race.
+  RaceSession& session() { return session_; }
+
   /// Resets the race state and loads the level as world/level with the classic bike of this type
   /// in use (0 the standard bike). Leaves the race ready, waiting for a touch.
   void inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth, float viewHeight);
@@ -72,7 +76,7 @@ class HeadlessRace {
 
  private:
   std::shared_ptr<platform::ManualClock> clock_;
-  std::function<void()> fimDaFaseAnterior_;
+  RaceSession session_;
   std::size_t proximaEntrada_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "raceflow/RaceDrawingHooks.hpp"
 
-#include "raceflow/GameLogic.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
 
@@ -21,7 +20,6 @@ int classicBikeInUse() {
 RaceDrawingHooks& raceDrawingHooks() {
   static RaceDrawingHooks hooks = [] {
     RaceDrawingHooks h;
-    h.fimDaFase = [] { GameLogic::fimDaFase(); };
     h.bikeTypeFromStoreState = classicBikeInUse;
     h.useUltraBike = [] { return shop().useUltraBike(); };
     h.useHalloweenBike = [] { return shop().isInUse(17); };

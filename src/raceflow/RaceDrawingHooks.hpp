@@ -1,4 +1,4 @@
-// What the race drawing asks of the rest of the game: the race end, the shop's bike choice, the
+// What the race drawing asks of the rest of the game: the shop's bike choice, the
 // edition and the device. The defaults ask the application delegate and the shop; the edition
 // and the device are set by the program (and by tools and tests).
 #pragma once
@@ -10,8 +10,6 @@
 namespace velkor {
 
 struct RaceDrawingHooks {
-  /// Ends the race (dispatch by mode); the race façade's race end unless replaced.
-  std::function<void()> fimDaFase;
   /// The classic shop bike in use.
   std::function<int()> bikeTypeFromStoreState = [] { return 0; };
   std::function<bool()> useUltraBike = [] { return false; };

@@ -8,7 +8,6 @@
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GhostRecording.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
 #include "raceflow/RaceState.hpp"
 
 namespace velkor {
@@ -19,6 +18,31 @@ bool longBike(const RaceState& race, std::int32_t bikeType) {
   return isLongBikeType(bikeType, race.bikeInfoFactory.get());
 }
 
+float playbackTime(std::int32_t j, float f) { return (static_cast<float>(j) + f) / 10.0f; }
+
+// The recorded bikes of the frame: each opponent with a recorded race moved to its playback
+// frame, and the player's best-time ghost rebuilt when it shows.
+struct Quadro {
+  std::int32_t i, j;
+  float f;
+  explicit Quadro(float raceTime) {
+    const float tenths = raceTime * 10.0f;
+    i = static_cast<std::int32_t>(tenths);
+    j = i > 1 ? i : 1;
+    f = tenths - static_cast<float>(i);
+  }
+};
+
+void placeOpponents(RaceState& rs, const Quadro& q) {
+  for (std::size_t k = 0; k < rs.corridasAdversarios.size(); ++k) {
+    const auto& opponent = rs.corridasAdversarios[k];
+    if (!opponent || !opponent->temDadosCorrida()) continue;
+    if (k >= rs.motosAdversarios.size() || !rs.motosAdversarios[k]) continue;
+    const DadosCorrida& race = *opponent->dadosCorrida();
+    placeBikeOnRecordedRace(*rs.motosAdversarios[k], race, playbackTime(q.j, q.f), longBike(rs, race.bikeType()));
+  }
+}
+
 }  // namespace
 
 void RaceSession::frame(double frameDuration) {
@@ -26,11 +50,11 @@ void RaceSession::frame(double frameDuration) {
   applyFrameRules();
 }
 
-void RaceSession::step(double frameDuration) { GameLogic::runPhysics(frameDuration); }
-
 void RaceSession::endRace() {
-  if (RaceDrawingHooks& hooks = raceDrawingHooks(); hooks.fimDaFase) {
-    hooks.fimDaFase();
+  // Nothing recorded of the race that ended shows any more.
+  raceState().myGhostShown = false;
+  if (raceEnd_) {
+    raceEnd_();
   } else {
     GameLogic::fimDaFase();
   }
@@ -57,7 +81,10 @@ bool RaceSession::crashEndDue(const RaceState& rs, double now) {
 
 void RaceSession::applyFrameRules() {
   RaceState& rs = raceState();
-  const std::int32_t i = static_cast<std::int32_t>(rs.raceTime * 10.0f);
+  rs.myGhostShown = false;
+  // The frame of the recordings is the race time the step left, whatever a race end below does.
+  const Quadro q(rs.raceTime);
+  const std::int32_t i = q.i;
   if (rs.isMultiplayer) {
     const int st = rs.gameState;
     if (st == kGameStatePlaying || st == kGameStateReady || st == kGameStateFailed || st == kGameStateFinished) {
@@ -74,6 +101,12 @@ void RaceSession::applyFrameRules() {
       } else {
         recordCurrentRace(rs, i);
       }
+      if (!rs.isWatching) {
+        const bool ownGhost =
+            (!rs.hasOpponentGhosts && rs.attempt >= 2) || (GameLogic::isTournaments() && rs.corridaMinhaBest);
+        rs.myGhostShown = rs.gameState != kGameStateFinished && ownGhost && updateMyGhostMoto(rs, q.j, q.f);
+      }
+      if (rs.hasOpponentGhosts || rs.isWatching) placeOpponents(rs, q);
     }
     if (crashEndDue(raceState(), platform::Clock::shared().now())) endRace();
   } else if (rs.isWatching) {
@@ -83,8 +116,11 @@ void RaceSession::applyFrameRules() {
       placeBikeOnRecordedRace(rs.moto, race, rs.raceTime, longBike(rs, race.bikeType()));
     }
     if (!anyOpponentStillRunning(rs)) endRace();
+    placeOpponents(rs, q);
   } else {
     recordCurrentRace(rs, i);
+    rs.myGhostShown = updateMyGhostMoto(rs, q.i, q.f);
+    placeOpponents(rs, q);
     if (crashEndDue(rs, platform::Clock::shared().now())) endRace();
   }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace velkor {
 
@@ -16,10 +17,16 @@ class RaceSession {
   /// Multiplayer and tournament races end at this frame index (119.6 s of race clock).
   static constexpr std::int32_t kTimeLimitFrame = 1196;
 
+  /// What ends the race: crossing the finish, the end of a watched replay, a crash played out.
+  /// The race façade's race end (`GameLogic::fimDaFase`) unless set.
+  void setRaceEnd(std::function<void()> end) { raceEnd_ = std::move(end); }
+
   /// One display frame: `step`, then `applyFrameRules`.
   void frame(double frameDuration);
-  /// The engine's step of the frame. `frameDuration` is the display's nominal refresh interval
-  /// (it only steps the fireworks).
+  /// The engine's step of the frame and what the game answers to its events: the sounds, the
+  /// help after an early crash, the race end at the finish, the screen's hints and comments, eggs
+  /// and fireworks. `frameDuration` is the display's nominal refresh interval (it only steps the
+  /// fireworks).
   void step(double frameDuration);
   /// The rules of the frame after the step.
   void applyFrameRules();
@@ -31,6 +38,7 @@ class RaceSession {
 
  private:
   void endRace();
+  std::function<void()> raceEnd_;
 };
 
 }  // namespace velkor

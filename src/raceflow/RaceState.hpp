@@ -69,6 +69,8 @@ struct RaceState : RaceWorld, RaceInput {
   // Bikes and recorded races.
   Moto myGhostMoto{};
   std::int32_t myGhostBikeType = 0;
+  /// The player's best-time ghost shows this frame (the race session rebuilt it).
+  bool myGhostShown = false;
   std::shared_ptr<BikeInfoFactory> bikeInfoFactory;
   std::shared_ptr<BikeInfo> playerBikeInfo;
   std::shared_ptr<DadosCorrida> corridaMinha;

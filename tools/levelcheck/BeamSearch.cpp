@@ -204,6 +204,7 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
   auto clock = std::make_shared<platform::ManualClock>(kClockStart, 0.0);
   platform::Clock::setShared(clock);
   RaceState& s = raceState();
+  RaceSession& session = race.session();
   const Progress progress(level.tabuas, options.towardsFinish, level.chegada);
 
   // How promising a state is: how far holding the throttle without leaning gets from it in a
@@ -214,7 +215,7 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
     GameLogic::touchesBeganAt(kThrottleX, kTouchY);
     for (int k = 0; k < options.lookAhead; ++k) {
       clock->setNow(kClockStart + static_cast<double>(from + k) * options.dt);
-      GameLogic::runPhysics(options.dt);
+      session.step(options.dt);
       if (s.gameState == kGameStateFinished) return progress.total() + 1000.0 - k;
       if (s.gameState != kGameStatePlaying) return reached - 1000.0 + k * 0.01;
     }
@@ -241,7 +242,7 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
           const std::int64_t f = frame + k;
           clock->setNow(kClockStart + static_cast<double>(f) * options.dt);
           if (k == 0) applyAction(table[ai], previous, first);
-          GameLogic::runPhysics(options.dt);
+          session.step(options.dt);
           if (s.gameState == kGameStateFinished) {
             finished = true;
             break;

@@ -10,8 +10,6 @@
 #include "race/draw/Sprite.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"
-#include "raceflow/GhostRecording.hpp"
-#include "progress/MotoFantasma.hpp"
 
 namespace velkor {
 namespace {
@@ -42,7 +40,6 @@ const SpriteCoords& wheelForType(std::int32_t bikeType) {
 }
 
 /// The race time whose playback index and fraction are j and f.
-float playbackTime(std::int32_t j, float f) { return (static_cast<float>(j) + f) / 10.0f; }
 
 }  // namespace
 
@@ -134,22 +131,18 @@ void drawMoto(const Moto& moto, float, bool, bool, double) {
   glPopMatrix();
 }
 
-void drawMyFantasmaByFrame(std::int32_t i, float f) {
-  RaceState& rs = raceState();
-  if (updateMyGhostMoto(rs, i, f)) drawMoto(rs.myGhostMoto, rs.myGhostBikeType, false);
+void drawMyFantasma() {
+  const RaceState& rs = raceState();
+  if (rs.myGhostShown) drawMoto(rs.myGhostMoto, rs.myGhostBikeType, false);
 }
 
-void drawOpponentsWithFrameToPlay(std::int32_t j, float f) {
-  RaceState& rs = raceState();
+void drawOpponents() {
+  const RaceState& rs = raceState();
   for (std::size_t k = 0; k < rs.corridasAdversarios.size(); ++k) {
     const auto& opponent = rs.corridasAdversarios[k];
     if (!opponent || !opponent->temDadosCorrida()) continue;
     if (k >= rs.motosAdversarios.size() || !rs.motosAdversarios[k]) continue;
-    Moto moto = *rs.motosAdversarios[k];
-    const DadosCorrida& race = *opponent->dadosCorrida();
-    placeBikeOnRecordedRace(moto, race, playbackTime(j, f), isLongBikeType(race.bikeType(), rs.bikeInfoFactory.get()));
-    drawMoto(moto, race.bikeType(), true);
-    rs.motosAdversarios[k] = moto;
+    drawMoto(*rs.motosAdversarios[k], opponent->dadosCorrida()->bikeType(), true);
   }
 }
 

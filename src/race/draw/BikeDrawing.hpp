@@ -31,9 +31,9 @@ void drawMoto(const Moto& moto, std::int32_t bikeType, bool isOpponent);
 void drawMoto(const Moto& moto, float ax, bool isMultiplayer, bool temFantasma, double timeStarted);
 /// Both wheels; the default wheel when `defaultWheels`, else the one the shop's flags choose.
 void drawRodas(const Moto& moto, bool defaultWheels);
-/// Moves every opponent with a recorded race to its playback frame and draws it.
-void drawOpponentsWithFrameToPlay(std::int32_t j, float f);
-/// Rebuilds the player's best-time ghost at frame i and fraction f and draws it when it shows.
-void drawMyFantasmaByFrame(std::int32_t i, float f);
+/// Every opponent with a recorded race, where the race session placed it this frame.
+void drawOpponents();
+/// The player's best-time ghost, when the race session showed it this frame.
+void drawMyFantasma();
 
 }  // namespace velkor

@@ -12,10 +12,7 @@
 #include "raceflow/RaceState.hpp"
 #include "race/draw/Sprite.hpp"
 #include "race/draw/TrackDrawing.hpp"
-#include "raceflow/GameLogic.hpp"
 #include "progress/BikeInfo.hpp"
-#include "raceflow/GhostRecording.hpp"
-#include "progress/MotoFantasma.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
@@ -99,26 +96,19 @@ void RaceScene::draw() {
   drawTabuas();
   drawChegada();
   drawEggs();
-  const float tenths = rs.raceTime * 10.0f;
-  const std::int32_t i = static_cast<std::int32_t>(tenths);
-  const std::int32_t j = i > 1 ? i : 1;
-  const float f = tenths - static_cast<float>(i);
   if (rs.isMultiplayer) {
     if (rs.gameState != kGameStateFinished && !rs.isWatching && rs.maxAttempts > 1) drawAttempts();
     const int st = rs.gameState;
     if (st == kGameStatePlaying || st == kGameStateReady || st == kGameStateFailed || st == kGameStateFinished) {
-      if (!rs.isWatching) {
-        const bool ownGhost = (!rs.hasOpponentGhosts && rs.attempt >= 2) || (hooks.isFestOpen() && rs.corridaMinhaBest);
-        if (rs.gameState != kGameStateFinished && ownGhost) drawMyFantasmaByFrame(j, f);
-      }
-      if (rs.hasOpponentGhosts || rs.isWatching) drawOpponentsWithFrameToPlay(j, f);
+      if (!rs.isWatching) drawMyFantasma();
+      if (rs.hasOpponentGhosts || rs.isWatching) drawOpponents();
     }
     drawMyBike();
   } else if (rs.isWatching) {
-    drawOpponentsWithFrameToPlay(j, f);
+    drawOpponents();
   } else {
-    drawMyFantasmaByFrame(i, f);
-    drawOpponentsWithFrameToPlay(j, f);
+    drawMyFantasma();
+    drawOpponents();
     drawMyBike();
   }
 }

@@ -49,7 +49,7 @@ class RaceDrawFixture : public ::testing::Test {
 
   /// A frame as the race screen runs it after the step: the race's frame rules, then the scene.
   platform::Bitmap frame() {
-    session_.applyFrameRules();
+    race_.session().applyFrameRules();
     gl_.makeCurrent();
     glViewport(0, 0, kWidth, kHeight);
     RaceScene::draw();
@@ -79,7 +79,6 @@ class RaceDrawFixture : public ::testing::Test {
 
   OffscreenGL gl_{kWidth, kHeight};
   HeadlessRace race_;
-  RaceSession session_;
 };
 
 }  // namespace velkor::test

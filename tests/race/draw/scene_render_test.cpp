@@ -21,10 +21,10 @@ class SceneTest : public test::RaceDrawFixture {
   void SetUp() override {
     RaceDrawFixture::SetUp();
     saved_ = raceDrawingHooks();
-    raceDrawingHooks().fimDaFase = [this] {
+    race_.session().setRaceEnd([this] {
       ++raceEnds_;
       raceState().gameState = kGameStateFinished;
-    };
+    });
   }
   void TearDown() override { raceDrawingHooks() = saved_; }
 
