@@ -88,7 +88,6 @@ void RaceScene::drawSetup() {
 
 void RaceScene::draw() {
   const RaceState& rs = raceState();
-  RaceDrawingHooks& hooks = raceDrawingHooks();
   drawSetup();
   drawBackground();
   glScalef(1.0f / rs.zoom, 1.0f / rs.zoom, 1.0f);
