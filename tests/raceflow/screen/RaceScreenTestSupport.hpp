@@ -4,14 +4,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/ui/UITestSupport.hpp"
-#include "raceflow/RaceState.hpp"
+#include "raceflow/AppRaceSessionSupport.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/RaceState.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "support/TempDir.hpp"
 
@@ -50,6 +52,8 @@ class RecordingFlow : public GameFlowProtocol {
 };
 
 struct RaceScreenTest {
+  /// The race runs in the session a test installed, else in one of the screen's own.
+  std::optional<AppRaceSessionForTest> ownSession;
   UITest ui;
   TempDir dir;
   platform::UserDefaults defaults{dir.path() / "defaults.plist"};
@@ -63,6 +67,7 @@ struct RaceScreenTest {
   explicit RaceScreenTest(std::function<std::shared_ptr<platform::EAGLContext>()> makeContext = [] {
     return std::shared_ptr<platform::EAGLContext>();
   }, platform::DesktopInput* input = nullptr) {
+    if (!GameLogicSession::hasCurrent()) ownSession.emplace();
     resetRaceState();
     GameViewController::Collaborators c;
     c.input = input;
