@@ -30,4 +30,20 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app);
 /// The drawing's choices as the application's shop and settings answer them.
 RaceDrawingHooks appRaceDrawingHooks(AppDelegate& app);
 
+/// A fresh session over the application's collaborators, installed in front of the application's
+/// own for this object's lifetime: a tool, a benchmark or a test replaces what it provides itself.
+class ScopedAppRaceSession {
+ public:
+  explicit ScopedAppRaceSession(AppDelegate& app)
+      : host_(app), session_(host_, appRaceFlowServices(app), appRaceDrawingHooks(app)), installation_(session_) {}
+
+  RaceFlowServices& services() { return session_.services(); }
+  RaceDrawingHooks& drawingHooks() { return session_.drawingHooks(); }
+
+ private:
+  AppRaceHost host_;
+  GameLogicSession session_;
+  GameLogicSession::Installation installation_;
+};
+
 }  // namespace velkor

@@ -20,7 +20,7 @@
 #include "raceflow/SpecialPackLoader.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceFlowServices.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppRaceSession.hpp"
@@ -127,16 +127,14 @@ int comandoRunMode(int argc, char** argv) {
     records.reset();
     int salvamentos = 0;
     // The application's collaborators, but for the data this run keeps in its own folder.
-    RaceFlowServices servicos = appRaceFlowServices(app);
+    ScopedAppRaceSession sessao(app);
+    RaceFlowServices& servicos = sessao.services();
     servicos.records = [&] { return &records; };
     servicos.bestRaces = [&]() -> BestRaceInformationManager& { return melhores; };
     servicos.myTracks = [&]() -> MyTracksManager& { return pistas; };
     servicos.multiplayerFlow = [&]() -> MultiplayerFlowManager& { return fluxo; };
     servicos.saveRecords = [&] { ++salvamentos; };
     servicos.defaults = [&]() -> platform::UserDefaults& { return preferencias; };
-    AppRaceHost host(app);
-    GameLogicSession sessao(host, std::move(servicos), appRaceDrawingHooks(app));
-    GameLogicSession::Installation instalada(sessao);
     Utils::setScreenSize(568, 320);
 
     HeadlessRaceFlow corrida;

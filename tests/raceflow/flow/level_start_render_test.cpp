@@ -11,7 +11,7 @@
 #include "race/draw/GameTextureManager.hpp"
 #include "race/draw/RaceDrawFixture.hpp"
 #include "progress/Achievement.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
@@ -24,7 +24,7 @@ using platform::PlistValue;
 
 class LevelStartRenderTest : public test::RaceDrawFixture {
  protected:
-  AppRaceSessionForTest raceSession;
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   void SetUp() override {
     RaceDrawFixture::SetUp();

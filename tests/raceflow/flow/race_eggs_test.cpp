@@ -13,7 +13,7 @@
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/BikeInfoFactory.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
@@ -40,7 +40,7 @@ const char* const kBateMulti = "40 touch 500 100\n0 tilt 0\n";
 
 class RaceEggsTest : public ::testing::Test {
  protected:
-  AppRaceSessionForTest raceSession;
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   RaceEggsTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");

@@ -18,7 +18,7 @@
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "raceflow/RaceEndTexts.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/OrbSecureUDID.hpp"
@@ -42,7 +42,7 @@ std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
 
 class RaceEndCallsTest : public ::testing::Test {
  protected:
-  AppRaceSessionForTest raceSession;
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   RaceEndCallsTest()
       : bests(dir / "Documents"),

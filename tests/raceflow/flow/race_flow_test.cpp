@@ -15,7 +15,7 @@
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "progress/MultiplayerAchievementsPendingResults.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
@@ -73,7 +73,7 @@ class Mediator : public RaceProtocol {
 
 class RaceFlowTest : public ::testing::Test {
  protected:
-  AppRaceSessionForTest raceSession;
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   RaceFlowTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");

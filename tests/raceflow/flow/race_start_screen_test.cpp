@@ -9,7 +9,7 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 
 class RaceStartScreenTest : public ::testing::Test {
  protected:
-  AppRaceSessionForTest raceSession;
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   RaceStartScreenTest() {
     resetRaceState();

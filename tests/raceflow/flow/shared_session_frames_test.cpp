@@ -12,7 +12,7 @@
 #include "progress/BestRaceInformationManager.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "raceflow/screen/RaceScreenTestSupport.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shop/ShopViewController.hpp"
@@ -80,7 +80,7 @@ void aplica(const EntradaRoteiro& e, GameViewController* tela) {
 
 class SharedSessionFramesTest : public ::testing::Test {
  protected:
-  AppRaceSessionForTest raceSession;
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   SharedSessionFramesTest() : bests(dir.path() / "Documents") {
     std::filesystem::create_directories(dir.path() / "Documents");

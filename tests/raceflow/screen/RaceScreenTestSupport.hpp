@@ -11,10 +11,11 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/ui/UITestSupport.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
-#include "raceflow/RaceState.hpp"
 #include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceState.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor::test {
@@ -53,7 +54,7 @@ class RecordingFlow : public GameFlowProtocol {
 
 struct RaceScreenTest {
   /// The race runs in the session a test installed, else in one of the screen's own.
-  std::optional<AppRaceSessionForTest> ownSession;
+  std::optional<ScopedAppRaceSession> ownSession;
   UITest ui;
   TempDir dir;
   platform::UserDefaults defaults{dir.path() / "defaults.plist"};
@@ -67,7 +68,7 @@ struct RaceScreenTest {
   explicit RaceScreenTest(std::function<std::shared_ptr<platform::EAGLContext>()> makeContext = [] {
     return std::shared_ptr<platform::EAGLContext>();
   }, platform::DesktopInput* input = nullptr) {
-    if (!GameLogicSession::hasCurrent()) ownSession.emplace();
+    if (!GameLogicSession::hasCurrent()) ownSession.emplace(AppDelegate::sharedInstance());
     resetRaceState();
     GameViewController::Collaborators c;
     c.input = input;

@@ -6,14 +6,14 @@
 
 #include "RaceScreenPopupSupport.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "raceflow/AppRaceSessionSupport.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
 
 namespace velkor::test {
 namespace {
 
 struct EndOnScreen {
-  AppRaceSessionForTest raceSession;
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
   PopupTest t;
   EndOnScreen() {
     raceSession.services().saveRecords = [] {};
