@@ -1,6 +1,7 @@
 #include "raceflow/GameLogicSession.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +15,10 @@ struct Installed {
   GameLogicSession* application = nullptr;
   // Innermost last; a scope may end out of order when sessions of unrelated owners overlap.
   std::vector<GameLogicSession*> scoped;
+  /// The session `current()` answers; the race asks for it many times a frame, so without a lock.
+  std::atomic<GameLogicSession*> answer = nullptr;
+
+  void update() { answer.store(scoped.empty() ? application : scoped.back(), std::memory_order_release); }
 };
 
 Installed& installed() {
@@ -24,30 +29,26 @@ Installed& installed() {
 }  // namespace
 
 GameLogicSession& GameLogicSession::current() {
-  Installed& in = installed();
-  std::lock_guard lock(in.mutex);
-  if (!in.scoped.empty()) return *in.scoped.back();
-  if (in.application) return *in.application;
+  if (GameLogicSession* session = installed().answer.load(std::memory_order_acquire)) return *session;
   std::fputs("velkor: the race was used with no race session installed\n", stderr);
   std::abort();
 }
 
-bool GameLogicSession::hasCurrent() {
-  Installed& in = installed();
-  std::lock_guard lock(in.mutex);
-  return !in.scoped.empty() || in.application;
-}
+bool GameLogicSession::hasCurrent() { return installed().answer.load(std::memory_order_acquire) != nullptr; }
 
 GameLogicSession* GameLogicSession::setApplicationSession(GameLogicSession* session) {
   Installed& in = installed();
   std::lock_guard lock(in.mutex);
-  return std::exchange(in.application, session);
+  GameLogicSession* previous = std::exchange(in.application, session);
+  in.update();
+  return previous;
 }
 
 GameLogicSession::Installation::Installation(GameLogicSession& session) : session_(&session) {
   Installed& in = installed();
   std::lock_guard lock(in.mutex);
   in.scoped.push_back(session_);
+  in.update();
 }
 
 GameLogicSession::Installation::~Installation() {
@@ -55,6 +56,7 @@ GameLogicSession::Installation::~Installation() {
   std::lock_guard lock(in.mutex);
   const auto it = std::find(in.scoped.rbegin(), in.scoped.rend(), session_);
   if (it != in.scoped.rend()) in.scoped.erase(std::next(it).base());
+  in.update();
 }
 
 RaceFlowServices& raceFlowServices() { return GameLogicSession::current().services(); }
