@@ -1,8 +1,8 @@
 #include "raceflow/BikeHandling.hpp"
 
-#include "raceflow/RaceState.hpp"
 #include "progress/BikeInfo.hpp"
 #include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceState.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {

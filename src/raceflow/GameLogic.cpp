@@ -6,14 +6,14 @@
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "raceflow/GameFlowProtocol.hpp"
-#include "userlevels/LevelData.hpp"
 #include "progress/BikeInfoFactory.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "userlevels/LevelData.hpp"
 
 namespace velkor {
 

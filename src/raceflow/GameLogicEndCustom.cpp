@@ -1,12 +1,13 @@
 // The ends of races on level data: user-made levels and daily tracks.
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "race/levels/StarTimes.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/BikeCatalogue.hpp"
+#include "race/levels/StarTimes.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -15,7 +16,6 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "raceflow/GameLogicSession.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/MyTracksManager.hpp"
 

@@ -8,10 +8,10 @@
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "raceflow/GameLogicSession.hpp"
 #include "shell/support/Utils.hpp"
 
 namespace velkor {

@@ -5,8 +5,8 @@
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "raceflow/GameViewController.hpp"
 #include "raceflow/GameLogicSession.hpp"
+#include "raceflow/GameViewController.hpp"
 
 namespace velkor {
 

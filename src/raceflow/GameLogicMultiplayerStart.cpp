@@ -1,16 +1,16 @@
 // The race starts against another player's recording: a multiplayer turn and its replay, a
 // friend's replay, a tournament race and a finished tournament's replay.
 #include "config/VelkorAnalytics.hpp"
-#include "raceflow/GameLogic.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "multiplayer/flow/MultiplayerUtils.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"
-#include "multiplayer/flow/MultiplayerFlowManager.hpp"
-#include "multiplayer/flow/MultiplayerUtils.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceFlowServices.hpp"
-#include "raceflow/GameLogicSession.hpp"
 
 namespace velkor {
 

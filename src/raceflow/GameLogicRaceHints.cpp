@@ -3,8 +3,8 @@
 // brake to a player stuck on the first world's last level.
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "raceflow/GameViewController.hpp"
 #include "raceflow/GameLogicSession.hpp"
+#include "raceflow/GameViewController.hpp"
 
 namespace velkor {
 

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <sstream>
 
-#include "raceflow/BikeHandling.hpp"
-#include "raceflow/GameLogic.hpp"
 #include "race/Moto.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
-#include "raceflow/RaceState.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
+#include "raceflow/BikeHandling.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "shop/ShopViewController.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceState.hpp"
 #include "shell/support/Utils.hpp"
+#include "shop/ShopViewController.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor {
