@@ -1,5 +1,6 @@
 #include "shell/AppRaceSession.hpp"
 
+#include <memory>
 #include <random>
 
 #include "config/RemoteConfig.hpp"
@@ -54,13 +55,12 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
   s.runLater = [](double seconds, std::function<void()> block) {
     platform::DispatchQueue::main().after(seconds, std::move(block));
   };
-  s.percentil = [] {
-    static std::mt19937 gerador{std::random_device{}()};
-    return static_cast<int>(gerador() % 100);
+  // Each draw has a generator of its own, owned by this set of collaborators.
+  s.percentil = [gerador = std::make_shared<std::mt19937>(std::random_device{}())] {
+    return static_cast<int>((*gerador)() % 100);
   };
-  s.aleatorio = [] {
-    static std::mt19937 gerador{std::random_device{}()};
-    return static_cast<unsigned>(gerador());
+  s.aleatorio = [gerador = std::make_shared<std::mt19937>(std::random_device{}())] {
+    return static_cast<unsigned>((*gerador)());
   };
   s.abTestGroup = [](const std::string&) { return 0; };
   s.percentageToShowEggOnMultiplayer = [] { return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer(); };
