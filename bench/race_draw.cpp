@@ -15,6 +15,8 @@
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "raceflow/SpecialPackLoader.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "progress/Corrida.hpp"
 #include "userlevels/EasterEgg.hpp"
@@ -70,8 +72,9 @@ std::pair<int, int> largestLevel() {
 
 void raceFrame(benchmark::State& state, int world, int level) {
   surface().makeCurrent();
-  raceDrawingHooks().isPaidEdition = [] { return true; };
-  raceDrawingHooks().useChaoSolido = [] { return true; };
+  ScopedAppRaceSession raceSession(AppDelegate::sharedInstance());
+  raceSession.drawingHooks().isPaidEdition = [] { return true; };
+  raceSession.drawingHooks().useChaoSolido = [] { return true; };
   HeadlessRace race;
   race.inicia(loadLevel(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
   trackDrawingState() = TrackDrawingState{};

@@ -21,6 +21,8 @@
 #include "race/draw/TrackDrawing.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GameViewControllerLauncher.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppRaceSession.hpp"
 
 namespace velkor {
 namespace {
@@ -40,6 +42,7 @@ void startPlaying() {
 // Both start the level through the engine's own level start, so both draw the same scene.
 void BM_RaceFrameDirect(benchmark::State& state) {
   surface().makeCurrent();
+  ScopedAppRaceSession raceSession(AppDelegate::sharedInstance());
   HeadlessRace race;  // a frozen manual clock: the frames draw the same scene
   resetRaceState();
   GameLogic::carregaFase(1, 1);
@@ -91,6 +94,7 @@ bool raceViewDrewSomething(GameViewController& screen) {
 }
 
 void BM_RaceFrameThroughTheScreenTick(benchmark::State& state) {
+  ScopedAppRaceSession raceSession(AppDelegate::sharedInstance());
   RaceScreen& r = raceScreen();
   HeadlessRace race;  // the same frozen clock
   std::string erro;

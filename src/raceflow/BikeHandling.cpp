@@ -1,8 +1,9 @@
 #include "raceflow/BikeHandling.hpp"
 
-#include "raceflow/RaceState.hpp"
 #include "progress/BikeInfo.hpp"
-#include "shell/AppDelegate.hpp"
+#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceState.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
@@ -13,7 +14,7 @@ using Numeros = NumerosDaMoto;
 constexpr Numeros kBasica{44, 16, 12, -4};
 
 const BikeInfo* bikeInfo() { return raceState().playerBikeInfo.get(); }
-const ShopViewController& loja() { return AppDelegate::sharedInstance().controladorLoja(); }
+const ShopViewController& loja() { return raceHost().shop(); }
 
 // The first in-use flag in table order decides; kids mode changes gravity only and is asked
 // after the ultra bike.

@@ -6,14 +6,14 @@
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "raceflow/GameFlowProtocol.hpp"
-#include "userlevels/LevelData.hpp"
 #include "progress/BikeInfoFactory.hpp"
+#include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/AppDelegate.hpp"
+#include "userlevels/LevelData.hpp"
 
 namespace velkor {
 
@@ -107,7 +107,7 @@ void GameLogic::setGameState(int state) {
 }
 
 void GameLogic::changedStateFrom(int oldState) {
-  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  GameViewController* tela = raceHost().raceScreen();
   if (!tela) return;
   const int novo = raceState().gameState;
   if (novo == kGameStatePlaying) {
@@ -140,7 +140,7 @@ void GameLogic::unpause() {
   RaceState& s = raceState();
   if (s.gameState == kGameStatePaused) {
     s.gameState = kGameStateReady;
-    const GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+    const GameViewController* tela = raceHost().raceScreen();
     if (!tela || tela->endOfLevelView.hidden) GameThreadManager::sharedGameThreadManager().isGoingToGame();
   }
   SimpleAudioController::getInstance().onLevelUnpaused();
@@ -152,7 +152,7 @@ int GameLogic::frameVectorSize(float t) {
   return static_cast<int>(frames);
 }
 
-bool GameLogic::isTournaments() { return AppDelegate::sharedInstance().isFestOpen(); }
+bool GameLogic::isTournaments() { return raceHost().isFestOpen(); }
 
 bool GameLogic::getIsOnTournamentsPractice() {
   const RaceState& s = raceState();

@@ -27,7 +27,7 @@ class GameLogic {
   static std::string getCustomLevelId();
   /// "Daily World - Lv. n", "Custom Level", or the world's name and the level number.
   static std::string getCurrentLevelDescription();
-  static void setControladorMundo(WorldViewController* screen) { raceState().controladorMundo = screen; }
+  static void setControladorMundo(RaceWorldMenu* screen) { raceState().controladorMundo = screen; }
   static void setMotosAdversarios(std::vector<std::optional<Moto>> motos);
   static void setCorridaMinha(std::shared_ptr<DadosCorrida> corrida);
   static void setCorridaMinhaAtual(std::shared_ptr<DadosCorrida> corrida);

@@ -4,29 +4,27 @@
 
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "race/levels/StarTimes.hpp"
 #include "progress/Achievement.hpp"
 #include "progress/AchievementsManager.hpp"
+#include "progress/Records.hpp"
+#include "race/levels/StarTimes.hpp"
 #include "raceflow/BestRaceMediator.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
-#include "rankings/SPRankingReplayResultsView.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
-#include "progress/Records.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
+#include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/AppDelegate.hpp"
-#include "userlevels/EasterEggsManager.hpp"
-#include "shell/PickWorldViewController.hpp"
-#include "shell/WorldViewController.hpp"
 #include "shop/ShopViewController.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 
 namespace velkor {
 
@@ -41,7 +39,7 @@ void finalizaGravacao(RaceState& s) {
   s.corridaMinhaAtual->setBikeType(GameLogic::bikeTypeFromStoreState());
 }
 
-GameViewController* telaDaCorrida() { return AppDelegate::sharedInstance().controladorJogo(); }
+GameViewController* telaDaCorrida() { return raceHost().raceScreen(); }
 
 // A user-made level's result panel has its own button row (gift this track).
 void mostraBotoesDeNivelDoUsuario() {
@@ -56,8 +54,8 @@ void preparaPainelSinglePlayer() {
   tela->addStampOfSpecialOfferIfNecessary();
   if (tela->viewFimDaFaseButtonsForCustom) tela->viewFimDaFaseButtonsForCustom->setHidden(true);
   if (tela->btnMultiplayerFimDaFase) tela->btnMultiplayerFimDaFase->setHidden(!raceFlowServices().shouldUseMultiplayer());
-  const bool banners = !AppDelegate::sharedInstance().isPaidEdition() &&
-                       !AppDelegate::sharedInstance().controladorLoja().comprouNoAds();
+  const bool banners = !raceHost().isPaidEdition() &&
+                       !raceHost().shop().comprouNoAds();
   tela->updateBannerToCorrectScreen(false, banners);
 }
 
@@ -211,7 +209,7 @@ void GameLogic::fimDaFaseWatchSinglePlayer() {
 }
 
 void GameLogic::returnFimDaFaseSinglePlayer() {
-  GameViewController* screen = AppDelegate::sharedInstance().controladorJogo();
+  GameViewController* screen = raceHost().raceScreen();
   if (!screen) return;
   screen->showFimDaFaseView();
   if (screen->fimDaFaseRaceView) screen->fimDaFaseRaceView->setHidden(false);
@@ -232,7 +230,7 @@ void GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
   const Records* records = servicos.records();
   const bool anima = s.level == 8 && s.world <= 9 && records && records->vezesJogadasMundo(s.world + 1) == 0;
   if (s.controladorMundo) s.controladorMundo->setJustUnlockedNextWorld(anima);
-  if (PickWorldViewController* menu = servicos.playMenu()) menu->doAnimationForWorld = anima ? s.world + 1 : -1;
+  servicos.setWorldUnlockAnimation(anima ? s.world + 1 : -1);
 }
 
 

@@ -1,12 +1,13 @@
 // The ends of races on level data: user-made levels and daily tracks.
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "race/levels/StarTimes.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/BikeCatalogue.hpp"
+#include "race/levels/StarTimes.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -15,7 +16,6 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/AppDelegate.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/MyTracksManager.hpp"
 
@@ -62,7 +62,7 @@ void GameLogic::fimDaFaseCustomLevel() {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
-  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) tela->setupSinglePlayerRanking();
+  if (GameViewController* tela = raceHost().raceScreen()) tela->setupSinglePlayerRanking();
   const bool novoMelhor = salvaMelhorCorrida(s, guardado.bestTime);
   const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;
   const int estrelas = estrelasGanhas();
@@ -98,7 +98,7 @@ void GameLogic::fimDaFaseDailyTracks() {
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
   const MyTracksManager::Stats guardado = raceFlowServices().myTracks().getPlayerStatsWithLevelId(id);
   std::shared_ptr<GameFlowProtocol> fluxo = s.gameFlowProtocol;
-  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  GameViewController* tela = raceHost().raceScreen();
   if (tela && tela->viewFimDaFaseButtonsForCustom) tela->viewFimDaFaseButtonsForCustom->setHidden(true);
   rel.levelCleard = std::to_string(fluxo->getLevelNumber());
   if (s.gameState != kGameStatePlaying) {

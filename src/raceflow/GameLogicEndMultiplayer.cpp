@@ -7,18 +7,18 @@
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "progress/BikeInfo.hpp"
+#include "progress/MultiplayerAchievementsPendingResults.hpp"
+#include "progress/Records.hpp"
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "progress/BikeInfo.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
-#include "progress/MultiplayerAchievementsPendingResults.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceFlowServices.hpp"
-#include "progress/Records.hpp"
-#include "userlevels/EasterEggsManager.hpp"
-#include "shell/AppDelegate.hpp"
 #include "shop/ShopViewController.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 #include "worldcup/SoftWallet.hpp"
 #include "worldcup/WCSoftAlreadyGivenManager.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
@@ -133,11 +133,11 @@ void GameLogic::fimDaFaseMultiplayer() {
   s.lastTurnResult = r;
   rel.resultCode = r;
   // The panel's share button (only for a win over a friend who has the game) and comment button.
-  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  GameViewController* tela = raceHost().raceScreen();
   if (tela) {
     if (tela->shareButton) tela->shareButton->setHidden(!(r == 1 && tela->checkIfMustShowShareButtonBasedOnOponentFriendship()));
     if (tela->tfdEnterComments) {
-      tela->tfdEnterComments->setHidden(s.isWatching || !AppDelegate::sharedInstance().shouldShowMessageOnMultiplayer());
+      tela->tfdEnterComments->setHidden(s.isWatching || !raceHost().shouldShowMessageOnMultiplayer());
     }
   }
   switch (r) {
@@ -163,7 +163,7 @@ void GameLogic::fimDaFaseMultiplayer() {
   if (r == -1) {
     if (s.analytics) s.analytics->cancelMultiplayerRace();
     rel.analytics.push_back("cancelMultiplayerRace");
-  } else if (!AppDelegate::sharedInstance().isFestOpen()) {
+  } else if (!raceHost().isFestOpen()) {
     // The analytics result: 1 win, 2 loss, 3 tie.
     const int resultado = r == 0 ? 3 : r;
     if (s.analytics) s.analytics->finishMultiplayerRaceWithVictories(s.myWins, s.myLosses, a, b, resultado);

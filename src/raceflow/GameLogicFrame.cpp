@@ -8,19 +8,18 @@
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
-#include "shell/WorldViewController.hpp"
 
 namespace velkor {
 
 namespace {
 
 void escondeDicaDeFreio() {
-  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  GameViewController* tela = raceHost().raceScreen();
   if (tela && !tela->hintUseBreaksView.hidden) tela->hintUseBreaksView.hidden = true;
 }
 
@@ -28,7 +27,7 @@ CameraDevice aparelho() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; 
 
 void tocaPousos(int pousos) {
   for (int i = 0; i < pousos; ++i) {
-    if (AppDelegate::sharedInstance().playSoundEffects()) SimpleAudioController::getInstance().effectQueda();
+    if (raceHost().playSoundEffects()) SimpleAudioController::getInstance().effectQueda();
   }
 }
 

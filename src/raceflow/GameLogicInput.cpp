@@ -5,8 +5,8 @@
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
-#include "shell/AppDelegate.hpp"
 
 namespace velkor {
 
@@ -41,7 +41,7 @@ void GameLogic::pedalDown(RacePedal pedal) {
 }
 
 void GameLogic::preparaToque(RaceState& s) {
-  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  GameViewController* tela = raceHost().raceScreen();
   if (s.zoomToWholeLevel) toggleZoomToWholeLevel();
   if (!s.isMultiplayer && tela) {
     tela->waitingText.hidden = true;
@@ -50,7 +50,7 @@ void GameLogic::preparaToque(RaceState& s) {
 }
 
 void GameLogic::tocou(RaceState& s) {
-  GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  GameViewController* tela = raceHost().raceScreen();
   if (s.gameState != kGameStateReady) return;
   if (s.isMultiplayer && !(platform::Clock::shared().now() - s.levelStartTimestamp > kEsperaMultiplayer)) return;
 

@@ -1,16 +1,16 @@
 // The race starts against another player's recording: a multiplayer turn and its replay, a
 // friend's replay, a tournament race and a finished tournament's replay.
 #include "config/VelkorAnalytics.hpp"
-#include "raceflow/GameLogic.hpp"
+#include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "multiplayer/flow/MultiplayerUtils.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"
-#include "multiplayer/flow/MultiplayerFlowManager.hpp"
-#include "multiplayer/flow/MultiplayerUtils.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceFlowServices.hpp"
-#include "shell/AppDelegate.hpp"
 
 namespace velkor {
 
@@ -23,11 +23,11 @@ std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float 
 }
 
 void textoDeEspera(const std::string& texto) {
-  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) tela->waitingText.text = texto;
+  if (GameViewController* tela = raceHost().raceScreen()) tela->waitingText.text = texto;
 }
 
 void escondeBotoesDeZoomELoja() {
-  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) {
+  if (GameViewController* tela = raceHost().raceScreen()) {
     tela->botaoZoomOn.hidden = true;
     tela->botaoZoomOff.hidden = true;
     tela->btnInGameShop.hidden = true;
@@ -147,7 +147,7 @@ void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFan
   carregaFaseForSinglePlayerReplay();
   sortCorridasAdversariosByTempo();
   textoDeEspera("Watching " + MultiplayerUtils::adjustName(nome) + " replay");
-  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) {
+  if (GameViewController* tela = raceHost().raceScreen()) {
     tela->lblSecondLineInitialText.text = "Touch to start";
   }
   escondeBotoesDeZoomELoja();
@@ -215,7 +215,7 @@ void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeIn
 
 void GameLogic::resignMultiplayer() {
   const RaceState& s = raceState();
-  const GameViewController* tela = AppDelegate::sharedInstance().controladorJogo();
+  const GameViewController* tela = raceHost().raceScreen();
   const bool semResultado = !tela || tela->endOfLevelView.hidden;
   if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !semResultado) return;
   const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;

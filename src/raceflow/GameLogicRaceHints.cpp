@@ -3,8 +3,8 @@
 // brake to a player stuck on the first world's last level.
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
-#include "shell/AppDelegate.hpp"
 
 namespace velkor {
 
@@ -16,7 +16,7 @@ constexpr double kDicaInterrompida = 5.0;
 constexpr double kIntervaloDoBrilho = 0.01;
 constexpr const char* kAvatarPadrao = "VKMulti_barra-avatar.png";
 
-GameViewController* tela() { return AppDelegate::sharedInstance().controladorJogo(); }
+GameViewController* tela() { return raceHost().raceScreen(); }
 
 void preencheBalao(GameViewController::CommentOutlet& balao, const std::string& text, const std::string& image,
                    const std::string& name) {
@@ -38,7 +38,7 @@ void GameLogic::clearComments() {
 
 void GameLogic::setFirstComment(const std::string& text, const std::string& image, const std::string& name) {
   GameViewController* t = tela();
-  if (!t || !AppDelegate::sharedInstance().shouldShowMessageOnMultiplayer()) return;
+  if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
   t->waitingText.hidden = true;
   t->waitingText.text = "";
   t->lblSecondLineInitialText.hidden = true;
@@ -47,7 +47,7 @@ void GameLogic::setFirstComment(const std::string& text, const std::string& imag
 
 void GameLogic::setSecondComment(const std::string& text, const std::string& image, const std::string& name) {
   GameViewController* t = tela();
-  if (!t || !AppDelegate::sharedInstance().shouldShowMessageOnMultiplayer()) return;
+  if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
   t->waitingText.hidden = true;
   t->lblSecondLineInitialText.hidden = true;
   preencheBalao(t->secondCommentView, text, image, name);

@@ -3,37 +3,37 @@
 #include <cmath>
 #include <cstdio>
 
+#include "config/VelkorAnalytics.hpp"
+#include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/gl/EAGLContext.hpp"
-#include "raceflow/BikeHandling.hpp"
-#include "race/draw/FireworksEmmiter.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
-#include "race/draw/RaceScene.hpp"
-#include "race/TrackBuilders.hpp"
-#include "race/draw/TrackDrawing.hpp"
-#include "race/TrackRenderPasses.hpp"
-#include "raceflow/SpecialPackLoader.hpp"
-#include "race/levels/BuiltInLevels.hpp"
-#include "race/levels/StarTimes.hpp"
-#include "multiplayer/data/GameThreadManager.hpp"
 #include "progress/BestRaceInformationManager.hpp"
-#include "raceflow/BestRaceMediator.hpp"
-#include "config/VelkorAnalytics.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"
 #include "progress/CustomBestRaceInformationManagerAccessor.hpp"
+#include "progress/Records.hpp"
+#include "progress/RegularBestRaceInformationManagerAccessor.hpp"
+#include "race/TrackBuilders.hpp"
+#include "race/TrackRenderPasses.hpp"
+#include "race/draw/FireworksEmmiter.hpp"
+#include "race/draw/RaceScene.hpp"
+#include "race/draw/TrackDrawing.hpp"
+#include "race/levels/BuiltInLevels.hpp"
+#include "race/levels/StarTimes.hpp"
+#include "raceflow/BestRaceMediator.hpp"
+#include "raceflow/BikeHandling.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "raceflow/RaceFlowServices.hpp"
-#include "progress/Records.hpp"
-#include "progress/RegularBestRaceInformationManagerAccessor.hpp"
 #include "raceflow/SimpleAudioController.hpp"
+#include "raceflow/SpecialPackLoader.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
 #include "shop/ShopViewController.hpp"
 #include "userlevels/EasterEggsManager.hpp"
@@ -81,10 +81,10 @@ void colocaOvos(RaceState& s) {
 }
 
 void textoDeEspera(const std::string& texto) {
-  if (GameViewController* tela = AppDelegate::sharedInstance().controladorJogo()) tela->waitingText.text = texto;
+  if (GameViewController* tela = raceHost().raceScreen()) tela->waitingText.text = texto;
 }
 
-GameViewController* telaDaCorrida() { return AppDelegate::sharedInstance().controladorJogo(); }
+GameViewController* telaDaCorrida() { return raceHost().raceScreen(); }
 
 // A single-player race on a level of a world starts: analytics count the race and open the level.
 void avisaAnalyticsDaFase(const RaceState& s, int level, int world, int bike) {
@@ -137,7 +137,7 @@ float GameLogic::zoomInicial(float d) {
 }
 
 std::string GameLogic::expandTimePrecision(const std::string& format) {
-  if (!AppDelegate::sharedInstance().extraPrecision()) return format;
+  if (!raceHost().extraPrecision()) return format;
   std::string out = format;
   for (const std::string de : {"%.2f", "%.1f"}) {
     for (auto at = out.find(de); at != std::string::npos; at = out.find(de, at + 4)) out.replace(at, 4, "%.4f");
@@ -148,7 +148,7 @@ std::string GameLogic::expandTimePrecision(const std::string& format) {
 int GameLogic::bikeTypeFromStoreState() {
   static constexpr int kOrdem[] = {4,  5,  6,  2,  3,  1,  10, 11, 12, 13, 7,  8,  9,  14, 15, 16, 17, 18,
                                    19, 20, 73, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 34};
-  const ShopViewController& loja = AppDelegate::sharedInstance().controladorLoja();
+  const ShopViewController& loja = raceHost().shop();
   for (const int tipo : kOrdem) {
     if (loja.isInUse(tipo)) return tipo;
   }
@@ -454,7 +454,7 @@ void GameLogic::configureSinglePlayerGhost(float bestTime, std::shared_ptr<Dados
       tela->lblSecondLineInitialText.text = texto;
     }
     s.bestTime = b;
-    s.showMyGhost = AppDelegate::sharedInstance().getShowBestTimeGhost();
+    s.showMyGhost = raceHost().showBestTimeGhost();
     s.myGhostBikeType = overallBest->bikeType();
   }
   std::vector<std::shared_ptr<Corrida>> oponentes;

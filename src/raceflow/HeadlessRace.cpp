@@ -5,15 +5,16 @@
 #include <cmath>
 #include <sstream>
 
-#include "raceflow/BikeHandling.hpp"
-#include "raceflow/GameLogic.hpp"
 #include "race/Moto.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
-#include "raceflow/RaceState.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
-#include "shell/AppDelegate.hpp"
+#include "raceflow/BikeHandling.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceState.hpp"
 #include "shell/support/Utils.hpp"
+#include "shop/ShopViewController.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor {
@@ -123,7 +124,7 @@ bool nivelEmbutido(int world, int level, NivelDeCorrida* nivel, std::string* err
 void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
                            float viewHeight) {
   resetRaceState();
-  ShopViewController& loja = AppDelegate::sharedInstance().controladorLoja();
+  ShopViewController& loja = raceHost().shop();
   loja = ShopViewController();
   if (bikeType != 0) loja.setInUse(bikeType, true);
   Utils::setScreenSize(viewWidth, viewHeight);
@@ -154,6 +155,10 @@ void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, in
 
 HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
   platform::Clock::setShared(clock_);
+  if (!GameLogicSession::hasCurrent()) {
+    standaloneSession_.emplace(standaloneHost_, RaceFlowServices{});
+    standaloneInstallation_.emplace(*standaloneSession_);
+  }
   // The engine's own race: crossing the finish or the end of a crash stops it, whatever the mode
   // would make of the result.
   session_.setRaceEnd([] { GameLogic::setGameState(kGameStateFinished); });

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/Clock.hpp"
 #include "race/Ponto.hpp"
 #include "race/Tabua.hpp"
+#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/RaceSession.hpp"
+#include "raceflow/StandaloneRaceHost.hpp"
 
 namespace velkor {
 
@@ -59,7 +62,8 @@ class HeadlessRace {
  public:
   enum class Resultado { Running, Finished, Crashed, Fell };
 
-  /// Installs a manual clock as the process clock for the race's lifetime.
+  /// Installs a manual clock as the process clock for the race's lifetime. The race runs in the
+  /// installed race session; with none, in one of its own over a standalone host.
   HeadlessRace();
   ~HeadlessRace();
 
@@ -76,6 +80,9 @@ class HeadlessRace {
 
  private:
   std::shared_ptr<platform::ManualClock> clock_;
+  StandaloneRaceHost standaloneHost_;
+  std::optional<GameLogicSession> standaloneSession_;
+  std::optional<GameLogicSession::Installation> standaloneInstallation_;
   RaceSession session_;
   std::size_t proximaEntrada_ = 0;
 };

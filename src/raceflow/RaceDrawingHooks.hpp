@@ -1,6 +1,6 @@
 // What the race drawing asks of the rest of the game: the shop's bike choice, the
-// edition and the device. The defaults ask the application delegate and the shop; the edition
-// and the device are set by the program (and by tools and tests).
+// edition and the device. The defaults are a standard bike in the free edition on a desktop; the
+// application answers from its shop and settings, and tools and tests set their own.
 #pragma once
 
 #include <functional>
@@ -25,7 +25,7 @@ struct RaceDrawingHooks {
   std::function<float()> mainScreenScale = [] { return 2.0f; };
 };
 
-/// The hooks in force for the process.
+/// The installed race session's hooks (see GameLogicSession).
 RaceDrawingHooks& raceDrawingHooks();
 
 }  // namespace velkor

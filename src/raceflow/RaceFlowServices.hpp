@@ -1,7 +1,7 @@
 // The collaborators the race starts and ends reach: the progress, the best-race files, the user
 // levels' store, the multiplayer flow and settings, the shop, the World Cup coin reward, the save
-// file, the end popups and the world menu's unlock animation. The process-wide set
-// answers the application's own; tests and tools hand in fresh ones over their own folders.
+// file, the end popups and the world menu's unlock animation. The application fills a set over its
+// own managers for its session; tests and tools hand in fresh ones over their own folders.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,6 @@ class EasterEggsManager;
 class MultiplayerConfiguration;
 class MultiplayerFlowManager;
 class MyTracksManager;
-class PickWorldViewController;
 class Records;
 class ShopViewController;
 class SoftWallet;
@@ -43,8 +42,9 @@ struct RaceFlowServices {
   std::function<std::unique_ptr<SoftWallet>()> coinWallet;
   /// The user defaults of the player's flags and counters.
   std::function<platform::UserDefaults&()> defaults;
-  /// The world menu that plays the next world's unlock animation; none while it does not exist.
-  std::function<PickWorldViewController*()> playMenu;
+  /// Arms the world menu's unlock animation of this world (-1 disarms it); nothing while the menu
+  /// does not exist.
+  std::function<void(int world)> setWorldUnlockAnimation = [](int) {};
   /// Writes the save file.
   std::function<void()> saveRecords;
   /// Runs `block` on the main queue after `seconds`.
@@ -64,12 +64,9 @@ struct RaceFlowServices {
   std::function<bool(const std::string& popup)> showPopup;
   /// A gift card for the level; false when none is produced.
   std::function<bool(int level, int world)> produceGiftCard;
-
-  /// The application's own collaborators.
-  static RaceFlowServices padrao();
 };
 
-/// The set in force for the process (the application's own unless replaced).
+/// The installed race session's set (see GameLogicSession).
 RaceFlowServices& raceFlowServices();
 
 }  // namespace velkor

@@ -32,14 +32,14 @@ class LevelData;
 class RaceProtocol;
 class SinglePlayerRanking;
 class VelkorAnalytics;
-class WorldViewController;
+class RaceWorldMenu;
 
 struct RaceState : RaceWorld, RaceInput {
   // Mode and identity.
   bool isCustomLevel = false;
   std::shared_ptr<LevelData> customLevelData;
   std::shared_ptr<GameFlowProtocol> gameFlowProtocol;
-  WorldViewController* controladorMundo = nullptr;  // not owned
+  RaceWorldMenu* controladorMundo = nullptr;  // not owned
   std::shared_ptr<RaceProtocol> raceDelegate;
   bool hasOpponentGhosts = false;
   bool showMyGhost = false;

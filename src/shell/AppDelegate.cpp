@@ -1,4 +1,5 @@
 #include "shell/AppDelegate.hpp"
+#include "shell/AppRaceSession.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,9 @@ AppDelegate::AppDelegate(Context c)
     controladorJogo_->popUpOfferMultiplayer();
     return true;
   });
+  raceHost_ = std::make_unique<AppRaceHost>(*this);
+  raceSession_ = std::make_unique<GameLogicSession>(*raceHost_, appRaceFlowServices(*this), appRaceDrawingHooks(*this));
+  previousRaceSession_ = GameLogicSession::setApplicationSession(raceSession_.get());
 }
 
 AppDelegate::~AppDelegate() {
@@ -104,6 +108,8 @@ AppDelegate::~AppDelegate() {
   clock_.backgroundNTPQueue().sync([] {});
   progress_.flush();
   NetworkClock::setShared(nullptr);
+  if (auto* current = GameLogicSession::setApplicationSession(previousRaceSession_); current != raceSession_.get())
+    GameLogicSession::setApplicationSession(current);
   // A delegate made while another lives (tests) hands the shared ones back when it goes; one
   // installed by somebody else since stays.
   if (auto* current = AchievementsManager::setSharedAchievementsManager(previousAchievements_);

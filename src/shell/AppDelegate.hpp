@@ -34,6 +34,8 @@
 
 namespace velkor {
 
+class AppRaceHost;
+class GameLogicSession;
 class GameViewController;
 class GiftCardStorage;
 class MainMenuViewController;
@@ -143,6 +145,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   /// The failed-level bike offer of this edition, made on first use over the application's defaults.
   OfferBikeManager& offerBikeManager();
   /// The one race screen; none while the program runs without screens (the race runner).
+  /// The race session the application's races run in.
+  GameLogicSession& raceSession() { return *raceSession_; }
   GameViewController* controladorJogo() const { return controladorJogo_; }
   void setControladorJogo(GameViewController* screen) { controladorJogo_ = screen; }
   /// The title screen at the window's root; none before it is made or after it is gone.
@@ -219,6 +223,9 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   double tempoDeInicioDaSessao_ = 0;
   platform::Accelerometer* accelerometer_;
   std::shared_ptr<std::atomic<bool>> alive_;
+  std::unique_ptr<AppRaceHost> raceHost_;
+  std::unique_ptr<GameLogicSession> raceSession_;
+  GameLogicSession* previousRaceSession_ = nullptr;
 };
 
 }  // namespace velkor

@@ -11,13 +11,17 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceHost.hpp"
 #include "shell/base/BaseViewController.hpp"
 
 namespace velkor {
 
 class GiftCardBadgeView;
 
-class WorldViewController : public BaseViewController, public RaceScreenTarget, public platform::ADBannerViewDelegate {
+class WorldViewController : public BaseViewController,
+                            public RaceScreenTarget,
+                            public RaceWorldMenu,
+                            public platform::ADBannerViewDelegate {
  public:
   WorldViewController() : BaseViewController("WorldViewController") {}
   ~WorldViewController() override;
@@ -44,7 +48,7 @@ class WorldViewController : public BaseViewController, public RaceScreenTarget, 
   void noAds() override;
   /// Lays the help overlay over the race screen; asked by the race after an early crash in the
   /// first world and by the first level's button.
-  virtual void mostraHelp();
+  void mostraHelp() override;
   int helpRequests() const { return helpRequests_; }
   /// The overlay's button: the overlay goes.
   void goFase1FromHelp();
@@ -57,7 +61,7 @@ class WorldViewController : public BaseViewController, public RaceScreenTarget, 
   void generatePendingGiftCards();
   void setShouldUseHolidayBackground(bool on) { shouldUseHolidayBackground_ = on; }
   bool shouldUseHolidayBackground() const { return shouldUseHolidayBackground_; }
-  void setJustUnlockedNextWorld(bool on) { justUnlockedNextWorld_ = on; }
+  void setJustUnlockedNextWorld(bool on) override { justUnlockedNextWorld_ = on; }
   bool justUnlockedNextWorld() const { return justUnlockedNextWorld_; }
   bool faseIsLoading() const { return faseIsLoading_; }
 

@@ -23,6 +23,7 @@
 #include "raceflow/RaceFlowServices.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "shell/support/Utils.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelImporter.hpp"
@@ -119,12 +120,15 @@ int comandoRunMode(int argc, char** argv) {
     platform::UserDefaults preferencias(pasta / "Preferences" / "velkor.plist");
     GameAnalytics eventos(&preferencias);
     raceState().analytics = std::make_shared<VelkorAnalytics>(eventos, preferencias);
+    AppDelegate& app = AppDelegate::sharedInstance();
     Records::Environment env;
-    env.shop = &AppDelegate::sharedInstance().controladorLoja();
+    env.shop = &app.controladorLoja();
     Records records(env);
     records.reset();
     int salvamentos = 0;
-    RaceFlowServices& servicos = raceFlowServices();
+    // The application's collaborators, but for the data this run keeps in its own folder.
+    ScopedAppRaceSession sessao(app);
+    RaceFlowServices& servicos = sessao.services();
     servicos.records = [&] { return &records; };
     servicos.bestRaces = [&]() -> BestRaceInformationManager& { return melhores; };
     servicos.myTracks = [&]() -> MyTracksManager& { return pistas; };
@@ -177,7 +181,6 @@ int comandoRunMode(int argc, char** argv) {
     out << "], \"analytics_events\": " << lista(enviados) << "}\n";
     raceState().analytics.reset();
     std::cout << out.str();
-    servicos = RaceFlowServices::padrao();
     if (dados.empty()) std::filesystem::remove_all(pasta);
     return 0;
   } catch (const Falha& e) {

@@ -22,6 +22,8 @@
 #include "RaceModes.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "raceflow/RaceState.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "race/levels/StarTimes.hpp"
 
 using namespace velkor;
@@ -196,6 +198,8 @@ int comandoRun(const Opcoes& o) {
 int main(int argc, char** argv) {
   // The runner is headless: no sound device unless the caller asks for one.
   setenv("ALSOFT_DRIVERS", "null", 0);
+  // Races run over the application's collaborators; the options may change the drawing's.
+  ScopedAppRaceSession sessao(AppDelegate::sharedInstance());
   try {
     if (argc < 2) throw ErroDeUso{"usage: velkor-race level|run (--world W --level L | --level-file F) [options]"};
     const std::string comando = argv[1];

@@ -11,7 +11,7 @@
 #include "race/draw/GameTextureManager.hpp"
 #include "race/draw/RaceDrawFixture.hpp"
 #include "progress/Achievement.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
@@ -24,6 +24,8 @@ using platform::PlistValue;
 
 class LevelStartRenderTest : public test::RaceDrawFixture {
  protected:
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+
   void SetUp() override {
     RaceDrawFixture::SetUp();
     resetRaceState();
@@ -38,8 +40,7 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
     c.easterBikeAvailability = [] { return 0; };
     c.pendingEggAchievements = [this] { return std::vector<std::shared_ptr<Achievement>>{conquista}; };
     ovos = std::make_unique<EasterEggsManager>(c);
-    RaceFlowServices& s = raceFlowServices();
-    s = RaceFlowServices::padrao();
+    RaceFlowServices& s = raceSession.services();
     s.records = [] { return nullptr; };
     s.easterEggs = [this]() -> EasterEggsManager& { return *ovos; };
   }
@@ -60,7 +61,6 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
 
   void TearDown() override {
     platform::EAGLContext::setCurrentContext(nullptr);
-    raceFlowServices() = RaceFlowServices::padrao();
     resetRaceState();
   }
 

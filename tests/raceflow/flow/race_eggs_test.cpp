@@ -13,7 +13,7 @@
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/BikeInfoFactory.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
@@ -40,6 +40,8 @@ const char* const kBateMulti = "40 touch 500 100\n0 tilt 0\n";
 
 class RaceEggsTest : public ::testing::Test {
  protected:
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+
   RaceEggsTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");
     resetRaceState();
@@ -52,8 +54,7 @@ class RaceEggsTest : public ::testing::Test {
     records->reset();
     records->setShouldAskRating(false);
     abreOvos();
-    RaceFlowServices& s = raceFlowServices();
-    s = RaceFlowServices::padrao();
+    RaceFlowServices& s = raceSession.services();
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
@@ -71,7 +72,6 @@ class RaceEggsTest : public ::testing::Test {
                     "EasterEggs");
   }
   ~RaceEggsTest() override {
-    raceFlowServices() = RaceFlowServices::padrao();
     resetRaceState();
   }
 

@@ -18,7 +18,7 @@
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "raceflow/RaceEndTexts.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/OrbSecureUDID.hpp"
@@ -42,6 +42,8 @@ std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
 
 class RaceEndCallsTest : public ::testing::Test {
  protected:
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+
   RaceEndCallsTest()
       : bests(dir / "Documents"),
         defaults(dir / "defaults.plist"),
@@ -56,8 +58,7 @@ class RaceEndCallsTest : public ::testing::Test {
     records = std::make_unique<Records>(env);
     records->reset();
     records->setShouldAskRating(false);
-    RaceFlowServices& s = raceFlowServices();
-    s = RaceFlowServices::padrao();
+    RaceFlowServices& s = raceSession.services();
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
@@ -67,7 +68,7 @@ class RaceEndCallsTest : public ::testing::Test {
     s.worldCupManager = [this] { return &worldCup; };
     s.defaults = [this]() -> platform::UserDefaults& { return defaults; };
     s.coinWallet = [this] { return std::make_unique<SoftWallet>(store(), notifications); };
-    s.playMenu = [this]() -> PickWorldViewController* { return &playMenu; };
+    s.setWorldUnlockAnimation = [this](int world) { playMenu.doAnimationForWorld = world; };
     s.saveRecords = [this] { ++saves; };
     s.percentil = [] { return 99; };
     vocabulary = std::make_shared<VelkorAnalytics>(analytics, defaults);
@@ -76,7 +77,6 @@ class RaceEndCallsTest : public ::testing::Test {
   ~RaceEndCallsTest() override {
     // End popups still waiting on the main queue run against this test's services.
     corrida.esperaNaFilaPrincipal(1.0);
-    raceFlowServices() = RaceFlowServices::padrao();
     resetRaceState();
   }
 

@@ -15,7 +15,7 @@
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "progress/MultiplayerAchievementsPendingResults.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
@@ -73,6 +73,8 @@ class Mediator : public RaceProtocol {
 
 class RaceFlowTest : public ::testing::Test {
  protected:
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+
   RaceFlowTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");
     resetRaceState();
@@ -84,8 +86,7 @@ class RaceFlowTest : public ::testing::Test {
     records = std::make_unique<Records>(env);
     records->reset();
     records->setShouldAskRating(false);
-    RaceFlowServices& s = raceFlowServices();
-    s = RaceFlowServices::padrao();
+    RaceFlowServices& s = raceSession.services();
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
@@ -96,7 +97,6 @@ class RaceFlowTest : public ::testing::Test {
   ~RaceFlowTest() override {
     // End popups still waiting on the main queue run against this test's services.
     corrida.esperaNaFilaPrincipal(1.0);
-    raceFlowServices() = RaceFlowServices::padrao();
     resetRaceState();
   }
 

@@ -9,7 +9,7 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/support/Utils.hpp"
 
@@ -18,11 +18,12 @@ namespace {
 
 class RaceStartScreenTest : public ::testing::Test {
  protected:
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+
   RaceStartScreenTest() {
     resetRaceState();
-    raceFlowServices() = RaceFlowServices::padrao();
-    raceFlowServices().records = [] { return nullptr; };
-    raceFlowServices().percentil = [] { return 99; };
+    raceSession.services().records = [] { return nullptr; };
+    raceSession.services().percentil = [] { return 99; };
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
     AppDelegate::sharedInstance().setShouldShowMessageOnMultiplayer(true);
@@ -31,7 +32,6 @@ class RaceStartScreenTest : public ::testing::Test {
   }
   ~RaceStartScreenTest() override {
     AppDelegate::sharedInstance().setControladorJogo(nullptr);
-    raceFlowServices() = RaceFlowServices::padrao();
     resetRaceState();
   }
 

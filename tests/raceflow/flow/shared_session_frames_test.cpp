@@ -12,7 +12,7 @@
 #include "progress/BestRaceInformationManager.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "raceflow/screen/RaceScreenTestSupport.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shop/ShopViewController.hpp"
@@ -80,17 +80,17 @@ void aplica(const EntradaRoteiro& e, GameViewController* tela) {
 
 class SharedSessionFramesTest : public ::testing::Test {
  protected:
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+
   SharedSessionFramesTest() : bests(dir.path() / "Documents") {
     std::filesystem::create_directories(dir.path() / "Documents");
-    RaceFlowServices& s = raceFlowServices();
-    s = RaceFlowServices::padrao();
+    RaceFlowServices& s = raceSession.services();
     s.records = [] { return nullptr; };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
     s.saveRecords = [] {};
     s.percentil = [] { return 99; };
   }
-  ~SharedSessionFramesTest() override { raceFlowServices() = RaceFlowServices::padrao(); }
 
   static constexpr double kDt = 1.0 / 60.0;
 

@@ -4,15 +4,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/ui/UITestSupport.hpp"
-#include "raceflow/RaceState.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceState.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor::test {
@@ -50,6 +53,8 @@ class RecordingFlow : public GameFlowProtocol {
 };
 
 struct RaceScreenTest {
+  /// The race runs in the session a test installed, else in one of the screen's own.
+  std::optional<ScopedAppRaceSession> ownSession;
   UITest ui;
   TempDir dir;
   platform::UserDefaults defaults{dir.path() / "defaults.plist"};
@@ -63,6 +68,7 @@ struct RaceScreenTest {
   explicit RaceScreenTest(std::function<std::shared_ptr<platform::EAGLContext>()> makeContext = [] {
     return std::shared_ptr<platform::EAGLContext>();
   }, platform::DesktopInput* input = nullptr) {
+    if (!GameLogicSession::hasCurrent()) ownSession.emplace(AppDelegate::sharedInstance());
     resetRaceState();
     GameViewController::Collaborators c;
     c.input = input;

@@ -6,22 +6,21 @@
 
 #include "RaceScreenPopupSupport.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
 
 namespace velkor::test {
 namespace {
 
 struct EndOnScreen {
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
   PopupTest t;
   EndOnScreen() {
-    raceFlowServices() = RaceFlowServices::padrao();
-    raceFlowServices().saveRecords = [] {};
+    raceSession.services().saveRecords = [] {};
     AppDelegate::sharedInstance().setControladorJogo(t.screen.get());
   }
   ~EndOnScreen() {
     AppDelegate::sharedInstance().setControladorJogo(nullptr);
-    raceFlowServices() = RaceFlowServices::padrao();
   }
   void end(int state, float time) {
     raceState().gameState = state;

@@ -1,5 +1,6 @@
-#include "raceflow/RaceFlowServices.hpp"
+#include "shell/AppRaceSession.hpp"
 
+#include <memory>
 #include <random>
 
 #include "config/RemoteConfig.hpp"
@@ -9,12 +10,14 @@
 #include "platform/foundation/DispatchQueue.hpp"
 #include "platform/ui/Application.hpp"
 #include "progress/BestRaceInformationManager.hpp"
-#include "raceflow/GameViewController.hpp"
 #include "progress/Records.hpp"
+#include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/base/MenuServices.hpp"
+#include "shell/PickWorldViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
+#include "shell/support/Utils.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/MyTracksManager.hpp"
@@ -22,9 +25,9 @@
 
 namespace velkor {
 
-RaceFlowServices RaceFlowServices::padrao() {
+RaceFlowServices appRaceFlowServices(AppDelegate& app) {
   RaceFlowServices s;
-  s.records = [] { return AppDelegate::sharedInstance().recordsJogo(); };
+  s.records = [&app] { return app.recordsJogo(); };
   s.bestRaces = []() -> BestRaceInformationManager& {
     return BestRaceInformationManager::sharedBestRaceInformationManager();
   };
@@ -38,33 +41,33 @@ RaceFlowServices RaceFlowServices::padrao() {
     const GameLevelManager& jogos = GameLevelManager::sharedGameLevelManager();
     return jogos.getCurrentGame() ? jogos.getCurrentGame()->gameId : jogos.currentGameId();
   };
-  s.shop = []() -> ShopViewController& { return AppDelegate::sharedInstance().controladorLoja(); };
+  s.shop = [&app]() -> ShopViewController& { return app.controladorLoja(); };
   s.worldCupManager = []() -> WorldCupAvailabilityManager* { return nullptr; };
   s.coinWallet = [] { return std::make_unique<SoftWallet>(); };
-  s.defaults = []() -> platform::UserDefaults& { return AppDelegate::sharedInstance().defaults(); };
-  s.playMenu = []() -> PickWorldViewController* {
+  s.defaults = [&app]() -> platform::UserDefaults& { return app.defaults(); };
+  s.setWorldUnlockAnimation = [](int world) {
     const auto& window = platform::ui::Application::shared().keyWindowPointer();
     auto* title = window ? dynamic_cast<MainMenuViewController*>(window->rootViewController()) : nullptr;
-    return title ? title->controladorPlayMenu.get() : nullptr;
+    if (PickWorldViewController* menu = title ? title->controladorPlayMenu.get() : nullptr)
+      menu->doAnimationForWorld = world;
   };
-  s.saveRecords = [] { AppDelegate::sharedInstance().progressStore().saveRecords(); };
+  s.saveRecords = [&app] { app.progressStore().saveRecords(); };
   s.runLater = [](double seconds, std::function<void()> block) {
     platform::DispatchQueue::main().after(seconds, std::move(block));
   };
-  s.percentil = [] {
-    static std::mt19937 gerador{std::random_device{}()};
-    return static_cast<int>(gerador() % 100);
+  // Each draw has a generator of its own, owned by this set of collaborators.
+  s.percentil = [gerador = std::make_shared<std::mt19937>(std::random_device{}())] {
+    return static_cast<int>((*gerador)() % 100);
   };
-  s.aleatorio = [] {
-    static std::mt19937 gerador{std::random_device{}()};
-    return static_cast<unsigned>(gerador());
+  s.aleatorio = [gerador = std::make_shared<std::mt19937>(std::random_device{}())] {
+    return static_cast<unsigned>((*gerador)());
   };
   s.abTestGroup = [](const std::string&) { return 0; };
   s.percentageToShowEggOnMultiplayer = [] { return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer(); };
   s.shouldUseMultiplayer = [] { return false; };
   // The race screen's notices and rating prompt.
-  s.showPopup = [](const std::string& popup) {
-    GameViewController* screen = AppDelegate::sharedInstance().controladorJogo();
+  s.showPopup = [&app](const std::string& popup) {
+    GameViewController* screen = app.controladorJogo();
     if (popup == "popUpUnlockMultiplayer") return screen && screen->popUpUnlockMultiplayer();
     if (popup == "popUpUnlockTournaments") return screen && screen->popUpUnlockTournaments();
     if (popup == "popUpUnlockUserCreatedLevels") return screen && screen->popUpUnlockUserCreatedLevels();
@@ -77,16 +80,43 @@ RaceFlowServices RaceFlowServices::padrao() {
     return true;
   };
   // The earned card is kept by the store; its announcement popup is not built yet.
-  s.produceGiftCard = [](int level, int world) {
+  s.produceGiftCard = [&app](int level, int world) {
     GiftCardStorage* cards = MenuServices::shared().giftCards();
-    return cards && cards->produceGiftCardAtLevel(level, world, AppDelegate::sharedInstance().controladorLoja().ownedBikes());
+    return cards && cards->produceGiftCardAtLevel(level, world, app.controladorLoja().ownedBikes());
   };
   return s;
 }
 
-RaceFlowServices& raceFlowServices() {
-  static auto* servicos = new RaceFlowServices(RaceFlowServices::padrao());
-  return *servicos;
+namespace {
+
+/// The classic bike the shop has in use (the lowest type flagged), 0 for the standard bike.
+int classicBikeInUse(const ShopViewController& shop) {
+  for (int type = 1; type <= 73; ++type)
+    if (shop.isInUse(type)) return type;
+  return 0;
 }
+
+}  // namespace
+
+RaceDrawingHooks appRaceDrawingHooks(AppDelegate& app) {
+  RaceDrawingHooks h;
+  h.bikeTypeFromStoreState = [&app] { return classicBikeInUse(app.controladorLoja()); };
+  h.useUltraBike = [&app] { return app.controladorLoja().useUltraBike(); };
+  h.useHalloweenBike = [&app] { return app.controladorLoja().isInUse(17); };
+  h.isFestOpen = [&app] { return app.isFestOpen(); };
+  h.isPaidEdition = [&app] { return app.isPaidEdition(); };
+  h.useChaoSolido = [&app] { return app.useChaoSolido(); };
+  h.isTablet = [] { return Utils::isIpad(); };
+  return h;
+}
+
+GameViewController* AppRaceHost::raceScreen() { return app_.controladorJogo(); }
+ShopViewController& AppRaceHost::shop() { return app_.controladorLoja(); }
+bool AppRaceHost::isFestOpen() { return app_.isFestOpen(); }
+bool AppRaceHost::isPaidEdition() { return app_.isPaidEdition(); }
+bool AppRaceHost::playSoundEffects() { return app_.playSoundEffects(); }
+bool AppRaceHost::shouldShowMessageOnMultiplayer() { return app_.shouldShowMessageOnMultiplayer(); }
+bool AppRaceHost::extraPrecision() { return app_.extraPrecision(); }
+bool AppRaceHost::showBestTimeGhost() { return app_.getShowBestTimeGhost(); }
 
 }  // namespace velkor
