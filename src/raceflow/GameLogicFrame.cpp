@@ -5,7 +5,6 @@
 #include "race/BikeContacts.hpp"
 #include "race/RaceStep.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
-#include "race/draw/RaceScene.hpp"
 #include "raceflow/EggCollection.hpp"
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
