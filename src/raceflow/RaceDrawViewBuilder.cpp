@@ -20,7 +20,8 @@ namespace {
 RaceDrawBike bikeOfType(const RaceState& rs, std::int32_t bikeType) {
   if (rs.bikeInfoFactory && bikeType >= 35 && bikeType <= 72) {
     const BikeInfoFactory& f = *rs.bikeInfoFactory;
-    return {bikeType, {f.textureNameForBikeType(bikeType), f.coordinatesForBikeType(bikeType), f.xSizeForBikeType(bikeType)}};
+    return {bikeType,
+            {f.textureNameForBikeType(bikeType), f.coordinatesForBikeType(bikeType), f.xSizeForBikeType(bikeType)}};
   }
   return {bikeType, classicBikeLook(bikeType)};
 }

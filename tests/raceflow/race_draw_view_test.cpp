@@ -60,7 +60,8 @@ TEST_F(RaceDrawViewTest, TheShopsBikeDressesThePlayerOnlyWithoutATournamentBody)
 
 TEST_F(RaceDrawViewTest, OnlyOpponentsWithARaceAndABikeAndOnlyRealEggsAreDrawn) {
   auto race = [](int bikeType) {
-    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(std::vector<MotoFantasma>(2), 5.0f, bikeType));
+    auto data = std::make_shared<DadosCorrida>(std::vector<MotoFantasma>(2), 5.0f, bikeType);
+    return std::make_shared<Corrida>(Jogador{}, std::move(data));
   };
   rs_->corridasAdversarios = {race(3), std::make_shared<Corrida>(Jogador{}), race(5), race(7), nullptr};
   rs_->motosAdversarios = {Moto{}, Moto{}, std::nullopt};  // the fourth has no bike at all

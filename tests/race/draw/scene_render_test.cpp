@@ -73,7 +73,8 @@ TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
   const platform::Bitmap halfway = gl_.read();
   frame();
   glColor4f(1, 1, 1, 1);
-  drawMoto(raceDrawView(rs, raceDrawingHooks()), ghost, 0.0f, false, false, 0.0);  // the player's own classic bike, opaque
+  // The player's own classic bike, opaque.
+  drawMoto(raceDrawView(rs, raceDrawingHooks()), ghost, 0.0f, false, false, 0.0);
   const platform::Bitmap opaque = gl_.read();
   ASSERT_GT(difference(opaque, background, gx, gy, 1), 40.0);
   for (int c = 0; c < 3; ++c) {
@@ -225,7 +226,8 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
     RaceState& rs = raceState();
     rs.world = world;
     startRaceDrawing(rs, raceDrawingHooks());
-    ASSERT_EQ(trackDrawingState().hillProfiles.count(getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks()))), 1u);
+    const std::string atlas = getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks()));
+    ASSERT_EQ(trackDrawingState().hillProfiles.count(atlas), 1u);
     for (float zoom : {1.0f, 1.8f, 6.0f, 25.0f}) {
       rs.zoom = zoom;
       rs.posicaoCamera = {rs.moto.chassi().x + 3.7f * zoom, rs.moto.chassi().y + (zoom > 2 ? zoom : 0.0f)};
@@ -255,7 +257,8 @@ TEST_F(SceneTest, MissingImagesAreReportedOnceAndDrawnAsNothing) {
   RaceState& rs = raceState();
   const SpriteCoords body = spriteRect(0, 0, 0.99f, 0.99f, 0.5f, 0.4f);
   rs.playerBikeInfo = std::make_shared<BikeInfo>(40, &body, "no_such_bike.png", std::set<int>{}, 0.684f);
-  DrawingManager::getInstance().deleteTexture(getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks())));  // the atlas is gone too
+  // The atlas is gone too.
+  DrawingManager::getInstance().deleteTexture(getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks())));
   ::testing::internal::CaptureStderr();
   frame();
   const platform::Bitmap image = frame();
