@@ -11,6 +11,7 @@
 #include "platform/gl/OffscreenSurface.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawViewBuilder.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
@@ -78,8 +79,8 @@ void raceFrame(benchmark::State& state, int world, int level) {
   HeadlessRace race;
   race.inicia(loadLevel(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
   trackDrawingState() = TrackDrawingState{};
-  RaceScene::iniciaDrawing();
   RaceState& rs = raceState();
+  startRaceDrawing(rs, raceDrawingHooks());
   buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   rs.gameState = kGameStatePlaying;
   rs.zoom = 1.2f;
@@ -92,7 +93,7 @@ void raceFrame(benchmark::State& state, int world, int level) {
   rs.motosAdversarios = {start};
   for (auto _ : state) {
     glViewport(0, 0, kWidth, kHeight);
-    RaceScene::draw();
+    drawRaceScene(rs, raceDrawingHooks());
     surface().present();
   }
   state.counters["planks"] = std::max(rs.numTabuas, rs.numTabuasRender);

@@ -16,6 +16,8 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "race/draw/RaceScene.hpp"
+#include "raceflow/RaceDrawViewBuilder.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
@@ -47,7 +49,7 @@ void BM_RaceFrameDirect(benchmark::State& state) {
   resetRaceState();
   GameLogic::carregaFase(1, 1);
   // No race view is current here, so the level start left the drawing to its caller.
-  RaceScene::iniciaDrawing();
+  startRaceDrawing(raceState(), raceDrawingHooks());
   buildTabuasVertexBuffer(raceState().tabuas.data(), raceState().numTabuas, 1.8f);
   startPlaying();
   RaceSession session;
@@ -55,7 +57,7 @@ void BM_RaceFrameDirect(benchmark::State& state) {
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
     glViewport(0, 0, kWidth, kHeight);
     session.frame(1.0 / 60);
-    RaceScene::draw();
+    drawRaceScene(raceState(), raceDrawingHooks());
     surface().present();
   }
 }

@@ -6,8 +6,6 @@
 # scripts/check-layers shows no include into it from below and none from it going up; when the
 # list is empty, delete it together with the velkor_cyclic_rooms target below.
 set(VELKOR_CYCLIC_ROOMS
-  race
-  race/draw
   progress
   shell/support
   multiplayer/data

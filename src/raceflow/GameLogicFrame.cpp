@@ -5,7 +5,7 @@
 #include "race/BikeContacts.hpp"
 #include "race/RaceStep.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
-#include "race/draw/RaceScene.hpp"
+#include "raceflow/EggCollection.hpp"
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
@@ -69,7 +69,7 @@ void RaceSession::step(double frameDuration) {
   if (ev.finished) endRace();
   // A race end may have started another race on another bike: the rest of the frame reads it again.
   s.step.concluiQuadro(s, ev.finished ? handlingOfCurrentBike() : bike, aparelho(), ev);
-  RaceScene::checkEggsCollision();
+  checkEggsCollision(s);
   if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
 

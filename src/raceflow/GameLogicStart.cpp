@@ -25,6 +25,7 @@
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceDrawViewBuilder.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
@@ -159,7 +160,7 @@ int GameLogic::bikeTypeFromStoreState() {
 void GameLogic::inicia() {
   RaceState& s = raceState();
   // Textures, the fixed drawing state and the world's images; the background texture ends bound.
-  if (desenhoAtivo()) RaceScene::iniciaDrawing();
+  if (desenhoAtivo()) startRaceDrawing(s, raceDrawingHooks());
   if (s.isMultiplayer) return;
   if (s.world < 3) {
     RaceAnalytics::shared().eventoFlurryEMF("Load");
@@ -182,7 +183,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     if (!s.isWatching) s.bestTime = -1;
   }
   // The level is loaded but a new race screen's context has none of its drawing state.
-  if (desenhoAtivo() && !RaceScene::drawingReadyForCurrentContext()) RaceScene::iniciaDrawing();
+  if (desenhoAtivo() && !RaceScene::drawingReadyForCurrentContext()) startRaceDrawing(s, raceDrawingHooks());
   if (!(s.isMultiplayer && s.attempt >= 2)) {
     s.eggs.clear();
     s.collectedEggs.clear();

@@ -11,6 +11,8 @@
 #include "race/draw/EAGLView.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "race/draw/RaceScene.hpp"
+#include "raceflow/RaceDrawViewBuilder.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
@@ -236,7 +238,7 @@ void GameViewController::stopAnimation() {
 void GameViewController::drawFrame(platform::DisplayLink& link) {
   eaglView_->setFramebuffer();
   session_.frame(link.duration());
-  RaceScene::draw();
+  drawRaceScene(raceState(), raceDrawingHooks());
   eaglView_->presentFramebuffer();
   sincronizaOutlets();
   trataFimSemPainel();

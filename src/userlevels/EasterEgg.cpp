@@ -3,7 +3,6 @@
 #include <random>
 
 #include "race/draw/RaceSprites.hpp"
-#include "race/draw/Sprite.hpp"
 
 namespace velkor {
 namespace {
@@ -31,15 +30,6 @@ bool EasterEgg::checkCollision(const Moto& bike) const {
   const float dx = bike.chassi().x - positionX_, dy = bike.chassi().y - positionY_;
   return dx * dx + dy * dy < 0.4f * 0.4f;
 }
-
-void EasterEgg::draw() const {
-  const float hw = 0.15f, hh = 0.15f * 154.0f / 119.0f;
-  const float xy[8] = {positionX_ - hw, positionY_ + hh, positionX_ - hw, positionY_ - hh,
-                       positionX_ + hw, positionY_ + hh, positionX_ + hw, positionY_ - hh};
-  drawQuad(xy, ovoTexCoords_);
-}
-
-void EasterEgg::drawAsCollected() const { draw(); }
 
 std::shared_ptr<EasterEgg> EasterEgg::copy() const {
   return std::make_shared<EasterEgg>(eggId_, level_, world_, positionX_, positionY_);

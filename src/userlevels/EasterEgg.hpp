@@ -1,5 +1,5 @@
-// One Easter egg placed in a built-in level: its hit test against the bike and its drawing in the
-// race scene, as one textured quad of the race atlas in one of eight looks.
+// One Easter egg placed in a built-in level: its hit test against the bike and its look, one of
+// eight sprites of the race atlas (the race scene draws it from these values).
 #pragma once
 
 #include <cstdint>
@@ -21,10 +21,6 @@ class EasterEgg {
   void setTexture();
   /// Whether the bike's chassis is closer than 0.4 to the egg's centre.
   bool checkCollision(const Moto& bike) const;
-  /// The egg as a quad 0.3 wide, centred on its position; the caller has bound the atlas.
-  void draw() const;
-  /// The same quad; the caller sets the faded colour of collected eggs.
-  void drawAsCollected() const;
   /// A new egg at the same place (with a newly drawn look).
   std::shared_ptr<EasterEgg> copy() const;
 

@@ -13,6 +13,7 @@
 #include "race/draw/FireworksEmmiter.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawViewBuilder.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
@@ -27,8 +28,8 @@ RaceFrames::RaceFrames(std::filesystem::path folder, int every, float viewWidth,
       surface_(static_cast<int>(viewWidth * 2), static_cast<int>(viewHeight * 2)) {
   std::filesystem::create_directories(folder_);
   surface_.makeCurrent();
-  RaceScene::iniciaDrawing();
   RaceState& rs = raceState();
+  startRaceDrawing(rs, raceDrawingHooks());
   buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   // The race runner starts levels without the race flow: world 22 gets its fireworks here.
   if (rs.world == 22 && !rs.fireworks) {
@@ -40,7 +41,7 @@ RaceFrames::RaceFrames(std::filesystem::path folder, int every, float viewWidth,
 void RaceFrames::drawScene() {
   surface_.makeCurrent();
   glViewport(0, 0, surface_.pixelWidth(), surface_.pixelHeight());
-  RaceScene::draw();
+  drawRaceScene(raceState(), raceDrawingHooks());
 }
 
 void RaceFrames::frame(long long k) {

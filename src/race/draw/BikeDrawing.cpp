@@ -4,12 +4,8 @@
 
 #include "platform/gl/GLES.hpp"
 #include "race/draw/GameTextureManager.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
 #include "race/draw/RaceSprites.hpp"
-#include "raceflow/RaceState.hpp"
 #include "race/draw/Sprite.hpp"
-#include "progress/BikeInfo.hpp"
-#include "progress/BikeInfoFactory.hpp"
 
 namespace velkor {
 namespace {
@@ -33,22 +29,15 @@ void drawBodyAtChassis(const Moto& moto, const SpriteCoords& coords, float width
   drawWithXSize(coords, 0.0f, 0.0f, width);
 }
 
-const SpriteCoords& wheelForType(std::int32_t bikeType) {
+}  // namespace
+
+const SpriteCoords& wheelForBikeType(std::int32_t bikeType) {
   if (bikeType == 14) return sprites::wheelUltra;
   if (bikeType == 17) return sprites::wheelHalloween;
   return sprites::wheelDefault;
 }
 
-/// The race time whose playback index and fraction are j and f.
-
-}  // namespace
-
-BikeLook bikeLookForType(std::int32_t bikeType) {
-  const RaceState& rs = raceState();
-  if (rs.bikeInfoFactory && bikeType >= 35 && bikeType <= 72) {
-    const BikeInfoFactory& f = *rs.bikeInfoFactory;
-    return {f.textureNameForBikeType(bikeType), f.coordinatesForBikeType(bikeType), f.xSizeForBikeType(bikeType)};
-  }
+BikeLook classicBikeLook(std::int32_t bikeType) {
   const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(bikeType);
   return {GameTextureManager::getImageNameForBikeType(bikeType), s.coords(), s.width};
 }
@@ -67,33 +56,25 @@ float ghostOpacity(float r, bool isMultiplayer, bool isWatching, bool isOpponent
   return a;
 }
 
-void drawRodas(const Moto& moto, bool defaultWheels) {
-  const RaceDrawingHooks& hooks = raceDrawingHooks();
-  const SpriteCoords& sprite = defaultWheels          ? sprites::wheelDefault
-                               : hooks.useUltraBike()     ? sprites::wheelUltra
-                               : hooks.useHalloweenBike() ? sprites::wheelHalloween
-                                                          : sprites::wheelDefault;
-  drawWheel(moto.rodaTraseira(), sprite);
-  drawWheel(moto.rodaDianteira(), sprite);
+void drawRodas(const Moto& moto, const SpriteCoords& wheel) {
+  drawWheel(moto.rodaTraseira(), wheel);
+  drawWheel(moto.rodaDianteira(), wheel);
 }
 
-void drawMoto(const Moto& moto, std::int32_t bikeType, bool isOpponent) {
-  const RaceState& rs = raceState();
+void drawMoto(const RaceDrawView& view, const Moto& moto, const RaceDrawBike& bike, bool isOpponent) {
+  const RaceWorld& rs = view.world;
   GameTextureManager& textures = GameTextureManager::getInstance();
-  const BikeLook look = bikeLookForType(bikeType);
+  const BikeLook& look = bike.look;
   const float dx = moto.chassi().x - rs.moto.chassi().x, dy = moto.chassi().y - rs.moto.chassi().y;
   const float a = ghostOpacity(std::sqrt(dx * dx + dy * dy), rs.isMultiplayer, rs.isWatching, isOpponent);
   glColor4f(1.0f, 1.0f, 1.0f, a);
   // A missing image is drawn as nothing: each piece is drawn only when its texture is bound.
-  if (textures.bindTexture(kTextureBackground)) {
-    drawWheel(moto.rodaTraseira(), wheelForType(bikeType));
-    drawWheel(moto.rodaDianteira(), wheelForType(bikeType));
-  }
+  if (textures.bindTexture(kTextureBackground)) drawRodas(moto, wheelForBikeType(bike.bikeType));
   textures.createTexture(look.texture);
   bool body = textures.bindTexturebyImageName(look.texture);
   glPushMatrix();
   glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
-  if (rs.isMultiplayer && rs.hasOpponentGhosts && !isOpponent) {
+  if (rs.isMultiplayer && view.hasOpponentGhosts && !isOpponent) {
     if (textures.bindTexture(kTextureBackground))
       drawWithXSize(sprites::marker, 0.0f, 0.7f * look.width, look.width * 0.5f);
     body = textures.bindTexturebyImageName(look.texture);
@@ -103,47 +84,37 @@ void drawMoto(const Moto& moto, std::int32_t bikeType, bool isOpponent) {
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-void drawMoto(const Moto& moto, float, bool, bool, double) {
-  const RaceState& rs = raceState();
+void drawMoto(const RaceDrawView& view, const Moto& moto, float, bool, bool, double) {
   GameTextureManager& textures = GameTextureManager::getInstance();
-  if (rs.playerBikeInfo) {
-    const BikeInfo& info = *rs.playerBikeInfo;
-    const bool ghost = bikeInfo_isGhost(&info);
-    if (ghost) glColor4f(1.0f, 1.0f, 1.0f, BikeInfoFactory::alphaForGhostPower());
-    if (textures.bindTexture(kTextureBackground)) drawRodas(moto, true);
+  const RaceDrawPlayerBike& player = view.player;
+  if (player.tournament) {
+    if (player.ghostPower) glColor4f(1.0f, 1.0f, 1.0f, player.ghostOpacity);
+    if (textures.bindTexture(kTextureBackground)) drawRodas(moto, player.wheel);
     glPushMatrix();
-    textures.createTexture(info.textureName());
-    const bool body = textures.bindTexturebyImageName(info.textureName());
+    textures.createTexture(player.texture);
+    const bool body = textures.bindTexturebyImageName(player.texture);
     glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
-    if (body && info.coordinates()) drawBodyAtChassis(moto, *info.coordinates(), info.xSize());
+    if (body && player.coords) drawBodyAtChassis(moto, *player.coords, player.width);
     glPopMatrix();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     return;
   }
-  const std::int32_t type = raceDrawingHooks().bikeTypeFromStoreState();
-  const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(type);
-  if (textures.bindTexture(kTextureBackground)) drawRodas(moto, false);
+  const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(player.classicType);
+  if (textures.bindTexture(kTextureBackground)) drawRodas(moto, player.wheel);
   glPushMatrix();
-  textures.createTextureByBikeType(type, kTextureMoto1);
+  textures.createTextureByBikeType(player.classicType, kTextureMoto1);
   const bool body = textures.bindTexture(kTextureMoto1);
   glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
   if (body) drawBodyAtChassis(moto, s.coords(), s.width);
   glPopMatrix();
 }
 
-void drawMyFantasma() {
-  const RaceState& rs = raceState();
-  if (rs.myGhostShown) drawMoto(rs.myGhostMoto, rs.myGhostBikeType, false);
+void drawMyFantasma(const RaceDrawView& view) {
+  if (view.ownGhost) drawMoto(view, *view.ownGhost, view.ownGhostBike, false);
 }
 
-void drawOpponents() {
-  const RaceState& rs = raceState();
-  for (std::size_t k = 0; k < rs.corridasAdversarios.size(); ++k) {
-    const auto& opponent = rs.corridasAdversarios[k];
-    if (!opponent || !opponent->temDadosCorrida()) continue;
-    if (k >= rs.motosAdversarios.size() || !rs.motosAdversarios[k]) continue;
-    drawMoto(*rs.motosAdversarios[k], opponent->dadosCorrida()->bikeType(), true);
-  }
+void drawOpponents(const RaceDrawView& view) {
+  for (const RaceDrawOpponent& opponent : view.opponents) drawMoto(view, *opponent.moto, opponent.bike, true);
 }
 
 }  // namespace velkor

@@ -7,33 +7,30 @@
 #include <string>
 
 #include "race/Moto.hpp"
+#include "race/draw/RaceDrawView.hpp"
 #include "race/draw/SpriteCoords.hpp"
 
 namespace velkor {
 
-/// How a bike type is drawn: its texture file, body sprite and width in world units.
-struct BikeLook {
-  std::string texture;
-  SpriteCoords coords;
-  float width;
-};
+/// The look of a classic bike type.
+BikeLook classicBikeLook(std::int32_t bikeType);
 
-/// The look of a bike known by its type: a tournament bike when the race has a bike factory,
-/// else a classic bike.
-BikeLook bikeLookForType(std::int32_t bikeType);
+/// The wheel a ghost or opponent of a bike type rolls on.
+const SpriteCoords& wheelForBikeType(std::int32_t bikeType);
 
 /// The opacity of a ghost or opponent `distance` from the player's chassis.
 float ghostOpacity(float distance, bool isMultiplayer, bool isWatching, bool isOpponent);
 
 /// A ghost, an opponent, or the player's bike in a watched multiplayer race.
-void drawMoto(const Moto& moto, std::int32_t bikeType, bool isOpponent);
+void drawMoto(const RaceDrawView& view, const Moto& moto, const RaceDrawBike& bike, bool isOpponent);
 /// The player's live bike (only the bike is read).
-void drawMoto(const Moto& moto, float ax, bool isMultiplayer, bool temFantasma, double timeStarted);
-/// Both wheels; the default wheel when `defaultWheels`, else the one the shop's flags choose.
-void drawRodas(const Moto& moto, bool defaultWheels);
+void drawMoto(const RaceDrawView& view, const Moto& moto, float ax, bool isMultiplayer, bool temFantasma,
+              double timeStarted);
+/// Both wheels with one sprite.
+void drawRodas(const Moto& moto, const SpriteCoords& wheel);
 /// Every opponent with a recorded race, where the race session placed it this frame.
-void drawOpponents();
+void drawOpponents(const RaceDrawView& view);
 /// The player's best-time ghost, when the race session showed it this frame.
-void drawMyFantasma();
+void drawMyFantasma(const RaceDrawView& view);
 
 }  // namespace velkor

@@ -7,19 +7,14 @@
 #include "platform/gl/GLES.hpp"
 #include "race/draw/BikeDrawing.hpp"
 #include "race/draw/GameTextureManager.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
 #include "race/draw/RaceSprites.hpp"
-#include "raceflow/RaceState.hpp"
 #include "race/draw/Sprite.hpp"
 #include "race/draw/TrackDrawing.hpp"
-#include "progress/BikeInfo.hpp"
-#include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
 namespace {
 
-float viewAspect() {
-  const RaceState& rs = raceState();
+float viewAspect(const RaceWorld& rs) {
   return rs.viewHeight > 0 ? rs.viewWidth / rs.viewHeight : 1.0f;
 }
 
@@ -31,17 +26,16 @@ std::uint64_t currentContextSerial() {
   return context ? context->serial() : 0;
 }
 
-bool longBike(std::int32_t bikeType) { return isLongBikeType(bikeType, raceState().bikeInfoFactory.get()); }
-
-bool isLongPlayerBike() {
-  const RaceState& rs = raceState();
-  if (rs.playerBikeInfo) return bikeInfo_isHog(rs.playerBikeInfo.get());
-  return longBike(raceDrawingHooks().bikeTypeFromStoreState());
+/// An egg as a quad 0.3 wide centred on its position; the caller has bound the atlas.
+void drawEgg(const RaceDrawEgg& egg) {
+  const float hw = 0.15f, hh = 0.15f * 154.0f / 119.0f;
+  const float xy[8] = {egg.x - hw, egg.y + hh, egg.x - hw, egg.y - hh, egg.x + hw, egg.y + hh, egg.x + hw, egg.y - hh};
+  drawQuad(xy, egg.look);
 }
 
 }  // namespace
 
-void RaceScene::iniciaDrawing() {
+void RaceScene::iniciaDrawing(const RaceDrawSetup& setup) {
   gDrawingContextSerial = currentContextSerial();
   GameTextureManager& textures = GameTextureManager::getInstance();
   textures.deleteAllTextures();
@@ -64,12 +58,12 @@ void RaceScene::iniciaDrawing() {
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  const std::string background = getBackgroundImageName();
+  const std::string background = getBackgroundImageName(setup);
   DrawingManager::getInstance().setImageInspector([background](const std::string& key, const platform::Bitmap& image) {
     if (key == background) measureBackgroundImage(key, image);
   });
   textures.createTexture(background, kTextureBackground);
-  if (raceDrawingHooks().isPaidEdition()) textures.createTexture(getPaidChaoSolidoImageName(), kTextureSolidGround);
+  if (setup.paidEdition) textures.createTexture(getPaidChaoSolidoImageName(setup.world), kTextureSolidGround);
   textures.bindTexture(kTextureBackground);
 }
 
@@ -77,8 +71,7 @@ bool RaceScene::drawingReadyForCurrentContext() {
   return gDrawingContextSerial != 0 && gDrawingContextSerial == currentContextSerial();
 }
 
-void RaceScene::drawSetup() {
-  const RaceState& rs = raceState();
+void RaceScene::drawSetup(const RaceWorld& rs) {
   glClear(GL_COLOR_BUFFER_BIT);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -86,34 +79,33 @@ void RaceScene::drawSetup() {
   glEnable(GL_POINT_SMOOTH);
 }
 
-void RaceScene::draw() {
-  const RaceState& rs = raceState();
-  drawSetup();
-  drawBackground();
+void RaceScene::draw(const RaceDrawView& view) {
+  const RaceWorld& rs = view.world;
+  drawSetup(rs);
+  drawBackground(view);
   glScalef(1.0f / rs.zoom, 1.0f / rs.zoom, 1.0f);
   glTranslatef(-rs.posicaoCamera.x, -rs.posicaoCamera.y, 0.0f);
-  drawTabuas();
-  drawChegada();
-  drawEggs();
+  drawTabuas(view);
+  drawChegada(rs);
+  drawEggs(view);
   if (rs.isMultiplayer) {
-    if (rs.gameState != kGameStateFinished && !rs.isWatching && rs.maxAttempts > 1) drawAttempts();
+    if (rs.gameState != kGameStateFinished && !rs.isWatching && view.maxAttempts > 1) drawAttempts(view);
     const int st = rs.gameState;
     if (st == kGameStatePlaying || st == kGameStateReady || st == kGameStateFailed || st == kGameStateFinished) {
-      if (!rs.isWatching) drawMyFantasma();
-      if (rs.hasOpponentGhosts || rs.isWatching) drawOpponents();
+      if (!rs.isWatching) drawMyFantasma(view);
+      if (view.hasOpponentGhosts || rs.isWatching) drawOpponents(view);
     }
-    drawMyBike();
+    drawMyBike(view);
   } else if (rs.isWatching) {
-    drawOpponents();
+    drawOpponents(view);
   } else {
-    drawMyFantasma();
-    drawOpponents();
-    drawMyBike();
+    drawMyFantasma(view);
+    drawOpponents(view);
+    drawMyBike(view);
   }
 }
 
-void RaceScene::drawChegada() {
-  const RaceState& rs = raceState();
+void RaceScene::drawChegada(const RaceWorld& rs) {
   if (!GameTextureManager::getInstance().bindTexture(kTextureBackground)) return;
   drawWithXSize(sprites::finishPole, rs.finishX, rs.finishY, 0.18f);
   static const float durations[sprites::flagFrameCount] = {0.055f, 0.055f, 0.055f, 0.055f,
@@ -126,51 +118,33 @@ void RaceScene::drawChegada() {
                                 static_cast<float>(static_cast<double>(rs.finishY) + 0.04), 0.6666667f);
 }
 
-void RaceScene::checkEggsCollision() {
-  RaceState& rs = raceState();
-  if (rs.eggs.empty()) return;
-  const Moto moto = rs.moto;
-  std::size_t kept = 0;
-  for (std::size_t k = 0; k < rs.eggs.size(); ++k) {
-    if (rs.eggs[k] && rs.eggs[k]->checkCollision(moto)) {
-      rs.collectedEggs.push_back(rs.eggs[k]);
-    } else {
-      rs.eggs[kept++] = rs.eggs[k];
-    }
-  }
-  rs.eggs.resize(kept);
-}
-
-void RaceScene::drawEggs() {
-  const RaceState& rs = raceState();
-  if (rs.zoom >= 2.5f || !GameTextureManager::getInstance().bindTexture(kTextureBackground)) return;
-  for (const auto& egg : rs.eggs)
-    if (egg) egg->draw();
-  if (rs.collectedEggs.empty()) return;
+void RaceScene::drawEggs(const RaceDrawView& view) {
+  if (view.world.zoom >= 2.5f || !GameTextureManager::getInstance().bindTexture(kTextureBackground)) return;
+  for (const RaceDrawEgg& egg : view.eggs) drawEgg(egg);
+  if (view.collectedEggs.empty()) return;
   glColor4f(1.0f, 1.0f, 1.0f, 0.3f);
-  for (const auto& egg : rs.collectedEggs)
-    if (egg) egg->drawAsCollected();
+  for (const RaceDrawEgg& egg : view.collectedEggs) drawEgg(egg);
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-void RaceScene::drawMyBike() {
-  RaceState& rs = raceState();
+void RaceScene::drawMyBike(const RaceDrawView& view) {
+  const RaceWorld& rs = view.world;
   const int st = rs.gameState;
   if ((st == kGameStatePlaying || st == kGameStateReady || st == kGameStateFinished || rs.zoomToWholeLevel) &&
       !rs.crashed) {
     const Moto moto = rs.moto;
     if (!rs.isWatching) {
-      drawMoto(moto, rs.accel[1], rs.isMultiplayer, rs.hasOpponentGhosts, rs.raceTime);
+      drawMoto(view, moto, 0.0f, rs.isMultiplayer, view.hasOpponentGhosts, rs.raceTime);
       return;
     }
-    if (std::fabs(rs.bestTime) >= 1.0f) {
-      drawMoto(moto, rs.myGhostBikeType, false);
+    if (view.watchedBikeShown) {
+      drawMoto(view, moto, view.ownGhostBike, false);
       return;
     }
   }
   if (rs.gameState != kGameStateFailed) return;
   const bool atlas = GameTextureManager::getInstance().bindTexture(kTextureBackground);
-  if (atlas) drawRodas(rs.moto, rs.playerBikeInfo != nullptr);
+  if (atlas) drawRodas(rs.moto, view.player.wheel);
   const double e = platform::Clock::shared().now() - rs.inicioDaExplosao;
   const int k = static_cast<int>(e / kExplosionSeconds * 9.0);
   // The race ends once the explosion has played; until the race flow ends it, nothing more.
@@ -184,33 +158,30 @@ void RaceScene::drawMyBike() {
   drawQuad(xy, c);
 }
 
-void RaceScene::drawAttempts() {
-  const RaceState& rs = raceState();
-  RaceDrawingHooks& hooks = raceDrawingHooks();
+void RaceScene::drawAttempts(const RaceDrawView& view) {
+  const RaceDrawPlayerBike& player = view.player;
   GameTextureManager& textures = GameTextureManager::getInstance();
-  const float a = viewAspect();
+  const float a = viewAspect(view.world);
   glPushMatrix();
   glLoadIdentity();
   glScalef(1.0f / a, 1.0f, 1.0f);
   glTranslatef(-a, 0.85f, 0.0f);
   glScalef(0.25f, 0.25f, 1.0f);
   glRotatef(45.0f, 0.0f, 0.0f, 1.0f);
-  const bool longBike = isLongPlayerBike();
+  const bool longBike = player.longBike;
   const float r = longBike ? -0.285f : -0.2f, q = longBike ? 0.25f : 0.17f;
-  for (std::int32_t k = 0; k < rs.maxAttempts; ++k) {
+  for (std::int32_t k = 0; k < view.maxAttempts; ++k) {
     glTranslatef(0.3f * a, -0.3f * a, 0.0f);
-    if (k < rs.maxAttempts + 1 - rs.attempt) {
+    if (k < view.maxAttempts + 1 - view.attempt) {
       if (textures.bindTexture(kTextureBackground)) {
         drawWithXSize(sprites::wheelDefault, r, 0.1f, 0.2f);
         drawWithXSize(sprites::wheelDefault, q, 0.1f, 0.2f);
       }
-      if (rs.playerBikeInfo && rs.playerBikeInfo->coordinates()) {
-        const BikeInfo& info = *rs.playerBikeInfo;
-        textures.createTexture(info.textureName());
-        if (textures.bindTexturebyImageName(info.textureName()))
-          drawWithXSize(*info.coordinates(), 0.0f, 0.42f, info.xSize());
+      if (player.tournament && player.coords) {
+        textures.createTexture(player.texture);
+        if (textures.bindTexturebyImageName(player.texture)) drawWithXSize(*player.coords, 0.0f, 0.42f, player.width);
       } else {
-        const std::int32_t type = hooks.bikeTypeFromStoreState();
+        const std::int32_t type = player.classicType;
         textures.createTextureByBikeType(type, kTextureMoto1);
         const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(type);
         if (textures.bindTexture(kTextureMoto1)) drawWithXSize(s.coords(), 0.0f, 0.42f, s.width);

@@ -6,24 +6,25 @@
 
 #include <cstdint>
 
+#include "race/draw/RaceDrawView.hpp"
+
 namespace velkor {
 
 class RaceScene {
  public:
   /// Texture and drawing state for a new level: every texture deleted, the fixed GL state set, the
   /// background atlas (and in the paid edition the solid ground) loaded, the atlas bound.
-  static void iniciaDrawing();
+  static void iniciaDrawing(const RaceDrawSetup& setup);
   /// Whether `iniciaDrawing` last ran in the GL context now current: GL state is per context, so a
   /// new race screen's context needs it again even for the level already loaded.
   static bool drawingReadyForCurrentContext();
   /// The whole scene of one frame.
-  static void draw();
-  static void drawSetup();
-  static void drawChegada();
-  static void drawEggs();
-  static void checkEggsCollision();
-  static void drawMyBike();
-  static void drawAttempts();
+  static void draw(const RaceDrawView& view);
+  static void drawSetup(const RaceWorld& world);
+  static void drawChegada(const RaceWorld& world);
+  static void drawEggs(const RaceDrawView& view);
+  static void drawMyBike(const RaceDrawView& view);
+  static void drawAttempts(const RaceDrawView& view);
   /// Explosion frames play over this long.
   static constexpr double kExplosionSeconds = 0.8;
 };

@@ -17,6 +17,7 @@ struct SpriteCoords {
   /// Height in texture units (second point's v minus the first's).
   constexpr float height() const { return v1 - v0; }
   const float* data() const { return &u0; }
+  constexpr bool operator==(const SpriteCoords&) const = default;
 };
 static_assert(sizeof(SpriteCoords) == 10 * sizeof(float));
 

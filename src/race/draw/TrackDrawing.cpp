@@ -7,9 +7,7 @@
 #include "race/draw/FireworksEmmiter.hpp"
 #include "race/draw/GameTextureManager.hpp"
 #include "race/draw/HillProfile.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
 #include "race/draw/RaceSprites.hpp"
-#include "raceflow/RaceState.hpp"
 #include "race/draw/Sprite.hpp"
 #include "race/TrackRenderPasses.hpp"
 
@@ -27,8 +25,7 @@ struct HillLayer {
   float localY(float screenY) const { return screenY * f - ty; }
 };
 
-HillLayer hillLayer(const SpriteCoords& c, float d, float A) {
-  const RaceState& rs = raceState();
+HillLayer hillLayer(const RaceWorld& rs, const SpriteCoords& c, float d, float A) {
   HillLayer layer;
   layer.th = 2.0f * c.height() / c.width() * A;
   layer.tw = layer.th * A;
@@ -39,16 +36,15 @@ HillLayer hillLayer(const SpriteCoords& c, float d, float A) {
   return layer;
 }
 
-float aspectOfView() {
-  const RaceState& rs = raceState();
+float aspectOfView(const RaceWorld& rs) {
   return rs.viewHeight > 0 ? rs.viewWidth / rs.viewHeight : 1.0f;
 }
 
-float nearDepth() { return raceState().world == 22 ? 8.0f : 6.0f; }
+float nearDepth(const RaceWorld& rs) { return rs.world == 22 ? 8.0f : 6.0f; }
 
 /// The tiles of a layer that cover the view, with a margin of about one tile on each side.
-void tileRange(const HillLayer& layer, float d, float cx, int* i0, int* i1) {
-  const float Wv = static_cast<float>(layer.f * aspectOfView() * 1.2);
+void tileRange(const RaceWorld& rs, const HillLayer& layer, float cx, int* i0, int* i1) {
+  const float Wv = static_cast<float>(layer.f * aspectOfView(rs) * 1.2);
   *i0 = static_cast<int>(std::floor((cx + 2.0f - Wv) / layer.tw - 0.5f));
   *i1 = static_cast<int>(std::ceil((cx + Wv + 2.0f) / layer.tw + 0.5f));
 }
@@ -76,13 +72,14 @@ std::array<HillPlan, 2>& hillPlans() {
   return plans;
 }
 
-void planHills(HillPlan& plan, const SpriteCoords& c, float d, float A, const HillProfile& profile) {
+void planHills(const RaceWorld& rs, HillPlan& plan, const SpriteCoords& c, float d, float A,
+               const HillProfile& profile) {
   plan.c = &c;
-  plan.layer = hillLayer(c, d, A);
+  plan.layer = hillLayer(rs, c, d, A);
   const HillLayer& L = plan.layer;
-  const float cx = raceState().posicaoCamera.x / d;
+  const float cx = rs.posicaoCamera.x / d;
   int i0, i1;
-  tileRange(L, d, cx, &i0, &i1);
+  tileRange(rs, L, cx, &i0, &i1);
   plan.fits = i1 - i0 + 1 <= kMaxHillTiles;
   plan.count = 0;
   if (!plan.fits) return;
@@ -158,8 +155,8 @@ void drawHills(const HillPlan& plan, const HillPlan* nearer) {
 }
 
 /// The sky, piece by piece across the view, down to where the hills cover it.
-void drawSkyAbove(const HillPlan& far, const HillPlan& near) {
-  const float a = aspectOfView();
+void drawSkyAbove(const RaceWorld& rs, const HillPlan& far, const HillPlan& near) {
+  const float a = aspectOfView(rs);
   static std::array<float, 4 * kMaxHillTiles * kHillStrips + 2> edges;
   std::size_t n = 0;
   edges[n++] = -a;
@@ -194,16 +191,15 @@ TrackDrawingState& trackDrawingState() {
   return state;
 }
 
-std::string getBackgroundImageName() {
+std::string getBackgroundImageName(const RaceDrawSetup& setup) {
   TrackDrawingState& s = trackDrawingState();
   if (!s.highResolutionBackground) {
-    RaceDrawingHooks& hooks = raceDrawingHooks();
-    const bool iPod = hooks.deviceType().rfind("iPod", 0) == 0;
-    s.highResolutionBackground = hooks.isTablet() ? !iPod : hooks.mainScreenScale() == 2.0f && !iPod;
+    const bool iPod = setup.deviceType.rfind("iPod", 0) == 0;
+    s.highResolutionBackground = setup.isTablet ? !iPod : setup.mainScreenScale == 2.0f && !iPod;
   }
   const bool full = *s.highResolutionBackground;
   auto pick = [full](const char* big, const char* small) { return std::string(full ? big : small); };
-  switch (raceState().world) {
+  switch (setup.world) {
     case 2: case 8: return pick("velkor_textura2.png", "velkor_textura2b.png");
     case 3: case 9: return pick("velkor_textura3.png", "velkor_textura3b.png");
     case 4: case 10: return pick("velkor_textura4.png", "velkor_textura4b.png");
@@ -215,14 +211,14 @@ std::string getBackgroundImageName() {
     case 21: return pick("velkor_textura_superbowl_2048px.png", "velkor_textura_superbowl_1024px.png");
     case 22: return pick("velkor_textura_4thjuly_2048px.png", "velkor_textura_4thjuly_1024px.png");
     default:
-      if (raceState().world == 15 || raceState().world == 19 || raceState().world > 22)
+      if (setup.world == 15 || setup.world == 19 || setup.world > 22)
         return pick("velkor_textura_easter.png", "velkor_textura_easterb.png");
       return pick("velkor_textura1.png", "velkor_textura1b.png");
   }
 }
 
-std::string getPaidChaoSolidoImageName() {
-  switch (raceState().world) {
+std::string getPaidChaoSolidoImageName(std::int32_t world) {
+  switch (world) {
     case 1: case 7: return "pista_mundo1.png";
     case 3: case 9: return "pista_mundo3.png";
     case 4: case 10: return "pista_mundo4.png";
@@ -232,10 +228,11 @@ std::string getPaidChaoSolidoImageName() {
   }
 }
 
-void drawBackground() {
+void drawBackground(const RaceDrawView& view) {
+  const RaceWorld& rs = view.world;
   GameTextureManager& textures = GameTextureManager::getInstance();
   if (!textures.bindTexture(kTextureBackground)) {  // no atlas: only the fireworks, on the clear colour
-    if (raceState().fireworks) raceState().fireworks->draw();
+    if (view.fireworks) view.fireworks->draw();
     return;
   }
   const auto file = textures.gameTextures().find(GameTextureManager::getKeyForTextureType(kTextureBackground));
@@ -244,40 +241,39 @@ void drawBackground() {
   HillPlan& far = hillPlans()[0];
   HillPlan& near = hillPlans()[1];
   if (measured != profiles.end()) {
-    planHills(far, sprites::farHills, 16.0f, kHillAspect, measured->second[0]);
-    planHills(near, sprites::nearHills, nearDepth(), kHillAspect, measured->second[1]);
+    planHills(rs, far, sprites::farHills, 16.0f, kHillAspect, measured->second[0]);
+    planHills(rs, near, sprites::nearHills, nearDepth(rs), kHillAspect, measured->second[1]);
   }
   if (measured == profiles.end() || !far.fits || !near.fits) {
     // Without a measured atlas every layer is drawn whole, back to front.
-    drawLastBackground();
-    if (raceState().fireworks) raceState().fireworks->draw();
-    drawPeriodicPlane(sprites::farHills, 16.0f, kHillAspect);
-    drawPeriodicPlane(sprites::nearHills, nearDepth(), kHillAspect);
+    drawLastBackground(rs);
+    if (view.fireworks) view.fireworks->draw();
+    drawPeriodicPlane(rs, sprites::farHills, 16.0f, kHillAspect);
+    drawPeriodicPlane(rs, sprites::nearHills, nearDepth(rs), kHillAspect);
     return;
   }
   // Same picture with less fill: the sky only above the hills' opaque parts, the far hills only
   // above the near hills' opaque parts, empty rows skipped and opaque rows drawn without blending.
-  drawSkyAbove(far, near);
-  if (raceState().fireworks) raceState().fireworks->draw();
+  drawSkyAbove(rs, far, near);
+  if (view.fireworks) view.fireworks->draw();
   drawHills(far, &near);
   drawHills(near, nullptr);
 }
 
-void drawLastBackground() {
-  const float a = aspectOfView();
+void drawLastBackground(const RaceWorld& rs) {
+  const float a = aspectOfView(rs);
   glDisable(GL_BLEND);
   drawRectangle(-a, 1.0f, a, -1.0f, sprites::sky);
   glEnable(GL_BLEND);
 }
 
-void drawPeriodicPlane(const SpriteCoords& c, float d, float A) {
-  const RaceState& rs = raceState();
-  const HillLayer layer = hillLayer(c, d, A);
+void drawPeriodicPlane(const RaceWorld& rs, const SpriteCoords& c, float d, float A) {
+  const HillLayer layer = hillLayer(rs, c, d, A);
   glPushMatrix();
   glScalef(1.0f / layer.f, 1.0f / layer.f, 1.0f);
   glTranslatef(0.0f, layer.ty, 0.0f);
   int i0, i1;
-  tileRange(layer, d, rs.posicaoCamera.x / d, &i0, &i1);
+  tileRange(rs, layer, rs.posicaoCamera.x / d, &i0, &i1);
   const float cx = rs.posicaoCamera.x / d;
   for (int i = i0; i <= i1; ++i)
     drawRectangle(layer.tw * static_cast<float>(i) - 2.0f - cx, layer.th,
@@ -290,16 +286,15 @@ void measureBackgroundImage(const std::string& fileName, const platform::Bitmap&
                                                 HillProfile::measure(image, sprites::nearHills)};
 }
 
-void drawTabuas() {
-  RaceState& rs = raceState();
-  RaceDrawingHooks& hooks = raceDrawingHooks();
+void drawTabuas(const RaceDrawView& view) {
+  const RaceWorld& rs = view.world;
   GameTextureManager& textures = GameTextureManager::getInstance();
-  const bool paid = hooks.isPaidEdition(), solid = hooks.useChaoSolido();
+  const bool paid = view.paidEdition, solid = view.solidGround;
   // An empty drawing copy (a level that brought none) is drawn from the physics planks.
   const bool haveRender = rs.numTabuasRender > 0;
   // Missing images are drawn as nothing: each part only with its own texture bound.
-  if (paid && !rs.isCustomLevel && solid && !rs.customLevelData && haveRender) {
-    if (textures.bindTexture(kTextureSolidGround)) drawTerraSemStencil(rs.numTabuasRender);
+  if (paid && !view.customLevel && solid && haveRender) {
+    if (textures.bindTexture(kTextureSolidGround)) drawTerraSemStencil(rs.tabuasRender.data(), rs.numTabuasRender);
     if (textures.bindTexture(kTextureBackground))
       drawTabuas(rs.tabuasRender.data(), rs.numTabuasRender, true, rs.levelMinY);
   } else if (paid && (rs.world == 11 || rs.world == 12) && solid && haveRender) {
@@ -390,12 +385,11 @@ std::int32_t constroiTabuasConexasVertexArray(TabuaVertex* array, std::int32_t k
   return k;
 }
 
-void drawTerraSemStencil(std::int32_t count) {
-  const RaceState& rs = raceState();
+void drawTerraSemStencil(const Tabua* planks, std::int32_t count) {
   // The ground image is opaque: drawn without blending, which is cheaper and looks the same.
   glDisable(GL_BLEND);
   for (std::int32_t i = 0; i < count; ++i) {
-    const Tabua& p = rs.tabuasRender[static_cast<std::size_t>(i)];
+    const Tabua& p = planks[i];
     if (p.mode != 0 || !(p.x1 < p.x2)) continue;
     const float xy[8] = {p.x1, p.y1, p.soloEsquerdaX, p.soloEsquerdaY, p.x2, p.y2, p.soloDireitaX, p.soloDireitaY};
     float uv[8];

@@ -12,6 +12,7 @@
 #include "platform/gl/Bitmap.hpp"
 #include "platform/gl/GLES.hpp"
 #include "race/draw/HillProfile.hpp"
+#include "race/draw/RaceDrawView.hpp"
 #include "race/draw/SpriteCoords.hpp"
 #include "race/Tabua.hpp"
 
@@ -34,20 +35,21 @@ struct TabuaVertex {
 };
 static_assert(sizeof(TabuaVertex) == 16);
 
-std::string getBackgroundImageName();
-std::string getPaidChaoSolidoImageName();
+/// The world's background atlas, in the size the device takes (decided on first use).
+std::string getBackgroundImageName(const RaceDrawSetup& setup);
+std::string getPaidChaoSolidoImageName(std::int32_t world);
 
 /// Sky, fireworks and the two hill layers, in screen space.
-void drawBackground();
+void drawBackground(const RaceDrawView& view);
 /// The sky over the whole view, blending off.
-void drawLastBackground();
+void drawLastBackground(const RaceWorld& world);
 /// One hill layer: whole tiles of c that scroll at 1/d of the camera's speed (A: the tile's aspect).
-void drawPeriodicPlane(const SpriteCoords& c, float d, float A);
+void drawPeriodicPlane(const RaceWorld& world, const SpriteCoords& c, float d, float A);
 /// Measures the hill layers of a background atlas as it is loaded, for the trimmed drawing.
 void measureBackgroundImage(const std::string& fileName, const platform::Bitmap& image);
 
-/// The track of the current race, in world space, one of the three ways of the edition.
-void drawTabuas();
+/// The track of the race, in world space, one of the three ways of the edition.
+void drawTabuas(const RaceDrawView& view);
 /// Solid runs (value: the level's lowest y) or the plank buffer (value: the zoom).
 void drawTabuas(const Tabua* planks, std::int32_t count, bool solid, float value);
 void buildTabuasVertexBuffer(const Tabua* planks, std::int32_t count, float zoom);
@@ -57,7 +59,7 @@ std::int32_t constroiTabuasConexasVertexArray(TabuaVertex* array, std::int32_t k
 /// The number of vertices buildTabuasVertexBuffer writes for a list.
 std::int32_t tabuasVertexCountFor(const Tabua* planks, std::int32_t count);
 /// The solid ground under the render planks, with texture type 1 bound.
-void drawTerraSemStencil(std::int32_t count);
+void drawTerraSemStencil(const Tabua* planks, std::int32_t count);
 void drawTabuasConexasSolido(const Tabua* run, std::int32_t n, float lowestY);
 
 }  // namespace velkor

@@ -12,6 +12,8 @@
 #include "platform/gl/GLES.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "race/draw/RaceScene.hpp"
+#include "raceflow/RaceDrawViewBuilder.hpp"
+#include "raceflow/RaceDrawingHooks.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
@@ -42,8 +44,8 @@ class RaceDrawFixture : public ::testing::Test {
     nivel.chegada = {fx, fy};
     race_.inicia(nivel, world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
     gl_.makeCurrent();
-    RaceScene::iniciaDrawing();
     const RaceState& rs = raceState();
+    startRaceDrawing(rs, raceDrawingHooks());
     buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   }
 
@@ -52,7 +54,7 @@ class RaceDrawFixture : public ::testing::Test {
     race_.session().applyFrameRules();
     gl_.makeCurrent();
     glViewport(0, 0, kWidth, kHeight);
-    RaceScene::draw();
+    drawRaceScene(raceState(), raceDrawingHooks());
     return gl_.read();
   }
 

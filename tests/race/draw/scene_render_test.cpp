@@ -69,11 +69,12 @@ TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
   for (CorpoMoto& b : ghost.corpos) b.x += 1.5f;  // beyond the fading distance
   const auto [gx, gy] = pixelOf(ghost.chassi().x - 0.01f, ghost.chassi().y - 0.05f);
   frame();
-  drawMoto(ghost, 0, true);  // single player: 0.5
+  drawMoto(raceDrawView(rs, raceDrawingHooks()), ghost, {0, classicBikeLook(0)}, true);  // single player: 0.5
   const platform::Bitmap halfway = gl_.read();
   frame();
   glColor4f(1, 1, 1, 1);
-  drawMoto(ghost, 0.0f, false, false, 0.0);  // the player's own classic bike, opaque
+  // The player's own classic bike, opaque.
+  drawMoto(raceDrawView(rs, raceDrawingHooks()), ghost, 0.0f, false, false, 0.0);
   const platform::Bitmap opaque = gl_.read();
   ASSERT_GT(difference(opaque, background, gx, gy, 1), 40.0);
   for (int c = 0; c < 3; ++c) {
@@ -203,7 +204,7 @@ TEST_F(SceneTest, World22ShowsItsFireworksInTheSky) {
   loadBuiltIn(1, 1);
   RaceState& rs = raceState();
   rs.world = 22;
-  RaceScene::iniciaDrawing();  // the night-sky atlas
+  startRaceDrawing(rs, raceDrawingHooks());  // the night-sky atlas
   rs.gameState = kGameStateEnded;
   const platform::Bitmap dark = frame();
   std::srand(3);
@@ -224,20 +225,21 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
     loadBuiltIn(1, 1);
     RaceState& rs = raceState();
     rs.world = world;
-    RaceScene::iniciaDrawing();
-    ASSERT_EQ(trackDrawingState().hillProfiles.count(getBackgroundImageName()), 1u);
+    startRaceDrawing(rs, raceDrawingHooks());
+    const std::string atlas = getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks()));
+    ASSERT_EQ(trackDrawingState().hillProfiles.count(atlas), 1u);
     for (float zoom : {1.0f, 1.8f, 6.0f, 25.0f}) {
       rs.zoom = zoom;
       rs.posicaoCamera = {rs.moto.chassi().x + 3.7f * zoom, rs.moto.chassi().y + (zoom > 2 ? zoom : 0.0f)};
       gl_.makeCurrent();
       glViewport(0, 0, kWidth, kHeight);
-      RaceScene::drawSetup();
-      drawBackground();
+      RaceScene::drawSetup(rs);
+      drawBackground(raceDrawView(rs, raceDrawingHooks()));
       const platform::Bitmap trimmed = gl_.read();
-      RaceScene::drawSetup();
-      drawLastBackground();
-      drawPeriodicPlane(sprites::farHills, 16.0f, 2.87890625f);
-      drawPeriodicPlane(sprites::nearHills, world == 22 ? 8.0f : 6.0f, 2.87890625f);
+      RaceScene::drawSetup(rs);
+      drawLastBackground(rs);
+      drawPeriodicPlane(rs, sprites::farHills, 16.0f, 2.87890625f);
+      drawPeriodicPlane(rs, sprites::nearHills, world == 22 ? 8.0f : 6.0f, 2.87890625f);
       const platform::Bitmap whole = gl_.read();
       int off = 0;
       for (int y = 0; y < kHeight; ++y)
@@ -255,7 +257,8 @@ TEST_F(SceneTest, MissingImagesAreReportedOnceAndDrawnAsNothing) {
   RaceState& rs = raceState();
   const SpriteCoords body = spriteRect(0, 0, 0.99f, 0.99f, 0.5f, 0.4f);
   rs.playerBikeInfo = std::make_shared<BikeInfo>(40, &body, "no_such_bike.png", std::set<int>{}, 0.684f);
-  DrawingManager::getInstance().deleteTexture(getBackgroundImageName());  // the atlas is gone too
+  // The atlas is gone too.
+  DrawingManager::getInstance().deleteTexture(getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks())));
   ::testing::internal::CaptureStderr();
   frame();
   const platform::Bitmap image = frame();

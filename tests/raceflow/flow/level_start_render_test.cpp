@@ -49,7 +49,7 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
   platform::Bitmap quadro(EAGLView& v) {
     v.setFramebuffer();
     EXPECT_EQ(v.framebufferWidth(), kWidth);
-    RaceScene::draw();
+    drawRaceScene(raceState(), raceDrawingHooks());
     platform::Bitmap b(kWidth, kHeight);
     std::vector<std::uint8_t> linhas(b.rgba.size());
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, linhas.data());

@@ -1,0 +1,24 @@
+// The race drawing's view of the race record: the record's physical part, plus the looks the
+// shop, the tournament and the edition chose, read from the record and the drawing hooks just
+// before a frame is drawn.
+#pragma once
+
+#include "race/draw/RaceDrawView.hpp"
+
+namespace velkor {
+
+struct RaceDrawingHooks;
+struct RaceState;
+
+/// What the scene draws this frame. The view refers to the record: use it before the record
+/// changes again.
+RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingHooks& hooks);
+/// What the level's drawing start needs: the world, the edition and the device.
+RaceDrawSetup raceDrawSetup(const RaceState& rs, const RaceDrawingHooks& hooks);
+
+/// The record's scene of this frame, drawn into the current framebuffer.
+void drawRaceScene(const RaceState& rs, const RaceDrawingHooks& hooks);
+/// The record's level textures and the fixed drawing state, in the GL context now current.
+void startRaceDrawing(const RaceState& rs, const RaceDrawingHooks& hooks);
+
+}  // namespace velkor
