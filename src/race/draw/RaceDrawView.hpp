@@ -84,17 +84,17 @@ struct RaceDrawView {
   std::int32_t maxAttempts = 0;
   std::int32_t attempt = 0;
 
-  RaceDrawPlayerBike player;
+  RaceDrawPlayerBike player{};
   /// The player's best-time ghost, when the race session showed it this frame.
   const Moto* ownGhost = nullptr;
   /// The own ghost's bike; in a watched race the player's bike is drawn with it too.
-  RaceDrawBike ownGhostBike;
+  RaceDrawBike ownGhostBike{};
   /// A watched race shows the player's bike only when there is a best time to show.
   bool watchedBikeShown = false;
-  std::vector<RaceDrawOpponent> opponents;
-  std::vector<RaceDrawEgg> eggs;
+  std::vector<RaceDrawOpponent> opponents{};
+  std::vector<RaceDrawEgg> eggs{};
   /// Eggs caught so far: drawn faded for the rest of the race.
-  std::vector<RaceDrawEgg> collectedEggs;
+  std::vector<RaceDrawEgg> collectedEggs{};
   /// The fireworks of the night-sky world; their buffers are drawing scratch.
   FireworksEmmiter* fireworks = nullptr;
 };
