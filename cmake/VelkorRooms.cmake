@@ -1,27 +1,5 @@
 # One library per room of cmake/rooms.txt, each linked only to the rooms its line names.
 
-# TEMPORARY: rooms that still include a room above them, or that a room below them still includes.
-# Their libraries cannot link in room order, so every program that uses any of them links all of
-# them as one group the linker scans until nothing is left unresolved. Remove a room's line once
-# scripts/check-layers shows no include into it from below and none from it going up; when the
-# list is empty, delete it together with the velkor_cyclic_rooms target below.
-set(VELKOR_CYCLIC_ROOMS
-  progress
-  shell/support
-  multiplayer/data
-  config
-  shell/base
-  social
-  fest/model
-  worldcup
-  userlevels
-  rankings
-  multiplayer/flow
-  shop
-  raceflow
-  shell
-)
-
 # velkor_room_target(ROOM OUT): the target name of a room, e.g. race/draw -> velkor_race_draw.
 function(velkor_room_target room out)
   string(REPLACE "/" "_" _name "${room}")
@@ -57,39 +35,14 @@ function(velkor_read_rooms)
     set(VELKOR_ROOM_BELOW_${_target} "${_below}")
     set(VELKOR_ROOM_BELOW_${_target} "${_below}" PARENT_SCOPE)
   endforeach()
-  foreach(_c IN LISTS VELKOR_CYCLIC_ROOMS)
-    if(NOT _c IN_LIST _rooms)
-      message(FATAL_ERROR "VELKOR_CYCLIC_ROOMS names ${_c}, which is no room of cmake/rooms.txt")
-    endif()
-  endforeach()
-  # A room outside the list that links a listed room brings the whole group; a listed room must
-  # not link it, or the group would depend on itself.
-  foreach(_room IN LISTS _rooms)
-    velkor_room_target("${_room}" _target)
-    set(_reaches_${_target} FALSE)
-    foreach(_b IN LISTS VELKOR_ROOM_BELOW_${_target})
-      velkor_room_target("${_b}" _b_target)
-      if(_b IN_LIST VELKOR_CYCLIC_ROOMS OR _reaches_${_b_target})
-        set(_reaches_${_target} TRUE)
-      endif()
-      if(_room IN_LIST VELKOR_CYCLIC_ROOMS AND NOT _b IN_LIST VELKOR_CYCLIC_ROOMS AND _reaches_${_b_target})
-        message(FATAL_ERROR "${_room} is in VELKOR_CYCLIC_ROOMS and links ${_b}, which links a room of "
-          "that list: ${_b} must stay in VELKOR_CYCLIC_ROOMS (cmake/VelkorRooms.cmake) too")
-      endif()
-    endforeach()
-  endforeach()
   set(VELKOR_ROOMS "${_rooms}" PARENT_SCOPE)
 endfunction()
 
 # velkor_link_rooms(TARGET SCOPE ROOM...): links TARGET to the libraries of the rooms.
 function(velkor_link_rooms target scope)
   foreach(_room IN LISTS ARGN)
-    if(_room IN_LIST VELKOR_CYCLIC_ROOMS)
-      target_link_libraries(${target} ${scope} velkor_cyclic_rooms)
-    else()
-      velkor_room_target("${_room}" _lib)
-      target_link_libraries(${target} ${scope} ${_lib})
-    endif()
+    velkor_room_target("${_room}" _lib)
+    target_link_libraries(${target} ${scope} ${_lib})
   endforeach()
 endfunction()
 
@@ -101,7 +54,6 @@ function(velkor_add_rooms src_dir)
   add_library(velkor_room_includes INTERFACE)
   target_include_directories(velkor_room_includes INTERFACE "${src_dir}" "${CMAKE_CURRENT_BINARY_DIR}/generated")
 
-  set(_cyclic_libs "")
   foreach(_room IN LISTS VELKOR_ROOMS)
     velkor_room_target("${_room}" _lib)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${src_dir}/${_room}/*.cpp" "${src_dir}/${_room}/*.c")
@@ -120,28 +72,8 @@ function(velkor_add_rooms src_dir)
       set(_scope INTERFACE)
     endif()
     target_link_libraries(${_lib} ${_scope} velkor_room_includes ${VELKOR_ROOM_PACKAGES_${_lib}})
-    if(_room IN_LIST VELKOR_CYCLIC_ROOMS)
-      # The group brings the other cyclic rooms; linking them here too would make a cycle.
-      set(_below "")
-      foreach(_b IN LISTS VELKOR_ROOM_BELOW_${_lib})
-        if(NOT _b IN_LIST VELKOR_CYCLIC_ROOMS)
-          list(APPEND _below "${_b}")
-        endif()
-      endforeach()
-      list(APPEND _cyclic_libs ${_lib})
-    else()
-      set(_below "${VELKOR_ROOM_BELOW_${_lib}}")
-    endif()
-    # velkor_cyclic_rooms does not exist yet; a name that is not a target yet is resolved at
-    # generation time, so the link below is fine.
-    velkor_link_rooms(${_lib} ${_scope} ${_below})
+    velkor_link_rooms(${_lib} ${_scope} ${VELKOR_ROOM_BELOW_${_lib}})
   endforeach()
-
-  add_library(velkor_cyclic_rooms INTERFACE)
-  if(_cyclic_libs)
-    list(JOIN _cyclic_libs "," _group)
-    target_link_libraries(velkor_cyclic_rooms INTERFACE "$<LINK_GROUP:RESCAN,${_group}>")
-  endif()
 
   add_library(velkor_core INTERFACE)
   velkor_link_rooms(velkor_core INTERFACE ${VELKOR_ROOMS})
