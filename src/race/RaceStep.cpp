@@ -23,7 +23,7 @@ constexpr float kGanhoInclinacao = 15;
 constexpr float kInicioCheckWheelie = 0.1f;
 constexpr double kDoisPi = 2 * std::numbers::pi;
 
-bool dentro(float x, float minX, float maxX, double janela) {
+bool inside(float x, float minX, float maxX, double janela) {
   return static_cast<double>(x) > minX - janela && static_cast<double>(x) < maxX + janela;
 }
 
@@ -125,33 +125,33 @@ void contaGiros(RaceWorld& s) {
 
 // A contact needs the body within the wheel radius of the plank, so the contact grid widens each
 // plank's box by that radius; the crash test keeps its x window.
-RaceStep::RaceStep() : contato_(0.1f, 0.1f, 0.5f), queda_(static_cast<float>(kJanelaQueda), INFINITY, 1.0f) {
-  contato_.setMargemDasCaixas(kCaixaDeContato);
+RaceStep::RaceStep() : contact_(0.1f, 0.1f, 0.5f), fall_(static_cast<float>(kJanelaQueda), INFINITY, 1.0f) {
+  contact_.setBoxMargin(kCaixaDeContato);
 }
 
 // The planks near the points, or every plank in list order (what the grids must answer the
 // same as) when the grids are switched off.
-std::span<const std::int32_t> RaceStep::lista(const TabuaIndex& grade, TabuaIndex::Consulta& consulta, const float* xs,
+std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex::Query& consulta, const float* xs,
                                               const float* ys, int n, std::int32_t numTabuas) {
-  if (usaGrades_) return grade.perto(xs, ys, n, consulta);
-  candidatos_.clear();
-  for (std::int32_t i = 0; i < numTabuas; ++i) candidatos_.push_back(i);
-  return candidatos_;
+  if (usaGrades_) return grid.near(xs, ys, n, consulta);
+  candidates_.clear();
+  for (std::int32_t i = 0; i < numTabuas; ++i) candidates_.push_back(i);
+  return candidates_;
 }
 
 void RaceStep::confereTudo(const RaceWorld& s) {
-  if (!contato_.atualCompleto(s.tabuas.data(), s.numTabuas)) contato_.constroi(s.tabuas.data(), s.numTabuas);
-  if (!queda_.atualCompleto(s.tabuas.data(), s.numTabuas)) queda_.constroi(s.tabuas.data(), s.numTabuas);
+  if (!contact_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
+  if (!fall_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
 void RaceStep::confere(const RaceWorld& s) {
-  if (!contato_.atual(s.tabuas.data(), s.numTabuas)) contato_.constroi(s.tabuas.data(), s.numTabuas);
-  if (!queda_.atual(s.tabuas.data(), s.numTabuas)) queda_.constroi(s.tabuas.data(), s.numTabuas);
+  if (!contact_.isCurrent(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
+  if (!fall_.isCurrent(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
 void RaceStep::reconstroi(const RaceWorld& s) {
-  contato_.constroi(s.tabuas.data(), s.numTabuas);
-  queda_.constroi(s.tabuas.data(), s.numTabuas);
+  contact_.build(s.tabuas.data(), s.numTabuas);
+  fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
 int RaceStep::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kSubPassoMaximo + 1); }
@@ -197,38 +197,38 @@ void RaceStep::colisoes(RaceWorld& s, const BikeHandlingValues& m, float dt, boo
   const float xs[3] = {traseira.x, dianteira.x, chassi.x};
   const float ys[3] = {traseira.y, dianteira.y, chassi.y};
   const std::span<const std::int32_t> planks =
-      lista(contato_, consultaContato_, xs, ys, capacete ? 3 : 2, s.numTabuas);
+      list(contact_, contactQuery_, xs, ys, capacete ? 3 : 2, s.numTabuas);
   // A contact needs the body within the wheel radius of the plank, well inside the contact window
   // of 0.76 around the plank's x extent; the grid and the contact's own box test stand in for it.
   // Without the grids every plank is examined behind that window, as written.
   const bool janela = !usaGrades_;
-  auto perto = [&](const CorpoMoto& c, std::size_t k) {
-    if (janela) return dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato) && !longeDaTabua(s.tabuas[k], c);
-    return !contato_.caixa(static_cast<std::int32_t>(k)).fora(c.x, c.y);
+  auto near = [&](const CorpoMoto& c, std::size_t k) {
+    if (janela) return inside(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato) && !longeDaTabua(s.tabuas[k], c);
+    return !contact_.box(static_cast<std::int32_t>(k)).outside(c.x, c.y);
   };
   const float contato = s.groundContact;
   for (const std::int32_t i : planks) {
     const auto k = static_cast<std::size_t>(i);
     const Tabua& t = s.tabuas[k];
-    if (perto(traseira, k) &&
+    if (near(traseira, k) &&
         contatoTabuaRoda(t, traseira, dt, acel, freando && !reverso, freando && reverso, numeros, contato, pousos)) {
       *isRodaTNoChao = true;
     }
     const bool traseiraLivre = !*isRodaTNoChao;
-    if (perto(dianteira, k) &&
+    if (near(dianteira, k) &&
         contatoTabuaRoda(t, dianteira, dt, acel && tracaoTotal && traseiraLivre, freando && !reverso,
                          freando && reverso && tracaoTotal && traseiraLivre, numeros, contato, pousos)) {
       *isRodaFNoChao = true;
     }
-    if (capacete && perto(chassi, k)) contatoTabuaRoda(t, chassi, dt, false, true, false, numeros, contato, pousos);
+    if (capacete && near(chassi, k)) contatoTabuaRoda(t, chassi, dt, false, true, false, numeros, contato, pousos);
   }
 }
 
 void RaceStep::testaQueda(RaceWorld& s, const BikeHandlingValues& bike, double now, RaceEvents& events) {
   const float x = s.moto.chassi().x;
-  for (const std::int32_t i : lista(queda_, consultaQueda_, &x, nullptr, 1, s.numTabuas)) {
+  for (const std::int32_t i : list(fall_, fallQuery_, &x, nullptr, 1, s.numTabuas)) {
     if (s.gameState != kGameStatePlaying) return;
-    if (!dentro(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kJanelaQueda)) {
+    if (!inside(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kJanelaQueda)) {
       continue;
     }
     if (bateu(s.moto, s.tabuas[static_cast<std::size_t>(i)]) && !bike.naoExplode) {
@@ -306,8 +306,8 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
 void RaceStep::concluiQuadro(RaceWorld& s, const BikeHandlingValues& bike, const CameraDevice& device,
                              RaceEvents& ev) {
   if (ev.raceClockRan) {
-    const float margem = bike.naoExplode ? bike.geometria.chassiTraseira : 0.0f;
-    if (s.moto.chassi().y < s.levelMinY - margem) {
+    const float margin = bike.naoExplode ? bike.geometria.chassiTraseira : 0.0f;
+    if (s.moto.chassi().y < s.levelMinY - margin) {
       if (s.gameState != kGameStateFailed) s.gameState = kGameStateFailed;
       s.crashed = true;
       ev.fellOut = true;

@@ -11,7 +11,7 @@
 
 #include "race/BikeHandling.hpp"
 #include "race/RaceWorld.hpp"
-#include "race/TabuaIndex.hpp"
+#include "race/PlankIndex.hpp"
 
 namespace velkor {
 
@@ -72,14 +72,14 @@ class RaceStep {
   void calculaLimites(RaceWorld& w);
 
  private:
-  std::span<const std::int32_t> lista(const TabuaIndex& grade, TabuaIndex::Consulta& consulta, const float* xs,
+  std::span<const std::int32_t> list(const PlankIndex& grid, PlankIndex::Query& consulta, const float* xs,
                                       const float* ys, int n, std::int32_t numTabuas);
   void testaQueda(RaceWorld& w, const BikeHandlingValues& bike, double now, RaceEvents& events);
 
-  TabuaIndex contato_;
-  TabuaIndex queda_;
-  std::vector<std::int32_t> candidatos_;
-  TabuaIndex::Consulta consultaContato_, consultaQueda_;
+  PlankIndex contact_;
+  PlankIndex fall_;
+  std::vector<std::int32_t> candidates_;
+  PlankIndex::Query contactQuery_, fallQuery_;
   bool usaGrades_ = true;
 };
 

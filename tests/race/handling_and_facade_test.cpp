@@ -6,7 +6,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "raceflow/BikeHandling.hpp"
 #include "race/RaceTestSupport.hpp"
-#include "race/TabuaIndex.hpp"
+#include "race/PlankIndex.hpp"
 #include "race/TrackBuilders.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
@@ -298,7 +298,7 @@ TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
   EXPECT_NEAR(s.posicaoCamera.x, 10, 1e-3);
 }
 
-TEST(TabuaIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
+TEST(PlankIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> pos(-10, 60);
   std::uniform_real_distribution<float> alt(-5, 5);
@@ -310,45 +310,45 @@ TEST(TabuaIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
     t.x2 = t.x1 + len(rng);
     t.y2 = t.y1 + len(rng);
   }
-  TabuaIndex grade(0.1f, 0.1f, 0.5f);
-  TabuaIndex faixa(0.38f, INFINITY, 1.0f);
-  grade.constroi(tabuas.data(), 400);
-  faixa.constroi(tabuas.data(), 400);
+  PlankIndex grid(0.1f, 0.1f, 0.5f);
+  PlankIndex band(0.38f, INFINITY, 1.0f);
+  grid.build(tabuas.data(), 400);
+  band.build(tabuas.data(), 400);
   std::vector<std::int32_t> out, outX;
   for (int k = 0; k < 3000; ++k) {
     const float xs[3] = {pos(rng), pos(rng), pos(rng)};
     const float ys[3] = {alt(rng), alt(rng), alt(rng)};
     out.clear();
     outX.clear();
-    grade.candidatos(xs, ys, 3, out);
-    faixa.candidatos(xs, nullptr, 1, outX);
+    grid.candidates(xs, ys, 3, out);
+    band.candidates(xs, nullptr, 1, outX);
     EXPECT_TRUE(std::is_sorted(out.begin(), out.end()));
     EXPECT_EQ(std::adjacent_find(out.begin(), out.end()), out.end());
     for (int i = 0; i < 400; ++i) {
       const Tabua& t = tabuas[static_cast<std::size_t>(i)];
-      bool perto = false;
+      bool near = false;
       for (int p = 0; p < 3; ++p) {
         const Ponto c = projecaoPontoTabua(t, xs[p], ys[p]);
-        perto |= std::hypot(c.x - xs[p], c.y - ys[p]) < 0.1;
+        near |= std::hypot(c.x - xs[p], c.y - ys[p]) < 0.1;
       }
-      if (perto) {
+      if (near) {
         EXPECT_TRUE(std::binary_search(out.begin(), out.end(), i)) << i;
       }
-      const bool naFaixa = static_cast<double>(xs[0]) > std::min(t.x1, t.x2) - 0.38 &&
+      const bool inBand = static_cast<double>(xs[0]) > std::min(t.x1, t.x2) - 0.38 &&
                            static_cast<double>(xs[0]) < std::max(t.x1, t.x2) + 0.38;
-      if (naFaixa) {
+      if (inBand) {
         EXPECT_TRUE(std::binary_search(outX.begin(), outX.end(), i)) << i;
       }
     }
   }
-  EXPECT_TRUE(grade.atual(tabuas.data(), 400));
+  EXPECT_TRUE(grid.isCurrent(tabuas.data(), 400));
   tabuas[399].x1 += 100;  // a different level: noticed by its last record
-  EXPECT_FALSE(grade.atual(tabuas.data(), 400));
+  EXPECT_FALSE(grid.isCurrent(tabuas.data(), 400));
 }
 
 // A remembered answer must be the fresh answer: points walking across cell edges, leaving the
 // grid, turning NaN, and a rebuilt grid with other planks.
-TEST(TabuaIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
+TEST(PlankIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> pos(-12, 62), alt(-6, 6), len(-3, 3), passo(-0.04f, 0.04f);
   auto planks = [&] {
@@ -362,11 +362,11 @@ TEST(TabuaIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
     return tabuas;
   };
   std::vector<Tabua> tabuas = planks();
-  TabuaIndex grade(0.1f, 0.1f, 0.5f);
-  TabuaIndex faixa(0.38f, INFINITY, 1.0f);
-  grade.constroi(tabuas.data(), 300);
-  faixa.constroi(tabuas.data(), 300);
-  TabuaIndex::Consulta cg, cf;
+  PlankIndex grid(0.1f, 0.1f, 0.5f);
+  PlankIndex band(0.38f, INFINITY, 1.0f);
+  grid.build(tabuas.data(), 300);
+  band.build(tabuas.data(), 300);
+  PlankIndex::Query cg, cf;
   std::vector<std::int32_t> buffer;
   float xs[3] = {-12.5f, -12.0f, -11.7f}, ys[3] = {0, 0.3f, 0.5f};
   for (int k = 0; k < 20000; ++k) {
@@ -378,17 +378,17 @@ TEST(TabuaIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
     if (k % 991 == 0) xs[k % 3] = pos(rng);
     if (k == 10000) {
       tabuas = planks();
-      grade.constroi(tabuas.data(), 300);
-      faixa.constroi(tabuas.data(), 300);
+      grid.build(tabuas.data(), 300);
+      band.build(tabuas.data(), 300);
     }
-    const auto lembrada = grade.perto(xs, ys, 3, cg);
-    const std::vector<std::int32_t> a(lembrada.begin(), lembrada.end());
-    const auto fresca = grade.perto(xs, ys, 3, buffer);
-    ASSERT_EQ(a, std::vector<std::int32_t>(fresca.begin(), fresca.end())) << "step " << k;
-    const auto lembradaX = faixa.perto(xs, nullptr, 1, cf);
-    const std::vector<std::int32_t> b(lembradaX.begin(), lembradaX.end());
-    const auto frescaX = faixa.perto(xs, nullptr, 1, buffer);
-    ASSERT_EQ(b, std::vector<std::int32_t>(frescaX.begin(), frescaX.end())) << "step " << k;
+    const auto remembered = grid.near(xs, ys, 3, cg);
+    const std::vector<std::int32_t> a(remembered.begin(), remembered.end());
+    const auto fresh = grid.near(xs, ys, 3, buffer);
+    ASSERT_EQ(a, std::vector<std::int32_t>(fresh.begin(), fresh.end())) << "step " << k;
+    const auto rememberedX = band.near(xs, nullptr, 1, cf);
+    const std::vector<std::int32_t> b(rememberedX.begin(), rememberedX.end());
+    const auto freshX = band.near(xs, nullptr, 1, buffer);
+    ASSERT_EQ(b, std::vector<std::int32_t>(freshX.begin(), freshX.end())) << "step " << k;
     for (float& x : xs) {
       if (!std::isfinite(x)) x = pos(rng);
     }
