@@ -7,7 +7,7 @@ namespace velkor {
 struct CorpoMoto {
   float x = 0, y = 0;
   float vx = 0, vy = 0;
-  float massa = 0;
+  float mass = 0;
   float angulo = 0;             // degrees; on the wheels the drawn rotation
   float velocidadeAngular = 0;  // degrees per second
 };

@@ -30,7 +30,7 @@ struct Tabua {
 static_assert(sizeof(Tabua) == 76, "Tabua is stored and exchanged as 19 packed 32-bit slots");
 
 /// Whether plank b continues plank a: a's end point equals b's start point exactly.
-inline bool tabuasConectadas(const Tabua& a, const Tabua& b) {
+inline bool planksConnected(const Tabua& a, const Tabua& b) {
   return a.x2 == b.x1 && a.y2 == b.y1;
 }
 

@@ -9,7 +9,7 @@
 namespace velkor {
 namespace {
 
-float comprimento(const Tabua& t) { return std::hypot(t.x2 - t.x1, t.y2 - t.y1); }
+float length(const Tabua& t) { return std::hypot(t.x2 - t.x1, t.y2 - t.y1); }
 float angulo(const Tabua& t) { return std::atan2(t.y2 - t.y1, t.x2 - t.x1); }
 
 class TrackBuildersTest : public ::testing::Test {
@@ -27,7 +27,7 @@ TEST_F(TrackBuildersTest, PolylineWritesExactlyNConnectedPlanksWithTheMode) {
   ASSERT_TRUE(fazTabuas(3, lista.data(), pontos));
   EXPECT_EQ(lista[0].x1, -0.5f);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_TRUE(tabuasConectadas(lista[i], lista[i + 1])) << i;
+    EXPECT_TRUE(planksConnected(lista[i], lista[i + 1])) << i;
     EXPECT_EQ(lista[i].mode, 1);
   }
   EXPECT_EQ(lista[2].x2, ((-0.5f + 0.1f) + 0.3f) + 0.7f);
@@ -45,7 +45,7 @@ TEST_F(TrackBuildersTest, AppendTreatsFirstPointAsAbsoluteOnlyOnAnEmptyList) {
   EXPECT_EQ(count, 3);
   EXPECT_EQ(lista[1].x1, 3 + 0.1f);
   EXPECT_EQ(lista[1].y1, 1 + 0.3f);
-  EXPECT_TRUE(tabuasConectadas(lista[1], lista[2]));
+  EXPECT_TRUE(planksConnected(lista[1], lista[2]));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(segundo[i].x, copia[i].x);
     EXPECT_EQ(segundo[i].y, copia[i].y);
@@ -64,7 +64,7 @@ TEST_F(TrackBuildersTest, FullCircleOfThirtyChordsClosesBothWays) {
     EXPECT_EQ(count, 31);
     EXPECT_EQ(ref.x1, 1);  // the reference now holds absolute points
     EXPECT_EQ(ref.x2, 2);
-    for (int i = 1; i <= 30; ++i) EXPECT_NEAR(comprimento(lista[i]), 2 * std::numbers::pi / 30, 1e-5) << i;
+    for (int i = 1; i <= 30; ++i) EXPECT_NEAR(length(lista[i]), 2 * std::numbers::pi / 30, 1e-5) << i;
     EXPECT_NEAR(angulo(lista[1]), 0, 1e-6);  // first chord along the reference (positive chord)
     EXPECT_GT(sinal * angulo(lista[2]), 0);  // anticlockwise for +, clockwise for -
     EXPECT_NEAR(lista[30].x2, 1, 1e-5);
@@ -98,10 +98,10 @@ TEST_F(TrackBuildersTest, QuarterTurnGetsOneFortyFiveDegreeCornerPlank) {
   ASSERT_EQ(count, 3);
   EXPECT_NEAR(lista[0].x2, 2, 1e-6);
   EXPECT_NEAR(lista[2].y1, 1, 1e-6);
-  EXPECT_NEAR(comprimento(lista[1]), std::sqrt(2.0f), 1e-6);
+  EXPECT_NEAR(length(lista[1]), std::sqrt(2.0f), 1e-6);
   EXPECT_NEAR(angulo(lista[1]), alfa, 1e-6);
-  EXPECT_TRUE(tabuasConectadas(lista[0], lista[1]));
-  EXPECT_TRUE(tabuasConectadas(lista[1], lista[2]));
+  EXPECT_TRUE(planksConnected(lista[0], lista[1]));
+  EXPECT_TRUE(planksConnected(lista[1], lista[2]));
 }
 
 TEST_F(TrackBuildersTest, RoundingRespectsLimitAndDirection) {
@@ -150,29 +150,29 @@ TEST_F(TrackBuildersTest, CuttingFollowsTheTextureWrap) {
   ASSERT_TRUE(picotaTabuas(&count, lista.data()));
   // 0.41 stays whole; 0.43 would pass the wrap at phase 0.41/13 and is cut there first.
   ASSERT_GE(count, 3);
-  EXPECT_FLOAT_EQ(comprimento(lista[0]), 0.41f);
+  EXPECT_FLOAT_EQ(length(lista[0]), 0.41f);
 
   count = 0;
   const Ponto reta[] = {{0, 0}, {0.43f, 0}};
   adicionaTabuas(1, &count, lista.data(), reta);
   picotaTabuas(&count, lista.data());
   ASSERT_EQ(count, 2);
-  EXPECT_FLOAT_EQ(comprimento(lista[0]), 0.4f);
-  EXPECT_NEAR(comprimento(lista[1]), 0.03f, 1e-6);
+  EXPECT_FLOAT_EQ(length(lista[0]), 0.4f);
+  EXPECT_NEAR(length(lista[1]), 0.03f, 1e-6);
 
   count = 0;
   const Ponto metro[] = {{0, 0}, {1, 0}, {0.1f, 0}};
   adicionaTabuas(2, &count, lista.data(), metro);
   picotaTabuas(&count, lista.data());
   ASSERT_EQ(count, 4);
-  EXPECT_FLOAT_EQ(comprimento(lista[0]), 0.4f);
-  EXPECT_FLOAT_EQ(comprimento(lista[1]), 0.4f);
-  EXPECT_NEAR(comprimento(lista[2]), 0.2f, 1e-6);
+  EXPECT_FLOAT_EQ(length(lista[0]), 0.4f);
+  EXPECT_FLOAT_EQ(length(lista[1]), 0.4f);
+  EXPECT_NEAR(length(lista[2]), 0.2f, 1e-6);
   EXPECT_EQ(lista[0].fase, 0);
   EXPECT_FLOAT_EQ(lista[1].fase, 0.4f / 13);
   EXPECT_FLOAT_EQ(lista[2].fase, 0.8f / 13);
   EXPECT_FLOAT_EQ(lista[3].fase, 1.0f / 13);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(tabuasConectadas(lista[i], lista[i + 1]));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(planksConnected(lista[i], lista[i + 1]));
 }
 
 TEST_F(TrackBuildersTest, PhasesStayBelowTheWrapAlongALongRun) {
@@ -183,8 +183,8 @@ TEST_F(TrackBuildersTest, PhasesStayBelowTheWrapAlongALongRun) {
   for (int i = 0; i < count; ++i) {
     EXPECT_GE(lista[i].fase, 0);
     EXPECT_LT(lista[i].fase, 0.1962890625f);
-    EXPECT_LE(comprimento(lista[i]), 0.42f + 1e-6f);
-    EXPECT_LE(lista[i].fase + comprimento(lista[i]) / 13, 0.1962890625f + 1e-6f);
+    EXPECT_LE(length(lista[i]), 0.42f + 1e-6f);
+    EXPECT_LE(lista[i].fase + length(lista[i]) / 13, 0.1962890625f + 1e-6f);
   }
 }
 

@@ -181,7 +181,7 @@ int comandoRun(const Opcoes& o) {
   for (int i = 0; i < 3; ++i) {
     const CorpoMoto& c = s.moto.corpos[i];
     out << (i ? ", " : "") << "[" << numero(c.x) << ", " << numero(c.y) << ", " << numero(c.vx) << ", "
-        << numero(c.vy) << ", " << numero(c.massa) << ", " << numero(c.angulo) << ", "
+        << numero(c.vy) << ", " << numero(c.mass) << ", " << numero(c.angulo) << ", "
         << numero(c.velocidadeAngular) << "]";
   }
   out << "], \"front_flips\": " << s.frontFlips << ", \"back_flips\": " << s.backFlips;
