@@ -33,7 +33,7 @@ void push(CorpoMoto& body, float tx, float ty, float side, float power, float ac
 }  // namespace
 
 bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
-                      const NumerosDaMoto& numeros, float groundContact, int* landings) {
+                      const NumerosDaMoto& bikeNumbers, float groundContact, int* landings) {
   if (farFromPlank(plank, body)) return false;  // as the exact test below would answer
   const float tx = plank.x2 - plank.x1;
   const float ty = plank.y2 - plank.y1;
@@ -60,9 +60,9 @@ bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive,
     body.vy += ny * fn * k;
   }
 
-  const float p = numeros.power;
-  const float a = numeros.acceleration;
-  const float brakeForce = numeros.brake;
+  const float p = bikeNumbers.power;
+  const float a = bikeNumbers.acceleration;
+  const float brakeForce = bikeNumbers.brake;
   const float side = tx * (body.y - plank.y2) - ty * (body.x - plank.x2);
   if (drive) push(body, tx, ty, side, p, a, dt);
   if (brakeOn) {

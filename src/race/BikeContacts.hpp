@@ -54,6 +54,6 @@ inline bool farFromPlank(const Tabua& plank, const CorpoMoto& body) {
 /// touched; a body exactly on the plank's line gets no contact push. A hard landing (a strong push
 /// while the bike was mostly in the air, by `groundContact`) counts one in `landings`.
 bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
-                      const NumerosDaMoto& numeros, float groundContact, int* landings);
+                      const NumerosDaMoto& bikeNumbers, float groundContact, int* landings);
 
 }  // namespace velkor

@@ -15,17 +15,17 @@ struct NumerosDaMoto {
 
 /// Everything about the bike in use that the frame step obeys.
 struct BikeHandlingValues {
-  NumerosDaMoto numeros;
+  NumerosDaMoto bikeNumbers;
   /// Target spin per unit of tilt of the lean control.
   float sensibilidadeInclinacao;
-  bool reverso;
+  bool reversed;
   /// Throttle also drives the front wheel.
-  bool tracaoTotal;
+  bool allWheelDrive;
   /// The chassis (the rider's helmet) touches the track like a wheel.
-  bool capacete;
+  bool helmet;
   /// Touching the track with the rider does not crash.
-  bool naoExplode;
-  GeometriaMoto geometria;
+  bool crashProof;
+  BikeGeometry geometry;
 };
 
 }  // namespace velkor

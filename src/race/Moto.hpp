@@ -29,14 +29,14 @@ struct Moto {
 static_assert(sizeof(Moto) == 84, "Moto is three bodies of seven floats");
 
 /// Rest lengths of the three springs, which are also the bike's standing geometry.
-struct GeometriaMoto {
-  float chassiTraseira;
-  float chassiDianteira;
-  float traseiraDianteira;
+struct BikeGeometry {
+  float chassisToRear;
+  float chassisToFront;
+  float rearToFront;
 };
 
 /// The geometry of the normal or of the long (hog-style) bike.
-GeometriaMoto geometriaMoto(bool isHogStyle);
+BikeGeometry geometriaMoto(bool isHogStyle);
 
 /// A bike at rest standing at (x, y): chassis 0.42 above, wheels 0.1 above, all still.
 Moto iniciaMoto(bool isHogStyle, float x, float y);

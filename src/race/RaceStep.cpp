@@ -131,9 +131,9 @@ RaceStep::RaceStep() : contact_(0.1f, 0.1f, 0.5f), fall_(static_cast<float>(kCra
 
 // The planks near the points, or every plank in list order (what the grids must answer the
 // same as) when the grids are switched off.
-std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex::Query& consulta, const float* xs,
+std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
                                               const float* ys, int n, std::int32_t numTabuas) {
-  if (usaGrades_) return grid.near(xs, ys, n, consulta);
+  if (useGrids_) return grid.near(xs, ys, n, query);
   candidates_.clear();
   for (std::int32_t i = 0; i < numTabuas; ++i) candidates_.push_back(i);
   return candidates_;
@@ -156,11 +156,11 @@ void RaceStep::reconstroi(const RaceWorld& s) {
 
 int RaceStep::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kMaxSubStep + 1); }
 
-void RaceStep::aplicaMolas(RaceWorld& s, const GeometriaMoto& g, float dt) {
+void RaceStep::aplicaMolas(RaceWorld& s, const BikeGeometry& g, float dt) {
   Moto& m = s.moto;
-  interageMolaAmortecedor(m.chassi(), m.rodaTraseira(), g.chassiTraseira, dt);
-  interageMolaAmortecedor(m.chassi(), m.rodaDianteira(), g.chassiDianteira, dt);
-  interageMolaAmortecedor(m.rodaTraseira(), m.rodaDianteira(), g.traseiraDianteira, dt);
+  interageMolaAmortecedor(m.chassi(), m.rodaTraseira(), g.chassisToRear, dt);
+  interageMolaAmortecedor(m.chassi(), m.rodaDianteira(), g.chassisToFront, dt);
+  interageMolaAmortecedor(m.rodaTraseira(), m.rodaDianteira(), g.rearToFront, dt);
 }
 
 void RaceStep::integra(RaceWorld& s, float dt) {
@@ -185,23 +185,23 @@ bool RaceStep::falha(RaceWorld& s, float speed, double now) {
   return true;
 }
 
-void RaceStep::colisoes(RaceWorld& s, const BikeHandlingValues& m, float dt, bool acel, bool freando,
-                        bool* isRodaTNoChao, bool* isRodaFNoChao, int* pousos) {
+void RaceStep::colisoes(RaceWorld& s, const BikeHandlingValues& m, float dt, bool throttle, bool braking,
+                        bool* rearOnGround, bool* frontOnGround, int* landings) {
   CorpoMoto& rear = s.moto.rodaTraseira();
   CorpoMoto& front = s.moto.rodaDianteira();
   CorpoMoto& chassi = s.moto.chassi();
-  const bool reverso = m.reverso;
-  const bool tracaoTotal = m.tracaoTotal;
-  const bool capacete = m.capacete;
-  const NumerosDaMoto& numeros = m.numeros;
+  const bool reversed = m.reversed;
+  const bool allWheelDrive = m.allWheelDrive;
+  const bool helmet = m.helmet;
+  const NumerosDaMoto& bikeNumbers = m.bikeNumbers;
   const float xs[3] = {rear.x, front.x, chassi.x};
   const float ys[3] = {rear.y, front.y, chassi.y};
   const std::span<const std::int32_t> planks =
-      list(contact_, contactQuery_, xs, ys, capacete ? 3 : 2, s.numTabuas);
+      list(contact_, contactQuery_, xs, ys, helmet ? 3 : 2, s.numTabuas);
   // A contact needs the body within the wheel radius of the plank, well inside the contact window
   // of 0.76 around the plank's x extent; the grid and the contact's own box test stand in for it.
   // Without the grids every plank is examined behind that window, as written.
-  const bool window = !usaGrades_;
+  const bool window = !useGrids_;
   auto near = [&](const CorpoMoto& c, std::size_t k) {
     if (window) return inside(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kContactWindow) && !farFromPlank(s.tabuas[k], c);
     return !contact_.box(static_cast<std::int32_t>(k)).outside(c.x, c.y);
@@ -211,27 +211,27 @@ void RaceStep::colisoes(RaceWorld& s, const BikeHandlingValues& m, float dt, boo
     const auto k = static_cast<std::size_t>(i);
     const Tabua& t = s.tabuas[k];
     if (near(rear, k) &&
-        contatoTabuaRoda(t, rear, dt, acel, freando && !reverso, freando && reverso, numeros, contact, pousos)) {
-      *isRodaTNoChao = true;
+        contatoTabuaRoda(t, rear, dt, throttle, braking && !reversed, braking && reversed, bikeNumbers, contact, landings)) {
+      *rearOnGround = true;
     }
-    const bool rearFree = !*isRodaTNoChao;
+    const bool rearFree = !*rearOnGround;
     if (near(front, k) &&
-        contatoTabuaRoda(t, front, dt, acel && tracaoTotal && rearFree, freando && !reverso,
-                         freando && reverso && tracaoTotal && rearFree, numeros, contact, pousos)) {
-      *isRodaFNoChao = true;
+        contatoTabuaRoda(t, front, dt, throttle && allWheelDrive && rearFree, braking && !reversed,
+                         braking && reversed && allWheelDrive && rearFree, bikeNumbers, contact, landings)) {
+      *frontOnGround = true;
     }
-    if (capacete && near(chassi, k)) contatoTabuaRoda(t, chassi, dt, false, true, false, numeros, contact, pousos);
+    if (helmet && near(chassi, k)) contatoTabuaRoda(t, chassi, dt, false, true, false, bikeNumbers, contact, landings);
   }
 }
 
-void RaceStep::testaQueda(RaceWorld& s, const BikeHandlingValues& bike, double now, RaceEvents& events) {
+void RaceStep::testCrash(RaceWorld& s, const BikeHandlingValues& bike, double now, RaceEvents& events) {
   const float x = s.moto.chassi().x;
   for (const std::int32_t i : list(fall_, fallQuery_, &x, nullptr, 1, s.numTabuas)) {
     if (s.gameState != kGameStatePlaying) return;
     if (!inside(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kCrashWindow)) {
       continue;
     }
-    if (hitsPlank(s.moto, s.tabuas[static_cast<std::size_t>(i)]) && !bike.naoExplode) {
+    if (hitsPlank(s.moto, s.tabuas[static_cast<std::size_t>(i)]) && !bike.crashProof) {
       const float v = speedOf(s.moto.chassi());
       if (falha(s, v, now)) {
         events.crashed = true;
@@ -241,11 +241,11 @@ void RaceStep::testaQueda(RaceWorld& s, const BikeHandlingValues& bike, double n
   }
 }
 
-RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHandlingValues& bike, double agora) {
+RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHandlingValues& bike, double now) {
   RaceEvents ev;
   float dt = kFirstFrame;
   if (s.lastFrameTimestamp != 0) {
-    const double measured = agora - s.lastFrameTimestamp;
+    const double measured = now - s.lastFrameTimestamp;
     if (measured > kMaxFrame) {
       dt = static_cast<float>(kMaxFrame);
     } else if (measured < 0) {
@@ -254,7 +254,7 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
       dt = static_cast<float>(measured);
     }
   }
-  s.lastFrameTimestamp = agora;
+  s.lastFrameTimestamp = now;
   ev.dt = dt;
   if (s.gameState != kGameStatePlaying && s.gameState != kGameStateFailed) return ev;
 
@@ -265,12 +265,12 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
   const float h = dt / static_cast<float>(n);
   const bool playing = s.gameState == kGameStatePlaying;
   const bool throttling = input.throttle(s.viewWidth) && playing;
-  const bool freando = input.brake(s.viewWidth) && playing;
+  const bool braking = input.brake(s.viewWidth) && playing;
   if (throttling) {
     s.moto.rodaTraseira().velocidadeAngular = kThrottleSpin;
-    if (bike.tracaoTotal) s.moto.rodaDianteira().velocidadeAngular = kThrottleSpin;
+    if (bike.allWheelDrive) s.moto.rodaDianteira().velocidadeAngular = kThrottleSpin;
   }
-  if (freando) {
+  if (braking) {
     s.moto.rodaTraseira().velocidadeAngular = 0;
     s.moto.rodaDianteira().velocidadeAngular = 0;
     s.brakeUsed = true;
@@ -280,17 +280,17 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
   bool rearOnGround = false;
   bool frontOnGround = false;
   for (int i = 0; i < n; ++i) {
-    const float g = bike.numeros.gravity;
+    const float g = bike.bikeNumbers.gravity;
     for (CorpoMoto& c : s.moto.corpos) c.vy += h * g;
-    if (s.gameState == kGameStatePlaying) aplicaMolas(s, bike.geometria, h);
+    if (s.gameState == kGameStatePlaying) aplicaMolas(s, bike.geometry, h);
     rearOnGround = false;
     frontOnGround = false;
-    colisoes(s, bike, h, throttling, freando, &rearOnGround, &frontOnGround, &ev.landings);
+    colisoes(s, bike, h, throttling, braking, &rearOnGround, &frontOnGround, &ev.landings);
     if (frontOnGround && s.raceTime > kWheelieCheckStart) s.wheelieWholeRace = false;
     integra(s, h);
   }
 
-  if (s.gameState == kGameStatePlaying) testaQueda(s, bike, agora, ev);
+  if (s.gameState == kGameStatePlaying) testCrash(s, bike, now, ev);
   const float touching = (frontOnGround || rearOnGround) ? 1.0f : 0.0f;
   s.groundContact += dt * (touching - s.groundContact) * kContactRate;
   if (s.gameState == kGameStatePlaying) controlLean(s, input, bike.sensibilidadeInclinacao, dt, frontOnGround);
@@ -306,7 +306,7 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
 void RaceStep::concluiQuadro(RaceWorld& s, const BikeHandlingValues& bike, const CameraDevice& device,
                              RaceEvents& ev) {
   if (ev.raceClockRan) {
-    const float margin = bike.naoExplode ? bike.geometria.chassiTraseira : 0.0f;
+    const float margin = bike.crashProof ? bike.geometry.chassisToRear : 0.0f;
     if (s.moto.chassi().y < s.levelMinY - margin) {
       if (s.gameState != kGameStateFailed) s.gameState = kGameStateFailed;
       s.crashed = true;

@@ -56,12 +56,12 @@ class RaceStep {
   void confere(const RaceWorld& w);
   /// Rebuilds the plank grids now.
   void reconstroi(const RaceWorld& w);
-  void setUsaGrades(bool usa) { usaGrades_ = usa; }
+  void setUsaGrades(bool use) { useGrids_ = use; }
 
   /// The pieces of a sub-step, for callers that step by hand.
-  void aplicaMolas(RaceWorld& w, const GeometriaMoto& g, float dt);
-  void colisoes(RaceWorld& w, const BikeHandlingValues& bike, float dt, bool acel, bool freando, bool* traseiraNoChao,
-                bool* frenteNoChao, int* pousos);
+  void aplicaMolas(RaceWorld& w, const BikeGeometry& g, float dt);
+  void colisoes(RaceWorld& w, const BikeHandlingValues& bike, float dt, bool throttle, bool braking, bool* rearOnGround,
+                bool* frontOnGround, int* landings);
   static void integra(RaceWorld& w, float dt);
   /// The rider hit the track: the race fails and the explosion starts (not while watching).
   static bool falha(RaceWorld& w, float speed, double now);
@@ -72,15 +72,15 @@ class RaceStep {
   void calculaLimites(RaceWorld& w);
 
  private:
-  std::span<const std::int32_t> list(const PlankIndex& grid, PlankIndex::Query& consulta, const float* xs,
+  std::span<const std::int32_t> list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
                                       const float* ys, int n, std::int32_t numTabuas);
-  void testaQueda(RaceWorld& w, const BikeHandlingValues& bike, double now, RaceEvents& events);
+  void testCrash(RaceWorld& w, const BikeHandlingValues& bike, double now, RaceEvents& events);
 
   PlankIndex contact_;
   PlankIndex fall_;
   std::vector<std::int32_t> candidates_;
   PlankIndex::Query contactQuery_, fallQuery_;
-  bool usaGrades_ = true;
+  bool useGrids_ = true;
 };
 
 /// Eases the camera and zoom towards the bike (or the whole level) by the frame time dt.
