@@ -23,15 +23,15 @@ namespace {
 
 class RaceEngineTest : public ::testing::Test, public testing::RaceFixture {
  protected:
-  ShopViewController& loja() { return AppDelegate::sharedInstance().controladorLoja(); }
+  ShopViewController& shop() { return AppDelegate::sharedInstance().controladorLoja(); }
 };
 
 TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
-  struct Caso {
+  struct Case {
     std::vector<int> flags;
     float power, accel, brakeV, grav, sens;
     bool helmet, hog, noExplode, reverse;
-  } casos[] = {
+  } cases[] = {
       {{}, 44, 16, 12, -4, 1, false, false, false, false},
       {{1, 14}, 132, 32, 24, -6, 2, true, true, true, false},  // first row wins the numbers
       {{2}, 44, 16, 12, -3, 1, true, false, true, false},
@@ -50,9 +50,9 @@ TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
       {{16}, 44, 16, 12, -4, 1, false, true, false, false},
       {{19}, 44, 16, 12, -4, 1, false, false, false, true},
   };
-  for (const Caso& c : casos) {
-    loja() = ShopViewController();
-    for (int f : c.flags) loja().setInUse(f, true);
+  for (const Case& c : cases) {
+    shop() = ShopViewController();
+    for (int f : c.flags) shop().setInUse(f, true);
     SCOPED_TRACE(::testing::PrintToString(c.flags));
     EXPECT_EQ(power(), c.power);
     EXPECT_EQ(acceleration(), c.accel);
@@ -68,7 +68,7 @@ TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
 }
 
 TEST_F(RaceEngineTest, BikeInfoAnswersOverTheShop) {
-  loja().setInUse(14, true);
+  shop().setInUse(14, true);
   auto ghost = std::make_shared<BikeInfo>(40, nullptr, "", std::set<int>{kBikePowerGhost}, 1.0f);
   ghost->setup();
   raceState().playerBikeInfo = ghost;
@@ -80,13 +80,13 @@ TEST_F(RaceEngineTest, BikeInfoAnswersOverTheShop) {
 }
 
 TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
-  struct Contador : SinglePlayerRanking {
+  struct Counter : SinglePlayerRanking {
     int started = 0, interrupted = 0;
     void raceStarted() override { ++started; }
     void raceInterrupted() override { ++interrupted; }
   };
-  auto all = std::make_shared<Contador>();
-  auto same = std::make_shared<Contador>();
+  auto all = std::make_shared<Counter>();
+  auto same = std::make_shared<Counter>();
   RaceState& s = raceState();
   s.allBikesRanking = all;
   s.sameBikeRanking = same;
@@ -111,7 +111,7 @@ TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
 }
 
 TEST_F(RaceEngineTest, LevelDescriptionByMode) {
-  struct Diario : GameFlowProtocol {
+  struct FlowLog : GameFlowProtocol {
     int getLevelNumber() override { return 4; }
     int getStarsByFinishedWithTime(float) override { return 0; }
     float getTimeForOneStar() override { return 0; }
@@ -127,7 +127,7 @@ TEST_F(RaceEngineTest, LevelDescriptionByMode) {
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), BikeCatalogue::getWorldName(2) + " - Lv. 3");
   s.isCustomLevel = true;
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Custom Level");
-  s.gameFlowProtocol = std::make_shared<Diario>();
+  s.gameFlowProtocol = std::make_shared<FlowLog>();
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Daily World - Lv. 4");
   EXPECT_EQ(GameLogic::getCustomLevelId(), "");
 }
@@ -142,11 +142,11 @@ TEST_F(RaceEngineTest, FrameVectorSize) {
 
 TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
   plank(2, 1, 10, 1);
-  auto corrida = [](float tempo, int bike) {
+  auto headless = [](float tempo, int bike) {
     return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, tempo, bike));
   };
-  auto semDados = std::make_shared<Corrida>(Jogador{"none", ""});
-  GameLogic::setCorridasAdversarios({semDados, corrida(-5, 0), corrida(100, 14), corrida(0, 0), corrida(30, 0)});
+  auto noData = std::make_shared<Corrida>(Jogador{"none", ""});
+  GameLogic::setCorridasAdversarios({noData, headless(-5, 0), headless(100, 14), headless(0, 0), headless(30, 0)});
   GameLogic::sortCorridasAdversariosByTempo();
   const RaceState& s = raceState();
   ASSERT_EQ(s.corridasAdversarios.size(), 5u);
@@ -166,17 +166,17 @@ TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
 TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
   plank(0, 0, 10, 0);
   raceState().bikeInfoFactory = std::make_shared<BikeInfoFactory>();
-  auto corrida = [](int bike) {
+  auto headless = [](int bike) {
     return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, 10.0f, bike));
   };
-  GameLogic::setCorridasAdversarios({corrida(-1), corrida(74), corrida(1000), corrida(16)});
+  GameLogic::setCorridasAdversarios({headless(-1), headless(74), headless(1000), headless(16)});
   const RaceState& s = raceState();
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.motosAdversarios[i]->rodaTraseira().x, 0.5f - 0.2f) << i;
   EXPECT_FLOAT_EQ(s.motosAdversarios[3]->rodaTraseira().x, 0.5f - 0.285f);
-  loja().setInUse(-1, true);  // the shop ignores types it does not have
-  loja().setInUse(500, true);
-  EXPECT_FALSE(loja().isInUse(-1));
-  EXPECT_FALSE(loja().isInUse(500));
+  shop().setInUse(-1, true);  // the shop ignores types it does not have
+  shop().setInUse(500, true);
+  EXPECT_FALSE(shop().isInUse(-1));
+  EXPECT_FALSE(shop().isInUse(500));
 }
 
 TEST_F(RaceEngineTest, TiltIsClampedAndOnlyYCounts) {
@@ -184,24 +184,24 @@ TEST_F(RaceEngineTest, TiltIsClampedAndOnlyYCounts) {
   GameLogic::setAccel(forte);
   EXPECT_EQ(raceState().accel[1], 0.5f);
   EXPECT_EQ(raceState().accel[0], 0.9f);
-  const float fraco[3] = {0, -0.7f, 0};
-  GameLogic::setAccel(fraco);
+  const float weakTilt[3] = {0, -0.7f, 0};
+  GameLogic::setAccel(weakTilt);
   EXPECT_EQ(raceState().accel[1], -0.5f);
 }
 
 TEST_F(RaceEngineTest, FirstTouchStartsTheRaceAndShowsTheRetryButton) {
-  GameViewController tela;
-  AppDelegate::sharedInstance().setControladorJogo(&tela);
+  GameViewController screen;
+  AppDelegate::sharedInstance().setControladorJogo(&screen);
   RaceState& s = raceState();
   s.gameState = kGameStateReady;
   s.zoomToWholeLevel = true;
   GameLogic::touchesBeganAt(10, 20);
   EXPECT_EQ(s.gameState, kGameStatePlaying);
   EXPECT_FALSE(s.zoomToWholeLevel);
-  EXPECT_TRUE(tela.waitingText.hidden);
-  EXPECT_TRUE(tela.btnInGameShop.hidden);
-  EXPECT_FALSE(tela.viewBtnRetry.hidden);
-  EXPECT_FALSE(tela.zoomOffEnabled());
+  EXPECT_TRUE(screen.waitingText.hidden);
+  EXPECT_TRUE(screen.btnInGameShop.hidden);
+  EXPECT_FALSE(screen.viewBtnRetry.hidden);
+  EXPECT_FALSE(screen.zoomOffEnabled());
   EXPECT_EQ(s.touchScreenX, 10);
   GameLogic::touchesEnded();
   EXPECT_FALSE(s.touching);
@@ -238,29 +238,29 @@ TEST_F(RaceEngineTest, StateChangeHookOffersAndRemovesTheBike) {
   GameViewController::Collaborators c;
   c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
   c.offerBikes = &offers;
-  GameViewController tela(c);
-  tela.loadViewIfNeeded();
-  AppDelegate::sharedInstance().setControladorJogo(&tela);
+  GameViewController screen(c);
+  screen.loadViewIfNeeded();
+  AppDelegate::sharedInstance().setControladorJogo(&screen);
   RaceState& s = raceState();
   s.gameState = kGameStatePlaying;
   s.lastSeenGameState = kGameStateFailed;
   GameLogic::runPhysics(0);
   s.gameState = kGameStateReady;
   GameLogic::runPhysics(0);
-  EXPECT_TRUE(tela.bikeOfferShown());
+  EXPECT_TRUE(screen.bikeOfferShown());
   s.gameState = kGameStatePlaying;
   GameLogic::runPhysics(0);
-  EXPECT_FALSE(tela.bikeOfferShown());
+  EXPECT_FALSE(screen.bikeOfferShown());
   s.isMultiplayer = true;
   s.gameState = kGameStateReady;
   GameLogic::runPhysics(0);
-  EXPECT_FALSE(tela.bikeOfferShown());
+  EXPECT_FALSE(screen.bikeOfferShown());
   AppDelegate::sharedInstance().setControladorJogo(nullptr);
 }
 
 // Eases the camera long enough to settle on its target.
-void assenta(int quadros, float dt) {
-  for (int i = 0; i < quadros; ++i) GameLogic::atualizaCamera(dt);
+void settle(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) GameLogic::atualizaCamera(dt);
 }
 
 TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
@@ -268,14 +268,14 @@ TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
   s.gameState = kGameStatePlaying;
   s.levelMinY = -100;
   s.moto = iniciaMoto(false, 0, 0);
-  assenta(600, 1.0f / 60);
+  settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 1.5f, 1e-4);
   EXPECT_NEAR(s.posicaoCamera.x, s.moto.chassi().x / 3 + (-0.2f + 0.17f) / 3 + 1.17f * 1.5f, 1e-3);  // 4-inch look-ahead
   for (CorpoMoto& c : s.moto.corpos) c.vx = 6;
-  assenta(600, 1.0f / 60);
+  settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 2.0f, 1e-4);
   Utils::setScreenSize(1024, 768);
-  assenta(600, 1.0f / 60);
+  settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 2.3f, 1e-4);
 }
 
@@ -284,7 +284,7 @@ TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
   s.gameState = kGameStatePaused;  // slower rates, same targets
   s.levelMinY = 0;
   s.moto = iniciaMoto(false, 0, -5);  // falling far below the track
-  assenta(2000, 1.0f / 60);
+  settle(2000, 1.0f / 60);
   EXPECT_NEAR(s.posicaoCamera.y - s.zoom, -0.2f, 1e-3);  // bottom of the view 0.2 below the track
   s.zoomToWholeLevel = true;
   s.levelMinX = 0;
@@ -293,7 +293,7 @@ TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
   s.levelMaxY = 3;
   s.viewWidth = 480;
   s.viewHeight = 320;
-  assenta(3000, 1.0f / 60);
+  settle(3000, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 20.0f * 2 / 3 / 1.94f, 1e-3);
   EXPECT_NEAR(s.posicaoCamera.x, 10, 1e-3);
 }

@@ -69,11 +69,11 @@ struct Outcome {
 };
 
 Outcome race(const NivelDeCorrida& level, int world, int levelNumber, const std::vector<EntradaRoteiro>& input) {
-  HeadlessRace corrida;
-  corrida.inicia(level, world, levelNumber, 0, 568, 320);
+  HeadlessRace headless;
+  headless.inicia(level, world, levelNumber, 0, 568, 320);
   Outcome o;
   for (std::int64_t f = 0; f < kMaxFrames && o.result == HeadlessRace::Resultado::Running; ++f) {
-    o.result = corrida.passo(f, kDt, input);
+    o.result = headless.passo(f, kDt, input);
     o.frames = f + 1;
   }
   const RaceState& s = raceState();
