@@ -125,10 +125,10 @@ std::span<const std::int32_t> PlankIndex::near(const float* xs, const float* ys,
 }
 
 std::span<const std::int32_t> PlankIndex::remember(const float* xs, const float* ys, int numPoints,
-                                                 Query& consulta) const {
-  consulta.grid = this;
-  consulta.generation = generation_;
-  consulta.numPoints = numPoints;
+                                                 Query& query) const {
+  query.grid = this;
+  query.generation = generation_;
+  query.numPoints = numPoints;
   // The division in `cellAt` is off by a few units in the last place of the larger of the
   // coordinate and the origin; a margin a hundred times that keeps the box inside the cell.
   auto band = [](float origin, float size, int i, float* lo, float* hi) {
@@ -143,7 +143,7 @@ std::span<const std::int32_t> PlankIndex::remember(const float* xs, const float*
   int cells[kMaxPoints];
   int num = 0;
   for (int k = 0; k < kMaxPoints; ++k) {
-    Box& d = consulta.inside[k];
+    Box& d = query.inside[k];
     d = {INFINITY, -INFINITY, INFINITY, -INFINITY};
     if (k >= numPoints) continue;
     const int c = cellAt(xs[k], ys ? ys[k] : 0.0f);
@@ -160,8 +160,8 @@ std::span<const std::int32_t> PlankIndex::remember(const float* xs, const float*
     if (!repeated) cells[num++] = c;
   }
   if (numPoints > kMaxPoints) num = distinctCells(xs, ys, numPoints, cells);
-  consulta.list = merge(cells, num, consulta.buffer);
-  return consulta.list;
+  query.list = merge(cells, num, query.buffer);
+  return query.list;
 }
 
 std::span<const std::int32_t> PlankIndex::merge(const int* cells, int numLists,

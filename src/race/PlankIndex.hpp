@@ -59,25 +59,25 @@ class PlankIndex {
     std::span<const std::int32_t> list;
     std::vector<std::int32_t> buffer;
   };
-  /// The same candidates as `near`, remembered in `consulta` and answered from it while the grid
+  /// The same candidates as `near`, remembered in `query` and answered from it while the grid
   /// stays the same and every point stays inside its cell. Valid until the grid or the next call
   /// changes.
-  std::span<const std::int32_t> near(const float* xs, const float* ys, int numPoints, Query& consulta) const {
-    if (consulta.grid == this && consulta.generation == generation_ && consulta.numPoints == numPoints &&
+  std::span<const std::int32_t> near(const float* xs, const float* ys, int numPoints, Query& query) const {
+    if (query.grid == this && query.generation == generation_ && query.numPoints == numPoints &&
         numPoints <= kMaxPoints) {
       bool inside = true;
       for (int k = 0; k < numPoints; ++k) {
-        const Box& d = consulta.inside[k];
+        const Box& d = query.inside[k];
         const float y = ys ? ys[k] : 0.0f;
         inside &= (xs[k] > d.x0) & (xs[k] < d.x1) & (y > d.y0) & (y < d.y1);  // false for NaN
       }
-      if (inside) return consulta.list;
+      if (inside) return query.list;
     }
-    return remember(xs, ys, numPoints, consulta);
+    return remember(xs, ys, numPoints, query);
   }
 
  private:
-  std::span<const std::int32_t> remember(const float* xs, const float* ys, int numPoints, Query& consulta) const;
+  std::span<const std::int32_t> remember(const float* xs, const float* ys, int numPoints, Query& query) const;
 
   int cellAt(float x, float y) const {
     // The negated tests also turn NaN away.

@@ -30,39 +30,39 @@ void openSlot(Tabua* planks, int count, int at) {
 // list there is no last plank and the reference is taken as absolute already.
 void shiftReference(std::int32_t count, const Tabua* planks, Tabua* reference) {
   if (count <= 0) return;
-  const Tabua& ultima = planks[count - 1];
-  reference->x1 += ultima.x2;
-  reference->y1 += ultima.y2;
-  reference->x2 += ultima.x2;
-  reference->y2 += ultima.y2;
+  const Tabua& last = planks[count - 1];
+  reference->x1 += last.x2;
+  reference->y1 += last.y2;
+  reference->x2 += last.x2;
+  reference->y2 += last.y2;
 }
 
 // The offsets of an arc of n chords; the vertical part scaled by `verticalScale`.
 bool arc(int n, Tabua* planks, const Tabua& reference, float radius, float angle, float verticalScale,
           bool ellipse, int room) {
   if (n < 1) return true;
-  Ponto pontos[kMaxTabuas + 1];
-  const int escritos = n < room ? n : room;
-  pontos[0] = {reference.x1, reference.y1};
+  Ponto vertices[kMaxTabuas + 1];
+  const int written = n < room ? n : room;
+  vertices[0] = {reference.x1, reference.y1};
   const float theta0 = angleOf(reference);
-  const float passo = angle / static_cast<float>(n);
-  const float chord = passo * radius;
+  const float stepAngle = angle / static_cast<float>(n);
+  const float chord = stepAngle * radius;
   const float verticalChord = ellipse ? verticalScale * chord : chord;
-  for (int k = 0; k < escritos; ++k) {
-    const double theta = static_cast<double>(theta0 + static_cast<float>(k) * passo);
-    pontos[k + 1] = {static_cast<float>(chord * std::cos(theta)), static_cast<float>(verticalChord * std::sin(theta))};
+  for (int k = 0; k < written; ++k) {
+    const double theta = static_cast<double>(theta0 + static_cast<float>(k) * stepAngle);
+    vertices[k + 1] = {static_cast<float>(chord * std::cos(theta)), static_cast<float>(verticalChord * std::sin(theta))};
   }
-  fazTabuas(escritos, planks, pontos, escritos);
-  return escritos == n;
+  fazTabuas(written, planks, vertices, written);
+  return written == n;
 }
 
 }  // namespace
 
 bool fazTabuas(int n, Tabua* planks, const Ponto* points, int room) {
-  const int escritos = n < room ? n : room;
+  const int written = n < room ? n : room;
   float x = points[0].x;
   float y = points[0].y;
-  for (int i = 0; i < escritos; ++i) {
+  for (int i = 0; i < written; ++i) {
     Tabua& t = planks[i];
     t.x1 = x;
     t.y1 = y;
@@ -72,26 +72,26 @@ bool fazTabuas(int n, Tabua* planks, const Ponto* points, int room) {
     t.y2 = y;
     t.mode = tabuaMode;
   }
-  return escritos == n;
+  return written == n;
 }
 
 bool adicionaTabuas(int n, std::int32_t* count, Tabua* planks, const Ponto* points) {
   if (*count <= 0) {
-    const bool cabe = fazTabuas(n, planks, points);
+    const bool fits = fazTabuas(n, planks, points);
     *count = n < kMaxTabuas ? n : kMaxTabuas;
-    return cabe;
+    return fits;
   }
   if (n < 1) return true;
-  Ponto pontos[kMaxTabuas + 1];
+  Ponto vertices[kMaxTabuas + 1];
   const int room = kMaxTabuas - *count;
-  const int escritos = n < room ? n : room;
-  if (escritos <= 0) return false;
-  const Tabua& ultima = planks[*count - 1];
-  pontos[0] = {points[0].x + ultima.x2, points[0].y + ultima.y2};
-  std::memcpy(pontos + 1, points + 1, sizeof(Ponto) * static_cast<std::size_t>(escritos));
-  fazTabuas(escritos, planks + *count, pontos, escritos);
-  *count += escritos;
-  return escritos == n;
+  const int written = n < room ? n : room;
+  if (written <= 0) return false;
+  const Tabua& last = planks[*count - 1];
+  vertices[0] = {points[0].x + last.x2, points[0].y + last.y2};
+  std::memcpy(vertices + 1, points + 1, sizeof(Ponto) * static_cast<std::size_t>(written));
+  fazTabuas(written, planks + *count, vertices, written);
+  *count += written;
+  return written == n;
 }
 
 bool fazCirculo(int n, Tabua* planks, Tabua reference, float radius, float angle, int room) {
@@ -101,9 +101,9 @@ bool fazCirculo(int n, Tabua* planks, Tabua reference, float radius, float angle
 bool adicionaCirculo(int n, std::int32_t* count, Tabua* planks, Tabua* reference, float radius, float angle) {
   shiftReference(*count, planks, reference);
   const int room = kMaxTabuas - (*count > 0 ? *count : 0);
-  const bool cabe = fazCirculo(n, planks + *count, *reference, radius, angle, room);
+  const bool fits = fazCirculo(n, planks + *count, *reference, radius, angle, room);
   *count += n < room ? n : room;
-  return cabe;
+  return fits;
 }
 
 bool adicionaElipse(std::int32_t* count, Tabua* planks, Tabua* reference, float radius, float angle,
@@ -111,9 +111,9 @@ bool adicionaElipse(std::int32_t* count, Tabua* planks, Tabua* reference, float 
   constexpr int kPlanks = 25;
   shiftReference(*count, planks, reference);
   const int room = kMaxTabuas - *count;
-  const bool cabe = arc(kPlanks, planks + *count, *reference, radius, angle, verticalScale, true, room);
+  const bool fits = arc(kPlanks, planks + *count, *reference, radius, angle, verticalScale, true, room);
   *count += kPlanks < room ? kPlanks : room;
-  return cabe;
+  return fits;
 }
 
 bool arredondaSequenciaDeTabuas(int n, std::int32_t* count, Tabua* planks, float radius, float maxAngle) {
@@ -139,21 +139,21 @@ bool arredondaSequenciaDeTabuas(int n, std::int32_t* count, Tabua* planks, float
     const float fb = 1 - s / lenB;
     b.x1 = b.x2 + (b.x1 - b.x2) * fb;
     b.y1 = b.y2 + (b.y1 - b.y2) * fb;
-    Tabua canto;
-    canto.x1 = a.x2;
-    canto.y1 = a.y2;
-    canto.x2 = b.x1;
-    canto.y2 = b.y1;
-    canto.mode = a.mode;
+    Tabua corner;
+    corner.x1 = a.x2;
+    corner.y1 = a.y2;
+    corner.x2 = b.x1;
+    corner.y2 = b.y1;
+    corner.mode = a.mode;
     openSlot(planks, *count, i + 1);
-    planks[i + 1] = canto;
+    planks[i + 1] = corner;
     *count += 1;
   }
   return true;
 }
 
 bool picotaTabuas(std::int32_t* count, Tabua* planks) {
-  bool cabe = true;
+  bool fits = true;
   float fase = 0;
   for (int i = 0; i < *count; ++i) {
     Tabua& p = planks[i];
@@ -165,22 +165,22 @@ bool picotaTabuas(std::int32_t* count, Tabua* planks) {
     float newPhase;
     if (static_cast<double>(len) > kCutLimit || phaseD + len / kUnitsPerTexture > kMaxPhase) {
       if (*count >= kMaxTabuas) {
-        cabe = false;
+        fits = false;
         newPhase = static_cast<float>(phaseD + len / kUnitsPerTexture);
       } else {
         double piece = (kMaxPhase - phaseD) * kUnitsPerTexture;
         if (piece > kPiece) piece = kPiece;
-        Tabua resto;
-        resto.x2 = p.x2;
-        resto.y2 = p.y2;
+        Tabua rest;
+        rest.x2 = p.x2;
+        rest.y2 = p.y2;
         p.x2 = static_cast<float>(p.x1 + dx * piece / len);
         p.y2 = static_cast<float>(p.y1 + dy * piece / len);
-        resto.x1 = p.x2;
-        resto.y1 = p.y2;
-        resto.mode = p.mode;
+        rest.x1 = p.x2;
+        rest.y1 = p.y2;
+        rest.mode = p.mode;
         newPhase = static_cast<float>(phaseD + piece / kUnitsPerTexture);
         openSlot(planks, *count, i + 1);
-        planks[i + 1] = resto;
+        planks[i + 1] = rest;
         *count += 1;
       }
     } else {
@@ -194,7 +194,7 @@ bool picotaTabuas(std::int32_t* count, Tabua* planks) {
     while (newPhase >= static_cast<float>(kMaxPhase)) newPhase -= static_cast<float>(kMaxPhase);
     fase = newPhase;
   }
-  return cabe;
+  return fits;
 }
 
 

@@ -21,14 +21,14 @@ struct Vec {
   float y = 0;
 };
 
-float norma(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float norm(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-float distance(float ax, float ay, float bx, float by) { return norma({ax - bx, ay - by}); }
+float distance(float ax, float ay, float bx, float by) { return norm({ax - bx, ay - by}); }
 
 // Offset of length t perpendicular to d on its right side; zero for a zero-length plank, which has
 // no side.
 Vec perpendicular(Vec d, float t) {
-  const float len = norma(d);
+  const float len = norm(d);
   if (len == 0) return {};
   return {d.y * t / len, -d.x * t / len};
 }
@@ -36,16 +36,16 @@ Vec perpendicular(Vec d, float t) {
 // The corner offset at the joint of direction d into direction e: on the bisector, so both bands
 // meet exactly; cut back for very sharp joints.
 Vec mitre(Vec d, Vec e, float t) {
-  const float ld = norma(d);
-  const float le = norma(e);
+  const float ld = norm(d);
+  const float le = norm(e);
   if (ld == 0 || le == 0) return perpendicular(d, t);
   const Vec m{e.x + d.x * (le / ld), e.y + d.y * (le / ld)};
-  const float lm = norma(m);
+  const float lm = norm(m);
   const float dm = d.x * m.x + d.y * m.y;
   if (lm == 0 || dm == 0) return perpendicular(d, t);  // a full reversal has no bisector
   const float tLine = t * ld * lm / dm;
   Vec b{m.y * tLine / lm, -m.x * tLine / lm};
-  const float lb = norma(b);
+  const float lb = norm(b);
   if (!std::isfinite(lb)) return perpendicular(d, kCutCorner);
   if (lb > kMaxCorner) b = {b.x * kCutCorner / lb, b.y * kCutCorner / lb};
   return b;
@@ -53,7 +53,7 @@ Vec mitre(Vec d, Vec e, float t) {
 
 // The small offset that puts the band's first edge outside the plank line.
 Vec lip(Vec offset, float h) {
-  const double k = -h / (static_cast<double>(norma(offset)) + 0.01);
+  const double k = -h / (static_cast<double>(norm(offset)) + 0.01);
   return {static_cast<float>(offset.x * k), static_cast<float>(offset.y * k)};
 }
 

@@ -59,10 +59,10 @@ TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
   standOnFloor();
   RaceState& s = raceState();
   s.gameState = kGameStatePaused;
-  const Moto antes = s.moto;
+  const Moto before = s.moto;
   frame(0.5);
   frame(3.0);
-  EXPECT_EQ(s.moto.chassi().y, antes.chassi().y);
+  EXPECT_EQ(s.moto.chassi().y, before.chassi().y);
   EXPECT_EQ(s.raceTime, 0);
   EXPECT_EQ(s.lastFrameTimestamp, clock->now());
   s.gameState = kGameStatePlaying;

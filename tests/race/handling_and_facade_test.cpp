@@ -180,8 +180,8 @@ TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
 }
 
 TEST_F(RaceEngineTest, TiltIsClampedAndOnlyYCounts) {
-  const float forte[3] = {0.9f, 0.8f, -3};
-  GameLogic::setAccel(forte);
+  const float strongTilt[3] = {0.9f, 0.8f, -3};
+  GameLogic::setAccel(strongTilt);
   EXPECT_EQ(raceState().accel[1], 0.5f);
   EXPECT_EQ(raceState().accel[0], 0.9f);
   const float weakTilt[3] = {0, -0.7f, 0};

@@ -39,16 +39,16 @@ TEST_F(TrackBuildersTest, AppendTreatsFirstPointAsAbsoluteOnlyOnAnEmptyList) {
   ASSERT_TRUE(adicionaTabuas(1, &count, list.data(), first));
   EXPECT_EQ(count, 1);
   EXPECT_EQ(list[0].x1, 2);
-  const Ponto segundo[] = {{0.1f, 0.3f}, {1, 1}, {2, 0}};
-  const std::vector<Ponto> copy(std::begin(segundo), std::end(segundo));
-  ASSERT_TRUE(adicionaTabuas(2, &count, list.data(), segundo));
+  const Ponto secondPoints[] = {{0.1f, 0.3f}, {1, 1}, {2, 0}};
+  const std::vector<Ponto> copy(std::begin(secondPoints), std::end(secondPoints));
+  ASSERT_TRUE(adicionaTabuas(2, &count, list.data(), secondPoints));
   EXPECT_EQ(count, 3);
   EXPECT_EQ(list[1].x1, 3 + 0.1f);
   EXPECT_EQ(list[1].y1, 1 + 0.3f);
   EXPECT_TRUE(planksConnected(list[1], list[2]));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(segundo[i].x, copy[i].x);
-    EXPECT_EQ(segundo[i].y, copy[i].y);
+    EXPECT_EQ(secondPoints[i].x, copy[i].x);
+    EXPECT_EQ(secondPoints[i].y, copy[i].y);
   }
 }
 
@@ -161,8 +161,8 @@ TEST_F(TrackBuildersTest, CuttingFollowsTheTextureWrap) {
   EXPECT_NEAR(length(list[1]), 0.03f, 1e-6);
 
   count = 0;
-  const Ponto metro[] = {{0, 0}, {1, 0}, {0.1f, 0}};
-  adicionaTabuas(2, &count, list.data(), metro);
+  const Ponto oneMetre[] = {{0, 0}, {1, 0}, {0.1f, 0}};
+  adicionaTabuas(2, &count, list.data(), oneMetre);
   picotaTabuas(&count, list.data());
   ASSERT_EQ(count, 4);
   EXPECT_FLOAT_EQ(length(list[0]), 0.4f);
@@ -248,8 +248,8 @@ TEST(TrackGeometryTest, ProjectionClampsToTheEnds) {
   t.y1 = 0;
   t.x2 = 2;
   t.y2 = 0;
-  const Ponto antes = projecaoPontoTabua(t, -1, 1);
-  EXPECT_EQ(antes.x, 0);
+  const Ponto before = projecaoPontoTabua(t, -1, 1);
+  EXPECT_EQ(before.x, 0);
   const Ponto after = projecaoPontoTabua(t, 3, 1);
   EXPECT_EQ(after.x, 2);
   const Ponto middle = projecaoPontoTabua(t, 0.5f, 1);
