@@ -32,8 +32,8 @@ void push(CorpoMoto& body, float tx, float ty, float side, float power, float ac
 
 }  // namespace
 
-bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
-                      const NumerosDaMoto& bikeNumbers, float groundContact, int* landings) {
+bool wheelPlankContact(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
+                       const NumerosDaMoto& bikeNumbers, float groundContact, int* landings) {
   if (farFromPlank(plank, body)) return false;  // as the exact test below would answer
   const float tx = plank.x2 - plank.x1;
   const float ty = plank.y2 - plank.y1;

@@ -53,7 +53,12 @@ inline bool farFromPlank(const Tabua& plank, const CorpoMoto& body) {
 /// Body against plank: true when it is in contact (closer than 0.1). A zero-length plank is never
 /// touched; a body exactly on the plank's line gets no contact push. A hard landing (a strong push
 /// while the bike was mostly in the air, by `groundContact`) counts one in `landings`.
-bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
-                      const NumerosDaMoto& bikeNumbers, float groundContact, int* landings);
+bool wheelPlankContact(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
+                       const NumerosDaMoto& bikeNumbers, float groundContact, int* landings);
+/// The name the race flow still calls.
+inline bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
+                             const NumerosDaMoto& bikeNumbers, float groundContact, int* landings) {
+  return wheelPlankContact(plank, body, dt, drive, brake, reverseDrive, bikeNumbers, groundContact, landings);
+}
 
 }  // namespace velkor

@@ -118,14 +118,14 @@ void PlankIndex::candidates(const float* xs, const float* ys, int numPoints, std
 }
 
 std::span<const std::int32_t> PlankIndex::near(const float* xs, const float* ys, int numPoints,
-                                                std::vector<std::int32_t>& buffer) const {
+                                               std::vector<std::int32_t>& buffer) const {
   int cells[kMaxPoints];
   const int num = distinctCells(xs, ys, numPoints, cells);
   return merge(cells, num, buffer);
 }
 
 std::span<const std::int32_t> PlankIndex::remember(const float* xs, const float* ys, int numPoints,
-                                                 Query& query) const {
+                                                   Query& query) const {
   query.grid = this;
   query.generation = generation_;
   query.numPoints = numPoints;

@@ -18,7 +18,8 @@ class PlankIndex {
 
  public:
   /// Margins around each plank's box; an infinite vertical margin makes the grid one row (x only).
-  PlankIndex(float marginX, float marginY, float cellSize) : marginX_(marginX), marginY_(marginY), cellSize_(cellSize) {}
+  PlankIndex(float marginX, float marginY, float cellSize)
+      : marginX_(marginX), marginY_(marginY), cellSize_(cellSize) {}
 
   /// Rebuilds the grid from the planks.
   void build(const Tabua* tabuas, std::int32_t count);
@@ -45,7 +46,7 @@ class PlankIndex {
   /// The same candidates as a view: a cell's own list when the points share one cell, else the
   /// merge written into `buffer`. Valid until the grid or the buffer changes.
   std::span<const std::int32_t> near(const float* xs, const float* ys, int numPoints,
-                                      std::vector<std::int32_t>& buffer) const;
+                                     std::vector<std::int32_t>& buffer) const;
 
   /// A caller's last answer: the bike moves a few centimetres between sub-steps, so its points
   /// mostly stay well inside the cells they were in, and then the list is answered again as it was.

@@ -35,7 +35,7 @@ const Moto& followedBike(const RaceWorld& s) {
 
 }  // namespace
 
-void atualizaCamera(RaceWorld& s, float dt, const CameraDevice& device) {
+void updateCamera(RaceWorld& s, float dt, const CameraDevice& device) {
   const Moto& m = followedBike(s);
   float mass = 0, cx = 0, cy = 0, cvx = 0, cvy = 0;
   for (const CorpoMoto& c : m.corpos) {

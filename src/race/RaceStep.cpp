@@ -132,38 +132,38 @@ RaceStep::RaceStep() : contact_(0.1f, 0.1f, 0.5f), fall_(static_cast<float>(kCra
 // The planks near the points, or every plank in list order (what the grids must answer the
 // same as) when the grids are switched off.
 std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
-                                              const float* ys, int n, std::int32_t numTabuas) {
+                                             const float* ys, int n, std::int32_t numTabuas) {
   if (useGrids_) return grid.near(xs, ys, n, query);
   candidates_.clear();
   for (std::int32_t i = 0; i < numTabuas; ++i) candidates_.push_back(i);
   return candidates_;
 }
 
-void RaceStep::confereTudo(const RaceWorld& s) {
+void RaceStep::checkEveryPlank(const RaceWorld& s) {
   if (!contact_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
   if (!fall_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
-void RaceStep::confere(const RaceWorld& s) {
+void RaceStep::checkPlanks(const RaceWorld& s) {
   if (!contact_.isCurrent(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
   if (!fall_.isCurrent(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
-void RaceStep::reconstroi(const RaceWorld& s) {
+void RaceStep::rebuildGrids(const RaceWorld& s) {
   contact_.build(s.tabuas.data(), s.numTabuas);
   fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
-int RaceStep::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kMaxSubStep + 1); }
+int RaceStep::subStepCount(float dt) { return static_cast<int>(dt / kMaxSubStep + 1); }
 
-void RaceStep::aplicaMolas(RaceWorld& s, const BikeGeometry& g, float dt) {
+void RaceStep::applySprings(RaceWorld& s, const BikeGeometry& g, float dt) {
   Moto& m = s.moto;
   interageMolaAmortecedor(m.chassi(), m.rodaTraseira(), g.chassisToRear, dt);
   interageMolaAmortecedor(m.chassi(), m.rodaDianteira(), g.chassisToFront, dt);
   interageMolaAmortecedor(m.rodaTraseira(), m.rodaDianteira(), g.rearToFront, dt);
 }
 
-void RaceStep::integra(RaceWorld& s, float dt) {
+void RaceStep::integrate(RaceWorld& s, float dt) {
   auto move = [dt](CorpoMoto& c) {
     c.x += c.vx * dt;
     c.y += c.vy * dt;
@@ -176,7 +176,7 @@ void RaceStep::integra(RaceWorld& s, float dt) {
   }
 }
 
-bool RaceStep::falha(RaceWorld& s, float speed, double now) {
+bool RaceStep::crash(RaceWorld& s, float speed, double now) {
   if (s.isWatching) return false;
   if (s.gameState != kGameStateFailed) s.gameState = kGameStateFailed;
   s.crashed = true;
@@ -185,8 +185,8 @@ bool RaceStep::falha(RaceWorld& s, float speed, double now) {
   return true;
 }
 
-void RaceStep::colisoes(RaceWorld& s, const BikeHandlingValues& m, float dt, bool throttle, bool braking,
-                        bool* rearOnGround, bool* frontOnGround, int* landings) {
+void RaceStep::collide(RaceWorld& s, const BikeHandlingValues& m, float dt, bool throttle, bool braking,
+                       bool* rearOnGround, bool* frontOnGround, int* landings) {
   CorpoMoto& rear = s.moto.rodaTraseira();
   CorpoMoto& front = s.moto.rodaDianteira();
   CorpoMoto& chassi = s.moto.chassi();
@@ -211,16 +211,17 @@ void RaceStep::colisoes(RaceWorld& s, const BikeHandlingValues& m, float dt, boo
     const auto k = static_cast<std::size_t>(i);
     const Tabua& t = s.tabuas[k];
     if (near(rear, k) &&
-        contatoTabuaRoda(t, rear, dt, throttle, braking && !reversed, braking && reversed, bikeNumbers, contact, landings)) {
+        wheelPlankContact(t, rear, dt, throttle, braking && !reversed, braking && reversed, bikeNumbers, contact,
+                          landings)) {
       *rearOnGround = true;
     }
     const bool rearFree = !*rearOnGround;
     if (near(front, k) &&
-        contatoTabuaRoda(t, front, dt, throttle && allWheelDrive && rearFree, braking && !reversed,
-                         braking && reversed && allWheelDrive && rearFree, bikeNumbers, contact, landings)) {
+        wheelPlankContact(t, front, dt, throttle && allWheelDrive && rearFree, braking && !reversed,
+                          braking && reversed && allWheelDrive && rearFree, bikeNumbers, contact, landings)) {
       *frontOnGround = true;
     }
-    if (helmet && near(chassi, k)) contatoTabuaRoda(t, chassi, dt, false, true, false, bikeNumbers, contact, landings);
+    if (helmet && near(chassi, k)) wheelPlankContact(t, chassi, dt, false, true, false, bikeNumbers, contact, landings);
   }
 }
 
@@ -233,7 +234,7 @@ void RaceStep::testCrash(RaceWorld& s, const BikeHandlingValues& bike, double no
     }
     if (hitsPlank(s.moto, s.tabuas[static_cast<std::size_t>(i)]) && !bike.crashProof) {
       const float v = speedOf(s.moto.chassi());
-      if (falha(s, v, now)) {
+      if (crash(s, v, now)) {
         events.crashed = true;
         events.crashSpeed = v;
       }
@@ -241,7 +242,7 @@ void RaceStep::testCrash(RaceWorld& s, const BikeHandlingValues& bike, double no
   }
 }
 
-RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHandlingValues& bike, double now) {
+RaceEvents RaceStep::advance(RaceWorld& s, const RaceInput& input, const BikeHandlingValues& bike, double now) {
   RaceEvents ev;
   float dt = kFirstFrame;
   if (s.lastFrameTimestamp != 0) {
@@ -261,7 +262,7 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
   if (s.gameState == kGameStatePlaying) s.raceTime += dt;
   ev.raceClockRan = true;
 
-  const int n = numeroDeSubPassos(dt);
+  const int n = subStepCount(dt);
   const float h = dt / static_cast<float>(n);
   const bool playing = s.gameState == kGameStatePlaying;
   const bool throttling = input.throttle(s.viewWidth) && playing;
@@ -276,18 +277,18 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
     s.brakeUsed = true;
   }
 
-  confere(s);
+  checkPlanks(s);
   bool rearOnGround = false;
   bool frontOnGround = false;
   for (int i = 0; i < n; ++i) {
     const float g = bike.bikeNumbers.gravity;
     for (CorpoMoto& c : s.moto.corpos) c.vy += h * g;
-    if (s.gameState == kGameStatePlaying) aplicaMolas(s, bike.geometry, h);
+    if (s.gameState == kGameStatePlaying) applySprings(s, bike.geometry, h);
     rearOnGround = false;
     frontOnGround = false;
-    colisoes(s, bike, h, throttling, braking, &rearOnGround, &frontOnGround, &ev.landings);
+    collide(s, bike, h, throttling, braking, &rearOnGround, &frontOnGround, &ev.landings);
     if (frontOnGround && s.raceTime > kWheelieCheckStart) s.wheelieWholeRace = false;
-    integra(s, h);
+    integrate(s, h);
   }
 
   if (s.gameState == kGameStatePlaying) testCrash(s, bike, now, ev);
@@ -303,8 +304,8 @@ RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHand
   return ev;
 }
 
-void RaceStep::concluiQuadro(RaceWorld& s, const BikeHandlingValues& bike, const CameraDevice& device,
-                             RaceEvents& ev) {
+void RaceStep::finishFrame(RaceWorld& s, const BikeHandlingValues& bike, const CameraDevice& device,
+                           RaceEvents& ev) {
   if (ev.raceClockRan) {
     const float margin = bike.crashProof ? bike.geometry.chassisToRear : 0.0f;
     if (s.moto.chassi().y < s.levelMinY - margin) {
@@ -313,10 +314,10 @@ void RaceStep::concluiQuadro(RaceWorld& s, const BikeHandlingValues& bike, const
       ev.fellOut = true;
     }
   }
-  atualizaCamera(s, ev.dt, device);
+  updateCamera(s, ev.dt, device);
 }
 
-void RaceStep::calculaLimites(RaceWorld& s) {
+void RaceStep::computeBounds(RaceWorld& s) {
   s.levelMinX = s.levelMinY = 1e10f;
   s.levelMaxX = s.levelMaxY = -1e10f;
   const int n = std::clamp(s.numTabuas, 0, kMaxTabuas);
@@ -329,7 +330,7 @@ void RaceStep::calculaLimites(RaceWorld& s) {
     s.levelMinY = std::min({s.levelMinY, t.y1, t.y2});
     s.levelMaxY = std::max({s.levelMaxY, t.y1, t.y2});
   }
-  reconstroi(s);
+  rebuildGrids(s);
 }
 
 }  // namespace velkor

@@ -39,7 +39,7 @@ void shiftReference(std::int32_t count, const Tabua* planks, Tabua* reference) {
 
 // The offsets of an arc of n chords; the vertical part scaled by `verticalScale`.
 bool arc(int n, Tabua* planks, const Tabua& reference, float radius, float angle, float verticalScale,
-          bool ellipse, int room) {
+         bool ellipse, int room) {
   if (n < 1) return true;
   Ponto vertices[kMaxTabuas + 1];
   const int written = n < room ? n : room;
@@ -50,7 +50,8 @@ bool arc(int n, Tabua* planks, const Tabua& reference, float radius, float angle
   const float verticalChord = ellipse ? verticalScale * chord : chord;
   for (int k = 0; k < written; ++k) {
     const double theta = static_cast<double>(theta0 + static_cast<float>(k) * stepAngle);
-    vertices[k + 1] = {static_cast<float>(chord * std::cos(theta)), static_cast<float>(verticalChord * std::sin(theta))};
+    vertices[k + 1] = {static_cast<float>(chord * std::cos(theta)),
+                       static_cast<float>(verticalChord * std::sin(theta))};
   }
   fazTabuas(written, planks, vertices, written);
   return written == n;

@@ -59,7 +59,7 @@ Vec lip(Vec offset, float h) {
 
 // Where segment p1-p2 meets the line through p3-p4; false when they are parallel.
 bool crossingPoint(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float* cx,
-                       float* cy) {
+                   float* cy) {
   const float dx = x2 - x1;
   const float dy = y2 - y1;
   const float ex = x4 - x3;
@@ -91,7 +91,7 @@ void fixCrossings(Tabua* run, std::int32_t i) {
     float cy;
     if (crossesStart &&
         crossingPoint(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2,
-                          &cx, &cy)) {
+                      &cx, &cy)) {
       p.bandaInicio2X = cx;
       p.bandaInicio2Y = cy;
     }

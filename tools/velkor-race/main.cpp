@@ -123,8 +123,8 @@ int levelCommand(const Options& o) {
   std::ostringstream out;
   out << "{\"planks\": " << raceLevel.tabuas.size() << ", \"render_planks\": " << raceLevel.tabuasRender.size()
       << ", \"finish\": " << point(raceLevel.chegada.x, raceLevel.chegada.y) << ", \"start\": "
-      << point(raceLevel.inicio.x, raceLevel.inicio.y) << ", \"star_times\": [" << numero(raceLevel.starTimes[0]) << ", "
-      << numero(raceLevel.starTimes[1]) << ", " << numero(raceLevel.starTimes[2]) << "], \"tabuas\": [";
+      << point(raceLevel.inicio.x, raceLevel.inicio.y) << ", \"star_times\": [" << numero(raceLevel.starTimes[0])
+      << ", " << numero(raceLevel.starTimes[1]) << ", " << numero(raceLevel.starTimes[2]) << "], \"tabuas\": [";
   for (std::size_t i = 0; i < raceLevel.tabuas.size(); ++i) {
     const Tabua& t = raceLevel.tabuas[i];
     out << (i ? ", " : "") << "[" << numero(t.x1) << ", " << numero(t.y1) << ", " << numero(t.x2) << ", "
