@@ -14,7 +14,7 @@ namespace {
 
 NivelDeCorrida highestLevel(int* mundo, int* fase) {
   NivelDeCorrida best;
-  std::vector<Tabua> tabuas(kMaxTabuas), render(kMaxTabuas);
+  std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
   for (int world : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}) {
     for (int level = 1; level <= 8; ++level) {
       std::int32_t n = 0, nr = 0;

@@ -20,7 +20,7 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The push along t: A until the speed along the plank reaches P / A, then power-limited; its sign
 // follows the body's side of the plank.
-void push(CorpoMoto& body, float tx, float ty, float side, float power, float acceleration, float dt) {
+void push(BikeBody& body, float tx, float ty, float side, float power, float acceleration, float dt) {
   const float len = std::sqrt(tx * tx + ty * ty);
   const float vt = std::fabs(tx * body.vx + ty * body.vy);
   float k = static_cast<double>(power) > static_cast<double>(acceleration) * vt / len ? acceleration / len
@@ -32,8 +32,8 @@ void push(CorpoMoto& body, float tx, float ty, float side, float power, float ac
 
 }  // namespace
 
-bool wheelPlankContact(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
-                       const NumerosDaMoto& bikeNumbers, float groundContact, int* landings) {
+bool wheelPlankContact(const Tabua& plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
+                       const BikeNumbers& bikeNumbers, float groundContact, int* landings) {
   if (farFromPlank(plank, body)) return false;  // as the exact test below would answer
   const float tx = plank.x2 - plank.x1;
   const float ty = plank.y2 - plank.y1;

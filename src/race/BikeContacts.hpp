@@ -15,7 +15,7 @@ inline float springImpulse(float f, float dt, float mass) { return mass == 1.0f 
 
 /// One damped spring of the given rest length between bodies a and b, applied at once. Inline:
 /// every sub-step applies three.
-inline void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength, float dt) {
+inline void interageMolaAmortecedor(BikeBody& a, BikeBody& b, float restLength, float dt) {
   constexpr float kSpringStiffness = 1600;
   constexpr float kSpringDamping = 40;
   // Read into locals: a and b are always two bodies, and the writes below cannot change what
@@ -41,7 +41,7 @@ inline void interageMolaAmortecedor(CorpoMoto& a, CorpoMoto& b, float restLength
 /// rounding): then it cannot be within 0.1 of the plank and there is no contact.
 inline constexpr float kContactBox = 0.1f + 1e-3f;
 
-inline bool farFromPlank(const Tabua& plank, const CorpoMoto& body) {
+inline bool farFromPlank(const Tabua& plank, const BikeBody& body) {
   constexpr float kBox = kContactBox;
   const float x0 = plank.x1 < plank.x2 ? plank.x1 : plank.x2;
   const float x1 = plank.x1 < plank.x2 ? plank.x2 : plank.x1;
@@ -53,11 +53,11 @@ inline bool farFromPlank(const Tabua& plank, const CorpoMoto& body) {
 /// Body against plank: true when it is in contact (closer than 0.1). A zero-length plank is never
 /// touched; a body exactly on the plank's line gets no contact push. A hard landing (a strong push
 /// while the bike was mostly in the air, by `groundContact`) counts one in `landings`.
-bool wheelPlankContact(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
-                       const NumerosDaMoto& bikeNumbers, float groundContact, int* landings);
+bool wheelPlankContact(const Tabua& plank, BikeBody& body, float dt, bool drive, bool brake, bool reverseDrive,
+                       const BikeNumbers& bikeNumbers, float groundContact, int* landings);
 /// The name the race flow still calls.
-inline bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive,
-                             const NumerosDaMoto& bikeNumbers, float groundContact, int* landings) {
+inline bool contatoTabuaRoda(const Tabua& plank, BikeBody& body, float dt, bool drive, bool brake, bool reverseDrive,
+                             const BikeNumbers& bikeNumbers, float groundContact, int* landings) {
   return wheelPlankContact(plank, body, dt, drive, brake, reverseDrive, bikeNumbers, groundContact, landings);
 }
 

@@ -6,18 +6,20 @@
 
 namespace velkor {
 
-struct NumerosDaMoto {
+struct BikeNumbers {
   float power;
   float acceleration;
   float brake;
   float gravity;
 };
+// The name the race flow still uses.
+using NumerosDaMoto = BikeNumbers;
 
 /// Everything about the bike in use that the frame step obeys.
 struct BikeHandlingValues {
-  NumerosDaMoto bikeNumbers;
+  BikeNumbers bikeNumbers;
   /// Target spin per unit of tilt of the lean control.
-  float sensibilidadeInclinacao;
+  float leanSensitivity;
   bool reversed;
   /// Throttle also drives the front wheel.
   bool allWheelDrive;

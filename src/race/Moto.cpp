@@ -12,7 +12,7 @@ constexpr double kChassisHeightSquared = 0.1024;
 float length(double dx) { return static_cast<float>(std::sqrt(dx * dx + kChassisHeightSquared)); }
 }  // namespace
 
-BikeGeometry geometriaMoto(bool isHogStyle) {
+BikeGeometry bikeGeometry(bool isHogStyle) {
   static const BikeGeometry kNormal{length(0.2), length(0.17), 0.37f};
   static const BikeGeometry kHog{length(0.285), length(0.25), 0.535f};
   return isHogStyle ? kHog : kNormal;

@@ -27,13 +27,13 @@ bool inside(float x, float minX, float maxX, double window) {
   return static_cast<double>(x) > minX - window && static_cast<double>(x) < maxX + window;
 }
 
-float speedOf(const CorpoMoto& c) { return std::sqrt(c.vx * c.vx + c.vy * c.vy); }
+float speedOf(const BikeBody& c) { return std::sqrt(c.vx * c.vx + c.vy * c.vy); }
 
 // True when a segment of the bike or the chassis point meets the plank.
 bool hitsPlank(const Moto& m, const Tabua& t) {
-  const CorpoMoto& c = m.chassi();
-  const CorpoMoto& f = m.rodaDianteira();
-  const CorpoMoto& r = m.rodaTraseira();
+  const BikeBody& c = m.chassi();
+  const BikeBody& f = m.rodaDianteira();
+  const BikeBody& r = m.rodaTraseira();
   if (isCross(c.x, c.y, f.x, f.y, t.x1, t.y1, t.x2, t.y2)) return true;
   if (isCross(c.x, c.y, r.x, r.y, t.x1, t.y1, t.x2, t.y2)) return true;
   // Outside the plank's box widened by the crash distance (and a margin far above rounding) the
@@ -52,7 +52,7 @@ bool hitsPlank(const Moto& m, const Tabua& t) {
 // Pulls the bike's spin about its centre towards tilt × sensitivity.
 void controlLean(RaceWorld& s, const RaceInput& input, float sensitivity, float dt, bool frontOnGround) {
   float mass = 0, cx = 0, cy = 0, cvx = 0, cvy = 0;
-  for (const CorpoMoto& c : s.moto.corpos) {
+  for (const BikeBody& c : s.moto.corpos) {
     mass += c.mass;
     cx += c.mass * c.x;
     cy += c.mass * c.y;
@@ -64,7 +64,7 @@ void controlLean(RaceWorld& s, const RaceInput& input, float sensitivity, float 
   cvx /= mass;
   cvy /= mass;
   float inertia = 0, angularMomentum = 0;
-  for (const CorpoMoto& c : s.moto.corpos) {
+  for (const BikeBody& c : s.moto.corpos) {
     inertia += c.mass * ((c.x - cx) * (c.x - cx) + (c.y - cy) * (c.y - cy));
     angularMomentum += c.mass * (c.x * c.vy - c.y * c.vx);
   }
@@ -72,7 +72,7 @@ void controlLean(RaceWorld& s, const RaceInput& input, float sensitivity, float 
   const float k = dt * kLeanGain * (input.accel[1] * sensitivity - angularMomentum) / inertia;
   if (k < 0 && frontOnGround) return;
   if (!std::isfinite(k)) return;
-  for (CorpoMoto& c : s.moto.corpos) {
+  for (BikeBody& c : s.moto.corpos) {
     c.vx += k * (-(c.y - cy));
     c.vy += k * (c.x - cx);
   }
@@ -106,8 +106,8 @@ std::int32_t updateEngineSound(RaceWorld& s, float dt, bool throttling, bool rea
 }
 
 void countFlips(RaceWorld& s) {
-  const CorpoMoto& f = s.moto.rodaDianteira();
-  const CorpoMoto& r = s.moto.rodaTraseira();
+  const BikeBody& f = s.moto.rodaDianteira();
+  const BikeBody& r = s.moto.rodaTraseira();
   const float a = static_cast<float>(std::atan2(static_cast<double>(f.y - r.y), static_cast<double>(f.x - r.x)));
   float delta = a - s.accumulatedRotation;
   delta = static_cast<float>(delta - kTwoPi * std::round(delta / kTwoPi));
@@ -164,7 +164,7 @@ void RaceStep::applySprings(RaceWorld& s, const BikeGeometry& g, float dt) {
 }
 
 void RaceStep::integrate(RaceWorld& s, float dt) {
-  auto move = [dt](CorpoMoto& c) {
+  auto move = [dt](BikeBody& c) {
     c.x += c.vx * dt;
     c.y += c.vy * dt;
     c.angulo += c.velocidadeAngular * dt;
@@ -187,13 +187,13 @@ bool RaceStep::crash(RaceWorld& s, float speed, double now) {
 
 void RaceStep::collide(RaceWorld& s, const BikeHandlingValues& m, float dt, bool throttle, bool braking,
                        bool* rearOnGround, bool* frontOnGround, int* landings) {
-  CorpoMoto& rear = s.moto.rodaTraseira();
-  CorpoMoto& front = s.moto.rodaDianteira();
-  CorpoMoto& chassi = s.moto.chassi();
+  BikeBody& rear = s.moto.rodaTraseira();
+  BikeBody& front = s.moto.rodaDianteira();
+  BikeBody& chassi = s.moto.chassi();
   const bool reversed = m.reversed;
   const bool allWheelDrive = m.allWheelDrive;
   const bool helmet = m.helmet;
-  const NumerosDaMoto& bikeNumbers = m.bikeNumbers;
+  const BikeNumbers& bikeNumbers = m.bikeNumbers;
   const float xs[3] = {rear.x, front.x, chassi.x};
   const float ys[3] = {rear.y, front.y, chassi.y};
   const std::span<const std::int32_t> planks =
@@ -202,7 +202,7 @@ void RaceStep::collide(RaceWorld& s, const BikeHandlingValues& m, float dt, bool
   // of 0.76 around the plank's x extent; the grid and the contact's own box test stand in for it.
   // Without the grids every plank is examined behind that window, as written.
   const bool window = !useGrids_;
-  auto near = [&](const CorpoMoto& c, std::size_t k) {
+  auto near = [&](const BikeBody& c, std::size_t k) {
     if (window) return inside(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kContactWindow) && !farFromPlank(s.tabuas[k], c);
     return !contact_.box(static_cast<std::int32_t>(k)).outside(c.x, c.y);
   };
@@ -282,7 +282,7 @@ RaceEvents RaceStep::advance(RaceWorld& s, const RaceInput& input, const BikeHan
   bool frontOnGround = false;
   for (int i = 0; i < n; ++i) {
     const float g = bike.bikeNumbers.gravity;
-    for (CorpoMoto& c : s.moto.corpos) c.vy += h * g;
+    for (BikeBody& c : s.moto.corpos) c.vy += h * g;
     if (s.gameState == kGameStatePlaying) applySprings(s, bike.geometry, h);
     rearOnGround = false;
     frontOnGround = false;
@@ -294,12 +294,12 @@ RaceEvents RaceStep::advance(RaceWorld& s, const RaceInput& input, const BikeHan
   if (s.gameState == kGameStatePlaying) testCrash(s, bike, now, ev);
   const float touching = (frontOnGround || rearOnGround) ? 1.0f : 0.0f;
   s.groundContact += dt * (touching - s.groundContact) * kContactRate;
-  if (s.gameState == kGameStatePlaying) controlLean(s, input, bike.sensibilidadeInclinacao, dt, frontOnGround);
+  if (s.gameState == kGameStatePlaying) controlLean(s, input, bike.leanSensitivity, dt, frontOnGround);
   ev.engineSoundState = updateEngineSound(s, dt, throttling, rearOnGround);
   ev.engineSoundUpdated = true;
   countFlips(s);
 
-  const CorpoMoto& chassi = s.moto.chassi();
+  const BikeBody& chassi = s.moto.chassi();
   ev.finished = chassi.x > s.finishX && chassi.y > s.finishY && s.gameState != kGameStateFinished;
   return ev;
 }
@@ -320,7 +320,7 @@ void RaceStep::finishFrame(RaceWorld& s, const BikeHandlingValues& bike, const C
 void RaceStep::computeBounds(RaceWorld& s) {
   s.levelMinX = s.levelMinY = 1e10f;
   s.levelMaxX = s.levelMaxY = -1e10f;
-  const int n = std::clamp(s.numTabuas, 0, kMaxTabuas);
+  const int n = std::clamp(s.numTabuas, 0, kMaxPlanks);
   for (int i = 0; i < n; ++i) {
     const Tabua& t = s.tabuas[static_cast<std::size_t>(i)];
     s.tabuaMinX[static_cast<std::size_t>(i)] = std::min(t.x1, t.x2);

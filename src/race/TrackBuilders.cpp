@@ -41,7 +41,7 @@ void shiftReference(std::int32_t count, const Tabua* planks, Tabua* reference) {
 bool arc(int n, Tabua* planks, const Tabua& reference, float radius, float angle, float verticalScale,
          bool ellipse, int room) {
   if (n < 1) return true;
-  Ponto vertices[kMaxTabuas + 1];
+  Ponto vertices[kMaxPlanks + 1];
   const int written = n < room ? n : room;
   vertices[0] = {reference.x1, reference.y1};
   const float theta0 = angleOf(reference);
@@ -79,12 +79,12 @@ bool fazTabuas(int n, Tabua* planks, const Ponto* points, int room) {
 bool adicionaTabuas(int n, std::int32_t* count, Tabua* planks, const Ponto* points) {
   if (*count <= 0) {
     const bool fits = fazTabuas(n, planks, points);
-    *count = n < kMaxTabuas ? n : kMaxTabuas;
+    *count = n < kMaxPlanks ? n : kMaxPlanks;
     return fits;
   }
   if (n < 1) return true;
-  Ponto vertices[kMaxTabuas + 1];
-  const int room = kMaxTabuas - *count;
+  Ponto vertices[kMaxPlanks + 1];
+  const int room = kMaxPlanks - *count;
   const int written = n < room ? n : room;
   if (written <= 0) return false;
   const Tabua& last = planks[*count - 1];
@@ -101,7 +101,7 @@ bool fazCirculo(int n, Tabua* planks, Tabua reference, float radius, float angle
 
 bool adicionaCirculo(int n, std::int32_t* count, Tabua* planks, Tabua* reference, float radius, float angle) {
   shiftReference(*count, planks, reference);
-  const int room = kMaxTabuas - (*count > 0 ? *count : 0);
+  const int room = kMaxPlanks - (*count > 0 ? *count : 0);
   const bool fits = fazCirculo(n, planks + *count, *reference, radius, angle, room);
   *count += n < room ? n : room;
   return fits;
@@ -111,7 +111,7 @@ bool adicionaElipse(std::int32_t* count, Tabua* planks, Tabua* reference, float 
                     float verticalScale) {
   constexpr int kPlanks = 25;
   shiftReference(*count, planks, reference);
-  const int room = kMaxTabuas - *count;
+  const int room = kMaxPlanks - *count;
   const bool fits = arc(kPlanks, planks + *count, *reference, radius, angle, verticalScale, true, room);
   *count += kPlanks < room ? kPlanks : room;
   return fits;
@@ -129,7 +129,7 @@ bool arredondaSequenciaDeTabuas(int n, std::int32_t* count, Tabua* planks, float
     if (lenA == 0 || lenB == 0) continue;  // a zero-length plank has no direction to round
     const float d = angleOf(b) - angleOf(a);
     if (!(d / maxAngle > 1)) continue;
-    if (*count >= kMaxTabuas) return false;
+    if (*count >= kMaxPlanks) return false;
     const float t = static_cast<float>(radius * std::tan(static_cast<double>(d / 2)));
     const double tanAlpha = std::tan(static_cast<double>(maxAngle));
     const float s = static_cast<float>(t * tanAlpha / (std::sin(static_cast<double>(d)) - tanAlpha * std::cos(static_cast<double>(d))));
@@ -165,7 +165,7 @@ bool picotaTabuas(std::int32_t* count, Tabua* planks) {
     const double phaseD = fase;
     float newPhase;
     if (static_cast<double>(len) > kCutLimit || phaseD + len / kUnitsPerTexture > kMaxPhase) {
-      if (*count >= kMaxTabuas) {
+      if (*count >= kMaxPlanks) {
         fits = false;
         newPhase = static_cast<float>(phaseD + len / kUnitsPerTexture);
       } else {

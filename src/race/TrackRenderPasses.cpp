@@ -159,9 +159,9 @@ void renderTabuasConexas(std::int32_t n, Tabua* run) {
 
 void renderSolo(std::int32_t count, Tabua* planks) {
   // Only leftward or vertical planks can carry ground; gather them once.
-  std::array<std::int32_t, kMaxTabuas> returns;
+  std::array<std::int32_t, kMaxPlanks> returns;
   std::int32_t numReturns = 0;
-  for (std::int32_t j = 0; j < count && numReturns < kMaxTabuas; ++j) {
+  for (std::int32_t j = 0; j < count && numReturns < kMaxPlanks; ++j) {
     if (planks[j].x1 >= planks[j].x2) returns[numReturns++] = j;
   }
   for (std::int32_t i = 0; i < count; ++i) {

@@ -28,7 +28,7 @@ class FrameStepTest : public ::testing::Test, public testing::RaceFixture {
     GameLogic::runPhysics(seconds);
   }
   static bool finite(const Moto& m) {
-    for (const CorpoMoto& c : m.corpos) {
+    for (const BikeBody& c : m.corpos) {
       if (!std::isfinite(c.x + c.y + c.vx + c.vy + c.velocidadeAngular)) return false;
     }
     return true;
@@ -72,7 +72,7 @@ TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
 
 TEST_F(FrameStepTest, ContactStartsStrictlyInsideTheWheelRadius) {
   plank(-1, 0, 1, 0);
-  CorpoMoto wheel{0, 0.1f, 0, -1, 1, 0, 0};
+  BikeBody wheel{0, 0.1f, 0, -1, 1, 0, 0};
   EXPECT_FALSE(handleColisionTabuaRoda(raceState().tabuas[0], wheel, 0.001f, false, false, false));
   wheel.y = 0.0999f;
   EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], wheel, 0.001f, false, false, false));
@@ -83,14 +83,14 @@ TEST_F(FrameStepTest, DegenerateContactsNeverGiveNaN) {
   Tabua point;
   point.x1 = point.x2 = 1;
   point.y1 = point.y2 = 1;
-  CorpoMoto wheel{1, 1, 0.5f, -1, 1, 0, 0};
+  BikeBody wheel{1, 1, 0.5f, -1, 1, 0, 0};
   EXPECT_FALSE(handleColisionTabuaRoda(point, wheel, 0.001f, true, true, true));
   plank(-1, 0, 1, 0);
-  CorpoMoto onLine{0, 0, 0.5f, -1, 1, 0, 0};  // exactly on the plank's line
+  BikeBody onLine{0, 0, 0.5f, -1, 1, 0, 0};  // exactly on the plank's line
   EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], onLine, 0.001f, true, false, false));
   EXPECT_TRUE(std::isfinite(onLine.vx + onLine.vy + onLine.velocidadeAngular));
-  CorpoMoto a{0, 0, 0, 0, 1, 0, 0};
-  CorpoMoto b = a;
+  BikeBody a{0, 0, 0, 0, 1, 0, 0};
+  BikeBody b = a;
   interageMolaAmortecedor(a, b, 0.37f, 0.001f);
   EXPECT_TRUE(std::isfinite(a.vx + b.vx));
 }
@@ -126,7 +126,7 @@ TEST_F(FrameStepTest, BrakeStopsTheBike) {
   standOnFloor();
   RaceState& s = raceState();
   s.gameState = kGameStatePlaying;
-  for (CorpoMoto& c : s.moto.corpos) c.vx = 3;
+  for (BikeBody& c : s.moto.corpos) c.vx = 3;
   s.touching = true;
   s.touchScreenX = 10;
   for (int i = 0; i < 120; ++i) frame(1.0 / 60);

@@ -271,7 +271,7 @@ TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
   settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 1.5f, 1e-4);
   EXPECT_NEAR(s.posicaoCamera.x, s.moto.chassi().x / 3 + (-0.2f + 0.17f) / 3 + 1.17f * 1.5f, 1e-3);  // 4-inch look-ahead
-  for (CorpoMoto& c : s.moto.corpos) c.vx = 6;
+  for (BikeBody& c : s.moto.corpos) c.vx = 6;
   settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 2.0f, 1e-4);
   Utils::setScreenSize(1024, 768);

@@ -13,7 +13,7 @@ namespace {
 
 NivelDeCorrida builtIn(int world, int level) {
   NivelDeCorrida n;
-  std::vector<Tabua> t(kMaxTabuas), r(kMaxTabuas);
+  std::vector<Tabua> t(kMaxPlanks), r(kMaxPlanks);
   std::int32_t nt = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(t.data(), &nt, r.data(), &nr, &fx, &fy, level, world);

@@ -16,7 +16,7 @@ class TrackBuildersTest : public ::testing::Test {
  protected:
   void SetUp() override { tabuaMode = 0; }
   void TearDown() override { tabuaMode = 0; }
-  std::vector<Tabua> list = std::vector<Tabua>(kMaxTabuas + 1);
+  std::vector<Tabua> list = std::vector<Tabua>(kMaxPlanks + 1);
   std::int32_t count = 0;
 };
 
@@ -194,7 +194,7 @@ TEST_F(TrackBuildersTest, CuttingAPlankOfAbsurdLengthEnds) {
   const Ponto points[] = {{0, 0}, {1e30f, 0}, {1, 0}};
   adicionaTabuas(2, &count, list.data(), points);
   EXPECT_FALSE(picotaTabuas(&count, list.data()));
-  EXPECT_EQ(count, kMaxTabuas);
+  EXPECT_EQ(count, kMaxPlanks);
   for (int i = 0; i < count; ++i) {
     EXPECT_GE(list[i].fase, 0.0f) << i;
     EXPECT_LT(list[i].fase, 0.1962890625f) << i;
@@ -204,26 +204,26 @@ TEST_F(TrackBuildersTest, CuttingAPlankOfAbsurdLengthEnds) {
 TEST_F(TrackBuildersTest, NothingIsWrittenPastTheCapacity) {
   Tabua sentinel;
   sentinel.x1 = 1234;
-  list[kMaxTabuas] = sentinel;
-  std::vector<Ponto> points(kMaxTabuas + 1, Ponto{1, 0});
+  list[kMaxPlanks] = sentinel;
+  std::vector<Ponto> points(kMaxPlanks + 1, Ponto{1, 0});
   points[0] = {0, 0};
-  EXPECT_TRUE(adicionaTabuas(kMaxTabuas - 1, &count, list.data(), points.data()));
+  EXPECT_TRUE(adicionaTabuas(kMaxPlanks - 1, &count, list.data(), points.data()));
   EXPECT_FALSE(adicionaTabuas(5, &count, list.data(), points.data()));
-  EXPECT_EQ(count, kMaxTabuas);
+  EXPECT_EQ(count, kMaxPlanks);
   EXPECT_FALSE(picotaTabuas(&count, list.data()));  // every 1-unit plank wants cutting
-  EXPECT_EQ(count, kMaxTabuas);
+  EXPECT_EQ(count, kMaxPlanks);
   Tabua ref;
   ref.x2 = 1;
   EXPECT_FALSE(adicionaCirculo(10, &count, list.data(), &ref, 1, 1));
   EXPECT_FALSE(adicionaElipse(&count, list.data(), &ref, 1, 1, 1));
-  EXPECT_EQ(count, kMaxTabuas);
+  EXPECT_EQ(count, kMaxPlanks);
 
   // A sharp joint at the end of a full list is left unrounded.
-  list[kMaxTabuas - 2] = {-1, 0, 0, 0};
-  list[kMaxTabuas - 1] = {0, 0, 0, 1};
+  list[kMaxPlanks - 2] = {-1, 0, 0, 0};
+  list[kMaxPlanks - 1] = {0, 0, 0, 1};
   EXPECT_FALSE(arredondaSequenciaDeTabuas(2, &count, list.data(), 0.5f, 0.1f));
-  EXPECT_EQ(count, kMaxTabuas);
-  EXPECT_EQ(list[kMaxTabuas].x1, 1234);
+  EXPECT_EQ(count, kMaxPlanks);
+  EXPECT_EQ(list[kMaxPlanks].x1, 1234);
 }
 
 TEST(TrackGeometryTest, CrossingCountsTouchAndCollinear) {

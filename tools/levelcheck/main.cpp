@@ -111,8 +111,8 @@ Options parse(int argc, char** argv) {
 
 // The drawing copy of a built-in level, for its capacity.
 int renderCount(const std::vector<Tabua>& planks) {
-  std::vector<Tabua> render(kMaxTabuas);
-  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(planks.size(), kMaxTabuas));
+  std::vector<Tabua> render(kMaxPlanks);
+  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(planks.size(), kMaxPlanks));
   std::copy_n(planks.begin(), n, render.begin());
   picotaTabuas(&n, render.data());
   return n;

@@ -36,8 +36,8 @@ bool fromFile(const std::string& path, NivelDeCorrida* raceLevel, std::string* e
 
 // Worlds 11 and 12 draw a cut copy of the pack's planks, every piece free-standing.
 void prepareDrawingCopy(NivelDeCorrida* raceLevel) {
-  std::vector<Tabua> render(kMaxTabuas);
-  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(raceLevel->tabuas.size(), kMaxTabuas));
+  std::vector<Tabua> render(kMaxPlanks);
+  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(raceLevel->tabuas.size(), kMaxPlanks));
   std::copy_n(raceLevel->tabuas.begin(), n, render.begin());
   for (std::int32_t i = 0; i < n; ++i) render[static_cast<std::size_t>(i)].mode = 1;
   picotaTabuas(&n, render.data());

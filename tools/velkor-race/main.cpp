@@ -179,7 +179,7 @@ int runCommand(const Options& o) {
       << ", \"state\": " << s.gameState << ", \"race_time\": " << numero(s.raceTime) << ", \"stars\": " << stars
       << ", \"moto\": [";
   for (int i = 0; i < 3; ++i) {
-    const CorpoMoto& c = s.moto.corpos[i];
+    const BikeBody& c = s.moto.corpos[i];
     out << (i ? ", " : "") << "[" << numero(c.x) << ", " << numero(c.y) << ", " << numero(c.vx) << ", "
         << numero(c.vy) << ", " << numero(c.mass) << ", " << numero(c.angulo) << ", "
         << numero(c.velocidadeAngular) << "]";
