@@ -142,11 +142,12 @@ TEST_F(RaceEngineTest, FrameVectorSize) {
 
 TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
   plank(2, 1, 10, 1);
-  auto headless = [](float tempo, int bike) {
-    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, tempo, bike));
+  auto opponentRace = [](float time, int bike) {
+    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, time, bike));
   };
   auto noData = std::make_shared<Corrida>(Jogador{"none", ""});
-  GameLogic::setCorridasAdversarios({noData, headless(-5, 0), headless(100, 14), headless(0, 0), headless(30, 0)});
+  GameLogic::setCorridasAdversarios(
+      {noData, opponentRace(-5, 0), opponentRace(100, 14), opponentRace(0, 0), opponentRace(30, 0)});
   GameLogic::sortCorridasAdversariosByTempo();
   const RaceState& s = raceState();
   ASSERT_EQ(s.corridasAdversarios.size(), 5u);
@@ -166,10 +167,10 @@ TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
 TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
   plank(0, 0, 10, 0);
   raceState().bikeInfoFactory = std::make_shared<BikeInfoFactory>();
-  auto headless = [](int bike) {
+  auto opponentRace = [](int bike) {
     return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, 10.0f, bike));
   };
-  GameLogic::setCorridasAdversarios({headless(-1), headless(74), headless(1000), headless(16)});
+  GameLogic::setCorridasAdversarios({opponentRace(-1), opponentRace(74), opponentRace(1000), opponentRace(16)});
   const RaceState& s = raceState();
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.motosAdversarios[i]->rodaTraseira().x, 0.5f - 0.2f) << i;
   EXPECT_FLOAT_EQ(s.motosAdversarios[3]->rodaTraseira().x, 0.5f - 0.285f);
