@@ -25,7 +25,7 @@
 #include "race/levels/StarTimes.hpp"
 
 using namespace velkor;
-using racetool::numero;
+using racetool::jsonNumber;
 
 namespace {
 
@@ -114,7 +114,7 @@ Options parseOptions(const std::string& command, int argc, char** argv) {
   return o;
 }
 
-std::string point(float x, float y) { return "[" + numero(x) + ", " + numero(y) + "]"; }
+std::string point(float x, float y) { return "[" + jsonNumber(x) + ", " + jsonNumber(y) + "]"; }
 
 int levelCommand(const Options& o) {
   NivelDeCorrida raceLevel;
@@ -123,12 +123,12 @@ int levelCommand(const Options& o) {
   std::ostringstream out;
   out << "{\"planks\": " << raceLevel.tabuas.size() << ", \"render_planks\": " << raceLevel.tabuasRender.size()
       << ", \"finish\": " << point(raceLevel.chegada.x, raceLevel.chegada.y) << ", \"start\": "
-      << point(raceLevel.inicio.x, raceLevel.inicio.y) << ", \"star_times\": [" << numero(raceLevel.starTimes[0])
-      << ", " << numero(raceLevel.starTimes[1]) << ", " << numero(raceLevel.starTimes[2]) << "], \"tabuas\": [";
+      << point(raceLevel.inicio.x, raceLevel.inicio.y) << ", \"star_times\": [" << jsonNumber(raceLevel.starTimes[0])
+      << ", " << jsonNumber(raceLevel.starTimes[1]) << ", " << jsonNumber(raceLevel.starTimes[2]) << "], \"tabuas\": [";
   for (std::size_t i = 0; i < raceLevel.tabuas.size(); ++i) {
     const Tabua& t = raceLevel.tabuas[i];
-    out << (i ? ", " : "") << "[" << numero(t.x1) << ", " << numero(t.y1) << ", " << numero(t.x2) << ", "
-        << numero(t.y2) << ", " << t.mode << "]";
+    out << (i ? ", " : "") << "[" << jsonNumber(t.x1) << ", " << jsonNumber(t.y1) << ", " << jsonNumber(t.x2) << ", "
+        << jsonNumber(t.y2) << ", " << t.mode << "]";
   }
   out << "]}\n";
   std::cout << out.str();
@@ -161,9 +161,10 @@ int runCommand(const Options& o) {
     if (frameWriter) frameWriter->frame(frames);
     if (o.trace) {
       const Moto& m = s.moto;
-      trace << (frames ? ", " : "") << "[" << frames << ", " << s.gameState << ", " << numero(m.chassi().x) << ", "
-            << numero(m.chassi().y) << ", " << numero(m.rodaTraseira().x) << ", " << numero(m.rodaTraseira().y)
-            << ", " << numero(m.rodaDianteira().x) << ", " << numero(m.rodaDianteira().y) << "]";
+      trace << (frames ? ", " : "") << "[" << frames << ", " << s.gameState << ", " << jsonNumber(m.chassi().x)
+            << ", " << jsonNumber(m.chassi().y) << ", " << jsonNumber(m.rodaTraseira().x) << ", "
+            << jsonNumber(m.rodaTraseira().y) << ", " << jsonNumber(m.rodaDianteira().x) << ", "
+            << jsonNumber(m.rodaDianteira().y) << "]";
     }
     ++frames;
     if (result != HeadlessRace::Resultado::Running) break;
@@ -176,13 +177,13 @@ int runCommand(const Options& o) {
                            : 0;
   std::ostringstream out;
   out << "{\"result\": \"" << kNames[static_cast<int>(result)] << "\", \"frames\": " << frames
-      << ", \"state\": " << s.gameState << ", \"race_time\": " << numero(s.raceTime) << ", \"stars\": " << stars
+      << ", \"state\": " << s.gameState << ", \"race_time\": " << jsonNumber(s.raceTime) << ", \"stars\": " << stars
       << ", \"moto\": [";
   for (int i = 0; i < 3; ++i) {
     const BikeBody& c = s.moto.corpos[i];
-    out << (i ? ", " : "") << "[" << numero(c.x) << ", " << numero(c.y) << ", " << numero(c.vx) << ", "
-        << numero(c.vy) << ", " << numero(c.mass) << ", " << numero(c.angulo) << ", "
-        << numero(c.velocidadeAngular) << "]";
+    out << (i ? ", " : "") << "[" << jsonNumber(c.x) << ", " << jsonNumber(c.y) << ", " << jsonNumber(c.vx) << ", "
+        << jsonNumber(c.vy) << ", " << jsonNumber(c.mass) << ", " << jsonNumber(c.angulo) << ", "
+        << jsonNumber(c.velocidadeAngular) << "]";
   }
   out << "], \"front_flips\": " << s.frontFlips << ", \"back_flips\": " << s.backFlips;
   if (o.trace) out << ", \"trace\": [" << trace.str() << "]";
