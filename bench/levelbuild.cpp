@@ -12,8 +12,8 @@ namespace velkor {
 namespace {
 
 struct Lists {
-  std::vector<Tabua> planks = std::vector<Tabua>(kMaxTabuas);
-  std::vector<Tabua> render = std::vector<Tabua>(kMaxTabuas);
+  std::vector<Tabua> planks = std::vector<Tabua>(kMaxPlanks);
+  std::vector<Tabua> render = std::vector<Tabua>(kMaxPlanks);
   std::int32_t count = 0;
   std::int32_t renderCount = 0;
   float finishX = 0;

@@ -12,49 +12,49 @@
 namespace velkor {
 namespace {
 
-NivelDeCorrida maiorNivel(int* mundo, int* fase) {
-  NivelDeCorrida melhor;
-  std::vector<Tabua> tabuas(kMaxTabuas), render(kMaxTabuas);
+NivelDeCorrida highestLevel(int* mundo, int* fase) {
+  NivelDeCorrida best;
+  std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
   for (int world : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}) {
     for (int level = 1; level <= 8; ++level) {
       std::int32_t n = 0, nr = 0;
       float fx = 0, fy = 0;
       iniciaTabuasDaFase(tabuas.data(), &n, render.data(), &nr, &fx, &fy, level, world);
-      if (static_cast<std::size_t>(n) <= melhor.tabuas.size()) continue;
-      melhor.tabuas.assign(tabuas.begin(), tabuas.begin() + n);
-      melhor.tabuasRender.assign(render.begin(), render.begin() + nr);
-      melhor.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
-      melhor.chegada = {fx, fy};
+      if (static_cast<std::size_t>(n) <= best.tabuas.size()) continue;
+      best.tabuas.assign(tabuas.begin(), tabuas.begin() + n);
+      best.tabuasRender.assign(render.begin(), render.begin() + nr);
+      best.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
+      best.chegada = {fx, fy};
       *mundo = world;
       *fase = level;
     }
   }
-  return melhor;
+  return best;
 }
 
 void BM_RacePhysicsThrottle(benchmark::State& state) {
   int world = 1, level = 1;
-  const NivelDeCorrida nivel = maiorNivel(&world, &level);
-  const std::vector<EntradaRoteiro> acelera{{0, EntradaRoteiro::Tipo::Touch, 500, 100, 0}};
+  const NivelDeCorrida raceLevel = highestLevel(&world, &level);
+  const std::vector<EntradaRoteiro> throttleScript{{0, EntradaRoteiro::Tipo::Touch, 500, 100, 0}};
   constexpr double kDt = 1.0 / 60;
-  HeadlessRace corrida;
-  corrida.inicia(nivel, world, level, 0, 568, 320);
+  HeadlessRace headless;
+  headless.inicia(raceLevel, world, level, 0, 568, 320);
   std::int64_t frame = 0;
   std::int64_t total = 0;
-  int reinicios = 0;
+  int restarts = 0;
   for (auto _ : state) {
-    if (corrida.passo(frame++, kDt, acelera) != HeadlessRace::Resultado::Running || frame > 7200) {
+    if (headless.passo(frame++, kDt, throttleScript) != HeadlessRace::Resultado::Running || frame > 7200) {
       state.PauseTiming();
-      corrida.inicia(nivel, world, level, 0, 568, 320);
+      headless.inicia(raceLevel, world, level, 0, 568, 320);
       frame = 0;
-      ++reinicios;
+      ++restarts;
       state.ResumeTiming();
     }
     ++total;
   }
   state.counters["race_s_per_cpu_s"] = benchmark::Counter(static_cast<double>(total) * kDt, benchmark::Counter::kIsRate);
   state.SetLabel("world " + std::to_string(world) + " level " + std::to_string(level) + ", " +
-                 std::to_string(nivel.tabuas.size()) + " planks, " + std::to_string(reinicios) + " restarts");
+                 std::to_string(raceLevel.tabuas.size()) + " planks, " + std::to_string(restarts) + " restarts");
 }
 BENCHMARK(BM_RacePhysicsThrottle);
 

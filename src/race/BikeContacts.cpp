@@ -10,31 +10,31 @@ namespace velkor {
 
 namespace {
 
-constexpr double kRaioRoda = 0.1;
-constexpr float kRaioRodaF = 0.1f;
-constexpr float kRigidezContato = 4900;
-constexpr float kAmortecimentoContato = 112;
-constexpr float kForcaPouso = 300;
-constexpr float kContatoPouso = 0.5f;
-constexpr double kGrausPorRadiano = 57.29577951308232;
+constexpr double kWheelRadius = 0.1;
+constexpr float kWheelRadiusF = 0.1f;
+constexpr float kContactStiffness = 4900;
+constexpr float kContactDamping = 112;
+constexpr float kLandingForce = 300;
+constexpr float kLandingContact = 0.5f;
+constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The push along t: A until the speed along the plank reaches P / A, then power-limited; its sign
 // follows the body's side of the plank.
-void empurra(CorpoMoto& body, float tx, float ty, float lado, float potencia, float aceleracao, float dt) {
+void push(BikeBody& body, float tx, float ty, float side, float power, float acceleration, float dt) {
   const float len = std::sqrt(tx * tx + ty * ty);
   const float vt = std::fabs(tx * body.vx + ty * body.vy);
-  float k = static_cast<double>(potencia) > static_cast<double>(aceleracao) * vt / len ? aceleracao / len
-                                                                                        : potencia / vt;
-  if (lado < 0) k = -k;
+  float k = static_cast<double>(power) > static_cast<double>(acceleration) * vt / len ? acceleration / len
+                                                                                        : power / vt;
+  if (side < 0) k = -k;
   body.vx += tx * k * dt;
   body.vy += ty * k * dt;
 }
 
 }  // namespace
 
-bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
-                      const NumerosDaMoto& numeros, float groundContact, int* landings) {
-  if (longeDaTabua(plank, body)) return false;  // as the exact test below would answer
+bool wheelPlankContact(const Tabua& plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
+                       const BikeNumbers& bikeNumbers, float groundContact, int* landings) {
+  if (farFromPlank(plank, body)) return false;  // as the exact test below would answer
   const float tx = plank.x2 - plank.x1;
   const float ty = plank.y2 - plank.y1;
   const float lenT = std::sqrt(tx * tx + ty * ty);
@@ -43,40 +43,40 @@ bool contatoTabuaRoda(const Tabua& plank, CorpoMoto& body, float dt, bool drive,
   const float dx = c.x - body.x;
   const float dy = c.y - body.y;
   const float dist = std::sqrt(dx * dx + dy * dy);
-  if (static_cast<double>(dist) >= kRaioRoda) return false;
+  if (static_cast<double>(dist) >= kWheelRadius) return false;
 
   if (dist > 0) {
     const float ux = dx / dist;
     const float uy = dy / dist;
     const float vd = body.vx * ux + body.vy * uy;
-    const float fx = -kRigidezContato * (dist - kRaioRodaF) * ux + kAmortecimentoContato * vd * ux;
-    const float fy = -kRigidezContato * (dist - kRaioRodaF) * uy + kAmortecimentoContato * vd * uy;
-    if (groundContact < kContatoPouso && std::sqrt(fx * fx + fy * fy) > kForcaPouso && landings) ++*landings;
+    const float fx = -kContactStiffness * (dist - kWheelRadiusF) * ux + kContactDamping * vd * ux;
+    const float fy = -kContactStiffness * (dist - kWheelRadiusF) * uy + kContactDamping * vd * uy;
+    if (groundContact < kLandingContact && std::sqrt(fx * fx + fy * fy) > kLandingForce && landings) ++*landings;
     const float nx = (plank.y1 - plank.y2) / lenT;
     const float ny = (plank.x2 - plank.x1) / lenT;
     const float fn = fx * nx + fy * ny;
-    const float k = -dt / body.massa;
+    const float k = -dt / body.mass;
     body.vx += nx * fn * k;
     body.vy += ny * fn * k;
   }
 
-  const float p = numeros.power;
-  const float a = numeros.acceleration;
-  const float kFreio = numeros.brake;
-  const float lado = tx * (body.y - plank.y2) - ty * (body.x - plank.x2);
-  if (drive) empurra(body, tx, ty, lado, p, a, dt);
+  const float p = bikeNumbers.power;
+  const float a = bikeNumbers.acceleration;
+  const float brakeForce = bikeNumbers.brake;
+  const float side = tx * (body.y - plank.y2) - ty * (body.x - plank.x2);
+  if (drive) push(body, tx, ty, side, p, a, dt);
   if (brakeOn) {
-    const float sentido = tx * body.vx + ty * body.vy > 0 ? -1.0f : 1.0f;
-    body.vx += tx * (kFreio / lenT) * dt * sentido;
-    body.vy += ty * (kFreio / lenT) * dt * sentido;
+    const float direction = tx * body.vx + ty * body.vy > 0 ? -1.0f : 1.0f;
+    body.vx += tx * (brakeForce / lenT) * dt * direction;
+    body.vy += ty * (brakeForce / lenT) * dt * direction;
   }
-  if (reverseDrive) empurra(body, -tx, -ty, lado, p, a, dt);
+  if (reverseDrive) push(body, -tx, -ty, side, p, a, dt);
 
   const float rx = body.x - c.x;
   const float ry = body.y - c.y;
   const float r2 = rx * rx + ry * ry;
   if (r2 > 0) {
-    body.velocidadeAngular = static_cast<float>((rx * body.vy - ry * body.vx) / r2 * kGrausPorRadiano);
+    body.velocidadeAngular = static_cast<float>((rx * body.vy - ry * body.vx) / r2 * kDegreesPerRadian);
   }
   return true;
 }

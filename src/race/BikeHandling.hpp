@@ -6,26 +6,28 @@
 
 namespace velkor {
 
-struct NumerosDaMoto {
+struct BikeNumbers {
   float power;
   float acceleration;
   float brake;
   float gravity;
 };
+// The name the race flow still uses.
+using NumerosDaMoto = BikeNumbers;
 
 /// Everything about the bike in use that the frame step obeys.
 struct BikeHandlingValues {
-  NumerosDaMoto numeros;
+  BikeNumbers bikeNumbers;
   /// Target spin per unit of tilt of the lean control.
-  float sensibilidadeInclinacao;
-  bool reverso;
+  float leanSensitivity;
+  bool reversed;
   /// Throttle also drives the front wheel.
-  bool tracaoTotal;
+  bool allWheelDrive;
   /// The chassis (the rider's helmet) touches the track like a wheel.
-  bool capacete;
+  bool helmet;
   /// Touching the track with the rider does not crash.
-  bool naoExplode;
-  GeometriaMoto geometria;
+  bool crashProof;
+  BikeGeometry geometry;
 };
 
 }  // namespace velkor

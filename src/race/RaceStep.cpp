@@ -11,85 +11,85 @@ namespace velkor {
 
 namespace {
 
-constexpr float kPrimeiroQuadro = 1.0f / 60;
-constexpr double kQuadroMaximo = 0.05;
-constexpr double kSubPassoMaximo = 0.003;
-constexpr double kJanelaContato = 0.76;
-constexpr double kJanelaQueda = 0.38;
-constexpr double kDistanciaQueda = 0.05;
-constexpr float kGiroAcelerando = -2000;
-constexpr float kTaxaContato = 3;
-constexpr float kGanhoInclinacao = 15;
-constexpr float kInicioCheckWheelie = 0.1f;
-constexpr double kDoisPi = 2 * std::numbers::pi;
+constexpr float kFirstFrame = 1.0f / 60;
+constexpr double kMaxFrame = 0.05;
+constexpr double kMaxSubStep = 0.003;
+constexpr double kContactWindow = 0.76;
+constexpr double kCrashWindow = 0.38;
+constexpr double kCrashDistance = 0.05;
+constexpr float kThrottleSpin = -2000;
+constexpr float kContactRate = 3;
+constexpr float kLeanGain = 15;
+constexpr float kWheelieCheckStart = 0.1f;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
-bool dentro(float x, float minX, float maxX, double janela) {
-  return static_cast<double>(x) > minX - janela && static_cast<double>(x) < maxX + janela;
+bool inside(float x, float minX, float maxX, double window) {
+  return static_cast<double>(x) > minX - window && static_cast<double>(x) < maxX + window;
 }
 
-float velocidade(const CorpoMoto& c) { return std::sqrt(c.vx * c.vx + c.vy * c.vy); }
+float speedOf(const BikeBody& c) { return std::sqrt(c.vx * c.vx + c.vy * c.vy); }
 
 // True when a segment of the bike or the chassis point meets the plank.
-bool bateu(const Moto& m, const Tabua& t) {
-  const CorpoMoto& c = m.chassi();
-  const CorpoMoto& f = m.rodaDianteira();
-  const CorpoMoto& r = m.rodaTraseira();
+bool hitsPlank(const Moto& m, const Tabua& t) {
+  const BikeBody& c = m.chassi();
+  const BikeBody& f = m.rodaDianteira();
+  const BikeBody& r = m.rodaTraseira();
   if (isCross(c.x, c.y, f.x, f.y, t.x1, t.y1, t.x2, t.y2)) return true;
   if (isCross(c.x, c.y, r.x, r.y, t.x1, t.y1, t.x2, t.y2)) return true;
   // Outside the plank's box widened by the crash distance (and a margin far above rounding) the
   // chassis cannot be that close: skip the projection.
-  constexpr float kCaixa = static_cast<float>(kDistanciaQueda) + 1e-3f;
-  if (c.x < std::min(t.x1, t.x2) - kCaixa || c.x > std::max(t.x1, t.x2) + kCaixa ||
-      c.y < std::min(t.y1, t.y2) - kCaixa || c.y > std::max(t.y1, t.y2) + kCaixa) {
+  constexpr float kBox = static_cast<float>(kCrashDistance) + 1e-3f;
+  if (c.x < std::min(t.x1, t.x2) - kBox || c.x > std::max(t.x1, t.x2) + kBox ||
+      c.y < std::min(t.y1, t.y2) - kBox || c.y > std::max(t.y1, t.y2) + kBox) {
     return false;
   }
   const Ponto p = projecaoPontoTabua(t, c.x, c.y);
   const float dx = c.x - p.x;
   const float dy = c.y - p.y;
-  return static_cast<double>(std::sqrt(dx * dx + dy * dy)) < kDistanciaQueda;
+  return static_cast<double>(std::sqrt(dx * dx + dy * dy)) < kCrashDistance;
 }
 
 // Pulls the bike's spin about its centre towards tilt × sensitivity.
-void controlaInclinacao(RaceWorld& s, const RaceInput& input, float sensibilidade, float dt, bool frenteNoChao) {
-  float massa = 0, cx = 0, cy = 0, cvx = 0, cvy = 0;
-  for (const CorpoMoto& c : s.moto.corpos) {
-    massa += c.massa;
-    cx += c.massa * c.x;
-    cy += c.massa * c.y;
-    cvx += c.massa * c.vx;
-    cvy += c.massa * c.vy;
+void controlLean(RaceWorld& s, const RaceInput& input, float sensitivity, float dt, bool frontOnGround) {
+  float mass = 0, cx = 0, cy = 0, cvx = 0, cvy = 0;
+  for (const BikeBody& c : s.moto.corpos) {
+    mass += c.mass;
+    cx += c.mass * c.x;
+    cy += c.mass * c.y;
+    cvx += c.mass * c.vx;
+    cvy += c.mass * c.vy;
   }
-  cx /= massa;
-  cy /= massa;
-  cvx /= massa;
-  cvy /= massa;
-  float inercia = 0, momento = 0;
-  for (const CorpoMoto& c : s.moto.corpos) {
-    inercia += c.massa * ((c.x - cx) * (c.x - cx) + (c.y - cy) * (c.y - cy));
-    momento += c.massa * (c.x * c.vy - c.y * c.vx);
+  cx /= mass;
+  cy /= mass;
+  cvx /= mass;
+  cvy /= mass;
+  float inertia = 0, angularMomentum = 0;
+  for (const BikeBody& c : s.moto.corpos) {
+    inertia += c.mass * ((c.x - cx) * (c.x - cx) + (c.y - cy) * (c.y - cy));
+    angularMomentum += c.mass * (c.x * c.vy - c.y * c.vx);
   }
-  momento -= massa * (cx * cvy - cy * cvx);
-  const float k = dt * kGanhoInclinacao * (input.accel[1] * sensibilidade - momento) / inercia;
-  if (k < 0 && frenteNoChao) return;
+  angularMomentum -= mass * (cx * cvy - cy * cvx);
+  const float k = dt * kLeanGain * (input.accel[1] * sensitivity - angularMomentum) / inertia;
+  if (k < 0 && frontOnGround) return;
   if (!std::isfinite(k)) return;
-  for (CorpoMoto& c : s.moto.corpos) {
+  for (BikeBody& c : s.moto.corpos) {
     c.vx += k * (-(c.y - cy));
     c.vy += k * (c.x - cx);
   }
 }
 
-std::int32_t atualizaSomDoMotor(RaceWorld& s, float dt, bool acelerando, bool traseiraNoChao) {
+std::int32_t updateEngineSound(RaceWorld& s, float dt, bool throttling, bool rearOnGround) {
   s.engineSoundTimer1 += dt;
   s.engineSoundTimer2 += dt;
-  if (!acelerando || s.isWatching) {
+  if (!throttling || s.isWatching) {
     s.engineSoundState = 0;
     return 0;
   }
-  const float v = velocidade(s.moto.rodaTraseira());
+  const float v = speedOf(s.moto.rodaTraseira());
   int& e = s.engineSoundState;
   if (e == 0) e = 1;
   if (e == 1) {
-    if ((v > 4.5f || !traseiraNoChao) && s.engineSoundTimer1 > 0.05f) {
+    if ((v > 4.5f || !rearOnGround) && s.engineSoundTimer1 > 0.05f) {
       e = 3;
       s.engineSoundTimer1 = 0;
     }
@@ -98,26 +98,26 @@ std::int32_t atualizaSomDoMotor(RaceWorld& s, float dt, bool acelerando, bool tr
   } else if (e == 4) {
     if (s.engineSoundTimer2 > 0.95f) e = 1;
   }
-  if (e == 2 && traseiraNoChao && v < 2.8f && s.engineSoundTimer2 > 0.05f) {
+  if (e == 2 && rearOnGround && v < 2.8f && s.engineSoundTimer2 > 0.05f) {
     e = 4;
     s.engineSoundTimer2 = 0;
   }
   return e;
 }
 
-void contaGiros(RaceWorld& s) {
-  const CorpoMoto& f = s.moto.rodaDianteira();
-  const CorpoMoto& r = s.moto.rodaTraseira();
+void countFlips(RaceWorld& s) {
+  const BikeBody& f = s.moto.rodaDianteira();
+  const BikeBody& r = s.moto.rodaTraseira();
   const float a = static_cast<float>(std::atan2(static_cast<double>(f.y - r.y), static_cast<double>(f.x - r.x)));
   float delta = a - s.accumulatedRotation;
-  delta = static_cast<float>(delta - kDoisPi * std::round(delta / kDoisPi));
+  delta = static_cast<float>(delta - kTwoPi * std::round(delta / kTwoPi));
   s.accumulatedRotation += delta;
-  if (s.accumulatedRotation > kDoisPi) {
+  if (s.accumulatedRotation > kTwoPi) {
     ++s.backFlips;
-    s.accumulatedRotation = static_cast<float>(s.accumulatedRotation - kDoisPi);
-  } else if (s.accumulatedRotation < -kDoisPi) {
+    s.accumulatedRotation = static_cast<float>(s.accumulatedRotation - kTwoPi);
+  } else if (s.accumulatedRotation < -kTwoPi) {
     ++s.frontFlips;
-    s.accumulatedRotation = static_cast<float>(s.accumulatedRotation + kDoisPi);
+    s.accumulatedRotation = static_cast<float>(s.accumulatedRotation + kTwoPi);
   }
 }
 
@@ -125,46 +125,46 @@ void contaGiros(RaceWorld& s) {
 
 // A contact needs the body within the wheel radius of the plank, so the contact grid widens each
 // plank's box by that radius; the crash test keeps its x window.
-RaceStep::RaceStep() : contato_(0.1f, 0.1f, 0.5f), queda_(static_cast<float>(kJanelaQueda), INFINITY, 1.0f) {
-  contato_.setMargemDasCaixas(kCaixaDeContato);
+RaceStep::RaceStep() : contact_(0.1f, 0.1f, 0.5f), fall_(static_cast<float>(kCrashWindow), INFINITY, 1.0f) {
+  contact_.setBoxMargin(kContactBox);
 }
 
 // The planks near the points, or every plank in list order (what the grids must answer the
 // same as) when the grids are switched off.
-std::span<const std::int32_t> RaceStep::lista(const TabuaIndex& grade, TabuaIndex::Consulta& consulta, const float* xs,
-                                              const float* ys, int n, std::int32_t numTabuas) {
-  if (usaGrades_) return grade.perto(xs, ys, n, consulta);
-  candidatos_.clear();
-  for (std::int32_t i = 0; i < numTabuas; ++i) candidatos_.push_back(i);
-  return candidatos_;
+std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
+                                             const float* ys, int n, std::int32_t numTabuas) {
+  if (useGrids_) return grid.near(xs, ys, n, query);
+  candidates_.clear();
+  for (std::int32_t i = 0; i < numTabuas; ++i) candidates_.push_back(i);
+  return candidates_;
 }
 
-void RaceStep::confereTudo(const RaceWorld& s) {
-  if (!contato_.atualCompleto(s.tabuas.data(), s.numTabuas)) contato_.constroi(s.tabuas.data(), s.numTabuas);
-  if (!queda_.atualCompleto(s.tabuas.data(), s.numTabuas)) queda_.constroi(s.tabuas.data(), s.numTabuas);
+void RaceStep::checkEveryPlank(const RaceWorld& s) {
+  if (!contact_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
+  if (!fall_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
-void RaceStep::confere(const RaceWorld& s) {
-  if (!contato_.atual(s.tabuas.data(), s.numTabuas)) contato_.constroi(s.tabuas.data(), s.numTabuas);
-  if (!queda_.atual(s.tabuas.data(), s.numTabuas)) queda_.constroi(s.tabuas.data(), s.numTabuas);
+void RaceStep::checkPlanks(const RaceWorld& s) {
+  if (!contact_.isCurrent(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
+  if (!fall_.isCurrent(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
-void RaceStep::reconstroi(const RaceWorld& s) {
-  contato_.constroi(s.tabuas.data(), s.numTabuas);
-  queda_.constroi(s.tabuas.data(), s.numTabuas);
+void RaceStep::rebuildGrids(const RaceWorld& s) {
+  contact_.build(s.tabuas.data(), s.numTabuas);
+  fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
-int RaceStep::numeroDeSubPassos(float dt) { return static_cast<int>(dt / kSubPassoMaximo + 1); }
+int RaceStep::subStepCount(float dt) { return static_cast<int>(dt / kMaxSubStep + 1); }
 
-void RaceStep::aplicaMolas(RaceWorld& s, const GeometriaMoto& g, float dt) {
+void RaceStep::applySprings(RaceWorld& s, const BikeGeometry& g, float dt) {
   Moto& m = s.moto;
-  interageMolaAmortecedor(m.chassi(), m.rodaTraseira(), g.chassiTraseira, dt);
-  interageMolaAmortecedor(m.chassi(), m.rodaDianteira(), g.chassiDianteira, dt);
-  interageMolaAmortecedor(m.rodaTraseira(), m.rodaDianteira(), g.traseiraDianteira, dt);
+  interageMolaAmortecedor(m.chassi(), m.rodaTraseira(), g.chassisToRear, dt);
+  interageMolaAmortecedor(m.chassi(), m.rodaDianteira(), g.chassisToFront, dt);
+  interageMolaAmortecedor(m.rodaTraseira(), m.rodaDianteira(), g.rearToFront, dt);
 }
 
-void RaceStep::integra(RaceWorld& s, float dt) {
-  auto move = [dt](CorpoMoto& c) {
+void RaceStep::integrate(RaceWorld& s, float dt) {
+  auto move = [dt](BikeBody& c) {
     c.x += c.vx * dt;
     c.y += c.vy * dt;
     c.angulo += c.velocidadeAngular * dt;
@@ -176,7 +176,7 @@ void RaceStep::integra(RaceWorld& s, float dt) {
   }
 }
 
-bool RaceStep::falha(RaceWorld& s, float speed, double now) {
+bool RaceStep::crash(RaceWorld& s, float speed, double now) {
   if (s.isWatching) return false;
   if (s.gameState != kGameStateFailed) s.gameState = kGameStateFailed;
   s.crashed = true;
@@ -185,55 +185,56 @@ bool RaceStep::falha(RaceWorld& s, float speed, double now) {
   return true;
 }
 
-void RaceStep::colisoes(RaceWorld& s, const BikeHandlingValues& m, float dt, bool acel, bool freando,
-                        bool* isRodaTNoChao, bool* isRodaFNoChao, int* pousos) {
-  CorpoMoto& traseira = s.moto.rodaTraseira();
-  CorpoMoto& dianteira = s.moto.rodaDianteira();
-  CorpoMoto& chassi = s.moto.chassi();
-  const bool reverso = m.reverso;
-  const bool tracaoTotal = m.tracaoTotal;
-  const bool capacete = m.capacete;
-  const NumerosDaMoto& numeros = m.numeros;
-  const float xs[3] = {traseira.x, dianteira.x, chassi.x};
-  const float ys[3] = {traseira.y, dianteira.y, chassi.y};
+void RaceStep::collide(RaceWorld& s, const BikeHandlingValues& m, float dt, bool throttle, bool braking,
+                       bool* rearOnGround, bool* frontOnGround, int* landings) {
+  BikeBody& rear = s.moto.rodaTraseira();
+  BikeBody& front = s.moto.rodaDianteira();
+  BikeBody& chassi = s.moto.chassi();
+  const bool reversed = m.reversed;
+  const bool allWheelDrive = m.allWheelDrive;
+  const bool helmet = m.helmet;
+  const BikeNumbers& bikeNumbers = m.bikeNumbers;
+  const float xs[3] = {rear.x, front.x, chassi.x};
+  const float ys[3] = {rear.y, front.y, chassi.y};
   const std::span<const std::int32_t> planks =
-      lista(contato_, consultaContato_, xs, ys, capacete ? 3 : 2, s.numTabuas);
+      list(contact_, contactQuery_, xs, ys, helmet ? 3 : 2, s.numTabuas);
   // A contact needs the body within the wheel radius of the plank, well inside the contact window
   // of 0.76 around the plank's x extent; the grid and the contact's own box test stand in for it.
   // Without the grids every plank is examined behind that window, as written.
-  const bool janela = !usaGrades_;
-  auto perto = [&](const CorpoMoto& c, std::size_t k) {
-    if (janela) return dentro(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kJanelaContato) && !longeDaTabua(s.tabuas[k], c);
-    return !contato_.caixa(static_cast<std::int32_t>(k)).fora(c.x, c.y);
+  const bool window = !useGrids_;
+  auto near = [&](const BikeBody& c, std::size_t k) {
+    if (window) return inside(c.x, s.tabuaMinX[k], s.tabuaMaxX[k], kContactWindow) && !farFromPlank(s.tabuas[k], c);
+    return !contact_.box(static_cast<std::int32_t>(k)).outside(c.x, c.y);
   };
-  const float contato = s.groundContact;
+  const float contact = s.groundContact;
   for (const std::int32_t i : planks) {
     const auto k = static_cast<std::size_t>(i);
     const Tabua& t = s.tabuas[k];
-    if (perto(traseira, k) &&
-        contatoTabuaRoda(t, traseira, dt, acel, freando && !reverso, freando && reverso, numeros, contato, pousos)) {
-      *isRodaTNoChao = true;
+    if (near(rear, k) &&
+        wheelPlankContact(t, rear, dt, throttle, braking && !reversed, braking && reversed, bikeNumbers, contact,
+                          landings)) {
+      *rearOnGround = true;
     }
-    const bool traseiraLivre = !*isRodaTNoChao;
-    if (perto(dianteira, k) &&
-        contatoTabuaRoda(t, dianteira, dt, acel && tracaoTotal && traseiraLivre, freando && !reverso,
-                         freando && reverso && tracaoTotal && traseiraLivre, numeros, contato, pousos)) {
-      *isRodaFNoChao = true;
+    const bool rearFree = !*rearOnGround;
+    if (near(front, k) &&
+        wheelPlankContact(t, front, dt, throttle && allWheelDrive && rearFree, braking && !reversed,
+                          braking && reversed && allWheelDrive && rearFree, bikeNumbers, contact, landings)) {
+      *frontOnGround = true;
     }
-    if (capacete && perto(chassi, k)) contatoTabuaRoda(t, chassi, dt, false, true, false, numeros, contato, pousos);
+    if (helmet && near(chassi, k)) wheelPlankContact(t, chassi, dt, false, true, false, bikeNumbers, contact, landings);
   }
 }
 
-void RaceStep::testaQueda(RaceWorld& s, const BikeHandlingValues& bike, double now, RaceEvents& events) {
+void RaceStep::testCrash(RaceWorld& s, const BikeHandlingValues& bike, double now, RaceEvents& events) {
   const float x = s.moto.chassi().x;
-  for (const std::int32_t i : lista(queda_, consultaQueda_, &x, nullptr, 1, s.numTabuas)) {
+  for (const std::int32_t i : list(fall_, fallQuery_, &x, nullptr, 1, s.numTabuas)) {
     if (s.gameState != kGameStatePlaying) return;
-    if (!dentro(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kJanelaQueda)) {
+    if (!inside(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kCrashWindow)) {
       continue;
     }
-    if (bateu(s.moto, s.tabuas[static_cast<std::size_t>(i)]) && !bike.naoExplode) {
-      const float v = velocidade(s.moto.chassi());
-      if (falha(s, v, now)) {
+    if (hitsPlank(s.moto, s.tabuas[static_cast<std::size_t>(i)]) && !bike.crashProof) {
+      const float v = speedOf(s.moto.chassi());
+      if (crash(s, v, now)) {
         events.crashed = true;
         events.crashSpeed = v;
       }
@@ -241,85 +242,85 @@ void RaceStep::testaQueda(RaceWorld& s, const BikeHandlingValues& bike, double n
   }
 }
 
-RaceEvents RaceStep::avanca(RaceWorld& s, const RaceInput& input, const BikeHandlingValues& bike, double agora) {
+RaceEvents RaceStep::advance(RaceWorld& s, const RaceInput& input, const BikeHandlingValues& bike, double now) {
   RaceEvents ev;
-  float dt = kPrimeiroQuadro;
+  float dt = kFirstFrame;
   if (s.lastFrameTimestamp != 0) {
-    const double medido = agora - s.lastFrameTimestamp;
-    if (medido > kQuadroMaximo) {
-      dt = static_cast<float>(kQuadroMaximo);
-    } else if (medido < 0) {
-      dt = kPrimeiroQuadro;
+    const double measured = now - s.lastFrameTimestamp;
+    if (measured > kMaxFrame) {
+      dt = static_cast<float>(kMaxFrame);
+    } else if (measured < 0) {
+      dt = kFirstFrame;
     } else {
-      dt = static_cast<float>(medido);
+      dt = static_cast<float>(measured);
     }
   }
-  s.lastFrameTimestamp = agora;
+  s.lastFrameTimestamp = now;
   ev.dt = dt;
   if (s.gameState != kGameStatePlaying && s.gameState != kGameStateFailed) return ev;
 
   if (s.gameState == kGameStatePlaying) s.raceTime += dt;
   ev.raceClockRan = true;
 
-  const int n = numeroDeSubPassos(dt);
+  const int n = subStepCount(dt);
   const float h = dt / static_cast<float>(n);
-  const bool jogando = s.gameState == kGameStatePlaying;
-  const bool acelerando = input.throttle(s.viewWidth) && jogando;
-  const bool freando = input.brake(s.viewWidth) && jogando;
-  if (acelerando) {
-    s.moto.rodaTraseira().velocidadeAngular = kGiroAcelerando;
-    if (bike.tracaoTotal) s.moto.rodaDianteira().velocidadeAngular = kGiroAcelerando;
+  const bool playing = s.gameState == kGameStatePlaying;
+  const bool throttling = input.throttle(s.viewWidth) && playing;
+  const bool braking = input.brake(s.viewWidth) && playing;
+  if (throttling) {
+    s.moto.rodaTraseira().velocidadeAngular = kThrottleSpin;
+    if (bike.allWheelDrive) s.moto.rodaDianteira().velocidadeAngular = kThrottleSpin;
   }
-  if (freando) {
+  if (braking) {
     s.moto.rodaTraseira().velocidadeAngular = 0;
     s.moto.rodaDianteira().velocidadeAngular = 0;
     s.brakeUsed = true;
   }
 
-  confere(s);
-  bool traseiraNoChao = false;
-  bool frenteNoChao = false;
+  checkPlanks(s);
+  bool rearOnGround = false;
+  bool frontOnGround = false;
   for (int i = 0; i < n; ++i) {
-    const float g = bike.numeros.gravity;
-    for (CorpoMoto& c : s.moto.corpos) c.vy += h * g;
-    if (s.gameState == kGameStatePlaying) aplicaMolas(s, bike.geometria, h);
-    traseiraNoChao = false;
-    frenteNoChao = false;
-    colisoes(s, bike, h, acelerando, freando, &traseiraNoChao, &frenteNoChao, &ev.landings);
-    if (frenteNoChao && s.raceTime > kInicioCheckWheelie) s.wheelieWholeRace = false;
-    integra(s, h);
+    const float g = bike.bikeNumbers.gravity;
+    for (BikeBody& c : s.moto.corpos) c.vy += h * g;
+    if (s.gameState == kGameStatePlaying) applySprings(s, bike.geometry, h);
+    rearOnGround = false;
+    frontOnGround = false;
+    collide(s, bike, h, throttling, braking, &rearOnGround, &frontOnGround, &ev.landings);
+    if (frontOnGround && s.raceTime > kWheelieCheckStart) s.wheelieWholeRace = false;
+    integrate(s, h);
   }
 
-  if (s.gameState == kGameStatePlaying) testaQueda(s, bike, agora, ev);
-  const float tocando = (frenteNoChao || traseiraNoChao) ? 1.0f : 0.0f;
-  s.groundContact += dt * (tocando - s.groundContact) * kTaxaContato;
-  if (s.gameState == kGameStatePlaying) controlaInclinacao(s, input, bike.sensibilidadeInclinacao, dt, frenteNoChao);
-  ev.engineSoundState = atualizaSomDoMotor(s, dt, acelerando, traseiraNoChao);
+  if (s.gameState == kGameStatePlaying) testCrash(s, bike, now, ev);
+  const float touching = (frontOnGround || rearOnGround) ? 1.0f : 0.0f;
+  s.groundContact += dt * (touching - s.groundContact) * kContactRate;
+  if (s.gameState == kGameStatePlaying) controlLean(s, input, bike.leanSensitivity, dt, frontOnGround);
+  ev.engineSoundState = updateEngineSound(s, dt, throttling, rearOnGround);
   ev.engineSoundUpdated = true;
-  contaGiros(s);
+  countFlips(s);
 
-  const CorpoMoto& chassi = s.moto.chassi();
+  const BikeBody& chassi = s.moto.chassi();
   ev.finished = chassi.x > s.finishX && chassi.y > s.finishY && s.gameState != kGameStateFinished;
   return ev;
 }
 
-void RaceStep::concluiQuadro(RaceWorld& s, const BikeHandlingValues& bike, const CameraDevice& device,
-                             RaceEvents& ev) {
+void RaceStep::finishFrame(RaceWorld& s, const BikeHandlingValues& bike, const CameraDevice& device,
+                           RaceEvents& ev) {
   if (ev.raceClockRan) {
-    const float margem = bike.naoExplode ? bike.geometria.chassiTraseira : 0.0f;
-    if (s.moto.chassi().y < s.levelMinY - margem) {
+    const float margin = bike.crashProof ? bike.geometry.chassisToRear : 0.0f;
+    if (s.moto.chassi().y < s.levelMinY - margin) {
       if (s.gameState != kGameStateFailed) s.gameState = kGameStateFailed;
       s.crashed = true;
       ev.fellOut = true;
     }
   }
-  atualizaCamera(s, ev.dt, device);
+  updateCamera(s, ev.dt, device);
 }
 
-void RaceStep::calculaLimites(RaceWorld& s) {
+void RaceStep::computeBounds(RaceWorld& s) {
   s.levelMinX = s.levelMinY = 1e10f;
   s.levelMaxX = s.levelMaxY = -1e10f;
-  const int n = std::clamp(s.numTabuas, 0, kMaxTabuas);
+  const int n = std::clamp(s.numTabuas, 0, kMaxPlanks);
   for (int i = 0; i < n; ++i) {
     const Tabua& t = s.tabuas[static_cast<std::size_t>(i)];
     s.tabuaMinX[static_cast<std::size_t>(i)] = std::min(t.x1, t.x2);
@@ -329,7 +330,7 @@ void RaceStep::calculaLimites(RaceWorld& s) {
     s.levelMinY = std::min({s.levelMinY, t.y1, t.y2});
     s.levelMaxY = std::max({s.levelMaxY, t.y1, t.y2});
   }
-  reconstroi(s);
+  rebuildGrids(s);
 }
 
 }  // namespace velkor

@@ -11,7 +11,7 @@
 
 #include "race/BikeHandling.hpp"
 #include "race/RaceWorld.hpp"
-#include "race/TabuaIndex.hpp"
+#include "race/PlankIndex.hpp"
 
 namespace velkor {
 
@@ -31,7 +31,7 @@ struct RaceEvents {
   std::int32_t engineSoundState = 0;
   /// The chassis crossed the finish beyond its line this frame.
   bool finished = false;
-  /// After `concluiQuadro`: the bike fell below the level.
+  /// After `finishFrame`: the bike fell below the level.
   bool fellOut = false;
 };
 
@@ -46,44 +46,67 @@ class RaceStep {
   RaceStep();
 
   /// The frame up to and including the finish test, at wall time `now`.
-  RaceEvents avanca(RaceWorld& w, const RaceInput& input, const BikeHandlingValues& bike, double now);
+  RaceEvents advance(RaceWorld& w, const RaceInput& input, const BikeHandlingValues& bike, double now);
   /// The rest of the frame: the fall-out test and the camera.
-  void concluiQuadro(RaceWorld& w, const BikeHandlingValues& bike, const CameraDevice& device, RaceEvents& events);
+  void finishFrame(RaceWorld& w, const BikeHandlingValues& bike, const CameraDevice& device, RaceEvents& events);
 
   /// A change of race state is when a level may have been replaced: every plank is compared then.
-  void confereTudo(const RaceWorld& w);
+  void checkEveryPlank(const RaceWorld& w);
   /// Otherwise the plank count and end records tell a replaced level.
-  void confere(const RaceWorld& w);
+  void checkPlanks(const RaceWorld& w);
   /// Rebuilds the plank grids now.
-  void reconstroi(const RaceWorld& w);
-  void setUsaGrades(bool usa) { usaGrades_ = usa; }
+  void rebuildGrids(const RaceWorld& w);
+  void setUseGrids(bool use) { useGrids_ = use; }
 
   /// The pieces of a sub-step, for callers that step by hand.
-  void aplicaMolas(RaceWorld& w, const GeometriaMoto& g, float dt);
-  void colisoes(RaceWorld& w, const BikeHandlingValues& bike, float dt, bool acel, bool freando, bool* traseiraNoChao,
-                bool* frenteNoChao, int* pousos);
-  static void integra(RaceWorld& w, float dt);
+  void applySprings(RaceWorld& w, const BikeGeometry& g, float dt);
+  void collide(RaceWorld& w, const BikeHandlingValues& bike, float dt, bool throttle, bool braking, bool* rearOnGround,
+               bool* frontOnGround, int* landings);
+  static void integrate(RaceWorld& w, float dt);
   /// The rider hit the track: the race fails and the explosion starts (not while watching).
-  static bool falha(RaceWorld& w, float speed, double now);
+  static bool crash(RaceWorld& w, float speed, double now);
 
   /// Equal sub-steps of at most 0.003 s for a frame time dt.
-  static int numeroDeSubPassos(float dt);
+  static int subStepCount(float dt);
   /// Per-plank x extents and the level's bounds; also rebuilds the grids.
-  void calculaLimites(RaceWorld& w);
+  void computeBounds(RaceWorld& w);
+
+  // The names the race flow still calls; they go once its callers use the ones above.
+  RaceEvents avanca(RaceWorld& w, const RaceInput& input, const BikeHandlingValues& bike, double now) {
+    return advance(w, input, bike, now);
+  }
+  void concluiQuadro(RaceWorld& w, const BikeHandlingValues& bike, const CameraDevice& device, RaceEvents& events) {
+    finishFrame(w, bike, device, events);
+  }
+  void confereTudo(const RaceWorld& w) { checkEveryPlank(w); }
+  void confere(const RaceWorld& w) { checkPlanks(w); }
+  void reconstroi(const RaceWorld& w) { rebuildGrids(w); }
+  void setUsaGrades(bool use) { setUseGrids(use); }
+  void aplicaMolas(RaceWorld& w, const BikeGeometry& g, float dt) { applySprings(w, g, dt); }
+  void colisoes(RaceWorld& w, const BikeHandlingValues& bike, float dt, bool throttle, bool braking, bool* rearOnGround,
+                bool* frontOnGround, int* landings) {
+    collide(w, bike, dt, throttle, braking, rearOnGround, frontOnGround, landings);
+  }
+  static void integra(RaceWorld& w, float dt) { integrate(w, dt); }
+  static bool falha(RaceWorld& w, float speed, double now) { return crash(w, speed, now); }
+  static int numeroDeSubPassos(float dt) { return subStepCount(dt); }
+  void calculaLimites(RaceWorld& w) { computeBounds(w); }
 
  private:
-  std::span<const std::int32_t> lista(const TabuaIndex& grade, TabuaIndex::Consulta& consulta, const float* xs,
-                                      const float* ys, int n, std::int32_t numTabuas);
-  void testaQueda(RaceWorld& w, const BikeHandlingValues& bike, double now, RaceEvents& events);
+  std::span<const std::int32_t> list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
+                                     const float* ys, int n, std::int32_t numTabuas);
+  void testCrash(RaceWorld& w, const BikeHandlingValues& bike, double now, RaceEvents& events);
 
-  TabuaIndex contato_;
-  TabuaIndex queda_;
-  std::vector<std::int32_t> candidatos_;
-  TabuaIndex::Consulta consultaContato_, consultaQueda_;
-  bool usaGrades_ = true;
+  PlankIndex contact_;
+  PlankIndex fall_;
+  std::vector<std::int32_t> candidates_;
+  PlankIndex::Query contactQuery_, fallQuery_;
+  bool useGrids_ = true;
 };
 
 /// Eases the camera and zoom towards the bike (or the whole level) by the frame time dt.
-void atualizaCamera(RaceWorld& w, float dt, const CameraDevice& device);
+void updateCamera(RaceWorld& w, float dt, const CameraDevice& device);
+/// The name the race flow still calls.
+inline void atualizaCamera(RaceWorld& w, float dt, const CameraDevice& device) { updateCamera(w, dt, device); }
 
 }  // namespace velkor

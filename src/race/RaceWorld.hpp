@@ -64,12 +64,12 @@ struct RaceWorld {
   bool brakeUsed = false;
 
   // Track.
-  std::array<Tabua, kMaxTabuas> tabuas{};
+  std::array<Tabua, kMaxPlanks> tabuas{};
   std::int32_t numTabuas = 0;
-  std::array<Tabua, kMaxTabuas> tabuasRender{};
+  std::array<Tabua, kMaxPlanks> tabuasRender{};
   std::int32_t numTabuasRender = 0;
-  std::array<float, kMaxTabuas> tabuaMinX{};
-  std::array<float, kMaxTabuas> tabuaMaxX{};
+  std::array<float, kMaxPlanks> tabuaMinX{};
+  std::array<float, kMaxPlanks> tabuaMaxX{};
   float finishX = 0;
   float finishY = 0;
   float levelMinX = 0;

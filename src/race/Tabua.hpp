@@ -7,7 +7,9 @@
 namespace velkor {
 
 /// Capacity of each plank list of a level (physics and drawing).
-inline constexpr int kMaxTabuas = 1000;
+inline constexpr int kMaxPlanks = 1000;
+// The name the files outside the engine still use.
+inline constexpr int kMaxTabuas = kMaxPlanks;
 
 struct Tabua {
   float x1 = 0, y1 = 0;  // slots 0, 1: start point
@@ -30,7 +32,7 @@ struct Tabua {
 static_assert(sizeof(Tabua) == 76, "Tabua is stored and exchanged as 19 packed 32-bit slots");
 
 /// Whether plank b continues plank a: a's end point equals b's start point exactly.
-inline bool tabuasConectadas(const Tabua& a, const Tabua& b) {
+inline bool planksConnected(const Tabua& a, const Tabua& b) {
   return a.x2 == b.x1 && a.y2 == b.y1;
 }
 

@@ -1,6 +1,6 @@
 // Builders that turn compact geometric descriptions into planks (polylines, circular and elliptic
 // arcs, rounded joints), the cut of the drawing copy into textured pieces, and the two small
-// geometric tests the physics uses. Lists hold at most kMaxTabuas records: a builder that would go
+// geometric tests the physics uses. Lists hold at most kMaxPlanks records: a builder that would go
 // past that writes what fits and answers false, and the level checker reports such a level.
 #pragma once
 
@@ -18,7 +18,7 @@ extern std::int32_t tabuaMode;
 
 /// Writes n planks at `planks` from n + 1 points: the first absolute, the others offsets. At most
 /// `room` records are written. No count changes.
-bool fazTabuas(int n, Tabua* planks, const Ponto* points, int room = kMaxTabuas);
+bool fazTabuas(int n, Tabua* planks, const Ponto* points, int room = kMaxPlanks);
 
 /// Appends n planks as a polyline; on a non-empty list the first point is an offset from the end of
 /// the last plank. The caller's points are not changed.
@@ -26,7 +26,7 @@ bool adicionaTabuas(int n, std::int32_t* count, Tabua* planks, const Ponto* poin
 
 /// Writes n planks along a circular arc from the reference's start point, the first chord along the
 /// reference's direction, each further chord turning by angle / n.
-bool fazCirculo(int n, Tabua* planks, Tabua reference, float radius, float angle, int room = kMaxTabuas);
+bool fazCirculo(int n, Tabua* planks, Tabua reference, float radius, float angle, int room = kMaxPlanks);
 
 /// Appends n arc planks continuing from the last plank. The reference's points are offsets from
 /// the last plank's end; they are turned into absolute points in place.

@@ -9,57 +9,57 @@ namespace velkor {
 
 namespace {
 
-constexpr float kSoloFundo = -40.0f;
-// A mitred corner further than this from the plank line is cut back to kCantoCortado.
-constexpr float kCantoMaximo = 1.0f;
-constexpr float kCantoCortado = 0.3f;
+constexpr float kGroundBottom = -40.0f;
+// A mitred corner further than this from the plank line is cut back to kCutCorner.
+constexpr float kMaxCorner = 1.0f;
+constexpr float kCutCorner = 0.3f;
 // Band corners this close belong to neighbouring planks and are never crossing-fixed.
-constexpr float kVizinhanca = 0.05f;
+constexpr float kNeighbourhood = 0.05f;
 
 struct Vec {
   float x = 0;
   float y = 0;
 };
 
-float norma(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float norm(Vec v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-float distancia(float ax, float ay, float bx, float by) { return norma({ax - bx, ay - by}); }
+float distance(float ax, float ay, float bx, float by) { return norm({ax - bx, ay - by}); }
 
 // Offset of length t perpendicular to d on its right side; zero for a zero-length plank, which has
 // no side.
 Vec perpendicular(Vec d, float t) {
-  const float len = norma(d);
+  const float len = norm(d);
   if (len == 0) return {};
   return {d.y * t / len, -d.x * t / len};
 }
 
 // The corner offset at the joint of direction d into direction e: on the bisector, so both bands
 // meet exactly; cut back for very sharp joints.
-Vec mitra(Vec d, Vec e, float t) {
-  const float ld = norma(d);
-  const float le = norma(e);
+Vec mitre(Vec d, Vec e, float t) {
+  const float ld = norm(d);
+  const float le = norm(e);
   if (ld == 0 || le == 0) return perpendicular(d, t);
   const Vec m{e.x + d.x * (le / ld), e.y + d.y * (le / ld)};
-  const float lm = norma(m);
+  const float lm = norm(m);
   const float dm = d.x * m.x + d.y * m.y;
   if (lm == 0 || dm == 0) return perpendicular(d, t);  // a full reversal has no bisector
-  const float tLinha = t * ld * lm / dm;
-  Vec b{m.y * tLinha / lm, -m.x * tLinha / lm};
-  const float lb = norma(b);
-  if (!std::isfinite(lb)) return perpendicular(d, kCantoCortado);
-  if (lb > kCantoMaximo) b = {b.x * kCantoCortado / lb, b.y * kCantoCortado / lb};
+  const float tLine = t * ld * lm / dm;
+  Vec b{m.y * tLine / lm, -m.x * tLine / lm};
+  const float lb = norm(b);
+  if (!std::isfinite(lb)) return perpendicular(d, kCutCorner);
+  if (lb > kMaxCorner) b = {b.x * kCutCorner / lb, b.y * kCutCorner / lb};
   return b;
 }
 
 // The small offset that puts the band's first edge outside the plank line.
-Vec labio(Vec offset, float h) {
-  const double k = -h / (static_cast<double>(norma(offset)) + 0.01);
+Vec lip(Vec offset, float h) {
+  const double k = -h / (static_cast<double>(norm(offset)) + 0.01);
   return {static_cast<float>(offset.x * k), static_cast<float>(offset.y * k)};
 }
 
 // Where segment p1-p2 meets the line through p3-p4; false when they are parallel.
-bool pontoDeCruzamento(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float* cx,
-                       float* cy) {
+bool crossingPoint(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4, float* cx,
+                   float* cy) {
   const float dx = x2 - x1;
   const float dy = y2 - y1;
   const float ex = x4 - x3;
@@ -73,30 +73,30 @@ bool pontoDeCruzamento(float x1, float y1, float x2, float y2, float x3, float y
 }
 
 // Keeps the bands of a tight loop or S-bend from poking through the track on the other side.
-void corrigeCruzamentos(Tabua* run, std::int32_t i) {
+void fixCrossings(Tabua* run, std::int32_t i) {
   Tabua& p = run[i];
   for (std::int32_t j = 0; j < i; ++j) {
     const Tabua& q = run[j];
     // The crossing tests come first: they are cheap and rarely true, and the neighbourhood test
     // that gates them has no side effects.
-    const bool cruzaInicio =
+    const bool crossesStart =
         isCross(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2);
-    const bool cruzaFim = isCross(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2);
-    if (!cruzaInicio && !cruzaFim) continue;
-    if (!(distancia(p.bandaFim2X, p.bandaFim2Y, q.bandaInicio2X, q.bandaInicio2Y) > kVizinhanca &&
-          distancia(p.bandaInicio2X, p.bandaInicio2Y, q.bandaFim2X, q.bandaFim2Y) > kVizinhanca)) {
+    const bool crossesEnd = isCross(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2);
+    if (!crossesStart && !crossesEnd) continue;
+    if (!(distance(p.bandaFim2X, p.bandaFim2Y, q.bandaInicio2X, q.bandaInicio2Y) > kNeighbourhood &&
+          distance(p.bandaInicio2X, p.bandaInicio2Y, q.bandaFim2X, q.bandaFim2Y) > kNeighbourhood)) {
       continue;
     }
     float cx;
     float cy;
-    if (cruzaInicio &&
-        pontoDeCruzamento(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2,
-                          &cx, &cy)) {
+    if (crossesStart &&
+        crossingPoint(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2,
+                      &cx, &cy)) {
       p.bandaInicio2X = cx;
       p.bandaInicio2Y = cy;
     }
-    if (cruzaFim &&
-        pontoDeCruzamento(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2, &cx, &cy)) {
+    if (crossesEnd &&
+        crossingPoint(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2, &cx, &cy)) {
       p.bandaFim2X = cx;
       p.bandaFim2Y = cy;
     }
@@ -108,7 +108,7 @@ void corrigeCruzamentos(Tabua* run, std::int32_t i) {
 std::int32_t comprimentoDoRun(const Tabua* planks, std::int32_t count) {
   if (count <= 0) return 0;
   std::int32_t n = 1;
-  while (n < count && tabuasConectadas(planks[n - 1], planks[n])) ++n;
+  while (n < count && planksConnected(planks[n - 1], planks[n])) ++n;
   return n;
 }
 
@@ -126,22 +126,22 @@ void renderTabuas(std::int32_t count, Tabua* planks) {
 }
 
 void renderTabuasConexas(std::int32_t n, Tabua* run) {
-  Vec fimAnterior;
+  Vec previousEnd;
   for (std::int32_t i = 0; i < n; ++i) {
     Tabua& p = run[i];
-    const float espessura = p.mode == 0 ? 0.3f : 0.2f;
-    const float h = 0.3f * espessura;
+    const float thickness = p.mode == 0 ? 0.3f : 0.2f;
+    const float h = 0.3f * thickness;
     const Vec d{p.x2 - p.x1, p.y2 - p.y1};
-    const Vec a = (i > 0 && tabuasConectadas(run[i - 1], p)) ? fimAnterior : perpendicular(d, espessura);
+    const Vec a = (i > 0 && planksConnected(run[i - 1], p)) ? previousEnd : perpendicular(d, thickness);
     Vec b;
     if (i == n - 1) {
-      b = perpendicular(d, espessura);
+      b = perpendicular(d, thickness);
     } else {
       const Tabua& q = run[i + 1];
-      b = mitra(d, {q.x2 - q.x1, q.y2 - q.y1}, espessura);
+      b = mitre(d, {q.x2 - q.x1, q.y2 - q.y1}, thickness);
     }
-    const Vec la = labio(a, h);
-    const Vec lb = labio(b, h);
+    const Vec la = lip(a, h);
+    const Vec lb = lip(b, h);
     p.bandaInicio1X = p.x1 + la.x;
     p.bandaInicio1Y = p.y1 + la.y;
     p.bandaInicio2X = p.x1 + 2 * la.x + a.x;
@@ -150,31 +150,31 @@ void renderTabuasConexas(std::int32_t n, Tabua* run) {
     p.bandaFim1Y = p.y2 + lb.y;
     p.bandaFim2X = p.x2 + 2 * lb.x + b.x;
     p.bandaFim2Y = p.y2 + 2 * lb.y + b.y;
-    corrigeCruzamentos(run, i);
+    fixCrossings(run, i);
     p.indiceRun = i;
-    fimAnterior = b;
+    previousEnd = b;
   }
   if (n > 0) run[n - 1].indiceRun = -1;
 }
 
 void renderSolo(std::int32_t count, Tabua* planks) {
   // Only leftward or vertical planks can carry ground; gather them once.
-  std::array<std::int32_t, kMaxTabuas> retornos;
-  std::int32_t numRetornos = 0;
-  for (std::int32_t j = 0; j < count && numRetornos < kMaxTabuas; ++j) {
-    if (planks[j].x1 >= planks[j].x2) retornos[numRetornos++] = j;
+  std::array<std::int32_t, kMaxPlanks> returns;
+  std::int32_t numReturns = 0;
+  for (std::int32_t j = 0; j < count && numReturns < kMaxPlanks; ++j) {
+    if (planks[j].x1 >= planks[j].x2) returns[numReturns++] = j;
   }
   for (std::int32_t i = 0; i < count; ++i) {
     Tabua& p = planks[i];
     if (p.mode != 0 || !(p.x1 < p.x2)) continue;
     p.soloEsquerdaX = p.x1;
-    p.soloEsquerdaY = kSoloFundo;
+    p.soloEsquerdaY = kGroundBottom;
     p.soloDireitaX = p.x2;
-    p.soloDireitaY = kSoloFundo;
-    const float baixo = p.y1 < p.y2 ? p.y1 : p.y2;
-    for (std::int32_t r = 0; r < numRetornos; ++r) {
-      const Tabua& q = planks[retornos[r]];
-      if (!(q.y1 <= baixo && q.y2 <= baixo)) continue;
+    p.soloDireitaY = kGroundBottom;
+    const float below = p.y1 < p.y2 ? p.y1 : p.y2;
+    for (std::int32_t r = 0; r < numReturns; ++r) {
+      const Tabua& q = planks[returns[r]];
+      if (!(q.y1 <= below && q.y2 <= below)) continue;
       if (q.x1 == q.x2) continue;  // a vertical plank has no single height at an x
       if ((q.x1 - p.x1) * (q.x2 - p.x1) <= 0) {
         const float y = q.y1 + (p.x1 - q.x1) * (q.y2 - q.y1) / (q.x2 - q.x1);

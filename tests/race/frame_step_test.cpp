@@ -28,7 +28,7 @@ class FrameStepTest : public ::testing::Test, public testing::RaceFixture {
     GameLogic::runPhysics(seconds);
   }
   static bool finite(const Moto& m) {
-    for (const CorpoMoto& c : m.corpos) {
+    for (const BikeBody& c : m.corpos) {
       if (!std::isfinite(c.x + c.y + c.vx + c.vy + c.velocidadeAngular)) return false;
     }
     return true;
@@ -59,10 +59,10 @@ TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
   standOnFloor();
   RaceState& s = raceState();
   s.gameState = kGameStatePaused;
-  const Moto antes = s.moto;
+  const Moto before = s.moto;
   frame(0.5);
   frame(3.0);
-  EXPECT_EQ(s.moto.chassi().y, antes.chassi().y);
+  EXPECT_EQ(s.moto.chassi().y, before.chassi().y);
   EXPECT_EQ(s.raceTime, 0);
   EXPECT_EQ(s.lastFrameTimestamp, clock->now());
   s.gameState = kGameStatePlaying;
@@ -72,25 +72,25 @@ TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
 
 TEST_F(FrameStepTest, ContactStartsStrictlyInsideTheWheelRadius) {
   plank(-1, 0, 1, 0);
-  CorpoMoto roda{0, 0.1f, 0, -1, 1, 0, 0};
-  EXPECT_FALSE(handleColisionTabuaRoda(raceState().tabuas[0], roda, 0.001f, false, false, false));
-  roda.y = 0.0999f;
-  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], roda, 0.001f, false, false, false));
-  EXPECT_GT(roda.vy, -1);  // pushed out of the plank
+  BikeBody wheel{0, 0.1f, 0, -1, 1, 0, 0};
+  EXPECT_FALSE(handleColisionTabuaRoda(raceState().tabuas[0], wheel, 0.001f, false, false, false));
+  wheel.y = 0.0999f;
+  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], wheel, 0.001f, false, false, false));
+  EXPECT_GT(wheel.vy, -1);  // pushed out of the plank
 }
 
 TEST_F(FrameStepTest, DegenerateContactsNeverGiveNaN) {
-  Tabua ponto;
-  ponto.x1 = ponto.x2 = 1;
-  ponto.y1 = ponto.y2 = 1;
-  CorpoMoto roda{1, 1, 0.5f, -1, 1, 0, 0};
-  EXPECT_FALSE(handleColisionTabuaRoda(ponto, roda, 0.001f, true, true, true));
+  Tabua point;
+  point.x1 = point.x2 = 1;
+  point.y1 = point.y2 = 1;
+  BikeBody wheel{1, 1, 0.5f, -1, 1, 0, 0};
+  EXPECT_FALSE(handleColisionTabuaRoda(point, wheel, 0.001f, true, true, true));
   plank(-1, 0, 1, 0);
-  CorpoMoto sobre{0, 0, 0.5f, -1, 1, 0, 0};  // exactly on the plank's line
-  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], sobre, 0.001f, true, false, false));
-  EXPECT_TRUE(std::isfinite(sobre.vx + sobre.vy + sobre.velocidadeAngular));
-  CorpoMoto a{0, 0, 0, 0, 1, 0, 0};
-  CorpoMoto b = a;
+  BikeBody onLine{0, 0, 0.5f, -1, 1, 0, 0};  // exactly on the plank's line
+  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], onLine, 0.001f, true, false, false));
+  EXPECT_TRUE(std::isfinite(onLine.vx + onLine.vy + onLine.velocidadeAngular));
+  BikeBody a{0, 0, 0, 0, 1, 0, 0};
+  BikeBody b = a;
   interageMolaAmortecedor(a, b, 0.37f, 0.001f);
   EXPECT_TRUE(std::isfinite(a.vx + b.vx));
 }
@@ -126,7 +126,7 @@ TEST_F(FrameStepTest, BrakeStopsTheBike) {
   standOnFloor();
   RaceState& s = raceState();
   s.gameState = kGameStatePlaying;
-  for (CorpoMoto& c : s.moto.corpos) c.vx = 3;
+  for (BikeBody& c : s.moto.corpos) c.vx = 3;
   s.touching = true;
   s.touchScreenX = 10;
   for (int i = 0; i < 120; ++i) frame(1.0 / 60);
@@ -220,27 +220,27 @@ TEST_F(FrameStepTest, LeanControlNeverPushesTheNoseDownOnTheGround) {
   standOnFloor();
   RaceState& s = raceState();
   s.gameState = kGameStatePlaying;
-  const float frente[3] = {0, -0.5f, 0};
-  GameLogic::setAccel(frente);
+  const float forwardTilt[3] = {0, -0.5f, 0};
+  GameLogic::setAccel(forwardTilt);
   frame(1.0 / 60);
-  const float semFreio = s.moto.rodaDianteira().vy;
-  EXPECT_GT(semFreio, -0.2f);  // nose not pushed into the floor
-  const float tras[3] = {0, 0.5f, 0};
-  GameLogic::setAccel(tras);
+  const float noBrake = s.moto.rodaDianteira().vy;
+  EXPECT_GT(noBrake, -0.2f);  // nose not pushed into the floor
+  const float back[3] = {0, 0.5f, 0};
+  GameLogic::setAccel(back);
   for (int i = 0; i < 10; ++i) frame(1.0 / 60);
   EXPECT_GT(s.moto.rodaDianteira().y, s.moto.rodaTraseira().y);  // tilting back lifts the nose
 }
 
 TEST_F(FrameStepTest, ANewLevelWithTheSameEndsIsNoticedAtItsStart) {
   RaceState& s = raceState();
-  auto nivel = [&](float meioY) {
+  auto raceLevel = [&](float middleY) {
     s.tabuas[0] = {};
     s.tabuas[0].x1 = -5;
     s.tabuas[1] = {};
     s.tabuas[1].x1 = 0;
-    s.tabuas[1].y1 = meioY;
+    s.tabuas[1].y1 = middleY;
     s.tabuas[1].x2 = 5;
-    s.tabuas[1].y2 = meioY;
+    s.tabuas[1].y2 = middleY;
     s.tabuas[2] = {};
     s.tabuas[2].x1 = 5;
     s.tabuas[2].x2 = 50;
@@ -250,17 +250,17 @@ TEST_F(FrameStepTest, ANewLevelWithTheSameEndsIsNoticedAtItsStart) {
       s.tabuaMinX[i] = std::min(s.tabuas[i].x1, s.tabuas[i].x2);
       s.tabuaMaxX[i] = std::max(s.tabuas[i].x1, s.tabuas[i].x2);
     }
-    s.levelMinY = std::min(meioY, 0.0f);
+    s.levelMinY = std::min(middleY, 0.0f);
     s.finishX = 40;
-    s.moto = iniciaMoto(false, 2.5f, meioY - 0.01f);
+    s.moto = iniciaMoto(false, 2.5f, middleY - 0.01f);
     s.gameState = kGameStateReady;
     frame(1.0 / 60);
     s.gameState = kGameStatePlaying;
   };
-  nivel(2);
+  raceLevel(2);
   for (int i = 0; i < 30; ++i) frame(1.0 / 60);
   EXPECT_NEAR(s.moto.rodaTraseira().y, 2.1f, 0.02f);  // standing on the raised middle plank
-  nivel(-2);
+  raceLevel(-2);
   for (int i = 0; i < 30; ++i) frame(1.0 / 60);
   EXPECT_NEAR(s.moto.rodaTraseira().y, -1.9f, 0.02f);  // standing on the lowered one
 }

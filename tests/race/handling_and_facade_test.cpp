@@ -6,7 +6,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "raceflow/BikeHandling.hpp"
 #include "race/RaceTestSupport.hpp"
-#include "race/TabuaIndex.hpp"
+#include "race/PlankIndex.hpp"
 #include "race/TrackBuilders.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
@@ -23,15 +23,15 @@ namespace {
 
 class RaceEngineTest : public ::testing::Test, public testing::RaceFixture {
  protected:
-  ShopViewController& loja() { return AppDelegate::sharedInstance().controladorLoja(); }
+  ShopViewController& shop() { return AppDelegate::sharedInstance().controladorLoja(); }
 };
 
 TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
-  struct Caso {
+  struct Case {
     std::vector<int> flags;
     float power, accel, brakeV, grav, sens;
     bool helmet, hog, noExplode, reverse;
-  } casos[] = {
+  } cases[] = {
       {{}, 44, 16, 12, -4, 1, false, false, false, false},
       {{1, 14}, 132, 32, 24, -6, 2, true, true, true, false},  // first row wins the numbers
       {{2}, 44, 16, 12, -3, 1, true, false, true, false},
@@ -50,9 +50,9 @@ TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
       {{16}, 44, 16, 12, -4, 1, false, true, false, false},
       {{19}, 44, 16, 12, -4, 1, false, false, false, true},
   };
-  for (const Caso& c : casos) {
-    loja() = ShopViewController();
-    for (int f : c.flags) loja().setInUse(f, true);
+  for (const Case& c : cases) {
+    shop() = ShopViewController();
+    for (int f : c.flags) shop().setInUse(f, true);
     SCOPED_TRACE(::testing::PrintToString(c.flags));
     EXPECT_EQ(power(), c.power);
     EXPECT_EQ(acceleration(), c.accel);
@@ -68,7 +68,7 @@ TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
 }
 
 TEST_F(RaceEngineTest, BikeInfoAnswersOverTheShop) {
-  loja().setInUse(14, true);
+  shop().setInUse(14, true);
   auto ghost = std::make_shared<BikeInfo>(40, nullptr, "", std::set<int>{kBikePowerGhost}, 1.0f);
   ghost->setup();
   raceState().playerBikeInfo = ghost;
@@ -80,13 +80,13 @@ TEST_F(RaceEngineTest, BikeInfoAnswersOverTheShop) {
 }
 
 TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
-  struct Contador : SinglePlayerRanking {
+  struct Counter : SinglePlayerRanking {
     int started = 0, interrupted = 0;
     void raceStarted() override { ++started; }
     void raceInterrupted() override { ++interrupted; }
   };
-  auto all = std::make_shared<Contador>();
-  auto same = std::make_shared<Contador>();
+  auto all = std::make_shared<Counter>();
+  auto same = std::make_shared<Counter>();
   RaceState& s = raceState();
   s.allBikesRanking = all;
   s.sameBikeRanking = same;
@@ -111,7 +111,7 @@ TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
 }
 
 TEST_F(RaceEngineTest, LevelDescriptionByMode) {
-  struct Diario : GameFlowProtocol {
+  struct FlowLog : GameFlowProtocol {
     int getLevelNumber() override { return 4; }
     int getStarsByFinishedWithTime(float) override { return 0; }
     float getTimeForOneStar() override { return 0; }
@@ -127,7 +127,7 @@ TEST_F(RaceEngineTest, LevelDescriptionByMode) {
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), BikeCatalogue::getWorldName(2) + " - Lv. 3");
   s.isCustomLevel = true;
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Custom Level");
-  s.gameFlowProtocol = std::make_shared<Diario>();
+  s.gameFlowProtocol = std::make_shared<FlowLog>();
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Daily World - Lv. 4");
   EXPECT_EQ(GameLogic::getCustomLevelId(), "");
 }
@@ -142,11 +142,12 @@ TEST_F(RaceEngineTest, FrameVectorSize) {
 
 TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
   plank(2, 1, 10, 1);
-  auto corrida = [](float tempo, int bike) {
-    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, tempo, bike));
+  auto opponentRace = [](float time, int bike) {
+    return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, time, bike));
   };
-  auto semDados = std::make_shared<Corrida>(Jogador{"none", ""});
-  GameLogic::setCorridasAdversarios({semDados, corrida(-5, 0), corrida(100, 14), corrida(0, 0), corrida(30, 0)});
+  auto noData = std::make_shared<Corrida>(Jogador{"none", ""});
+  GameLogic::setCorridasAdversarios(
+      {noData, opponentRace(-5, 0), opponentRace(100, 14), opponentRace(0, 0), opponentRace(30, 0)});
   GameLogic::sortCorridasAdversariosByTempo();
   const RaceState& s = raceState();
   ASSERT_EQ(s.corridasAdversarios.size(), 5u);
@@ -166,42 +167,42 @@ TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
 TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
   plank(0, 0, 10, 0);
   raceState().bikeInfoFactory = std::make_shared<BikeInfoFactory>();
-  auto corrida = [](int bike) {
+  auto opponentRace = [](int bike) {
     return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, 10.0f, bike));
   };
-  GameLogic::setCorridasAdversarios({corrida(-1), corrida(74), corrida(1000), corrida(16)});
+  GameLogic::setCorridasAdversarios({opponentRace(-1), opponentRace(74), opponentRace(1000), opponentRace(16)});
   const RaceState& s = raceState();
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.motosAdversarios[i]->rodaTraseira().x, 0.5f - 0.2f) << i;
   EXPECT_FLOAT_EQ(s.motosAdversarios[3]->rodaTraseira().x, 0.5f - 0.285f);
-  loja().setInUse(-1, true);  // the shop ignores types it does not have
-  loja().setInUse(500, true);
-  EXPECT_FALSE(loja().isInUse(-1));
-  EXPECT_FALSE(loja().isInUse(500));
+  shop().setInUse(-1, true);  // the shop ignores types it does not have
+  shop().setInUse(500, true);
+  EXPECT_FALSE(shop().isInUse(-1));
+  EXPECT_FALSE(shop().isInUse(500));
 }
 
 TEST_F(RaceEngineTest, TiltIsClampedAndOnlyYCounts) {
-  const float forte[3] = {0.9f, 0.8f, -3};
-  GameLogic::setAccel(forte);
+  const float strongTilt[3] = {0.9f, 0.8f, -3};
+  GameLogic::setAccel(strongTilt);
   EXPECT_EQ(raceState().accel[1], 0.5f);
   EXPECT_EQ(raceState().accel[0], 0.9f);
-  const float fraco[3] = {0, -0.7f, 0};
-  GameLogic::setAccel(fraco);
+  const float weakTilt[3] = {0, -0.7f, 0};
+  GameLogic::setAccel(weakTilt);
   EXPECT_EQ(raceState().accel[1], -0.5f);
 }
 
 TEST_F(RaceEngineTest, FirstTouchStartsTheRaceAndShowsTheRetryButton) {
-  GameViewController tela;
-  AppDelegate::sharedInstance().setControladorJogo(&tela);
+  GameViewController screen;
+  AppDelegate::sharedInstance().setControladorJogo(&screen);
   RaceState& s = raceState();
   s.gameState = kGameStateReady;
   s.zoomToWholeLevel = true;
   GameLogic::touchesBeganAt(10, 20);
   EXPECT_EQ(s.gameState, kGameStatePlaying);
   EXPECT_FALSE(s.zoomToWholeLevel);
-  EXPECT_TRUE(tela.waitingText.hidden);
-  EXPECT_TRUE(tela.btnInGameShop.hidden);
-  EXPECT_FALSE(tela.viewBtnRetry.hidden);
-  EXPECT_FALSE(tela.zoomOffEnabled());
+  EXPECT_TRUE(screen.waitingText.hidden);
+  EXPECT_TRUE(screen.btnInGameShop.hidden);
+  EXPECT_FALSE(screen.viewBtnRetry.hidden);
+  EXPECT_FALSE(screen.zoomOffEnabled());
   EXPECT_EQ(s.touchScreenX, 10);
   GameLogic::touchesEnded();
   EXPECT_FALSE(s.touching);
@@ -238,29 +239,29 @@ TEST_F(RaceEngineTest, StateChangeHookOffersAndRemovesTheBike) {
   GameViewController::Collaborators c;
   c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
   c.offerBikes = &offers;
-  GameViewController tela(c);
-  tela.loadViewIfNeeded();
-  AppDelegate::sharedInstance().setControladorJogo(&tela);
+  GameViewController screen(c);
+  screen.loadViewIfNeeded();
+  AppDelegate::sharedInstance().setControladorJogo(&screen);
   RaceState& s = raceState();
   s.gameState = kGameStatePlaying;
   s.lastSeenGameState = kGameStateFailed;
   GameLogic::runPhysics(0);
   s.gameState = kGameStateReady;
   GameLogic::runPhysics(0);
-  EXPECT_TRUE(tela.bikeOfferShown());
+  EXPECT_TRUE(screen.bikeOfferShown());
   s.gameState = kGameStatePlaying;
   GameLogic::runPhysics(0);
-  EXPECT_FALSE(tela.bikeOfferShown());
+  EXPECT_FALSE(screen.bikeOfferShown());
   s.isMultiplayer = true;
   s.gameState = kGameStateReady;
   GameLogic::runPhysics(0);
-  EXPECT_FALSE(tela.bikeOfferShown());
+  EXPECT_FALSE(screen.bikeOfferShown());
   AppDelegate::sharedInstance().setControladorJogo(nullptr);
 }
 
 // Eases the camera long enough to settle on its target.
-void assenta(int quadros, float dt) {
-  for (int i = 0; i < quadros; ++i) GameLogic::atualizaCamera(dt);
+void settle(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) GameLogic::atualizaCamera(dt);
 }
 
 TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
@@ -268,14 +269,14 @@ TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
   s.gameState = kGameStatePlaying;
   s.levelMinY = -100;
   s.moto = iniciaMoto(false, 0, 0);
-  assenta(600, 1.0f / 60);
+  settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 1.5f, 1e-4);
   EXPECT_NEAR(s.posicaoCamera.x, s.moto.chassi().x / 3 + (-0.2f + 0.17f) / 3 + 1.17f * 1.5f, 1e-3);  // 4-inch look-ahead
-  for (CorpoMoto& c : s.moto.corpos) c.vx = 6;
-  assenta(600, 1.0f / 60);
+  for (BikeBody& c : s.moto.corpos) c.vx = 6;
+  settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 2.0f, 1e-4);
   Utils::setScreenSize(1024, 768);
-  assenta(600, 1.0f / 60);
+  settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 2.3f, 1e-4);
 }
 
@@ -284,7 +285,7 @@ TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
   s.gameState = kGameStatePaused;  // slower rates, same targets
   s.levelMinY = 0;
   s.moto = iniciaMoto(false, 0, -5);  // falling far below the track
-  assenta(2000, 1.0f / 60);
+  settle(2000, 1.0f / 60);
   EXPECT_NEAR(s.posicaoCamera.y - s.zoom, -0.2f, 1e-3);  // bottom of the view 0.2 below the track
   s.zoomToWholeLevel = true;
   s.levelMinX = 0;
@@ -293,12 +294,12 @@ TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
   s.levelMaxY = 3;
   s.viewWidth = 480;
   s.viewHeight = 320;
-  assenta(3000, 1.0f / 60);
+  settle(3000, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 20.0f * 2 / 3 / 1.94f, 1e-3);
   EXPECT_NEAR(s.posicaoCamera.x, 10, 1e-3);
 }
 
-TEST(TabuaIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
+TEST(PlankIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> pos(-10, 60);
   std::uniform_real_distribution<float> alt(-5, 5);
@@ -310,45 +311,45 @@ TEST(TabuaIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
     t.x2 = t.x1 + len(rng);
     t.y2 = t.y1 + len(rng);
   }
-  TabuaIndex grade(0.1f, 0.1f, 0.5f);
-  TabuaIndex faixa(0.38f, INFINITY, 1.0f);
-  grade.constroi(tabuas.data(), 400);
-  faixa.constroi(tabuas.data(), 400);
+  PlankIndex grid(0.1f, 0.1f, 0.5f);
+  PlankIndex band(0.38f, INFINITY, 1.0f);
+  grid.build(tabuas.data(), 400);
+  band.build(tabuas.data(), 400);
   std::vector<std::int32_t> out, outX;
   for (int k = 0; k < 3000; ++k) {
     const float xs[3] = {pos(rng), pos(rng), pos(rng)};
     const float ys[3] = {alt(rng), alt(rng), alt(rng)};
     out.clear();
     outX.clear();
-    grade.candidatos(xs, ys, 3, out);
-    faixa.candidatos(xs, nullptr, 1, outX);
+    grid.candidates(xs, ys, 3, out);
+    band.candidates(xs, nullptr, 1, outX);
     EXPECT_TRUE(std::is_sorted(out.begin(), out.end()));
     EXPECT_EQ(std::adjacent_find(out.begin(), out.end()), out.end());
     for (int i = 0; i < 400; ++i) {
       const Tabua& t = tabuas[static_cast<std::size_t>(i)];
-      bool perto = false;
+      bool near = false;
       for (int p = 0; p < 3; ++p) {
         const Ponto c = projecaoPontoTabua(t, xs[p], ys[p]);
-        perto |= std::hypot(c.x - xs[p], c.y - ys[p]) < 0.1;
+        near |= std::hypot(c.x - xs[p], c.y - ys[p]) < 0.1;
       }
-      if (perto) {
+      if (near) {
         EXPECT_TRUE(std::binary_search(out.begin(), out.end(), i)) << i;
       }
-      const bool naFaixa = static_cast<double>(xs[0]) > std::min(t.x1, t.x2) - 0.38 &&
+      const bool inBand = static_cast<double>(xs[0]) > std::min(t.x1, t.x2) - 0.38 &&
                            static_cast<double>(xs[0]) < std::max(t.x1, t.x2) + 0.38;
-      if (naFaixa) {
+      if (inBand) {
         EXPECT_TRUE(std::binary_search(outX.begin(), outX.end(), i)) << i;
       }
     }
   }
-  EXPECT_TRUE(grade.atual(tabuas.data(), 400));
+  EXPECT_TRUE(grid.isCurrent(tabuas.data(), 400));
   tabuas[399].x1 += 100;  // a different level: noticed by its last record
-  EXPECT_FALSE(grade.atual(tabuas.data(), 400));
+  EXPECT_FALSE(grid.isCurrent(tabuas.data(), 400));
 }
 
 // A remembered answer must be the fresh answer: points walking across cell edges, leaving the
 // grid, turning NaN, and a rebuilt grid with other planks.
-TEST(TabuaIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
+TEST(PlankIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> pos(-12, 62), alt(-6, 6), len(-3, 3), passo(-0.04f, 0.04f);
   auto planks = [&] {
@@ -362,11 +363,11 @@ TEST(TabuaIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
     return tabuas;
   };
   std::vector<Tabua> tabuas = planks();
-  TabuaIndex grade(0.1f, 0.1f, 0.5f);
-  TabuaIndex faixa(0.38f, INFINITY, 1.0f);
-  grade.constroi(tabuas.data(), 300);
-  faixa.constroi(tabuas.data(), 300);
-  TabuaIndex::Consulta cg, cf;
+  PlankIndex grid(0.1f, 0.1f, 0.5f);
+  PlankIndex band(0.38f, INFINITY, 1.0f);
+  grid.build(tabuas.data(), 300);
+  band.build(tabuas.data(), 300);
+  PlankIndex::Query cg, cf;
   std::vector<std::int32_t> buffer;
   float xs[3] = {-12.5f, -12.0f, -11.7f}, ys[3] = {0, 0.3f, 0.5f};
   for (int k = 0; k < 20000; ++k) {
@@ -378,17 +379,17 @@ TEST(TabuaIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
     if (k % 991 == 0) xs[k % 3] = pos(rng);
     if (k == 10000) {
       tabuas = planks();
-      grade.constroi(tabuas.data(), 300);
-      faixa.constroi(tabuas.data(), 300);
+      grid.build(tabuas.data(), 300);
+      band.build(tabuas.data(), 300);
     }
-    const auto lembrada = grade.perto(xs, ys, 3, cg);
-    const std::vector<std::int32_t> a(lembrada.begin(), lembrada.end());
-    const auto fresca = grade.perto(xs, ys, 3, buffer);
-    ASSERT_EQ(a, std::vector<std::int32_t>(fresca.begin(), fresca.end())) << "step " << k;
-    const auto lembradaX = faixa.perto(xs, nullptr, 1, cf);
-    const std::vector<std::int32_t> b(lembradaX.begin(), lembradaX.end());
-    const auto frescaX = faixa.perto(xs, nullptr, 1, buffer);
-    ASSERT_EQ(b, std::vector<std::int32_t>(frescaX.begin(), frescaX.end())) << "step " << k;
+    const auto remembered = grid.near(xs, ys, 3, cg);
+    const std::vector<std::int32_t> a(remembered.begin(), remembered.end());
+    const auto fresh = grid.near(xs, ys, 3, buffer);
+    ASSERT_EQ(a, std::vector<std::int32_t>(fresh.begin(), fresh.end())) << "step " << k;
+    const auto rememberedX = band.near(xs, nullptr, 1, cf);
+    const std::vector<std::int32_t> b(rememberedX.begin(), rememberedX.end());
+    const auto freshX = band.near(xs, nullptr, 1, buffer);
+    ASSERT_EQ(b, std::vector<std::int32_t>(freshX.begin(), freshX.end())) << "step " << k;
     for (float& x : xs) {
       if (!std::isfinite(x)) x = pos(rng);
     }

@@ -14,9 +14,9 @@
 namespace velkor {
 namespace {
 
-struct Saida {
+struct Output {
   int status = -1;
-  std::string texto;
+  std::string text;
 };
 
 // The runner is built beside the tests: <build>/tests/<test program> and <build>/tools/velkor-race/.
@@ -25,22 +25,22 @@ std::string runner() {
   return (build / "tools" / "velkor-race" / "velkor-race").string();
 }
 
-Saida roda(const std::string& argumentos) {
-  Saida s;
-  FILE* p = ::popen((runner() + " " + argumentos + " 2>/dev/null").c_str(), "r");
+Output runTool(const std::string& commandLine) {
+  Output s;
+  FILE* p = ::popen((runner() + " " + commandLine + " 2>/dev/null").c_str(), "r");
   char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) s.texto.append(buf, n);
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) s.text.append(buf, n);
   const int st = ::pclose(p);
   s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return s;
 }
 
-void escreve(const std::filesystem::path& caminho, const std::string& texto) { std::ofstream(caminho) << texto; }
+void writeFile(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
 TEST(RaceRunnerTest, LevelGeometryOfWorldOneLevelOne) {
-  const Saida s = roda("level --world 1 --level 1");
+  const Output s = runTool("level --world 1 --level 1");
   ASSERT_EQ(s.status, 0);
-  const auto j = nlohmann::json::parse(s.texto);
+  const auto j = nlohmann::json::parse(s.text);
   EXPECT_EQ(j["planks"], 73);
   EXPECT_EQ(j["tabuas"].size(), 73u);
   EXPECT_EQ(j["start"][0], 0);
@@ -52,22 +52,22 @@ TEST(RaceRunnerTest, LevelGeometryOfWorldOneLevelOne) {
 
 TEST(RaceRunnerTest, RunsAreByteIdentical) {
   test::TempDir dir;
-  escreve(dir / "in.txt", "# throttle, then lean back\n0 touch 500 100\n\n90 tilt 0.3\n200 move 100 100\n230 end\n");
+  writeFile(dir / "in.txt", "# throttle, then lean back\n0 touch 500 100\n\n90 tilt 0.3\n200 move 100 100\n230 end\n");
   const std::string args = "run --world 2 --level 1 --trace --max-frames 400 --input " + (dir / "in.txt").string();
-  const Saida a = roda(args);
-  const Saida b = roda(args);
+  const Output a = runTool(args);
+  const Output b = runTool(args);
   ASSERT_EQ(a.status, 0);
-  EXPECT_EQ(a.texto, b.texto);
-  const auto j = nlohmann::json::parse(a.texto);
+  EXPECT_EQ(a.text, b.text);
+  const auto j = nlohmann::json::parse(a.text);
   EXPECT_EQ(j["moto"].size(), 3u);
   EXPECT_EQ(j["trace"].size(), j["frames"].get<std::size_t>());
   EXPECT_NE(j["result"], "running");  // this track cannot be ridden on throttle alone
 }
 
 TEST(RaceRunnerTest, AStandingBikeIsStillReady) {
-  const Saida s = roda("run --world 1 --level 1 --max-frames 5");
+  const Output s = runTool("run --world 1 --level 1 --max-frames 5");
   ASSERT_EQ(s.status, 0);
-  const auto j = nlohmann::json::parse(s.texto);
+  const auto j = nlohmann::json::parse(s.text);
   EXPECT_EQ(j["result"], "running");
   EXPECT_EQ(j["frames"], 5);
   EXPECT_EQ(j["state"], 3);
@@ -76,9 +76,9 @@ TEST(RaceRunnerTest, AStandingBikeIsStillReady) {
 
 TEST(RaceRunnerTest, BadInputExitsWithStatusTwo) {
   test::TempDir dir;
-  escreve(dir / "bad.txt", "0 touch 500\n");
-  escreve(dir / "short.lvl", "too short");
-  const char* const casos[] = {
+  writeFile(dir / "bad.txt", "0 touch 500\n");
+  writeFile(dir / "short.lvl", "too short");
+  const char* const cases[] = {
       "",
       "fly --world 1 --level 1",
       "run --world 1",
@@ -92,10 +92,10 @@ TEST(RaceRunnerTest, BadInputExitsWithStatusTwo) {
       "level --world 99 --level 1",
       "run --world 1 --level 1 --input /nonexistent/input.txt",
   };
-  for (const char* c : casos) EXPECT_EQ(roda(c).status, 2) << c;
-  EXPECT_EQ(roda("run --world 1 --level 1 --input " + (dir / "bad.txt").string()).status, 2);
-  EXPECT_EQ(roda("level --level-file " + (dir / "short.lvl").string()).status, 2);
-  EXPECT_EQ(roda("level --level-file " + (dir / "missing.lvl").string()).status, 2);
+  for (const char* c : cases) EXPECT_EQ(runTool(c).status, 2) << c;
+  EXPECT_EQ(runTool("run --world 1 --level 1 --input " + (dir / "bad.txt").string()).status, 2);
+  EXPECT_EQ(runTool("level --level-file " + (dir / "short.lvl").string()).status, 2);
+  EXPECT_EQ(runTool("level --level-file " + (dir / "missing.lvl").string()).status, 2);
 }
 
 }  // namespace

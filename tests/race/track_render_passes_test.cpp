@@ -18,7 +18,7 @@ Tabua plank(float x1, float y1, float x2, float y2, std::int32_t mode = 0) {
   return t;
 }
 
-bool finita(const Tabua& t) {
+bool finite(const Tabua& t) {
   const float* f = &t.x1;
   for (int i = 0; i < 16; ++i) {
     if (!std::isfinite(f[i])) return false;
@@ -48,14 +48,14 @@ TEST(TrackRenderPassesTest, SharpJointCornerIsCutBack) {
   const float bx = p[0].bandaFim2X - p[0].bandaFim1X;
   const float by = p[0].bandaFim2Y - p[0].bandaFim1Y;
   EXPECT_LT(std::hypot(bx, by), 0.5f);
-  EXPECT_TRUE(finita(p[0]) && finita(p[1]));
+  EXPECT_TRUE(finite(p[0]) && finite(p[1]));
 }
 
 TEST(TrackRenderPassesTest, ZeroLengthPlanksGiveNoNaN) {
   std::vector<Tabua> p{plank(0, 0, 1, 0), plank(1, 0, 1, 0), plank(1, 0, 2, 0.5f), plank(2, 0.5f, 2, 0.5f)};
   renderTabuas(4, p.data());
   renderSolo(4, p.data());
-  for (const Tabua& t : p) EXPECT_TRUE(finita(t));
+  for (const Tabua& t : p) EXPECT_TRUE(finite(t));
 }
 
 TEST(TrackRenderPassesTest, GroundReachesTheHighestReturningPlankBelow) {

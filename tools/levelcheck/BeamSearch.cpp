@@ -139,7 +139,7 @@ class Progress {
 
 // Height and speed of the chassis, for tracks where a run has to gather speed before it can go on.
 double energyOf(const Moto& m) {
-  const CorpoMoto& c = m.chassi();
+  const BikeBody& c = m.chassi();
   return c.y + (c.vx * c.vx + c.vy * c.vy) / 20.0;
 }
 
@@ -278,8 +278,8 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
     std::vector<Candidate> kept;
     std::unordered_set<long long> seen;
     for (Candidate& c : next) {
-      const CorpoMoto& ch = c.state.moto.chassi();
-      const CorpoMoto& rw = c.state.moto.corpos[Moto::kRodaTraseira];
+      const BikeBody& ch = c.state.moto.chassi();
+      const BikeBody& rw = c.state.moto.corpos[Moto::kRodaTraseira];
       const long long key = (static_cast<long long>(std::lround(ch.x * 40)) * 1000003LL +
                              std::lround(ch.y * 40)) * 1000003LL +
                             std::lround(std::atan2(ch.y - rw.y, ch.x - rw.x) * 8) * 7919 +

@@ -21,7 +21,7 @@ bool toFloat(const std::string& s, float* v) {
 }  // namespace
 
 bool buildSteps(const std::string& text, StepLevel* level, std::string* error) {
-  std::vector<Tabua> planks(kMaxTabuas + 64);
+  std::vector<Tabua> planks(kMaxPlanks + 64);
   std::int32_t count = 0;
   tabuaMode = 0;
   std::istringstream in(text);
@@ -61,7 +61,7 @@ bool buildSteps(const std::string& text, StepLevel* level, std::string* error) {
       std::vector<Ponto> points;
       for (std::size_t i = 0; i < v.size(); i += 2) points.push_back({v[i], v[i + 1]});
       const int n = static_cast<int>(points.size()) - 1;
-      if (count + n + 1 > kMaxTabuas) return fail("too many planks");
+      if (count + n + 1 > kMaxPlanks) return fail("too many planks");
       if (kind == "poly") {
         if (count != 0) return fail("poly must open the level");
         count = n;
@@ -73,12 +73,12 @@ bool buildSteps(const std::string& text, StepLevel* level, std::string* error) {
     } else if (kind == "arc") {
       if (v.size() != 7 || count == 0) return fail("arc takes N SX SY EX EY R A after some planks");
       const int n = static_cast<int>(v[0]);
-      if (n < 1 || count + n > kMaxTabuas) return fail("bad plank count");
+      if (n < 1 || count + n > kMaxPlanks) return fail("bad plank count");
       Tabua r = reference(1);
       adicionaCirculo(n, &count, planks.data(), &r, v[5], v[6]);
     } else if (kind == "ellipse") {
       if (v.size() != 7 || count == 0) return fail("ellipse takes SX SY EX EY R A V after some planks");
-      if (count + 25 > kMaxTabuas) return fail("too many planks");
+      if (count + 25 > kMaxPlanks) return fail("too many planks");
       Tabua r = reference(0);
       adicionaElipse(&count, planks.data(), &r, v[4], v[5], v[6]);
     } else if (kind == "round") {

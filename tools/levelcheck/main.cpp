@@ -39,7 +39,7 @@ struct UsageError {
 };
 
 struct Options {
-  racetool::Origem origin;
+  racetool::LevelOrigin origin;
   bool hasWorld = false;
   std::string steps;
   std::string input;
@@ -78,7 +78,7 @@ Options parse(int argc, char** argv) {
     } else if (a == "--level") {
       o.origin.level = number<int>(a, value());
     } else if (a == "--level-file") {
-      o.origin.arquivo = value();
+      o.origin.file = value();
     } else if (a == "--steps") {
       o.steps = value();
     } else if (a == "--input") {
@@ -105,14 +105,14 @@ Options parse(int argc, char** argv) {
       throw UsageError{"unknown option " + a};
     }
   }
-  o.origin.temMundo = o.hasWorld;
+  o.origin.hasWorld = o.hasWorld;
   return o;
 }
 
 // The drawing copy of a built-in level, for its capacity.
 int renderCount(const std::vector<Tabua>& planks) {
-  std::vector<Tabua> render(kMaxTabuas);
-  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(planks.size(), kMaxTabuas));
+  std::vector<Tabua> render(kMaxPlanks);
+  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(planks.size(), kMaxPlanks));
   std::copy_n(planks.begin(), n, render.begin());
   picotaTabuas(&n, render.data());
   return n;
@@ -134,8 +134,8 @@ NivelDeCorrida load(const Options& o) {
     return level;
   }
   std::string error;
-  if (o.origin.temMundo || !o.origin.arquivo.empty()) {
-    if (!racetool::carregaNivel(o.origin, &level, &error)) throw UsageError{error};
+  if (o.origin.hasWorld || !o.origin.file.empty()) {
+    if (!racetool::loadLevel(o.origin, &level, &error)) throw UsageError{error};
     return level;
   }
   throw UsageError{"give --world W --level L, --steps FILE or --level-file FILE"};

@@ -5,7 +5,7 @@
 
 namespace velkor::racetool {
 
-std::string numero(float v) {
+std::string jsonNumber(float v) {
   if (!std::isfinite(v)) return "null";  // JSON has no NaN or infinity
   char buf[32];
   auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);

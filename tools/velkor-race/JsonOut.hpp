@@ -6,6 +6,8 @@
 
 namespace velkor::racetool {
 
-std::string numero(float v);
+std::string jsonNumber(float v);
+// The name the mode runner still calls.
+inline std::string numero(float v) { return jsonNumber(v); }
 
 }  // namespace velkor::racetool

@@ -18,52 +18,52 @@ namespace {
 
 bool isSpecialPackWorld(int world) { return world == 11 || world == 12 || (world >= 15 && world <= 22); }
 
-bool deArquivo(const std::string& caminho, NivelDeCorrida* nivel, std::string* erro) {
-  std::ifstream in(caminho, std::ios::binary);
+bool fromFile(const std::string& path, NivelDeCorrida* raceLevel, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    *erro = "cannot open level file " + caminho;
+    *error = "cannot open level file " + path;
     return false;
   }
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto data = LevelImporter::levelFromData(std::span<const std::uint8_t>(bytes));
   if (!data) {
-    *erro = "bad level file " + caminho + ": " + data.error().describe();
+    *error = "bad level file " + path + ": " + data.error().describe();
     return false;
   }
-  *nivel = nivelDeLevelData(*data.value());
+  *raceLevel = nivelDeLevelData(*data.value());
   return true;
 }
 
 // Worlds 11 and 12 draw a cut copy of the pack's planks, every piece free-standing.
-void preparaCopiaDeDesenho(NivelDeCorrida* nivel) {
-  std::vector<Tabua> render(kMaxTabuas);
-  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(nivel->tabuas.size(), kMaxTabuas));
-  std::copy_n(nivel->tabuas.begin(), n, render.begin());
+void prepareDrawingCopy(NivelDeCorrida* raceLevel) {
+  std::vector<Tabua> render(kMaxPlanks);
+  std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(raceLevel->tabuas.size(), kMaxPlanks));
+  std::copy_n(raceLevel->tabuas.begin(), n, render.begin());
   for (std::int32_t i = 0; i < n; ++i) render[static_cast<std::size_t>(i)].mode = 1;
   picotaTabuas(&n, render.data());
   renderTabuas(n, render.data());
   renderSolo(n, render.data());
   render.resize(static_cast<std::size_t>(n));
-  nivel->tabuasRender = std::move(render);
+  raceLevel->tabuasRender = std::move(render);
 }
 
-bool dePacote(int world, int level, NivelDeCorrida* nivel, std::string* erro) {
+bool fromSpecialPack(int world, int level, NivelDeCorrida* raceLevel, std::string* error) {
   const auto data = SpecialPackLoader::loadTrackForWorld(world, level);
   if (!data) {
-    *erro = "no special-pack track for world " + std::to_string(world) + " level " + std::to_string(level);
+    *error = "no special-pack track for world " + std::to_string(world) + " level " + std::to_string(level);
     return false;
   }
-  *nivel = nivelDeLevelData(*data);
-  if (world == 11 || world == 12) preparaCopiaDeDesenho(nivel);
+  *raceLevel = nivelDeLevelData(*data);
+  if (world == 11 || world == 12) prepareDrawingCopy(raceLevel);
   return true;
 }
 
 }  // namespace
 
-bool carregaNivel(const Origem& origem, NivelDeCorrida* nivel, std::string* erro) {
-  if (!origem.temMundo) return deArquivo(origem.arquivo, nivel, erro);
-  if (isSpecialPackWorld(origem.world)) return dePacote(origem.world, origem.level, nivel, erro);
-  return nivelEmbutido(origem.world, origem.level, nivel, erro);
+bool loadLevel(const LevelOrigin& origin, NivelDeCorrida* raceLevel, std::string* error) {
+  if (!origin.hasWorld) return fromFile(origin.file, raceLevel, error);
+  if (isSpecialPackWorld(origin.world)) return fromSpecialPack(origin.world, origin.level, raceLevel, error);
+  return nivelEmbutido(origin.world, origin.level, raceLevel, error);
 }
 
 }  // namespace velkor::racetool

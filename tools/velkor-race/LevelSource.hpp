@@ -8,14 +8,14 @@
 
 namespace velkor::racetool {
 
-struct Origem {
-  bool temMundo = false;
+struct LevelOrigin {
+  bool hasWorld = false;
   int world = 0;
   int level = 0;
-  std::string arquivo;
+  std::string file;
 };
 
 /// The level, or false with a one-line reason.
-bool carregaNivel(const Origem& origem, NivelDeCorrida* nivel, std::string* erro);
+bool loadLevel(const LevelOrigin& origin, NivelDeCorrida* raceLevel, std::string* error);
 
 }  // namespace velkor::racetool

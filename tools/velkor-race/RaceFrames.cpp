@@ -80,16 +80,16 @@ void frameWholeLevel(float viewWidth, float viewHeight) {
   rs.zoom = std::max(halfH, halfW / aspect) * 1.1f + 0.5f;
 }
 
-int comandoPreview(int argc, char** argv) {
-  Origem origem;
+int previewCommand(int argc, char** argv) {
+  LevelOrigin origin;
   std::string out;
   float viewW = 568, viewH = 320;
   int bike = 0;
-  bool temMundo = false, temNivel = false;
-  auto numero = [](const std::string& opcao, const std::string& valor, auto* v) {
-    const char* fim = valor.data() + valor.size();
-    auto [p, ec] = std::from_chars(valor.data(), fim, *v);
-    if (valor.empty() || ec != std::errc() || p != fim) throw std::invalid_argument("bad value for " + opcao + ": " + valor);
+  bool hasWorld = false, hasLevel = false;
+  auto parseNumber = [](const std::string& option, const std::string& value, auto* v) {
+    const char* end = value.data() + value.size();
+    auto [p, ec] = std::from_chars(value.data(), end, *v);
+    if (value.empty() || ec != std::errc() || p != end) throw std::invalid_argument("bad value for " + option + ": " + value);
   };
   try {
     for (int i = 2; i < argc; ++i) {
@@ -101,22 +101,22 @@ int comandoPreview(int argc, char** argv) {
       if (i + 1 >= argc) throw std::invalid_argument("missing value for " + a);
       const std::string v = argv[++i];
       if (a == "--world") {
-        numero(a, v, &origem.world);
-        temMundo = true;
+        parseNumber(a, v, &origin.world);
+        hasWorld = true;
       } else if (a == "--level") {
-        numero(a, v, &origem.level);
-        temNivel = true;
+        parseNumber(a, v, &origin.level);
+        hasLevel = true;
       } else if (a == "--level-file") {
-        origem.arquivo = v;
+        origin.file = v;
       } else if (a == "--out") {
         out = v;
       } else if (a == "--bike") {
-        numero(a, v, &bike);
+        parseNumber(a, v, &bike);
       } else if (a == "--view") {
         const auto x = v.find('x');
         if (x == std::string::npos) throw std::invalid_argument("--view takes WIDTHxHEIGHT");
-        numero(a, v.substr(0, x), &viewW);
-        numero(a, v.substr(x + 1), &viewH);
+        parseNumber(a, v.substr(0, x), &viewW);
+        parseNumber(a, v.substr(x + 1), &viewH);
         if (!(viewW > 0 && viewH > 0 && viewW <= 4096 && viewH <= 4096))
           throw std::invalid_argument("--view needs a width and height from 1 to 4096");
       } else {
@@ -124,14 +124,14 @@ int comandoPreview(int argc, char** argv) {
       }
     }
     if (out.empty()) throw std::invalid_argument("preview needs --out FILE");
-    if (origem.arquivo.empty() == !(temMundo && temNivel) || temMundo != temNivel)
+    if (origin.file.empty() == !(hasWorld && hasLevel) || hasWorld != hasLevel)
       throw std::invalid_argument("give either --world W --level L or --level-file F");
-    origem.temMundo = temMundo;
-    NivelDeCorrida nivel;
-    std::string erro;
-    if (!carregaNivel(origem, &nivel, &erro)) throw std::invalid_argument(erro);
-    HeadlessRace corrida;
-    corrida.inicia(nivel, origem.world, origem.level, bike, viewW, viewH);
+    origin.hasWorld = hasWorld;
+    NivelDeCorrida raceLevel;
+    std::string error;
+    if (!loadLevel(origin, &raceLevel, &error)) throw std::invalid_argument(error);
+    HeadlessRace race;
+    race.inicia(raceLevel, origin.world, origin.level, bike, viewW, viewH);
     RaceFrames frames(std::filesystem::path(out).parent_path().empty() ? "." : std::filesystem::path(out).parent_path(),
                       1, viewW, viewH);
     frameWholeLevel(viewW, viewH);

@@ -35,6 +35,6 @@ void usePaidEdition();
 void frameWholeLevel(float viewWidth, float viewHeight);
 
 /// velkor-race preview (--world W --level L | --level-file F) --out FILE [--view WxH] [--bike T]
-int comandoPreview(int argc, char** argv);
+int previewCommand(int argc, char** argv);
 
 }  // namespace velkor::racetool

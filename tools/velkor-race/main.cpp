@@ -27,164 +27,165 @@
 #include "race/levels/StarTimes.hpp"
 
 using namespace velkor;
-using racetool::numero;
+using racetool::jsonNumber;
 
 namespace {
 
-struct Opcoes {
-  racetool::Origem origem;
-  bool temNivel = false;
-  bool temArquivo = false;
+struct Options {
+  racetool::LevelOrigin origin;
+  bool hasLevel = false;
+  bool hasFile = false;
   int bike = 0;
   float viewW = 568;
   float viewH = 320;
   double dt = 1.0 / 60;
-  std::string entrada;
+  std::string inputFile;
   long long maxFrames = 7200;
   bool trace = false;
   std::string png;
   int pngEvery = 10;
 };
 
-struct ErroDeUso {
-  std::string mensagem;
+struct UsageError {
+  std::string message;
 };
 
 template <typename T>
-T leNumero(const std::string& opcao, const std::string& valor) {
+T parseNumber(const std::string& option, const std::string& value) {
   T v{};
-  const char* fim = valor.data() + valor.size();
-  auto [p, ec] = std::from_chars(valor.data(), fim, v);
-  if (valor.empty() || ec != std::errc() || p != fim) throw ErroDeUso{"bad value for " + opcao + ": " + valor};
+  const char* end = value.data() + value.size();
+  auto [p, ec] = std::from_chars(value.data(), end, v);
+  if (value.empty() || ec != std::errc() || p != end) throw UsageError{"bad value for " + option + ": " + value};
   return v;
 }
 
-Opcoes leOpcoes(const std::string& comando, int argc, char** argv) {
-  Opcoes o;
-  bool temMundo = false;
+Options parseOptions(const std::string& command, int argc, char** argv) {
+  Options o;
+  bool hasWorld = false;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
-    auto valor = [&]() -> std::string {
-      if (i + 1 >= argc) throw ErroDeUso{"missing value for " + a};
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw UsageError{"missing value for " + a};
       return argv[++i];
     };
     if (a == "--world") {
-      o.origem.world = leNumero<int>(a, valor());
-      temMundo = true;
+      o.origin.world = parseNumber<int>(a, value());
+      hasWorld = true;
     } else if (a == "--level") {
-      o.origem.level = leNumero<int>(a, valor());
-      o.temNivel = true;
+      o.origin.level = parseNumber<int>(a, value());
+      o.hasLevel = true;
     } else if (a == "--level-file") {
-      o.origem.arquivo = valor();
-      o.temArquivo = true;
-    } else if (comando == "run" && a == "--bike") {
-      o.bike = leNumero<int>(a, valor());
-      if (o.bike < 0 || o.bike >= 74) throw ErroDeUso{"--bike takes a classic bike type 0 to 73"};
-    } else if (comando == "run" && a == "--view") {
-      const std::string v = valor();
+      o.origin.file = value();
+      o.hasFile = true;
+    } else if (command == "run" && a == "--bike") {
+      o.bike = parseNumber<int>(a, value());
+      if (o.bike < 0 || o.bike >= 74) throw UsageError{"--bike takes a classic bike type 0 to 73"};
+    } else if (command == "run" && a == "--view") {
+      const std::string v = value();
       const auto x = v.find('x');
-      if (x == std::string::npos) throw ErroDeUso{"--view takes WIDTHxHEIGHT"};
-      o.viewW = leNumero<float>(a, v.substr(0, x));
-      o.viewH = leNumero<float>(a, v.substr(x + 1));
+      if (x == std::string::npos) throw UsageError{"--view takes WIDTHxHEIGHT"};
+      o.viewW = parseNumber<float>(a, v.substr(0, x));
+      o.viewH = parseNumber<float>(a, v.substr(x + 1));
       if (!(o.viewW > 0 && o.viewH > 0 && std::isfinite(o.viewW) && std::isfinite(o.viewH))) {
-        throw ErroDeUso{"--view needs a positive width and height"};
+        throw UsageError{"--view needs a positive width and height"};
       }
-    } else if (comando == "run" && a == "--dt") {
-      o.dt = leNumero<double>(a, valor());
-      if (!(o.dt > 0 && std::isfinite(o.dt))) throw ErroDeUso{"--dt needs a positive number of seconds"};
-    } else if (comando == "run" && a == "--input") {
-      o.entrada = valor();
-    } else if (comando == "run" && a == "--max-frames") {
-      o.maxFrames = leNumero<long long>(a, valor());
-      if (o.maxFrames < 0) throw ErroDeUso{"--max-frames cannot be negative"};
-    } else if (comando == "run" && a == "--trace") {
+    } else if (command == "run" && a == "--dt") {
+      o.dt = parseNumber<double>(a, value());
+      if (!(o.dt > 0 && std::isfinite(o.dt))) throw UsageError{"--dt needs a positive number of seconds"};
+    } else if (command == "run" && a == "--input") {
+      o.inputFile = value();
+    } else if (command == "run" && a == "--max-frames") {
+      o.maxFrames = parseNumber<long long>(a, value());
+      if (o.maxFrames < 0) throw UsageError{"--max-frames cannot be negative"};
+    } else if (command == "run" && a == "--trace") {
       o.trace = true;
-    } else if (comando == "run" && a == "--png") {
-      o.png = valor();
-    } else if (comando == "run" && a == "--png-every") {
-      o.pngEvery = leNumero<int>(a, valor());
-      if (o.pngEvery < 1) throw ErroDeUso{"--png-every needs a positive number of frames"};
+    } else if (command == "run" && a == "--png") {
+      o.png = value();
+    } else if (command == "run" && a == "--png-every") {
+      o.pngEvery = parseNumber<int>(a, value());
+      if (o.pngEvery < 1) throw UsageError{"--png-every needs a positive number of frames"};
     } else if (a == "--paid") {
       racetool::usePaidEdition();
     } else {
-      throw ErroDeUso{"unknown option " + a};
+      throw UsageError{"unknown option " + a};
     }
   }
-  if (o.temArquivo == (temMundo || o.temNivel)) throw ErroDeUso{"give either --world W --level L or --level-file F"};
-  if (temMundo != o.temNivel) throw ErroDeUso{"--world and --level go together"};
-  o.origem.temMundo = temMundo;
+  if (o.hasFile == (hasWorld || o.hasLevel)) throw UsageError{"give either --world W --level L or --level-file F"};
+  if (hasWorld != o.hasLevel) throw UsageError{"--world and --level go together"};
+  o.origin.hasWorld = hasWorld;
   return o;
 }
 
-std::string ponto(float x, float y) { return "[" + numero(x) + ", " + numero(y) + "]"; }
+std::string point(float x, float y) { return "[" + jsonNumber(x) + ", " + jsonNumber(y) + "]"; }
 
-int comandoLevel(const Opcoes& o) {
-  NivelDeCorrida nivel;
-  std::string erro;
-  if (!racetool::carregaNivel(o.origem, &nivel, &erro)) throw ErroDeUso{erro};
+int levelCommand(const Options& o) {
+  NivelDeCorrida raceLevel;
+  std::string error;
+  if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError{error};
   std::ostringstream out;
-  out << "{\"planks\": " << nivel.tabuas.size() << ", \"render_planks\": " << nivel.tabuasRender.size()
-      << ", \"finish\": " << ponto(nivel.chegada.x, nivel.chegada.y) << ", \"start\": "
-      << ponto(nivel.inicio.x, nivel.inicio.y) << ", \"star_times\": [" << numero(nivel.starTimes[0]) << ", "
-      << numero(nivel.starTimes[1]) << ", " << numero(nivel.starTimes[2]) << "], \"tabuas\": [";
-  for (std::size_t i = 0; i < nivel.tabuas.size(); ++i) {
-    const Tabua& t = nivel.tabuas[i];
-    out << (i ? ", " : "") << "[" << numero(t.x1) << ", " << numero(t.y1) << ", " << numero(t.x2) << ", "
-        << numero(t.y2) << ", " << t.mode << "]";
+  out << "{\"planks\": " << raceLevel.tabuas.size() << ", \"render_planks\": " << raceLevel.tabuasRender.size()
+      << ", \"finish\": " << point(raceLevel.chegada.x, raceLevel.chegada.y) << ", \"start\": "
+      << point(raceLevel.inicio.x, raceLevel.inicio.y) << ", \"star_times\": [" << jsonNumber(raceLevel.starTimes[0])
+      << ", " << jsonNumber(raceLevel.starTimes[1]) << ", " << jsonNumber(raceLevel.starTimes[2]) << "], \"tabuas\": [";
+  for (std::size_t i = 0; i < raceLevel.tabuas.size(); ++i) {
+    const Tabua& t = raceLevel.tabuas[i];
+    out << (i ? ", " : "") << "[" << jsonNumber(t.x1) << ", " << jsonNumber(t.y1) << ", " << jsonNumber(t.x2) << ", "
+        << jsonNumber(t.y2) << ", " << t.mode << "]";
   }
   out << "]}\n";
   std::cout << out.str();
   return 0;
 }
 
-int comandoRun(const Opcoes& o) {
-  NivelDeCorrida nivel;
-  std::string erro;
-  if (!racetool::carregaNivel(o.origem, &nivel, &erro)) throw ErroDeUso{erro};
-  std::vector<EntradaRoteiro> entradas;
-  if (!o.entrada.empty()) {
-    std::ifstream in(o.entrada, std::ios::binary);
-    if (!in) throw ErroDeUso{"cannot open input file " + o.entrada};
-    std::ostringstream texto;
-    texto << in.rdbuf();
-    if (!leRoteiro(texto.str(), &entradas, &erro)) throw ErroDeUso{o.entrada + ": " + erro};
+int runCommand(const Options& o) {
+  NivelDeCorrida raceLevel;
+  std::string error;
+  if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError{error};
+  std::vector<EntradaRoteiro> inputs;
+  if (!o.inputFile.empty()) {
+    std::ifstream in(o.inputFile, std::ios::binary);
+    if (!in) throw UsageError{"cannot open input file " + o.inputFile};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!leRoteiro(text.str(), &inputs, &error)) throw UsageError{o.inputFile + ": " + error};
   }
 
-  HeadlessRace corrida;
-  corrida.inicia(nivel, o.origem.world, o.origem.level, o.bike, o.viewW, o.viewH);
-  std::optional<racetool::RaceFrames> quadros;
-  if (!o.png.empty()) quadros.emplace(o.png, o.pngEvery, o.viewW, o.viewH);
+  HeadlessRace race;
+  race.inicia(raceLevel, o.origin.world, o.origin.level, o.bike, o.viewW, o.viewH);
+  std::optional<racetool::RaceFrames> frameWriter;
+  if (!o.png.empty()) frameWriter.emplace(o.png, o.pngEvery, o.viewW, o.viewH);
   const RaceState& s = raceState();
-  HeadlessRace::Resultado resultado = HeadlessRace::Resultado::Running;
+  HeadlessRace::Resultado result = HeadlessRace::Resultado::Running;
   long long frames = 0;
   std::ostringstream trace;
   while (frames < o.maxFrames) {
-    resultado = corrida.passo(frames, o.dt, entradas);
-    if (quadros) quadros->frame(frames);
+    result = race.passo(frames, o.dt, inputs);
+    if (frameWriter) frameWriter->frame(frames);
     if (o.trace) {
       const Moto& m = s.moto;
-      trace << (frames ? ", " : "") << "[" << frames << ", " << s.gameState << ", " << numero(m.chassi().x) << ", "
-            << numero(m.chassi().y) << ", " << numero(m.rodaTraseira().x) << ", " << numero(m.rodaTraseira().y)
-            << ", " << numero(m.rodaDianteira().x) << ", " << numero(m.rodaDianteira().y) << "]";
+      trace << (frames ? ", " : "") << "[" << frames << ", " << s.gameState << ", " << jsonNumber(m.chassi().x)
+            << ", " << jsonNumber(m.chassi().y) << ", " << jsonNumber(m.rodaTraseira().x) << ", "
+            << jsonNumber(m.rodaTraseira().y) << ", " << jsonNumber(m.rodaDianteira().x) << ", "
+            << jsonNumber(m.rodaDianteira().y) << "]";
     }
     ++frames;
-    if (resultado != HeadlessRace::Resultado::Running) break;
+    if (result != HeadlessRace::Resultado::Running) break;
   }
-  if (quadros && resultado == HeadlessRace::Resultado::Crashed) quadros->finishCrash(frames, o.dt);
+  if (frameWriter && result == HeadlessRace::Resultado::Crashed) frameWriter->finishCrash(frames, o.dt);
 
-  static const char* const kNomes[] = {"running", "finished", "crashed", "fell"};
-  const int estrelas = resultado == HeadlessRace::Resultado::Finished
+  static const char* const kNames[] = {"running", "finished", "crashed", "fell"};
+  const int stars = result == HeadlessRace::Resultado::Finished
                            ? estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3)
                            : 0;
   std::ostringstream out;
-  out << "{\"result\": \"" << kNomes[static_cast<int>(resultado)] << "\", \"frames\": " << frames
-      << ", \"state\": " << s.gameState << ", \"race_time\": " << numero(s.raceTime) << ", \"stars\": " << estrelas
+  out << "{\"result\": \"" << kNames[static_cast<int>(result)] << "\", \"frames\": " << frames
+      << ", \"state\": " << s.gameState << ", \"race_time\": " << jsonNumber(s.raceTime) << ", \"stars\": " << stars
       << ", \"moto\": [";
   for (int i = 0; i < 3; ++i) {
-    const CorpoMoto& c = s.moto.corpos[i];
-    out << (i ? ", " : "") << "[" << numero(c.x) << ", " << numero(c.y) << ", " << numero(c.vx) << ", "
-        << numero(c.vy) << ", " << numero(c.massa) << ", " << numero(c.angulo) << ", "
-        << numero(c.velocidadeAngular) << "]";
+    const BikeBody& c = s.moto.corpos[i];
+    out << (i ? ", " : "") << "[" << jsonNumber(c.x) << ", " << jsonNumber(c.y) << ", " << jsonNumber(c.vx) << ", "
+        << jsonNumber(c.vy) << ", " << jsonNumber(c.mass) << ", " << jsonNumber(c.angulo) << ", "
+        << jsonNumber(c.velocidadeAngular) << "]";
   }
   out << "], \"front_flips\": " << s.frontFlips << ", \"back_flips\": " << s.backFlips;
   if (o.trace) out << ", \"trace\": [" << trace.str() << "]";
@@ -201,17 +202,17 @@ int main(int argc, char** argv) {
   // Races run over the application's collaborators; the options may change the drawing's.
   ScopedAppRaceSession sessao(AppDelegate::sharedInstance());
   try {
-    if (argc < 2) throw ErroDeUso{"usage: velkor-race level|run (--world W --level L | --level-file F) [options]"};
-    const std::string comando = argv[1];
-    if (comando == "preview") return racetool::comandoPreview(argc, argv);
-    for (int i = 2; comando == "run" && i < argc; ++i) {
+    if (argc < 2) throw UsageError{"usage: velkor-race level|run (--world W --level L | --level-file F) [options]"};
+    const std::string command = argv[1];
+    if (command == "preview") return racetool::previewCommand(argc, argv);
+    for (int i = 2; command == "run" && i < argc; ++i) {
       if (std::string(argv[i]) == "--mode") return racetool::comandoRunMode(argc, argv);
     }
-    if (comando != "level" && comando != "run") throw ErroDeUso{"unknown command " + comando};
-    const Opcoes o = leOpcoes(comando, argc, argv);
-    return comando == "level" ? comandoLevel(o) : comandoRun(o);
-  } catch (const ErroDeUso& e) {
-    std::cerr << "velkor-race: " << e.mensagem << "\n";
+    if (command != "level" && command != "run") throw UsageError{"unknown command " + command};
+    const Options o = parseOptions(command, argc, argv);
+    return command == "level" ? levelCommand(o) : runCommand(o);
+  } catch (const UsageError& e) {
+    std::cerr << "velkor-race: " << e.message << "\n";
     return 2;
   }
 }

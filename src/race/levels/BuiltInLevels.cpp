@@ -24,7 +24,7 @@ Tabua referenceOf(const LevelStep& step) {
 void runStep(const LevelStep& step, Tabua* planks, std::int32_t* count) {
   switch (step.kind) {
     case LevelStepKind::Polyline:
-      *count = std::min(step.n, kMaxTabuas);
+      *count = std::min(step.n, kMaxPlanks);
       fazTabuas(step.n, planks, step.points.data());
       break;
     case LevelStepKind::Append:
@@ -75,8 +75,8 @@ int iniciaTabuasDaFase(Tabua* tabuas, std::int32_t* numTabuas, Tabua* tabuasRend
 }
 
 bool existeMundo(int world) {
-  std::vector<Tabua> planks(kMaxTabuas);
-  std::vector<Tabua> render(kMaxTabuas);
+  std::vector<Tabua> planks(kMaxPlanks);
+  std::vector<Tabua> render(kMaxPlanks);
   std::int32_t count = 0;
   std::int32_t renderCount = 0;
   float finishX = 0;

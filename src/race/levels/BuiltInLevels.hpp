@@ -17,7 +17,7 @@ bool isBuiltInWorld(int world);
 std::span<const LevelStep> builtInLevelSteps(int world, int level);
 
 /// Builds a level into the physics list and its prepared drawing copy (both at least
-/// kMaxTabuas records) and sets the finish point to the start of the last plank. Answers 1 for
+/// kMaxPlanks records) and sets the finish point to the start of the last plank. Answers 1 for
 /// a built-in world, whatever the level, and 0 otherwise; a world not built in leaves the
 /// drawing copy, its count and the finish point as they were, and a level outside 1 to 8 of a
 /// built-in world builds no plank and leaves the finish point as it was.

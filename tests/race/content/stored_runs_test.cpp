@@ -44,8 +44,8 @@ bool pending(int world, int level) {
 NivelDeCorrida loadLevel(int world, int level) {
   if (isPack(world)) return nivelDeLevelData(*SpecialPackLoader::loadTrackForWorld(world, level));
   NivelDeCorrida n;
-  std::vector<Tabua> planks(kMaxTabuas);
-  std::vector<Tabua> render(kMaxTabuas);
+  std::vector<Tabua> planks(kMaxPlanks);
+  std::vector<Tabua> render(kMaxPlanks);
   std::int32_t count = 0;
   std::int32_t renderCount = 0;
   float finish[2] = {0, 0};
@@ -69,11 +69,11 @@ struct Outcome {
 };
 
 Outcome race(const NivelDeCorrida& level, int world, int levelNumber, const std::vector<EntradaRoteiro>& input) {
-  HeadlessRace corrida;
-  corrida.inicia(level, world, levelNumber, 0, 568, 320);
+  HeadlessRace headless;
+  headless.inicia(level, world, levelNumber, 0, 568, 320);
   Outcome o;
   for (std::int64_t f = 0; f < kMaxFrames && o.result == HeadlessRace::Resultado::Running; ++f) {
-    o.result = corrida.passo(f, kDt, input);
+    o.result = headless.passo(f, kDt, input);
     o.frames = f + 1;
   }
   const RaceState& s = raceState();
@@ -146,12 +146,12 @@ TEST(StoredRuns, EveryLevelHasARunAndFitsTheRace) {
   for (const auto& [world, level] : levels) {
     SCOPED_TRACE(testing::Message() << "world " << world << " level " << level);
     const NivelDeCorrida n = loadLevel(world, level);
-    EXPECT_LT(n.tabuas.size(), static_cast<std::size_t>(kMaxTabuas));
-    std::vector<Tabua> render(kMaxTabuas + 1);
+    EXPECT_LT(n.tabuas.size(), static_cast<std::size_t>(kMaxPlanks));
+    std::vector<Tabua> render(kMaxPlanks + 1);
     std::int32_t count = static_cast<std::int32_t>(n.tabuas.size());
     std::copy(n.tabuas.begin(), n.tabuas.end(), render.begin());
     EXPECT_TRUE(picotaTabuas(&count, render.data()));
-    EXPECT_LT(count, kMaxTabuas);
+    EXPECT_LT(count, kMaxPlanks);
     if (pending(world, level)) continue;
     EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
                             [&](const StoredRun& r) { return r.world == world && r.level == level; }));

@@ -13,8 +13,8 @@ namespace {
 
 // One level build into lists of full capacity, as the race holds them.
 struct Build {
-  std::vector<Tabua> planks = std::vector<Tabua>(kMaxTabuas);
-  std::vector<Tabua> render = std::vector<Tabua>(kMaxTabuas);
+  std::vector<Tabua> planks = std::vector<Tabua>(kMaxPlanks);
+  std::vector<Tabua> render = std::vector<Tabua>(kMaxPlanks);
   std::int32_t count = -7;
   std::int32_t renderCount = -7;
   float finishX = -123;
@@ -71,8 +71,8 @@ TEST(BuiltInLevels, EveryLevelKeepsTheConventions) {
       SCOPED_TRACE(testing::Message() << "world " << world << " level " << level);
       ASSERT_EQ(b.result, 1);
       ASSERT_GT(b.count, 1);
-      ASSERT_LT(b.count, kMaxTabuas);
-      ASSERT_LT(b.renderCount, kMaxTabuas);
+      ASSERT_LT(b.count, kMaxPlanks);
+      ASSERT_LT(b.renderCount, kMaxPlanks);
       EXPECT_GE(b.renderCount, b.count);
       const Tabua& last = b.planks[b.count - 1];
       EXPECT_EQ(last.x1, b.finishX);

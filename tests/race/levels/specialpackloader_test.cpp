@@ -27,7 +27,7 @@ TEST(SpecialPackLoader, EveryPackLevelLoadsARaceableTrack) {
       EXPECT_EQ(bytes[7], 4);  // the version the carried tracks have
       const auto level_data = SpecialPackLoader::loadTrackForWorld(world, level);
       ASSERT_NE(level_data, nullptr);
-      ASSERT_LE(level_data->numberOfBoards(), kMaxTabuas);
+      ASSERT_LE(level_data->numberOfBoards(), kMaxPlanks);
       const Tabua& last = level_data->boards()[level_data->numberOfBoards() - 1];
       EXPECT_EQ(level_data->finishFlagPosition().x, last.x1);
       EXPECT_EQ(level_data->finishFlagPosition().y, last.y1);
