@@ -41,7 +41,7 @@ NivelDeCorrida loadLevel(int world, int level) {
     return data ? nivelDeLevelData(*data) : NivelDeCorrida{};
   }
   NivelDeCorrida nivel;
-  std::vector<Tabua> tabuas(kMaxTabuas), render(kMaxTabuas);
+  std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(tabuas.data(), &n, render.data(), &nr, &fx, &fy, level, world);

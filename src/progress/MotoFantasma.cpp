@@ -21,7 +21,7 @@ struct WheelOffsets {
 constexpr WheelOffsets kLongWheels{-0.285f, 0.25f, -0.32f};
 constexpr WheelOffsets kShortWheels{-0.2f, 0.17f, -0.32f};
 
-void placeWheel(CorpoMoto& wheel, const Ponto& chassis, float ox, float oy, double angle) {
+void placeWheel(BikeBody& wheel, const Ponto& chassis, float ox, float oy, double angle) {
   const double c = std::cos(angle);
   const double s = std::sin(angle);
   wheel.x = static_cast<float>(chassis.x + (ox * c - oy * s));
@@ -31,8 +31,8 @@ void placeWheel(CorpoMoto& wheel, const Ponto& chassis, float ox, float oy, doub
 }  // namespace
 
 MotoFantasma motoFantasmaFromMoto(const Moto& bike) {
-  const CorpoMoto& rear = bike.rodaTraseira();
-  const CorpoMoto& front = bike.rodaDianteira();
+  const BikeBody& rear = bike.rodaTraseira();
+  const BikeBody& front = bike.rodaDianteira();
   const double angle = std::atan2(double(front.y - rear.y), double(front.x - rear.x));
   return {{hundredths(bike.chassi().x), hundredths(bike.chassi().y)}, hundredths(angle)};
 }
@@ -41,7 +41,7 @@ Moto motoFromMotoFantasma(bool longBike, float x, float y, float angle) {
   Moto bike = iniciaMoto(longBike, x, y - 0.42f);
   const Ponto chassis{bike.chassi().x, bike.chassi().y};
   for (int body : {Moto::kRodaTraseira, Moto::kRodaDianteira}) {
-    CorpoMoto& wheel = bike.corpos[body];
+    BikeBody& wheel = bike.corpos[body];
     placeWheel(wheel, chassis, wheel.x - chassis.x, wheel.y - chassis.y, angle);
   }
   return bike;
@@ -58,7 +58,7 @@ void atualizaMotoFromMotoFantasmas(Moto* bike, bool longBike, const MotoFantasma
   const float angle = b.angle * f + a0 * (1 - f);
 
   const WheelOffsets& offsets = longBike ? kLongWheels : kShortWheels;
-  CorpoMoto& chassis = bike->chassi();
+  BikeBody& chassis = bike->chassi();
   chassis.x = p.x;
   chassis.y = p.y;
   placeWheel(bike->rodaTraseira(), p, offsets.rear, offsets.below, angle);
@@ -69,7 +69,7 @@ void atualizaMotoFromMotoFantasmas(Moto* bike, bool longBike, const MotoFantasma
   float vy = (b.position.y - a.position.y) * 10;
   if (std::fabs(vx) > 1e6f) vx = 0;
   if (std::fabs(vy) > 1e6f) vy = 0;
-  for (CorpoMoto& body : bike->corpos) {
+  for (BikeBody& body : bike->corpos) {
     body.vx = vx;
     body.vy = vy;
   }

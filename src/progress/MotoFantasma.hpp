@@ -12,8 +12,6 @@ class BikeInfoFactory;
 
 /// Frames a recorded race can hold (120 s at ten frames a second).
 inline constexpr int kMaxGhostFrames = 1200;
-/// The earlier name, still used by the race files until they move over.
-inline constexpr int kMaxFramesFantasma = kMaxGhostFrames;
 
 struct MotoFantasma {
   Ponto position;

@@ -56,9 +56,5 @@ inline bool farFromPlank(const Tabua& plank, const BikeBody& body) {
 bool wheelPlankContact(const Tabua& plank, BikeBody& body, float dt, bool drive, bool brake, bool reverseDrive,
                        const BikeNumbers& bikeNumbers, float groundContact, int* landings);
 /// The name the race flow still calls.
-inline bool contatoTabuaRoda(const Tabua& plank, BikeBody& body, float dt, bool drive, bool brake, bool reverseDrive,
-                             const BikeNumbers& bikeNumbers, float groundContact, int* landings) {
-  return wheelPlankContact(plank, body, dt, drive, brake, reverseDrive, bikeNumbers, groundContact, landings);
-}
 
 }  // namespace velkor

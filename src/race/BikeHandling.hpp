@@ -12,8 +12,6 @@ struct BikeNumbers {
   float brake;
   float gravity;
 };
-// The name the race flow still uses.
-using NumerosDaMoto = BikeNumbers;
 
 /// Everything about the bike in use that the frame step obeys.
 struct BikeHandlingValues {

@@ -11,8 +11,6 @@ struct BikeBody {
   float angulo = 0;             // degrees; on the wheels the drawn rotation
   float velocidadeAngular = 0;  // degrees per second
 };
-// The name the drawing, the ghosts and the race flow still use.
-using CorpoMoto = BikeBody;
 
 struct Moto {
   static constexpr int kChassi = 0;
@@ -40,7 +38,6 @@ struct BikeGeometry {
 /// The geometry of the normal or of the long (hog-style) bike.
 BikeGeometry bikeGeometry(bool isHogStyle);
 /// The name the race flow still calls.
-inline BikeGeometry geometriaMoto(bool isHogStyle) { return bikeGeometry(isHogStyle); }
 
 /// A bike at rest standing at (x, y): chassis 0.42 above, wheels 0.1 above, all still.
 Moto iniciaMoto(bool isHogStyle, float x, float y);

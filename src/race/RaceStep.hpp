@@ -71,27 +71,6 @@ class RaceStep {
   /// Per-plank x extents and the level's bounds; also rebuilds the grids.
   void computeBounds(RaceWorld& w);
 
-  // The names the race flow still calls; they go once its callers use the ones above.
-  RaceEvents avanca(RaceWorld& w, const RaceInput& input, const BikeHandlingValues& bike, double now) {
-    return advance(w, input, bike, now);
-  }
-  void concluiQuadro(RaceWorld& w, const BikeHandlingValues& bike, const CameraDevice& device, RaceEvents& events) {
-    finishFrame(w, bike, device, events);
-  }
-  void confereTudo(const RaceWorld& w) { checkEveryPlank(w); }
-  void confere(const RaceWorld& w) { checkPlanks(w); }
-  void reconstroi(const RaceWorld& w) { rebuildGrids(w); }
-  void setUsaGrades(bool use) { setUseGrids(use); }
-  void aplicaMolas(RaceWorld& w, const BikeGeometry& g, float dt) { applySprings(w, g, dt); }
-  void colisoes(RaceWorld& w, const BikeHandlingValues& bike, float dt, bool throttle, bool braking, bool* rearOnGround,
-                bool* frontOnGround, int* landings) {
-    collide(w, bike, dt, throttle, braking, rearOnGround, frontOnGround, landings);
-  }
-  static void integra(RaceWorld& w, float dt) { integrate(w, dt); }
-  static bool falha(RaceWorld& w, float speed, double now) { return crash(w, speed, now); }
-  static int numeroDeSubPassos(float dt) { return subStepCount(dt); }
-  void calculaLimites(RaceWorld& w) { computeBounds(w); }
-
  private:
   std::span<const std::int32_t> list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
                                      const float* ys, int n, std::int32_t numTabuas);
@@ -107,6 +86,5 @@ class RaceStep {
 /// Eases the camera and zoom towards the bike (or the whole level) by the frame time dt.
 void updateCamera(RaceWorld& w, float dt, const CameraDevice& device);
 /// The name the race flow still calls.
-inline void atualizaCamera(RaceWorld& w, float dt, const CameraDevice& device) { updateCamera(w, dt, device); }
 
 }  // namespace velkor

@@ -8,8 +8,6 @@ namespace velkor {
 
 /// Capacity of each plank list of a level (physics and drawing).
 inline constexpr int kMaxPlanks = 1000;
-// The name the files outside the engine still use.
-inline constexpr int kMaxTabuas = kMaxPlanks;
 
 struct Tabua {
   float x1 = 0, y1 = 0;  // slots 0, 1: start point

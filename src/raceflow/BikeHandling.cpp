@@ -9,7 +9,7 @@ namespace velkor {
 
 namespace {
 
-using Numeros = NumerosDaMoto;
+using Numeros = BikeNumbers;
 
 constexpr Numeros kBasica{44, 16, 12, -4};
 
@@ -33,7 +33,7 @@ Numeros numerosClassicos() {
 
 }  // namespace
 
-NumerosDaMoto numerosDaMoto() {
+BikeNumbers numerosDaMoto() {
   if (const BikeInfo* b = bikeInfo()) {
     return {static_cast<float>(bikeInfo_power(b)), static_cast<float>(bikeInfo_acceleration(b)),
             static_cast<float>(bikeInfo_brake(b)), static_cast<float>(bikeInfo_gravity(b))};
@@ -97,7 +97,7 @@ bool isAllWheelBike() { return bikeInfo_isAllWheel(bikeInfo()); }
 BikeHandlingValues handlingOfCurrentBike() {
   return {numerosDaMoto(),  sensibilidadeInclinacao(), isReverseBike(),
           isAllWheelBike(), hasUnbreakableHelmet(),    doesNotExplode(),
-          geometriaMoto(isHogStyleBike())};
+          bikeGeometry(isHogStyleBike())};
 }
 
 }  // namespace velkor

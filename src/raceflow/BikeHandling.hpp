@@ -10,7 +10,7 @@
 namespace velkor {
 
 /// The four numbers at once, as the four functions below answer them.
-NumerosDaMoto numerosDaMoto();
+BikeNumbers numerosDaMoto();
 
 float power();
 float acceleration();
@@ -29,6 +29,6 @@ bool isAllWheelBike();
 BikeHandlingValues handlingOfCurrentBike();
 
 /// One body against one plank with the handling of the bike in use, and its landing sound.
-bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brake, bool reverseDrive);
+bool handleColisionTabuaRoda(Tabua plank, BikeBody& body, float dt, bool drive, bool brake, bool reverseDrive);
 
 }  // namespace velkor

@@ -148,7 +148,7 @@ void GameLogic::unpause() {
 
 int GameLogic::frameVectorSize(float t) {
   const double frames = std::fabs(static_cast<double>(t)) * 10 + 3;
-  if (!(frames < kMaxFramesFantasma)) return kMaxFramesFantasma;
+  if (!(frames < kMaxGhostFrames)) return kMaxGhostFrames;
   return static_cast<int>(frames);
 }
 

@@ -135,7 +135,7 @@ void fimSinglePlayerFalhou(RaceState& s) {
   rel.levelCleard = "Try again...";
   RaceAnalytics::shared().eventoFlurryE("Game over");
   if (s.gameState == kGameStateFailed) {
-    const CorpoMoto& chassi = s.moto.chassi();
+    const BikeBody& chassi = s.moto.chassi();
     if (s.analytics) s.analytics->diedOnSinglePlayerAt(static_cast<double>(chassi.x), static_cast<double>(chassi.y));
     rel.analytics.push_back("diedOnSinglePlayer");
   }

@@ -269,8 +269,8 @@ std::shared_ptr<MultiplayerAchievementsPendingResults> GameLogic::getAchievement
   while (tau < s.bestTime) {
     tau += 1.0f / 60.0f;
     if (!placeBikeOnRecordedRace(moto, *s.corridaMinha, tau, longa)) break;
-    const CorpoMoto& f = moto.rodaDianteira();
-    const CorpoMoto& t = moto.rodaTraseira();
+    const BikeBody& f = moto.rodaDianteira();
+    const BikeBody& t = moto.rodaTraseira();
     const double a = std::atan2(static_cast<double>(f.y - t.y), static_cast<double>(f.x - t.x));
     double delta = a - acumulado;
     delta -= kDoisPi * std::round(delta / kDoisPi);

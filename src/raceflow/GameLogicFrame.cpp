@@ -51,7 +51,7 @@ void RaceSession::step(double frameDuration) {
   if (s.gameState != s.lastSeenGameState) {
     const int anterior = s.lastSeenGameState;
     s.lastSeenGameState = s.gameState;
-    s.step.confereTudo(s);
+    s.step.checkEveryPlank(s);
     GameLogic::changedStateFrom(anterior);
   }
   if (GameLogic::shouldDoAnimationOfHintBreaks()) {
@@ -61,55 +61,55 @@ void RaceSession::step(double frameDuration) {
   }
 
   const BikeHandlingValues bike = handlingOfCurrentBike();
-  RaceEvents ev = s.step.avanca(s, s, bike, platform::Clock::shared().now());
+  RaceEvents ev = s.step.advance(s, s, bike, platform::Clock::shared().now());
   if (ev.raceClockRan) GameLogic::updateCommentsViewByTime(s.raceTime);
   tocaPousos(ev.landings);
   if (ev.crashed) anunciaBatida(s);
   if (ev.engineSoundUpdated) SimpleAudioController::getInstance().updateEngineSoundByState(ev.engineSoundState);
   if (ev.finished) endRace();
   // A race end may have started another race on another bike: the rest of the frame reads it again.
-  s.step.concluiQuadro(s, ev.finished ? handlingOfCurrentBike() : bike, aparelho(), ev);
+  s.step.finishFrame(s, ev.finished ? handlingOfCurrentBike() : bike, aparelho(), ev);
   checkEggsCollision(s);
   if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
 
 void GameLogic::runPhysics(double frameDuration) { RaceSession().step(frameDuration); }
 
-void GameLogic::reconstroiIndicesDasTabuas() { raceState().step.reconstroi(raceState()); }
+void GameLogic::reconstroiIndicesDasTabuas() { raceState().step.rebuildGrids(raceState()); }
 
-void GameLogic::setUsaGradesDeTabuas(bool usa) { raceState().step.setUsaGrades(usa); }
+void GameLogic::setUsaGradesDeTabuas(bool usa) { raceState().step.setUseGrids(usa); }
 
-int GameLogic::numeroDeSubPassos(float dt) { return RaceStep::numeroDeSubPassos(dt); }
+int GameLogic::numeroDeSubPassos(float dt) { return RaceStep::subStepCount(dt); }
 
 void GameLogic::interageMolaAmortecedorTempo(float dt) {
   RaceState& s = raceState();
   if (s.gameState != kGameStatePlaying) return;
-  s.step.aplicaMolas(s, geometriaMoto(isHogStyleBike()), dt);
+  s.step.applySprings(s, bikeGeometry(isHogStyleBike()), dt);
 }
 
 void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) {
   RaceState& s = raceState();
-  s.step.confere(s);
+  s.step.checkPlanks(s);
   int pousos = 0;
-  s.step.colisoes(s, handlingOfCurrentBike(), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &pousos);
+  s.step.collide(s, handlingOfCurrentBike(), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &pousos);
   tocaPousos(pousos);
 }
 
-void GameLogic::integraPosicaoTempo(float dt) { RaceStep::integra(raceState(), dt); }
+void GameLogic::integraPosicaoTempo(float dt) { RaceStep::integrate(raceState(), dt); }
 
 void GameLogic::gameOver(float speed) {
   RaceState& s = raceState();
-  if (RaceStep::falha(s, speed, platform::Clock::shared().now())) anunciaBatida(s);
+  if (RaceStep::crash(s, speed, platform::Clock::shared().now())) anunciaBatida(s);
 }
 
-void GameLogic::calculaLimitesDasTabuas() { raceState().step.calculaLimites(raceState()); }
+void GameLogic::calculaLimitesDasTabuas() { raceState().step.computeBounds(raceState()); }
 
-void GameLogic::atualizaCamera(float dt) { velkor::atualizaCamera(raceState(), dt, aparelho()); }
+void GameLogic::atualizaCamera(float dt) { velkor::updateCamera(raceState(), dt, aparelho()); }
 
-bool handleColisionTabuaRoda(Tabua plank, CorpoMoto& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
+bool handleColisionTabuaRoda(Tabua plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
   int pousos = 0;
   const bool toca =
-      contatoTabuaRoda(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto(), raceState().groundContact, &pousos);
+      wheelPlankContact(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto(), raceState().groundContact, &pousos);
   tocaPousos(pousos);
   return toca;
 }

@@ -19,7 +19,7 @@ namespace {
 // A recorded race handed in as a bare frame buffer carries the buffer's full size.
 std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float tempo, int bikeType) {
   if (!frames) return std::make_shared<DadosCorrida>(nullptr, 0, tempo, bikeType);
-  return std::make_shared<DadosCorrida>(frames, kMaxFramesFantasma, tempo, bikeType);
+  return std::make_shared<DadosCorrida>(frames, kMaxGhostFrames, tempo, bikeType);
 }
 
 void textoDeEspera(const std::string& texto) {

@@ -233,7 +233,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   s.posicaoCamera = Ponto{0, 0};
   const std::shared_ptr<LevelData>& d = data;
   if (d) {
-    s.numTabuas = std::clamp(d->numberOfBoards(), 0, kMaxTabuas);
+    s.numTabuas = std::clamp(d->numberOfBoards(), 0, kMaxPlanks);
     s.numTabuasRender = 0;
     s.finishX = d->finishFlagPosition().x;
     s.finishY = d->finishFlagPosition().y;

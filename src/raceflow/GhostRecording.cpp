@@ -12,7 +12,7 @@ void setCorridaMinhaAtual(RaceState& race, std::shared_ptr<DadosCorrida> recordi
 
 void recordCurrentRace(RaceState& race, int frame) {
   // Slots up to 1198 are written, so a full race of 1200 frames never writes past its storage.
-  if (frame > kMaxFramesFantasma - 3 || frame < 0 || !race.corridaMinhaAtual) return;
+  if (frame > kMaxGhostFrames - 3 || frame < 0 || !race.corridaMinhaAtual) return;
   auto& frames = race.corridaMinhaAtual->frames();
   if (static_cast<int>(frames.size()) < frame + 2) return;
   const MotoFantasma now = motoFantasmaFromMoto(race.moto);

@@ -98,8 +98,8 @@ bool nivelEmbutido(int world, int level, NivelDeCorrida* nivel, std::string* err
     *erro = "world " + std::to_string(world) + " is neither built in nor a special pack";
     return false;
   }
-  std::vector<Tabua> tabuas(kMaxTabuas);
-  std::vector<Tabua> render(kMaxTabuas);
+  std::vector<Tabua> tabuas(kMaxPlanks);
+  std::vector<Tabua> render(kMaxPlanks);
   std::int32_t numTabuas = 0;
   std::int32_t numRender = 0;
   float finish[2] = {0, 0};
@@ -134,9 +134,9 @@ void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, in
   s.level = level;
   s.viewWidth = viewWidth;
   s.viewHeight = viewHeight;
-  s.numTabuas = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuas.size(), kMaxTabuas));
+  s.numTabuas = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuas.size(), kMaxPlanks));
   std::copy_n(nivel.tabuas.begin(), s.numTabuas, s.tabuas.begin());
-  s.numTabuasRender = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuasRender.size(), kMaxTabuas));
+  s.numTabuasRender = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuasRender.size(), kMaxPlanks));
   std::copy_n(nivel.tabuasRender.begin(), s.numTabuasRender, s.tabuasRender.begin());
   s.finishX = nivel.chegada.x;
   s.finishY = nivel.chegada.y;

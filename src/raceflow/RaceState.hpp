@@ -77,8 +77,8 @@ struct RaceState : RaceWorld, RaceInput {
   std::shared_ptr<DadosCorrida> corridaMinhaAtual;
   std::shared_ptr<DadosCorrida> corridaMinhaBest;
   std::vector<std::shared_ptr<Corrida>> corridasAdversarios;
-  std::array<MotoFantasma, kMaxFramesFantasma> minhaCorrida{};
-  std::array<MotoFantasma, kMaxFramesFantasma> corridaDoAdversario{};
+  std::array<MotoFantasma, kMaxGhostFrames> minhaCorrida{};
+  std::array<MotoFantasma, kMaxGhostFrames> corridaDoAdversario{};
   std::int32_t lastRecordedFrame = -1;
 
   // Multiplayer comments and names.

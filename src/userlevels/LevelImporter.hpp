@@ -17,7 +17,7 @@ class LevelImporter {
   static constexpr std::size_t kHeaderSize = 40;
   static constexpr std::size_t kBoardRecordSize = 16;
   /// The most planks a level may carry: what the race's plank list holds.
-  static constexpr std::int32_t kMaxBoards = kMaxTabuas;
+  static constexpr std::int32_t kMaxBoards = kMaxPlanks;
 
   /// A new level from its bytes. The plank count is (length - 40) / 16, a trailing partial
   /// record is dropped, and the first two header words are not read. Data that cannot be

@@ -17,7 +17,7 @@ namespace {
 
 NivelDeCorrida level11() {
   NivelDeCorrida n;
-  std::vector<Tabua> t(kMaxTabuas), r(kMaxTabuas);
+  std::vector<Tabua> t(kMaxPlanks), r(kMaxPlanks);
   std::int32_t nt = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(t.data(), &nt, r.data(), &nr, &fx, &fy, 1, 1);

@@ -105,7 +105,7 @@ TEST(GhostInterpolation, PositionVelocityAndSpin) {
   EXPECT_NEAR(bike.rodaTraseira().x, 1 - 0.285f, 1e-6);
   EXPECT_NEAR(bike.rodaDianteira().y, 2 - 0.32f, 1e-6);
   EXPECT_FLOAT_EQ(bike.chassi().angulo, 33) << "the chassis keeps its own angle";
-  for (const CorpoMoto& body : bike.corpos) {
+  for (const BikeBody& body : bike.corpos) {
     EXPECT_FLOAT_EQ(body.vx, 10);
     EXPECT_FLOAT_EQ(body.vy, 5);
   }

@@ -7,7 +7,5 @@
 namespace velkor::racetool {
 
 std::string jsonNumber(float v);
-// The name the mode runner still calls.
-inline std::string numero(float v) { return jsonNumber(v); }
 
 }  // namespace velkor::racetool

@@ -33,11 +33,11 @@ namespace velkor::racetool {
 
 namespace {
 
-struct Falha {
-  std::string mensagem;
+struct Failure {
+  std::string message;
 };
 
-std::string texto(const std::string& s) {
+std::string quoted(const std::string& s) {
   std::string out = "\"";
   for (const char c : s) {
     if (c == '"' || c == '\\') out += '\\';
@@ -46,24 +46,24 @@ std::string texto(const std::string& s) {
   return out + "\"";
 }
 
-std::string lista(const std::vector<std::string>& itens) {
+std::string quotedList(const std::vector<std::string>& items) {
   std::string out = "[";
-  for (std::size_t i = 0; i < itens.size(); ++i) out += (i ? ", " : "") + texto(itens[i]);
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quoted(items[i]);
   return out + "]";
 }
 
 template <typename T>
-T leNumero(const std::string& opcao, const std::string& valor) {
+T parseNumber(const std::string& option, const std::string& nextValue) {
   T v{};
-  const char* fim = valor.data() + valor.size();
-  auto [p, ec] = std::from_chars(valor.data(), fim, v);
-  if (valor.empty() || ec != std::errc() || p != fim) throw Falha{"bad value for " + opcao + ": " + valor};
+  const char* fim = nextValue.data() + nextValue.size();
+  auto [p, ec] = std::from_chars(nextValue.data(), fim, v);
+  if (nextValue.empty() || ec != std::errc() || p != fim) throw Failure{"bad value for " + option + ": " + nextValue};
   return v;
 }
 
-std::string leArquivo(const std::string& caminho, const char* oque) {
-  std::ifstream in(caminho, std::ios::binary);
-  if (!in) throw Falha{std::string("cannot open ") + oque + " " + caminho};
+std::string readFile(const std::string& filePath, const char* what) {
+  std::ifstream in(filePath, std::ios::binary);
+  if (!in) throw Failure{std::string("cannot open ") + what + " " + filePath};
   std::ostringstream t;
   t << in.rdbuf();
   return t.str();
@@ -73,118 +73,118 @@ std::string leArquivo(const std::string& caminho, const char* oque) {
 
 int comandoRunMode(int argc, char** argv) {
   try {
-    std::string modo, arquivo, entrada, dados;
+    std::string mode, levelFile, inputFile, dataDir;
     int world = 0, level = 0;
-    bool temMundo = false, temNivel = false;
+    bool hasWorld = false, hasLevel = false;
     long long maxFrames = 20000;
-    float tempoAdversario = -1;
+    float opponentTime = -1;
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
-      auto valor = [&]() -> std::string {
-        if (i + 1 >= argc) throw Falha{"missing value for " + a};
+      auto nextValue = [&]() -> std::string {
+        if (i + 1 >= argc) throw Failure{"missing value for " + a};
         return argv[++i];
       };
-      if (a == "--mode") modo = valor();
-      else if (a == "--world") { world = leNumero<int>(a, valor()); temMundo = true; }
-      else if (a == "--level") { level = leNumero<int>(a, valor()); temNivel = true; }
-      else if (a == "--level-file") arquivo = valor();
-      else if (a == "--input") entrada = valor();
-      else if (a == "--data") dados = valor();
+      if (a == "--mode") mode = nextValue();
+      else if (a == "--world") { world = parseNumber<int>(a, nextValue()); hasWorld = true; }
+      else if (a == "--level") { level = parseNumber<int>(a, nextValue()); hasLevel = true; }
+      else if (a == "--level-file") levelFile = nextValue();
+      else if (a == "--input") inputFile = nextValue();
+      else if (a == "--data") dataDir = nextValue();
       else if (a == "--max-frames") {
-        maxFrames = leNumero<long long>(a, valor());
-        if (maxFrames < 0) throw Falha{"--max-frames cannot be negative"};
+        maxFrames = parseNumber<long long>(a, nextValue());
+        if (maxFrames < 0) throw Failure{"--max-frames cannot be negative"};
       } else if (a == "--opponent-time") {
-        tempoAdversario = leNumero<float>(a, valor());
-        if (!std::isfinite(tempoAdversario)) throw Falha{"--opponent-time needs a finite number"};
-      } else throw Falha{"unknown option " + a};
+        opponentTime = parseNumber<float>(a, nextValue());
+        if (!std::isfinite(opponentTime)) throw Failure{"--opponent-time needs a finite number"};
+      } else throw Failure{"unknown option " + a};
     }
-    const bool nivelDeArquivo = modo == "user-level";
-    if (nivelDeArquivo ? arquivo.empty() : !(temMundo && temNivel)) {
-      throw Falha{nivelDeArquivo ? "--mode user-level needs --level-file F" : "this mode needs --world W --level L"};
+    const bool fromLevelFile = mode == "user-level";
+    if (fromLevelFile ? levelFile.empty() : !(hasWorld && hasLevel)) {
+      throw Failure{fromLevelFile ? "--mode user-level needs --level-file F" : "this mode needs --world W --level L"};
     }
-    std::vector<EntradaRoteiro> entradas;
-    if (!entrada.empty()) {
-      std::string erro;
-      if (!leRoteiro(leArquivo(entrada, "input file"), &entradas, &erro)) throw Falha{entrada + ": " + erro};
+    std::vector<EntradaRoteiro> inputs;
+    if (!inputFile.empty()) {
+      std::string errorText;
+      if (!leRoteiro(readFile(inputFile, "input file"), &inputs, &errorText)) throw Failure{inputFile + ": " + errorText};
     }
 
     // Every write goes under the data folder: a fresh one unless named.
-    std::filesystem::path pasta = dados.empty() ? std::filesystem::temp_directory_path() /
+    std::filesystem::path folder = dataDir.empty() ? std::filesystem::temp_directory_path() /
                                                       ("velkor-race-" + std::to_string(::getpid()))
-                                                : std::filesystem::path(dados);
-    std::filesystem::create_directories(pasta / "Documents");
-    BestRaceInformationManager melhores(pasta / "Documents");
-    MyTracksManager pistas;
-    MultiplayerFlowManager fluxo;
+                                                : std::filesystem::path(dataDir);
+    std::filesystem::create_directories(folder / "Documents");
+    BestRaceInformationManager bestRaces(folder / "Documents");
+    MyTracksManager tracks;
+    MultiplayerFlowManager flow;
     // The analytics events the ends send, read back from the race's own analytics.
-    platform::UserDefaults preferencias(pasta / "Preferences" / "velkor.plist");
-    GameAnalytics eventos(&preferencias);
-    raceState().analytics = std::make_shared<VelkorAnalytics>(eventos, preferencias);
+    platform::UserDefaults userDefaults(folder / "Preferences" / "velkor.plist");
+    GameAnalytics events(&userDefaults);
+    raceState().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
     AppDelegate& app = AppDelegate::sharedInstance();
     Records::Environment env;
     env.shop = &app.controladorLoja();
     Records records(env);
     records.reset();
-    int salvamentos = 0;
+    int saveCount = 0;
     // The application's collaborators, but for the data this run keeps in its own folder.
     ScopedAppRaceSession sessao(app);
-    RaceFlowServices& servicos = sessao.services();
-    servicos.records = [&] { return &records; };
-    servicos.bestRaces = [&]() -> BestRaceInformationManager& { return melhores; };
-    servicos.myTracks = [&]() -> MyTracksManager& { return pistas; };
-    servicos.multiplayerFlow = [&]() -> MultiplayerFlowManager& { return fluxo; };
-    servicos.saveRecords = [&] { ++salvamentos; };
-    servicos.defaults = [&]() -> platform::UserDefaults& { return preferencias; };
+    RaceFlowServices& services = sessao.services();
+    services.records = [&] { return &records; };
+    services.bestRaces = [&]() -> BestRaceInformationManager& { return bestRaces; };
+    services.myTracks = [&]() -> MyTracksManager& { return tracks; };
+    services.multiplayerFlow = [&]() -> MultiplayerFlowManager& { return flow; };
+    services.saveRecords = [&] { ++saveCount; };
+    services.defaults = [&]() -> platform::UserDefaults& { return userDefaults; };
     Utils::setScreenSize(568, 320);
 
-    HeadlessRaceFlow corrida;
-    if (modo == "single-player") {
+    HeadlessRaceFlow flowRunner;
+    if (mode == "single-player") {
       GameLogic::carregaFase(level, world);
-    } else if (modo == "special-pack") {
+    } else if (mode == "special-pack") {
       auto d = SpecialPackLoader::loadTrackForWorld(world, level);
-      if (!d) throw Falha{"world " + std::to_string(world) + " has no special-pack level " + std::to_string(level)};
+      if (!d) throw Failure{"world " + std::to_string(world) + " has no special-pack level " + std::to_string(level)};
       GameLogic::carregaFase(level, world, d);
-    } else if (modo == "user-level") {
-      const std::string bytes = leArquivo(arquivo, "level file");
+    } else if (mode == "user-level") {
+      const std::string bytes = readFile(levelFile, "level file");
       const auto d = LevelImporter::levelFromData(
           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-      if (!d) throw Falha{"bad level file " + arquivo + ": " + d.error().describe()};
-      if (d.value()->levelId().empty()) d.value()->setLevelId(std::filesystem::path(arquivo).stem().string());
+      if (!d) throw Failure{"bad level file " + levelFile + ": " + d.error().describe()};
+      if (d.value()->levelId().empty()) d.value()->setLevelId(std::filesystem::path(levelFile).stem().string());
       GameLogic::carregaFaseCustom(d.value());
-    } else if (modo == "multiplayer") {
-      std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
-      const bool comAdversario = tempoAdversario != -1;
-      GameLogic::carregaMultiplayerFase(level, world, comAdversario, quadros.data(), tempoAdversario, "player",
+    } else if (mode == "multiplayer") {
+      std::vector<MotoFantasma> frames(kMaxGhostFrames);
+      const bool withOpponent = opponentTime != -1;
+      GameLogic::carregaMultiplayerFase(level, world, withOpponent, frames.data(), opponentTime, "player",
                                         "opponent", 0, "", "", 0, 0, "", "");
     } else {
-      throw Falha{"--mode takes single-player, special-pack, user-level or multiplayer"};
+      throw Failure{"--mode takes single-player, special-pack, user-level or multiplayer"};
     }
-    const auto fins = corrida.corre(entradas, maxFrames);
+    const auto ends = flowRunner.corre(inputs, maxFrames);
 
     std::ostringstream out;
-    out << "{\"mode\": " << texto(modo) << ", \"state\": " << raceState().gameState
-        << ", \"race_time\": " << numero(raceState().raceTime) << ", \"save_file_writes\": " << salvamentos
+    out << "{\"mode\": " << quoted(mode) << ", \"state\": " << raceState().gameState
+        << ", \"race_time\": " << jsonNumber(raceState().raceTime) << ", \"save_file_writes\": " << saveCount
         << ", \"ends\": [";
-    for (std::size_t i = 0; i < fins.size(); ++i) {
-      const RaceEndReport& f = fins[i];
-      out << (i ? ", " : "") << "{\"end\": " << texto(f.end) << ", \"stars\": " << f.stars;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      const RaceEndReport& f = ends[i];
+      out << (i ? ", " : "") << "{\"end\": " << quoted(f.end) << ", \"stars\": " << f.stars;
       if (f.resultCode != -2) {
-        out << ", \"result\": " << f.resultCode << ", \"best_time\": " << numero(f.bestTime)
-            << ", \"text\": " << texto(f.multiplayerClearedText);
+        out << ", \"result\": " << f.resultCode << ", \"best_time\": " << jsonNumber(f.bestTime)
+            << ", \"text\": " << quoted(f.multiplayerClearedText);
       }
       if (f.coinReward >= 0) out << ", \"coin_reward\": " << f.coinReward;
-      out << ", \"level_cleared\": " << texto(f.levelCleard) << ", \"records_written\": " << lista(f.recordsWritten)
-          << ", \"popups\": " << lista(f.popups) << ", \"analytics\": " << lista(f.analytics) << "}";
+      out << ", \"level_cleared\": " << quoted(f.levelCleard) << ", \"records_written\": " << quotedList(f.recordsWritten)
+          << ", \"popups\": " << quotedList(f.popups) << ", \"analytics\": " << quotedList(f.analytics) << "}";
     }
-    std::vector<std::string> enviados;
-    for (const auto& e : eventos.events()) enviados.push_back(e.name);
-    out << "], \"analytics_events\": " << lista(enviados) << "}\n";
+    std::vector<std::string> sentNames;
+    for (const auto& e : events.events()) sentNames.push_back(e.name);
+    out << "], \"analytics_events\": " << quotedList(sentNames) << "}\n";
     raceState().analytics.reset();
     std::cout << out.str();
-    if (dados.empty()) std::filesystem::remove_all(pasta);
+    if (dataDir.empty()) std::filesystem::remove_all(folder);
     return 0;
-  } catch (const Falha& e) {
-    std::cerr << "velkor-race: " << e.mensagem << "\n";
+  } catch (const Failure& e) {
+    std::cerr << "velkor-race: " << e.message << "\n";
     return 2;
   }
 }

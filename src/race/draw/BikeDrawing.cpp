@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kNear = 1.0666667f;
 
-void drawWheel(const CorpoMoto& wheel, const SpriteCoords& sprite) {
+void drawWheel(const BikeBody& wheel, const SpriteCoords& sprite) {
   glPushMatrix();
   glTranslatef(wheel.x, wheel.y, 0.0f);
   glRotatef(wheel.angulo, 0.0f, 0.0f, 1.0f);

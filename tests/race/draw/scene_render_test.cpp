@@ -66,7 +66,7 @@ TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
   rs.gameState = kGameStateEnded;
   const platform::Bitmap background = frame();
   Moto ghost = rs.moto;
-  for (CorpoMoto& b : ghost.corpos) b.x += 1.5f;  // beyond the fading distance
+  for (BikeBody& b : ghost.corpos) b.x += 1.5f;  // beyond the fading distance
   const auto [gx, gy] = pixelOf(ghost.chassi().x - 0.01f, ghost.chassi().y - 0.05f);
   frame();
   drawMoto(raceDrawView(rs, raceDrawingHooks()), ghost, {0, classicBikeLook(0)}, true);  // single player: 0.5

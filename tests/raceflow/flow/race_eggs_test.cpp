@@ -158,7 +158,7 @@ TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
                   "EasterEggs");
   GameLogic::carregaFase(1, 1);
   ASSERT_FALSE(raceState().eggs.empty());
-  std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
+  std::vector<Tabua> planks(kMaxPlanks), render(kMaxPlanks);
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
@@ -177,7 +177,7 @@ TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
 }
 
 TEST_F(RaceEggsTest, MultiplayerTurnHasEggsByChanceOnItsFirstAttemptOnly) {
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   const struct {
     int draw;
     std::size_t eggs;
@@ -205,7 +205,7 @@ TEST_F(RaceEggsTest, MultiplayerTurnHasEggsByChanceOnItsFirstAttemptOnly) {
 
 TEST_F(RaceEggsTest, MultiplayerFinishTurnsEachCaughtEggIntoABonusEgg) {
   sorteio = 0;
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
   const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(fins.size(), 1u);

@@ -100,7 +100,7 @@ class RaceEndCallsTest : public ::testing::Test {
   // A multiplayer turn of one attempt against an opponent that finished in `opponentTime`,
   // ended at once with the given outcome.
   void endTurn(float raceTime, int state, float opponentTime = 20.0f, bool opponent = true) {
-    std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+    std::vector<MotoFantasma> quadros(kMaxGhostFrames);
     GameLogic::carregaMultiplayerFase(1, 1, opponent, quadros.data(), opponentTime, "eu", "ela", 0, "", "", 2, 3, "", "");
     RaceState& s = raceState();
     s.maxAttempts = 1;
@@ -295,7 +295,7 @@ TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched
   ASSERT_FALSE(pending().empty());
   const int before = pending().front()->getNumber();
   // Sent on attempt 3: the attempt number is kept for the game.
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, false, quadros.data(), 0, "eu", "ela", 0, "", "", 0, 0, "", "");
   RaceState& s = raceState();
   s.attempt = 3;
@@ -305,7 +305,7 @@ TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched
   EXPECT_EQ(configuration.getTurnWhenDiedByGameId(gameId), 3);
   EXPECT_EQ(pending().front()->getNumber(), before);
   // The opponent raced slower; watching the win counts the last-life achievement.
-  std::vector<MotoFantasma> meus(kMaxFramesFantasma);
+  std::vector<MotoFantasma> meus(kMaxGhostFrames);
   GameLogic::carregaWatchMultiplayerFase(1, 1, meus.data(), quadros.data(), 12.0f, 20.0f, "eu", "ela", 0, 0, "", "",
                                          0, 0, "", "");
   s.raceTime = 20.0f;

@@ -101,7 +101,7 @@ class RaceFlowTest : public ::testing::Test {
   }
 
   std::shared_ptr<LevelData> worldOneLevelOneData() {
-    std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
+    std::vector<Tabua> planks(kMaxPlanks), render(kMaxPlanks);
     std::int32_t n = 0, nr = 0;
     float fx = 0, fy = 0;
     iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
@@ -267,7 +267,7 @@ TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
 }
 
 TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 2, 3, "", "oi");
   const RaceState& s = raceState();
   EXPECT_EQ(s.maxAttempts, 3);
@@ -290,7 +290,7 @@ TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
 }
 
 TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
   const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(fins.size(), 1u);
@@ -301,7 +301,7 @@ TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
   EXPECT_NEAR(records->melhorTempoFase(1, 1), meu, 1e-4);
   const std::vector<MotoFantasma> minha = flow.turnsFinished().at(0).frames;
 
-  std::vector<MotoFantasma> meusQuadros(kMaxFramesFantasma);
+  std::vector<MotoFantasma> meusQuadros(kMaxGhostFrames);
   std::copy(minha.begin(), minha.end(), meusQuadros.begin());
   GameLogic::carregaWatchMultiplayerFase(1, 1, meusQuadros.data(), quadros.data(), meu, 20.0f, "eu", "ela", 0, 0, "",
                                          "", 1, 0, "", "");
@@ -319,7 +319,7 @@ TEST_F(RaceFlowTest, FriendReplayEndsWhenTheFriendsRaceIsOver) {
   // bike onto it every frame.
   const auto nivel = worldOneLevelOneData();
   const Ponto inicio = nivel->initialPosition();
-  std::vector<MotoFantasma> quadros(kMaxFramesFantasma, MotoFantasma{Ponto{inicio.x, inicio.y + 0.42f}, 0});
+  std::vector<MotoFantasma> quadros(kMaxGhostFrames, MotoFantasma{Ponto{inicio.x, inicio.y + 0.42f}, 0});
   GameLogic::carregaWatchSingleplayerFase(1, 1, quadros.data(), 3.0f, "amiga", 0, "");
   EXPECT_FALSE(raceState().isMultiplayer);
   const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
@@ -365,7 +365,7 @@ TEST_F(RaceFlowTest, MultiplayerResultRules) {
       {4.0f, kGameStateFailed, false, 0, -1, "Race sent", -4.0f},
   };
   for (const Caso& c : casos) {
-    std::vector<MotoFantasma> quadros(kMaxFramesFantasma);
+    std::vector<MotoFantasma> quadros(kMaxGhostFrames);
     GameLogic::carregaMultiplayerFase(1, 1, c.opponentRace, quadros.data(), c.opponentTime, "eu", "ela", 0, "", "", 0,
                                       0, "", "");
     RaceState& s = raceState();

@@ -60,7 +60,7 @@ TEST_F(RaceModesRunnerTest, SinglePlayerPrintsStarsAndRecords) {
 }
 
 TEST_F(RaceModesRunnerTest, UserLevelFileAndMultiplayerTurn) {
-  std::vector<Tabua> planks(kMaxTabuas), render(kMaxTabuas);
+  std::vector<Tabua> planks(kMaxPlanks), render(kMaxPlanks);
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);

@@ -41,7 +41,7 @@ class RaceStartScreenTest : public ::testing::Test {
   }
 
   GameViewController tela;
-  std::vector<MotoFantasma> quadros = std::vector<MotoFantasma>(kMaxFramesFantasma);
+  std::vector<MotoFantasma> quadros = std::vector<MotoFantasma>(kMaxGhostFrames);
 };
 
 TEST_F(RaceStartScreenTest, CommentsGoInTheirBubblesByModeAndWho) {

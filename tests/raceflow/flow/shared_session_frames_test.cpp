@@ -39,7 +39,7 @@ Quadro fotografa() {
   return {s.moto, s.raceTime, s.gameState, s.zoom, s.posicaoCamera, s.lastRecordedFrame, s.engineSoundState, s.crashed};
 }
 
-bool operator==(const CorpoMoto& a, const CorpoMoto& b) {
+bool operator==(const BikeBody& a, const BikeBody& b) {
   return a.x == b.x && a.y == b.y && a.vx == b.vx && a.vy == b.vy && a.angulo == b.angulo &&
          a.velocidadeAngular == b.velocidadeAngular;
 }
