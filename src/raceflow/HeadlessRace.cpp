@@ -172,21 +172,24 @@ void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int
   carregaNivelDeCorrida(nivel, world, level, bikeType, viewWidth, viewHeight);
 }
 
+void applyScriptedInput(const EntradaRoteiro& input) {
+  switch (input.tipo) {
+    case EntradaRoteiro::Tipo::Touch: GameLogic::touchesBeganAt(input.x, input.y); break;
+    case EntradaRoteiro::Tipo::Move: GameLogic::touchesMovedAt(input.x, input.y); break;
+    case EntradaRoteiro::Tipo::End: GameLogic::touchesEnded(); break;
+    case EntradaRoteiro::Tipo::Tilt: {
+      const float reading[3] = {0, input.tilt, 0};
+      GameLogic::setAccel(reading);
+      break;
+    }
+  }
+}
+
 HeadlessRace::Resultado HeadlessRace::passo(std::int64_t frame, double dt, const std::vector<EntradaRoteiro>& entradas) {
   clock_->setNow(kInicioDoRelogio + static_cast<double>(frame) * dt);
   while (proximaEntrada_ < entradas.size() && entradas[proximaEntrada_].frame <= frame) {
     const EntradaRoteiro& e = entradas[proximaEntrada_++];
-    if (e.frame < frame) continue;
-    switch (e.tipo) {
-      case EntradaRoteiro::Tipo::Touch: GameLogic::touchesBeganAt(e.x, e.y); break;
-      case EntradaRoteiro::Tipo::Move: GameLogic::touchesMovedAt(e.x, e.y); break;
-      case EntradaRoteiro::Tipo::End: GameLogic::touchesEnded(); break;
-      case EntradaRoteiro::Tipo::Tilt: {
-        const float leitura[3] = {0, e.tilt, 0};
-        GameLogic::setAccel(leitura);
-        break;
-      }
-    }
+    if (e.frame == frame) applyScriptedInput(e);
   }
   // The engine's own race: the step alone, without the frame's rules of a mode.
   session_.step(dt);

@@ -57,6 +57,8 @@ struct EntradaRoteiro {
 /// Reads input lines `FRAME touch X Y`, `FRAME move X Y`, `FRAME end`, `FRAME tilt Y`; blank lines
 /// and lines starting with # are skipped. False with a message naming the line on bad input.
 bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, std::string* erro);
+/// Hands one scripted input to the race façade, as the race view hands it a touch or a tilt.
+void applyScriptedInput(const EntradaRoteiro& input);
 
 class HeadlessRace {
  public:

@@ -18,19 +18,6 @@ void juntaAoUltimoFim(std::vector<RaceEndReport>& fins) {
   fins.back().end = fim;
 }
 
-void aplica(const EntradaRoteiro& e) {
-  switch (e.tipo) {
-    case EntradaRoteiro::Tipo::Touch: GameLogic::touchesBeganAt(e.x, e.y); break;
-    case EntradaRoteiro::Tipo::Move: GameLogic::touchesMovedAt(e.x, e.y); break;
-    case EntradaRoteiro::Tipo::End: GameLogic::touchesEnded(); break;
-    case EntradaRoteiro::Tipo::Tilt: {
-      const float leitura[3] = {0, e.tilt, 0};
-      GameLogic::setAccel(leitura);
-      break;
-    }
-  }
-}
-
 }  // namespace
 
 HeadlessRaceFlow::HeadlessRaceFlow() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
@@ -57,7 +44,7 @@ std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRote
     // balances on a knife's edge then ends another way.
     clock_->setNow(inicioDoNivel + static_cast<double>(frameDoNivel) * dt);
     while (proxima < entradas.size() && entradas[proxima].frame <= frameDoNivel) {
-      if (entradas[proxima].frame == frameDoNivel) aplica(entradas[proxima]);
+      if (entradas[proxima].frame == frameDoNivel) applyScriptedInput(entradas[proxima]);
       ++proxima;
     }
     ++frameDoNivel;
