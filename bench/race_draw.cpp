@@ -35,12 +35,12 @@ platform::OffscreenSurface& surface() {
 bool isSpecialPack(int world) { return world == 11 || world == 12 || (world >= 15 && world <= 22); }
 
 /// A level as the race gets it: built-in worlds from their steps, special packs from their tracks.
-NivelDeCorrida loadLevel(int world, int level) {
+RaceLevel loadLevel(int world, int level) {
   if (isSpecialPack(world)) {
     const auto data = SpecialPackLoader::loadTrackForWorld(world, level);
-    return data ? nivelDeLevelData(*data) : NivelDeCorrida{};
+    return data ? raceLevelFromData(*data) : RaceLevel{};
   }
-  NivelDeCorrida nivel;
+  RaceLevel nivel;
   std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
@@ -61,7 +61,7 @@ std::pair<int, int> largestLevel() {
   std::size_t most = 0;
   for (int world = 1; world <= 22; ++world)
     for (int level = 1; level <= 8; ++level) {
-      const NivelDeCorrida nivel = loadLevel(world, level);
+      const RaceLevel nivel = loadLevel(world, level);
       const std::size_t n = std::max(nivel.tabuas.size(), nivel.tabuasRender.size());
       if (n > most) {
         most = n;

@@ -12,8 +12,8 @@
 namespace velkor {
 namespace {
 
-NivelDeCorrida highestLevel(int* mundo, int* fase) {
-  NivelDeCorrida best;
+RaceLevel highestLevel(int* mundo, int* fase) {
+  RaceLevel best;
   std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
   for (int world : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}) {
     for (int level = 1; level <= 8; ++level) {
@@ -34,8 +34,8 @@ NivelDeCorrida highestLevel(int* mundo, int* fase) {
 
 void BM_RacePhysicsThrottle(benchmark::State& state) {
   int world = 1, level = 1;
-  const NivelDeCorrida raceLevel = highestLevel(&world, &level);
-  const std::vector<EntradaRoteiro> throttleScript{{0, EntradaRoteiro::Tipo::Touch, 500, 100, 0}};
+  const RaceLevel raceLevel = highestLevel(&world, &level);
+  const std::vector<ScriptedInput> throttleScript{{0, ScriptedInput::Kind::Touch, 500, 100, 0}};
   constexpr double kDt = 1.0 / 60;
   HeadlessRace headless;
   headless.inicia(raceLevel, world, level, 0, 568, 320);
@@ -43,7 +43,7 @@ void BM_RacePhysicsThrottle(benchmark::State& state) {
   std::int64_t total = 0;
   int restarts = 0;
   for (auto _ : state) {
-    if (headless.passo(frame++, kDt, throttleScript) != HeadlessRace::Resultado::Running || frame > 7200) {
+    if (headless.runFrame(frame++, kDt, throttleScript) != HeadlessRace::FrameOutcome::Running || frame > 7200) {
       state.PauseTiming();
       headless.inicia(raceLevel, world, level, 0, 568, 320);
       frame = 0;

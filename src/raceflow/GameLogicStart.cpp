@@ -150,8 +150,8 @@ int GameLogic::bikeTypeFromStoreState() {
   static constexpr int kOrdem[] = {4,  5,  6,  2,  3,  1,  10, 11, 12, 13, 7,  8,  9,  14, 15, 16, 17, 18,
                                    19, 20, 73, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 34};
   const ShopViewController& loja = raceHost().shop();
-  for (const int tipo : kOrdem) {
-    if (loja.isInUse(tipo)) return tipo;
+  for (const int kind : kOrdem) {
+    if (loja.isInUse(kind)) return kind;
   }
   const RaceState& s = raceState();
   return s.playerBikeInfo ? bikeInfo_type(s.playerBikeInfo.get()) : 0;

@@ -21,7 +21,7 @@ namespace velkor {
 
 namespace {
 
-constexpr double kInicioDoRelogio = 1000000.0;
+constexpr double kRaceClockStart = 1000000.0;
 
 bool leInteiro(const std::string& s, long long* v) {
   const char* fim = s.data() + s.size();
@@ -37,8 +37,8 @@ bool leFloat(const std::string& s, float* v) {
 
 }  // namespace
 
-NivelDeCorrida nivelDeLevelData(const LevelData& data) {
-  NivelDeCorrida n;
+RaceLevel raceLevelFromData(const LevelData& data) {
+  RaceLevel n;
   n.tabuas.assign(data.boards(), data.boards() + data.numberOfBoards());
   n.inicio = data.initialPosition();
   n.chegada = data.finishFlagPosition();
@@ -48,7 +48,7 @@ NivelDeCorrida nivelDeLevelData(const LevelData& data) {
   return n;
 }
 
-bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, std::string* erro) {
+bool readInputScript(const std::string& texto, std::vector<ScriptedInput>* entradas, std::string* erro) {
   std::istringstream in(texto);
   std::string linha;
   int numero = 0;
@@ -64,7 +64,7 @@ bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, 
       *erro = "input line " + std::to_string(numero) + ": " + motivo + ": " + linha;
       return false;
     };
-    EntradaRoteiro e;
+    ScriptedInput e;
     long long frame = 0;
     if (p.size() < 2 || !leInteiro(p[0], &frame) || frame < 0) return falha("expected FRAME COMMAND");
     e.frame = frame;
@@ -74,26 +74,26 @@ bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, 
           y < INT32_MIN || y > INT32_MAX) {
         return falha("expected two whole-number coordinates");
       }
-      e.tipo = p[1] == "touch" ? EntradaRoteiro::Tipo::Touch : EntradaRoteiro::Tipo::Move;
+      e.kind = p[1] == "touch" ? ScriptedInput::Kind::Touch : ScriptedInput::Kind::Move;
       e.x = static_cast<int>(x);
       e.y = static_cast<int>(y);
     } else if (p[1] == "end") {
       if (p.size() != 2) return falha("end takes no value");
-      e.tipo = EntradaRoteiro::Tipo::End;
+      e.kind = ScriptedInput::Kind::End;
     } else if (p[1] == "tilt") {
       if (p.size() != 3 || !leFloat(p[2], &e.tilt)) return falha("expected one finite tilt value");
-      e.tipo = EntradaRoteiro::Tipo::Tilt;
+      e.kind = ScriptedInput::Kind::Tilt;
     } else {
       return falha("unknown command");
     }
     entradas->push_back(e);
   }
   std::stable_sort(entradas->begin(), entradas->end(),
-                   [](const EntradaRoteiro& a, const EntradaRoteiro& b) { return a.frame < b.frame; });
+                   [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
   return true;
 }
 
-bool nivelEmbutido(int world, int level, NivelDeCorrida* nivel, std::string* erro) {
+bool builtInRaceLevel(int world, int level, RaceLevel* nivel, std::string* erro) {
   if (!isBuiltInWorld(world)) {
     *erro = "world " + std::to_string(world) + " is neither built in nor a special pack";
     return false;
@@ -121,7 +121,7 @@ bool nivelEmbutido(int world, int level, NivelDeCorrida* nivel, std::string* err
   return true;
 }
 
-void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
+void loadRaceLevel(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth,
                            float viewHeight) {
   resetRaceState();
   ShopViewController& loja = raceHost().shop();
@@ -153,7 +153,7 @@ void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, in
   s.gameState = kGameStateReady;
 }
 
-HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
+HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kRaceClockStart, 0.0)) {
   platform::Clock::setShared(clock_);
   if (!GameLogicSession::hasCurrent()) {
     standaloneSession_.emplace(standaloneHost_, RaceFlowServices{});
@@ -166,18 +166,18 @@ HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kI
 
 HeadlessRace::~HeadlessRace() { platform::Clock::setShared(nullptr); }
 
-void HeadlessRace::inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
+void HeadlessRace::inicia(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth,
                           float viewHeight) {
-  proximaEntrada_ = 0;
-  carregaNivelDeCorrida(nivel, world, level, bikeType, viewWidth, viewHeight);
+  nextInput_ = 0;
+  loadRaceLevel(nivel, world, level, bikeType, viewWidth, viewHeight);
 }
 
-void applyScriptedInput(const EntradaRoteiro& input) {
-  switch (input.tipo) {
-    case EntradaRoteiro::Tipo::Touch: GameLogic::touchesBeganAt(input.x, input.y); break;
-    case EntradaRoteiro::Tipo::Move: GameLogic::touchesMovedAt(input.x, input.y); break;
-    case EntradaRoteiro::Tipo::End: GameLogic::touchesEnded(); break;
-    case EntradaRoteiro::Tipo::Tilt: {
+void applyScriptedInput(const ScriptedInput& input) {
+  switch (input.kind) {
+    case ScriptedInput::Kind::Touch: GameLogic::touchesBeganAt(input.x, input.y); break;
+    case ScriptedInput::Kind::Move: GameLogic::touchesMovedAt(input.x, input.y); break;
+    case ScriptedInput::Kind::End: GameLogic::touchesEnded(); break;
+    case ScriptedInput::Kind::Tilt: {
       const float reading[3] = {0, input.tilt, 0};
       GameLogic::setAccel(reading);
       break;
@@ -185,18 +185,18 @@ void applyScriptedInput(const EntradaRoteiro& input) {
   }
 }
 
-HeadlessRace::Resultado HeadlessRace::passo(std::int64_t frame, double dt, const std::vector<EntradaRoteiro>& entradas) {
-  clock_->setNow(kInicioDoRelogio + static_cast<double>(frame) * dt);
-  while (proximaEntrada_ < entradas.size() && entradas[proximaEntrada_].frame <= frame) {
-    const EntradaRoteiro& e = entradas[proximaEntrada_++];
+HeadlessRace::FrameOutcome HeadlessRace::runFrame(std::int64_t frame, double dt, const std::vector<ScriptedInput>& entradas) {
+  clock_->setNow(kRaceClockStart + static_cast<double>(frame) * dt);
+  while (nextInput_ < entradas.size() && entradas[nextInput_].frame <= frame) {
+    const ScriptedInput& e = entradas[nextInput_++];
     if (e.frame == frame) applyScriptedInput(e);
   }
   // The engine's own race: the step alone, without the frame's rules of a mode.
   session_.step(dt);
   const RaceState& s = raceState();
-  if (s.gameState == kGameStateFinished) return Resultado::Finished;
-  if (s.gameState == kGameStateFailed) return s.inicioDaExplosao != 0 ? Resultado::Crashed : Resultado::Fell;
-  return Resultado::Running;
+  if (s.gameState == kGameStateFinished) return FrameOutcome::Finished;
+  if (s.gameState == kGameStateFailed) return s.inicioDaExplosao != 0 ? FrameOutcome::Crashed : FrameOutcome::Fell;
+  return FrameOutcome::Running;
 }
 
 }  // namespace velkor

@@ -22,7 +22,7 @@ namespace velkor {
 class LevelData;
 
 /// A level ready to race: both plank lists, start and finish, the three star times in use.
-struct NivelDeCorrida {
+struct RaceLevel {
   std::vector<Tabua> tabuas;
   std::vector<Tabua> tabuasRender;
   Ponto inicio;
@@ -32,23 +32,23 @@ struct NivelDeCorrida {
 
 /// The level as the race gets it from level data: planks as they are, no drawing copy, the data's
 /// own start, finish and unscaled star times.
-NivelDeCorrida nivelDeLevelData(const LevelData& data);
+RaceLevel raceLevelFromData(const LevelData& data);
 
 /// A built-in level (worlds 1 to 10, 13, 14) as the race loads it, star times scaled; false with a
 /// one-line reason for a world or level that is not built in.
-bool nivelEmbutido(int world, int level, NivelDeCorrida* nivel, std::string* erro);
+bool builtInRaceLevel(int world, int level, RaceLevel* nivel, std::string* erro);
 
 /// Resets the race state and loads the level as world/level with the classic bike of this type
 /// in use (0 the standard bike), as a level start leaves it for the race engine: ready, waiting
 /// for a touch, its start time read from the process clock.
-void carregaNivelDeCorrida(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth,
+void loadRaceLevel(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth,
                            float viewHeight);
 
 /// One scripted input, applied before the frame step of its frame.
-struct EntradaRoteiro {
-  enum class Tipo { Touch, Move, End, Tilt };
+struct ScriptedInput {
+  enum class Kind { Touch, Move, End, Tilt };
   std::int64_t frame = 0;
-  Tipo tipo = Tipo::Touch;
+  Kind kind = Kind::Touch;
   int x = 0;
   int y = 0;
   float tilt = 0;
@@ -56,13 +56,13 @@ struct EntradaRoteiro {
 
 /// Reads input lines `FRAME touch X Y`, `FRAME move X Y`, `FRAME end`, `FRAME tilt Y`; blank lines
 /// and lines starting with # are skipped. False with a message naming the line on bad input.
-bool leRoteiro(const std::string& texto, std::vector<EntradaRoteiro>* entradas, std::string* erro);
+bool readInputScript(const std::string& texto, std::vector<ScriptedInput>* entradas, std::string* erro);
 /// Hands one scripted input to the race façade, as the race view hands it a touch or a tilt.
-void applyScriptedInput(const EntradaRoteiro& input);
+void applyScriptedInput(const ScriptedInput& input);
 
 class HeadlessRace {
  public:
-  enum class Resultado { Running, Finished, Crashed, Fell };
+  enum class FrameOutcome { Running, Finished, Crashed, Fell };
 
   /// Installs a manual clock as the process clock for the race's lifetime. The race runs in the
   /// installed race session; with none, in one of its own over a standalone host.
@@ -74,11 +74,11 @@ class HeadlessRace {
 
   /// Resets the race state and loads the level as world/level with the classic bike of this type
   /// in use (0 the standard bike). Leaves the race ready, waiting for a touch.
-  void inicia(const NivelDeCorrida& nivel, int world, int level, int bikeType, float viewWidth, float viewHeight);
+  void inicia(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth, float viewHeight);
 
   /// Runs frame k at now = 1000000 + k × dt after applying that frame's inputs. Answers how the
   /// race stands at the end of the frame.
-  Resultado passo(std::int64_t frame, double dt, const std::vector<EntradaRoteiro>& entradas);
+  FrameOutcome runFrame(std::int64_t frame, double dt, const std::vector<ScriptedInput>& entradas);
 
  private:
   std::shared_ptr<platform::ManualClock> clock_;
@@ -86,7 +86,7 @@ class HeadlessRace {
   std::optional<GameLogicSession> standaloneSession_;
   std::optional<GameLogicSession::Installation> standaloneInstallation_;
   RaceSession session_;
-  std::size_t proximaEntrada_ = 0;
+  std::size_t nextInput_ = 0;
 };
 
 }  // namespace velkor

@@ -7,11 +7,11 @@ namespace velkor {
 
 namespace {
 
-constexpr double kInicioDoRelogio = 1000000.0;
+constexpr double kRaceClockStart = 1000000.0;
 
 // What the main queue ran since a race end belongs to that end's report (its popups, the shop's
 // cleared level); the frame loop clears only the end's name.
-void juntaAoUltimoFim(std::vector<RaceEndReport>& fins) {
+void mergeIntoLastEnd(std::vector<RaceEndReport>& fins) {
   if (fins.empty()) return;
   const std::string fim = fins.back().end;
   fins.back() = raceEndReport();
@@ -20,13 +20,13 @@ void juntaAoUltimoFim(std::vector<RaceEndReport>& fins) {
 
 }  // namespace
 
-HeadlessRaceFlow::HeadlessRaceFlow() : clock_(std::make_shared<platform::ManualClock>(kInicioDoRelogio, 0.0)) {
+HeadlessRaceFlow::HeadlessRaceFlow() : clock_(std::make_shared<platform::ManualClock>(kRaceClockStart, 0.0)) {
   platform::Clock::setShared(clock_);
 }
 
 HeadlessRaceFlow::~HeadlessRaceFlow() { platform::Clock::setShared(nullptr); }
 
-std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRoteiro>& entradas,
+std::vector<RaceEndReport> HeadlessRaceFlow::run(const std::vector<ScriptedInput>& entradas,
                                                    std::int64_t maxFrames, double dt, int maxEnds) {
   std::vector<RaceEndReport> fins;
   double inicioDoNivel = -1;
@@ -55,13 +55,13 @@ std::vector<RaceEndReport> HeadlessRaceFlow::corre(const std::vector<EntradaRote
     session_.applyFrameRules();
     if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
     if (observer_) observer_();
-    if (platform::RunLoop::main().pump() > 0) juntaAoUltimoFim(fins);
+    if (platform::RunLoop::main().pump() > 0) mergeIntoLastEnd(fins);
     if (raceState().gameState == kGameStateFinished || static_cast<int>(fins.size()) >= maxEnds) break;
   }
   if (raceState().gameState == kGameStateFinished) {
     // A frame more than the wait, so the popups' timer is surely due.
     esperaNaFilaPrincipal(kEsperaDosPopups + dt, dt);
-    juntaAoUltimoFim(fins);
+    mergeIntoLastEnd(fins);
   }
   return fins;
 }

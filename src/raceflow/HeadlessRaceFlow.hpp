@@ -27,7 +27,7 @@ class HeadlessRaceFlow {
   /// finished (state 5), `maxEnds` race ends have run, or `maxFrames` frames. The input's frame
   /// numbers count from the latest level start. Each frame pumps the main run loop, and a finish
   /// is followed by the frames its end popups wait for. Answers the reports of the ends that ran.
-  std::vector<RaceEndReport> corre(const std::vector<EntradaRoteiro>& entradas, std::int64_t maxFrames,
+  std::vector<RaceEndReport> run(const std::vector<ScriptedInput>& entradas, std::int64_t maxFrames,
                                    double dt = 1.0 / 60.0, int maxEnds = 10);
 
   /// Display frames of dt seconds for `seconds`, each pumping the main run loop: what a race end

@@ -351,7 +351,7 @@ TEST(PlankIndexTest, CandidatesCoverEveryPlankNearAPointInListOrder) {
 // grid, turning NaN, and a rebuilt grid with other planks.
 TEST(PlankIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
   std::mt19937 rng(11);
-  std::uniform_real_distribution<float> pos(-12, 62), alt(-6, 6), len(-3, 3), passo(-0.04f, 0.04f);
+  std::uniform_real_distribution<float> pos(-12, 62), alt(-6, 6), len(-3, 3), jitter(-0.04f, 0.04f);
   auto planks = [&] {
     std::vector<Tabua> tabuas(300);
     for (Tabua& t : tabuas) {
@@ -372,8 +372,8 @@ TEST(PlankIndexTest, RememberedCandidatesMatchFreshOnesAlongAWalk) {
   float xs[3] = {-12.5f, -12.0f, -11.7f}, ys[3] = {0, 0.3f, 0.5f};
   for (int k = 0; k < 20000; ++k) {
     for (int p = 0; p < 3; ++p) {
-      xs[p] += std::fabs(passo(rng)) * 2;
-      ys[p] += passo(rng);
+      xs[p] += std::fabs(jitter(rng)) * 2;
+      ys[p] += jitter(rng);
     }
     if (k % 997 == 0) xs[k % 3] = NAN;
     if (k % 991 == 0) xs[k % 3] = pos(rng);

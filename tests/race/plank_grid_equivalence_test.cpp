@@ -11,8 +11,8 @@
 namespace velkor {
 namespace {
 
-NivelDeCorrida builtIn(int world, int level) {
-  NivelDeCorrida n;
+RaceLevel builtIn(int world, int level) {
+  RaceLevel n;
   std::vector<Tabua> t(kMaxPlanks), r(kMaxPlanks);
   std::int32_t nt = 0, nr = 0;
   float fx = 0, fy = 0;
@@ -24,19 +24,19 @@ NivelDeCorrida builtIn(int world, int level) {
 }
 
 // Every frame's bike, byte for byte.
-std::vector<Moto> runLevel(const NivelDeCorrida& raceLevel, int bike, bool useGrids) {
+std::vector<Moto> runLevel(const RaceLevel& raceLevel, int bike, bool useGrids) {
   GameLogic::setUsaGradesDeTabuas(useGrids);
   HeadlessRace headless;
   headless.inicia(raceLevel, 1, 1, bike, 568, 320);
-  const std::vector<EntradaRoteiro> script{
-      {0, EntradaRoteiro::Tipo::Touch, 500, 10, 0}, {100, EntradaRoteiro::Tipo::Tilt, 0, 0, 0.4f},
-      {160, EntradaRoteiro::Tipo::Move, 20, 10, 0}, {190, EntradaRoteiro::Tipo::Move, 500, 10, 0},
-      {250, EntradaRoteiro::Tipo::Tilt, 0, 0, -0.3f}, {400, EntradaRoteiro::Tipo::End, 0, 0, 0}};
+  const std::vector<ScriptedInput> script{
+      {0, ScriptedInput::Kind::Touch, 500, 10, 0}, {100, ScriptedInput::Kind::Tilt, 0, 0, 0.4f},
+      {160, ScriptedInput::Kind::Move, 20, 10, 0}, {190, ScriptedInput::Kind::Move, 500, 10, 0},
+      {250, ScriptedInput::Kind::Tilt, 0, 0, -0.3f}, {400, ScriptedInput::Kind::End, 0, 0, 0}};
   std::vector<Moto> frames;
   for (std::int64_t k = 0; k < 900; ++k) {
-    const auto r = headless.passo(k, 1.0 / 60, script);
+    const auto r = headless.runFrame(k, 1.0 / 60, script);
     frames.push_back(raceState().moto);
-    if (r != HeadlessRace::Resultado::Running) break;
+    if (r != HeadlessRace::FrameOutcome::Running) break;
   }
   GameLogic::setUsaGradesDeTabuas(true);
   return frames;
@@ -47,7 +47,7 @@ TEST(PlankGridEquivalenceTest, GridsGiveTheSameRaceAsTestingEveryPlank) {
     int world, level, bike;
   } cases[] = {{1, 1, 0}, {2, 1, 0}, {2, 1, 14}, {2, 1, 2}, {1, 1, 19}, {2, 1, 15}};
   for (const Case& c : cases) {
-    const NivelDeCorrida raceLevel = builtIn(c.world, c.level);
+    const RaceLevel raceLevel = builtIn(c.world, c.level);
     const auto withGrids = runLevel(raceLevel, c.bike, true);
     const auto withoutGrids = runLevel(raceLevel, c.bike, false);
     ASSERT_EQ(withGrids.size(), withoutGrids.size()) << c.world << " " << c.bike;

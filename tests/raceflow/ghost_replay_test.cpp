@@ -15,8 +15,8 @@
 namespace velkor {
 namespace {
 
-NivelDeCorrida level11() {
-  NivelDeCorrida n;
+RaceLevel level11() {
+  RaceLevel n;
   std::vector<Tabua> t(kMaxPlanks), r(kMaxPlanks);
   std::int32_t nt = 0, nr = 0;
   float fx = 0, fy = 0;
@@ -36,14 +36,14 @@ TEST(GhostReplay, AHeadlessRaceIsReplayedOnTheNextRunOfTheLevel) {
     race.inicia(level11(), 1, 1, 0, 568, 320);
     RaceState& rs = raceState();
     setCorridaMinhaAtual(rs, std::make_shared<DadosCorrida>());
-    const std::vector<EntradaRoteiro> script{{0, EntradaRoteiro::Tipo::Touch, 500, 10, 0},
-                                             {200, EntradaRoteiro::Tipo::Tilt, 0, 0, 0.3f}};
+    const std::vector<ScriptedInput> script{{0, ScriptedInput::Kind::Touch, 500, 10, 0},
+                                             {200, ScriptedInput::Kind::Tilt, 0, 0, 0.3f}};
     for (std::int64_t k = 0; k < 600; ++k) {
-      const auto result = race.passo(k, 1.0 / 60, script);
+      const auto result = race.runFrame(k, 1.0 / 60, script);
       const int tenth = static_cast<int>(std::trunc(rs.raceTime * 10));
       if (tenth >= static_cast<int>(tenths.size())) tenths.resize(tenth + 1, motoFantasmaFromMoto(rs.moto));
       recordCurrentRace(rs, tenth);
-      if (result != HeadlessRace::Resultado::Running) break;
+      if (result != HeadlessRace::FrameOutcome::Running) break;
     }
     raceTime = rs.raceTime;
     ASSERT_GT(raceTime, 1.0f);

@@ -189,7 +189,7 @@ std::string inputText(const std::vector<Action>& table, const std::vector<std::u
 
 }  // namespace
 
-Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const SearchOptions& options) {
+Found searchRun(const RaceLevel& level, int world, int levelNumber, const SearchOptions& options) {
   std::vector<Action> table;
   if (options.keyboardLean) {
     for (float t : kCoastTilts) table.push_back({Pedal::Throttle, t});
@@ -259,7 +259,7 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
         if (finished) {
           const std::string text = inputText(table, n.actions, options.segmentFrames);
           const Replay r = replayInput(level, world, levelNumber, text, maxFrames, options.dt);
-          if (r.result == HeadlessRace::Resultado::Finished && (!found.finished || r.raceTime < found.raceTime)) {
+          if (r.result == HeadlessRace::FrameOutcome::Finished && (!found.finished || r.raceTime < found.raceTime)) {
             found = {true, r.frames, r.raceTime, text};
           }
           platform::Clock::setShared(clock);
@@ -299,22 +299,22 @@ Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const S
   return found;
 }
 
-Replay replayInput(const NivelDeCorrida& level, int world, int levelNumber, const std::string& input,
+Replay replayInput(const RaceLevel& level, int world, int levelNumber, const std::string& input,
                    std::int64_t maxFrames, double dt) {
-  std::vector<EntradaRoteiro> entries;
+  std::vector<ScriptedInput> entries;
   std::string error;
   Replay r;
-  if (!leRoteiro(input, &entries, &error)) return r;
+  if (!readInputScript(input, &entries, &error)) return r;
   HeadlessRace race;
   race.inicia(level, world, levelNumber, 0, 568, 320);
   for (std::int64_t f = 0; f < maxFrames; ++f) {
-    r.result = race.passo(f, dt, entries);
+    r.result = race.runFrame(f, dt, entries);
     r.frames = f + 1;
-    if (r.result != HeadlessRace::Resultado::Running) break;
+    if (r.result != HeadlessRace::FrameOutcome::Running) break;
   }
   const RaceState& s = raceState();
   r.raceTime = s.raceTime;
-  if (r.result == HeadlessRace::Resultado::Finished) {
+  if (r.result == HeadlessRace::FrameOutcome::Finished) {
     r.stars = estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
   }
   return r;

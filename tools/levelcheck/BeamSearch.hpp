@@ -31,16 +31,16 @@ struct Found {
 };
 
 /// Searches for the fastest finishing input the beam can find.
-Found searchRun(const NivelDeCorrida& level, int world, int levelNumber, const SearchOptions& options);
+Found searchRun(const RaceLevel& level, int world, int levelNumber, const SearchOptions& options);
 
 /// Replays an input file exactly as `velkor-race run` does.
 struct Replay {
-  HeadlessRace::Resultado result = HeadlessRace::Resultado::Running;
+  HeadlessRace::FrameOutcome result = HeadlessRace::FrameOutcome::Running;
   std::int64_t frames = 0;
   float raceTime = 0;
   int stars = 0;
 };
-Replay replayInput(const NivelDeCorrida& level, int world, int levelNumber, const std::string& input,
+Replay replayInput(const RaceLevel& level, int world, int levelNumber, const std::string& input,
                    std::int64_t maxFrames, double dt = 1.0 / 60);
 
 }  // namespace velkor::levelcheck

@@ -113,8 +113,8 @@ bool buildSteps(const std::string& text, StepLevel* level, std::string* error) {
   return true;
 }
 
-NivelDeCorrida raceLevelOf(const StepLevel& level) {
-  NivelDeCorrida n;
+RaceLevel raceLevelOf(const StepLevel& level) {
+  RaceLevel n;
   n.tabuas = level.tabuas;
   n.inicio = {level.tabuas.front().x1 + 0.5f, level.tabuas.front().y1};
   n.chegada = {level.tabuas.back().x1, level.tabuas.back().y1};

@@ -28,6 +28,6 @@ bool buildSteps(const std::string& text, StepLevel* level, std::string* error);
 
 /// The level as a pack track: start half a unit into the first plank, finish at the start of the
 /// last plank.
-NivelDeCorrida raceLevelOf(const StepLevel& level);
+RaceLevel raceLevelOf(const StepLevel& level);
 
 }  // namespace velkor::levelcheck

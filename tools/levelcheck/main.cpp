@@ -118,8 +118,8 @@ int renderCount(const std::vector<Tabua>& planks) {
   return n;
 }
 
-NivelDeCorrida load(const Options& o) {
-  NivelDeCorrida level;
+RaceLevel load(const Options& o) {
+  RaceLevel level;
   if (!o.steps.empty()) {
     StepLevel steps;
     std::string error;
@@ -141,12 +141,12 @@ NivelDeCorrida load(const Options& o) {
   throw UsageError{"give --world W --level L, --steps FILE or --level-file FILE"};
 }
 
-const char* resultName(HeadlessRace::Resultado r) {
+const char* resultName(HeadlessRace::FrameOutcome r) {
   static const char* const kNames[] = {"running", "finished", "crashed", "fell"};
   return kNames[static_cast<int>(r)];
 }
 
-std::string replayJson(const Replay& r, const NivelDeCorrida& level) {
+std::string replayJson(const Replay& r, const RaceLevel& level) {
   std::ostringstream out;
   out << "{\"result\": \"" << resultName(r.result) << "\", \"frames\": " << r.frames << ", \"race_time\": " << r.raceTime
       << ", \"stars\": " << r.stars << ", \"star_times\": [" << level.starTimes[0] << ", " << level.starTimes[1]
@@ -155,7 +155,7 @@ std::string replayJson(const Replay& r, const NivelDeCorrida& level) {
 }
 
 int search(const Options& o) {
-  const NivelDeCorrida level = load(o);
+  const RaceLevel level = load(o);
   SearchOptions so = o.search;
   so.timeLimit = std::min<double>(so.timeLimit, level.starTimes[0]);
   const Found f = searchRun(level, o.origin.world, o.origin.level, so);
@@ -171,24 +171,24 @@ int search(const Options& o) {
     std::ofstream(o.out, std::ios::binary) << header << f.input;
   }
   std::cout << replayJson(r, level) << "\n";
-  return r.result == HeadlessRace::Resultado::Finished ? 0 : 1;
+  return r.result == HeadlessRace::FrameOutcome::Finished ? 0 : 1;
 }
 
 int replay(const Options& o) {
   if (o.input.empty()) throw UsageError{"replay needs --input FILE"};
-  const NivelDeCorrida level = load(o);
+  const RaceLevel level = load(o);
   std::cout << replayJson(replayInput(level, o.origin.world, o.origin.level, readFile(o.input), 7200), level) << "\n";
   return 0;
 }
 
 int throttle(const Options& o) {
-  const NivelDeCorrida level = load(o);
+  const RaceLevel level = load(o);
   std::cout << replayJson(replayInput(level, o.origin.world, o.origin.level, "0 touch 500 100\n", 7200), level) << "\n";
   return 0;
 }
 
 int info(const Options& o) {
-  const NivelDeCorrida level = load(o);
+  const RaceLevel level = load(o);
   float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, longest = 0;
   for (const Tabua& t : level.tabuas) {
     longest = std::max(longest, std::hypot(t.x2 - t.x1, t.y2 - t.y1));
@@ -208,7 +208,7 @@ int pack(const Options& o) {
   StepLevel steps;
   std::string error;
   if (!buildSteps(readFile(o.steps), &steps, &error)) throw UsageError{o.steps + ": " + error};
-  const NivelDeCorrida n = raceLevelOf(steps);
+  const RaceLevel n = raceLevelOf(steps);
   const LevelData data(steps.tabuas.data(), static_cast<std::int32_t>(steps.tabuas.size()), n.inicio, n.chegada,
                        steps.stars[2], steps.stars[0], steps.stars[1], steps.stars[2]);
   std::vector<std::uint8_t> bytes = LevelExporter::dataFromLevel(data);

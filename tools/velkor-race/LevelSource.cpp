@@ -18,7 +18,7 @@ namespace {
 
 bool isSpecialPackWorld(int world) { return world == 11 || world == 12 || (world >= 15 && world <= 22); }
 
-bool fromFile(const std::string& path, NivelDeCorrida* raceLevel, std::string* error) {
+bool fromFile(const std::string& path, RaceLevel* raceLevel, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     *error = "cannot open level file " + path;
@@ -30,12 +30,12 @@ bool fromFile(const std::string& path, NivelDeCorrida* raceLevel, std::string* e
     *error = "bad level file " + path + ": " + data.error().describe();
     return false;
   }
-  *raceLevel = nivelDeLevelData(*data.value());
+  *raceLevel = raceLevelFromData(*data.value());
   return true;
 }
 
 // Worlds 11 and 12 draw a cut copy of the pack's planks, every piece free-standing.
-void prepareDrawingCopy(NivelDeCorrida* raceLevel) {
+void prepareDrawingCopy(RaceLevel* raceLevel) {
   std::vector<Tabua> render(kMaxPlanks);
   std::int32_t n = static_cast<std::int32_t>(std::min<std::size_t>(raceLevel->tabuas.size(), kMaxPlanks));
   std::copy_n(raceLevel->tabuas.begin(), n, render.begin());
@@ -47,23 +47,23 @@ void prepareDrawingCopy(NivelDeCorrida* raceLevel) {
   raceLevel->tabuasRender = std::move(render);
 }
 
-bool fromSpecialPack(int world, int level, NivelDeCorrida* raceLevel, std::string* error) {
+bool fromSpecialPack(int world, int level, RaceLevel* raceLevel, std::string* error) {
   const auto data = SpecialPackLoader::loadTrackForWorld(world, level);
   if (!data) {
     *error = "no special-pack track for world " + std::to_string(world) + " level " + std::to_string(level);
     return false;
   }
-  *raceLevel = nivelDeLevelData(*data);
+  *raceLevel = raceLevelFromData(*data);
   if (world == 11 || world == 12) prepareDrawingCopy(raceLevel);
   return true;
 }
 
 }  // namespace
 
-bool loadLevel(const LevelOrigin& origin, NivelDeCorrida* raceLevel, std::string* error) {
+bool loadLevel(const LevelOrigin& origin, RaceLevel* raceLevel, std::string* error) {
   if (!origin.hasWorld) return fromFile(origin.file, raceLevel, error);
   if (isSpecialPackWorld(origin.world)) return fromSpecialPack(origin.world, origin.level, raceLevel, error);
-  return nivelEmbutido(origin.world, origin.level, raceLevel, error);
+  return builtInRaceLevel(origin.world, origin.level, raceLevel, error);
 }
 
 }  // namespace velkor::racetool

@@ -16,6 +16,6 @@ struct LevelOrigin {
 };
 
 /// The level, or false with a one-line reason.
-bool loadLevel(const LevelOrigin& origin, NivelDeCorrida* raceLevel, std::string* error);
+bool loadLevel(const LevelOrigin& origin, RaceLevel* raceLevel, std::string* error);
 
 }  // namespace velkor::racetool

@@ -127,7 +127,7 @@ int previewCommand(int argc, char** argv) {
     if (origin.file.empty() == !(hasWorld && hasLevel) || hasWorld != hasLevel)
       throw std::invalid_argument("give either --world W --level L or --level-file F");
     origin.hasWorld = hasWorld;
-    NivelDeCorrida raceLevel;
+    RaceLevel raceLevel;
     std::string error;
     if (!loadLevel(origin, &raceLevel, &error)) throw std::invalid_argument(error);
     HeadlessRace race;

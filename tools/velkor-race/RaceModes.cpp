@@ -102,10 +102,10 @@ int comandoRunMode(int argc, char** argv) {
     if (fromLevelFile ? levelFile.empty() : !(hasWorld && hasLevel)) {
       throw Failure{fromLevelFile ? "--mode user-level needs --level-file F" : "this mode needs --world W --level L"};
     }
-    std::vector<EntradaRoteiro> inputs;
+    std::vector<ScriptedInput> inputs;
     if (!inputFile.empty()) {
       std::string errorText;
-      if (!leRoteiro(readFile(inputFile, "input file"), &inputs, &errorText)) throw Failure{inputFile + ": " + errorText};
+      if (!readInputScript(readFile(inputFile, "input file"), &inputs, &errorText)) throw Failure{inputFile + ": " + errorText};
     }
 
     // Every write goes under the data folder: a fresh one unless named.
@@ -159,7 +159,7 @@ int comandoRunMode(int argc, char** argv) {
     } else {
       throw Failure{"--mode takes single-player, special-pack, user-level or multiplayer"};
     }
-    const auto ends = flowRunner.corre(inputs, maxFrames);
+    const auto ends = flowRunner.run(inputs, maxFrames);
 
     std::ostringstream out;
     out << "{\"mode\": " << quoted(mode) << ", \"state\": " << raceState().gameState

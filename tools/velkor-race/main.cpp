@@ -119,7 +119,7 @@ Options parseOptions(const std::string& command, int argc, char** argv) {
 std::string point(float x, float y) { return "[" + jsonNumber(x) + ", " + jsonNumber(y) + "]"; }
 
 int levelCommand(const Options& o) {
-  NivelDeCorrida raceLevel;
+  RaceLevel raceLevel;
   std::string error;
   if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError{error};
   std::ostringstream out;
@@ -138,16 +138,16 @@ int levelCommand(const Options& o) {
 }
 
 int runCommand(const Options& o) {
-  NivelDeCorrida raceLevel;
+  RaceLevel raceLevel;
   std::string error;
   if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError{error};
-  std::vector<EntradaRoteiro> inputs;
+  std::vector<ScriptedInput> inputs;
   if (!o.inputFile.empty()) {
     std::ifstream in(o.inputFile, std::ios::binary);
     if (!in) throw UsageError{"cannot open input file " + o.inputFile};
     std::ostringstream text;
     text << in.rdbuf();
-    if (!leRoteiro(text.str(), &inputs, &error)) throw UsageError{o.inputFile + ": " + error};
+    if (!readInputScript(text.str(), &inputs, &error)) throw UsageError{o.inputFile + ": " + error};
   }
 
   HeadlessRace race;
@@ -155,11 +155,11 @@ int runCommand(const Options& o) {
   std::optional<racetool::RaceFrames> frameWriter;
   if (!o.png.empty()) frameWriter.emplace(o.png, o.pngEvery, o.viewW, o.viewH);
   const RaceState& s = raceState();
-  HeadlessRace::Resultado result = HeadlessRace::Resultado::Running;
+  HeadlessRace::FrameOutcome result = HeadlessRace::FrameOutcome::Running;
   long long frames = 0;
   std::ostringstream trace;
   while (frames < o.maxFrames) {
-    result = race.passo(frames, o.dt, inputs);
+    result = race.runFrame(frames, o.dt, inputs);
     if (frameWriter) frameWriter->frame(frames);
     if (o.trace) {
       const Moto& m = s.moto;
@@ -169,12 +169,12 @@ int runCommand(const Options& o) {
             << jsonNumber(m.rodaDianteira().y) << "]";
     }
     ++frames;
-    if (result != HeadlessRace::Resultado::Running) break;
+    if (result != HeadlessRace::FrameOutcome::Running) break;
   }
-  if (frameWriter && result == HeadlessRace::Resultado::Crashed) frameWriter->finishCrash(frames, o.dt);
+  if (frameWriter && result == HeadlessRace::FrameOutcome::Crashed) frameWriter->finishCrash(frames, o.dt);
 
   static const char* const kNames[] = {"running", "finished", "crashed", "fell"};
-  const int stars = result == HeadlessRace::Resultado::Finished
+  const int stars = result == HeadlessRace::FrameOutcome::Finished
                            ? estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3)
                            : 0;
   std::ostringstream out;

@@ -41,9 +41,9 @@ bool pending(int world, int level) {
 
 // The level as a level start gets it: built-in steps with the scaled star times, or the pack's
 // level data with the pack's star times.
-NivelDeCorrida loadLevel(int world, int level) {
-  if (isPack(world)) return nivelDeLevelData(*SpecialPackLoader::loadTrackForWorld(world, level));
-  NivelDeCorrida n;
+RaceLevel loadLevel(int world, int level) {
+  if (isPack(world)) return raceLevelFromData(*SpecialPackLoader::loadTrackForWorld(world, level));
+  RaceLevel n;
   std::vector<Tabua> planks(kMaxPlanks);
   std::vector<Tabua> render(kMaxPlanks);
   std::int32_t count = 0;
@@ -62,23 +62,23 @@ NivelDeCorrida loadLevel(int world, int level) {
 }
 
 struct Outcome {
-  HeadlessRace::Resultado result = HeadlessRace::Resultado::Running;
+  HeadlessRace::FrameOutcome result = HeadlessRace::FrameOutcome::Running;
   std::int64_t frames = 0;
   float raceTime = 0;
   int stars = 0;
 };
 
-Outcome race(const NivelDeCorrida& level, int world, int levelNumber, const std::vector<EntradaRoteiro>& input) {
+Outcome race(const RaceLevel& level, int world, int levelNumber, const std::vector<ScriptedInput>& input) {
   HeadlessRace headless;
   headless.inicia(level, world, levelNumber, 0, 568, 320);
   Outcome o;
-  for (std::int64_t f = 0; f < kMaxFrames && o.result == HeadlessRace::Resultado::Running; ++f) {
-    o.result = headless.passo(f, kDt, input);
+  for (std::int64_t f = 0; f < kMaxFrames && o.result == HeadlessRace::FrameOutcome::Running; ++f) {
+    o.result = headless.runFrame(f, kDt, input);
     o.frames = f + 1;
   }
   const RaceState& s = raceState();
   o.raceTime = s.raceTime;
-  if (o.result == HeadlessRace::Resultado::Finished) {
+  if (o.result == HeadlessRace::FrameOutcome::Finished) {
     o.stars = estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
   }
   return o;
@@ -121,13 +121,13 @@ TEST(StoredRuns, EveryStoredRunStillFinishesInItsRecordedTime) {
   for (const StoredRun& run : runs) {
     if (pending(run.world, run.level)) continue;
     SCOPED_TRACE(testing::Message() << "world " << run.world << " level " << run.level);
-    std::vector<EntradaRoteiro> input;
+    std::vector<ScriptedInput> input;
     std::string error;
-    ASSERT_TRUE(leRoteiro(run.text, &input, &error)) << error;
+    ASSERT_TRUE(readInputScript(run.text, &input, &error)) << error;
     ASSERT_GT(run.frames, 0) << "the run file names its frames and race time in its first line";
-    const NivelDeCorrida level = loadLevel(run.world, run.level);
+    const RaceLevel level = loadLevel(run.world, run.level);
     const Outcome o = race(level, run.world, run.level, input);
-    EXPECT_EQ(o.result, HeadlessRace::Resultado::Finished);
+    EXPECT_EQ(o.result, HeadlessRace::FrameOutcome::Finished);
     EXPECT_EQ(o.frames, run.frames);
     EXPECT_LE(o.raceTime, isPack(run.world) ? 60.0f : level.starTimes[0]);
     EXPECT_GE(o.stars, 1);
@@ -145,7 +145,7 @@ TEST(StoredRuns, EveryLevelHasARunAndFitsTheRace) {
   const std::vector<StoredRun> runs = storedRuns();
   for (const auto& [world, level] : levels) {
     SCOPED_TRACE(testing::Message() << "world " << world << " level " << level);
-    const NivelDeCorrida n = loadLevel(world, level);
+    const RaceLevel n = loadLevel(world, level);
     EXPECT_LT(n.tabuas.size(), static_cast<std::size_t>(kMaxPlanks));
     std::vector<Tabua> render(kMaxPlanks + 1);
     std::int32_t count = static_cast<std::int32_t>(n.tabuas.size());
@@ -161,7 +161,7 @@ TEST(StoredRuns, EveryLevelHasARunAndFitsTheRace) {
 // Past the first world a level asks for more than holding the throttle: the throttle alone either
 // does not get through or is too slow for three stars.
 TEST(StoredRuns, TheThrottleAloneEarnsNoThreeStarsPastTheFirstWorld) {
-  const std::vector<EntradaRoteiro> throttle = {{0, EntradaRoteiro::Tipo::Touch, 500, 100, 0}};
+  const std::vector<ScriptedInput> throttle = {{0, ScriptedInput::Kind::Touch, 500, 100, 0}};
   std::vector<int> worlds(std::begin(kBuiltInWorlds) + 1, std::end(kBuiltInWorlds));
   worlds.insert(worlds.end(), std::begin(kPackWorlds), std::end(kPackWorlds));
   for (int world : worlds) {

@@ -30,7 +30,7 @@ class RaceDrawFixture : public ::testing::Test {
 
   /// Loads world/level ready to race (state 3) with the classic bike `bikeType` in use.
   void loadBuiltIn(int world, int level, int bikeType = 0) {
-    NivelDeCorrida nivel;
+    RaceLevel nivel;
     std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
     std::int32_t n = 0, nr = 0;
     float fx = 0, fy = 0;

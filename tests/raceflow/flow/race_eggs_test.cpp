@@ -28,10 +28,10 @@ namespace {
 
 using platform::PlistValue;
 
-std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
-  std::vector<EntradaRoteiro> e;
+std::vector<ScriptedInput> roteiro(const std::string& texto) {
+  std::vector<ScriptedInput> e;
   std::string erro;
-  EXPECT_TRUE(leRoteiro(texto, &e, &erro)) << erro;
+  EXPECT_TRUE(readInputScript(texto, &e, &erro)) << erro;
   return e;
 }
 const char* const kChega = "0 touch 500 100\n0 tilt -0.1\n";
@@ -115,7 +115,7 @@ TEST_F(RaceEggsTest, FinishedSinglePlayerRaceKeepsTheCaughtEggAndSavesIt) {
   GameLogic::carregaFase(1, 1);
   EXPECT_EQ(ids(raceState().eggs), (std::vector<int>{1, 2}));
   EXPECT_TRUE(raceState().collectedEggs.empty());
-  const auto fins = corrida.corre(roteiro(kChega), 3000);
+  const auto fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   ASSERT_EQ(fins[0].end, "single-player");
   // Caught at the start, it stays in the collected list (drawn faded) to the end of the race.
@@ -143,7 +143,7 @@ TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
   s.eggs.clear();
   s.gameState = kGameStatePlaying;
   GameLogic::gameOver(1.0f);
-  const auto fins = corrida.corre({}, 200, 1.0 / 60.0, 1);
+  const auto fins = corrida.run({}, 200, 1.0 / 60.0, 1);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_FALSE(ovos->eggCollectedByEggId(3));
   EXPECT_EQ(ids(raceState().eggs), std::vector<int>{3});  // the restart places it again
@@ -191,13 +191,13 @@ TEST_F(RaceEggsTest, MultiplayerTurnHasEggsByChanceOnItsFirstAttemptOnly) {
 
   sorteio = 0;
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto primeira = corrida.corre(roteiro(kBateMulti), 6000, 1.0 / 60.0, 1);
+  const auto primeira = corrida.run(roteiro(kBateMulti), 6000, 1.0 / 60.0, 1);
   ASSERT_EQ(primeira.size(), 1u);
   ASSERT_EQ(raceState().attempt, 2);
   // The second attempt keeps what the first placed and caught, whatever the draw says now.
   EXPECT_EQ(ids(raceState().eggs), std::vector<int>{2});
   EXPECT_EQ(ids(raceState().collectedEggs), std::vector<int>{1});
-  const auto resto = corrida.corre(roteiro(kBateMulti), 12000);
+  const auto resto = corrida.run(roteiro(kBateMulti), 12000);
   ASSERT_FALSE(resto.empty());
   EXPECT_EQ(resto.back().end, "multiplayer");
   EXPECT_EQ(ovos->bonusEggs(), 0);  // a turn without a finish earns no bonus egg
@@ -207,7 +207,7 @@ TEST_F(RaceEggsTest, MultiplayerFinishTurnsEachCaughtEggIntoABonusEgg) {
   sorteio = 0;
   std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(ovos->bonusEggs(), 1);
   EXPECT_FALSE(ovos->eggCollectedByEggId(1));  // multiplayer eggs are bonus eggs, not the level's

@@ -33,10 +33,10 @@
 namespace velkor {
 namespace {
 
-std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
-  std::vector<EntradaRoteiro> e;
+std::vector<ScriptedInput> roteiro(const std::string& texto) {
+  std::vector<ScriptedInput> e;
   std::string erro;
-  EXPECT_TRUE(leRoteiro(texto, &e, &erro)) << erro;
+  EXPECT_TRUE(readInputScript(texto, &e, &erro)) << erro;
   return e;
 }
 
@@ -133,7 +133,7 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   // A level never finished has the best time 180 s.
   EXPECT_EQ(names(), (std::vector<std::string>{"StartRace", "OneTime_StartLevel000", "StartLevel",
                                                "StartLevelHasNotCompletedYet"}));
-  const auto fim = corrida.corre(roteiro("0 touch 500 100\n0 tilt -0.1\n"), 3000);
+  const auto fim = corrida.run(roteiro("0 touch 500 100\n0 tilt -0.1\n"), 3000);
   ASSERT_EQ(fim.size(), 1u);
   ASSERT_EQ(fim[0].stars, 3);
   const GameAnalytics::Event* won = event("WonLevel");
@@ -147,7 +147,7 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   // A crash: the death is reported where the bike was, and the shop counts a failed level.
   GameLogic::carregaFase(1, 1);
   analytics.takeEvents();
-  const auto crash = corrida.corre(roteiro("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
+  const auto crash = corrida.run(roteiro("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(crash.size(), 1u);
   ASSERT_EQ(crash[0].end, "single-player failed");
   const GameAnalytics::Event* died = event("DiedOnSinglePlayerLevel");

@@ -30,10 +30,10 @@ namespace velkor {
 namespace {
 
 // Throttle with a slight lean forward: world 1 level 1 in about 8 s, three stars.
-std::vector<EntradaRoteiro> roteiro(const std::string& texto) {
-  std::vector<EntradaRoteiro> e;
+std::vector<ScriptedInput> roteiro(const std::string& texto) {
+  std::vector<ScriptedInput> e;
   std::string erro;
-  EXPECT_TRUE(leRoteiro(texto, &e, &erro)) << erro;
+  EXPECT_TRUE(readInputScript(texto, &e, &erro)) << erro;
   return e;
 }
 const char* const kChega = "0 touch 500 100\n0 tilt -0.1\n";
@@ -128,7 +128,7 @@ TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShows
   EXPECT_TRUE(records->isUnlockedFase(2, 1));  // starting a level opens the next one
   EXPECT_EQ(s.bestTime, -1);
 
-  const auto fins = corrida.corre(roteiro(kChega), 3000);
+  const auto fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   const RaceEndReport& fim = fins[0];
   EXPECT_EQ(fim.end, "single-player");
@@ -149,20 +149,20 @@ TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShows
 TEST_F(RaceFlowTest, EndPopupsFollowTheRatingQuestion) {
   GameLogic::carregaFase(1, 1);
   records->setShouldAskRating(true);
-  const auto fins = corrida.corre(roteiro(kChega), 3000);
+  const auto fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   // Fewer than seven plays: no rating popup, and nothing else either.
   EXPECT_TRUE(fins[0].popups.empty());
   for (int i = 0; i < 7; ++i) records->jogouFase(3, 1);
   GameLogic::recarregaFase();
-  const auto segundo = corrida.corre(roteiro(kChega), 3000);
+  const auto segundo = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(segundo.size(), 1u);
   EXPECT_EQ(segundo[0].popups, (std::vector<std::string>{"popUpRating"}));
 }
 
 TEST_F(RaceFlowTest, BuiltInLevelCrashRestartsAtOnceAndCountsTheAttempt) {
   GameLogic::carregaFase(1, 1);
-  const auto fins = corrida.corre(roteiro(kBate), 3000, 1.0 / 60.0, 1);
+  const auto fins = corrida.run(roteiro(kBate), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "single-player failed");
   EXPECT_EQ(fins[0].levelCleard, "Try again...");
@@ -205,7 +205,7 @@ TEST_F(RaceFlowTest, SpecialPackTrackUsesItsOwnStarTimesAndRegularBestRaces) {
   EXPECT_FLOAT_EQ(s.starTime1, data->oneStarTime());
   EXPECT_FLOAT_EQ(s.starTime3, data->threeStarTime());
   ASSERT_TRUE(s.bestRaceMediator);
-  const auto fins = corrida.corre(roteiro(kChega), 6000, 1.0 / 60.0, 1);
+  const auto fins = corrida.run(roteiro(kChega), 6000, 1.0 / 60.0, 1);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_TRUE(fins[0].end == "single-player" || fins[0].end == "single-player failed") << fins[0].end;
 }
@@ -226,7 +226,7 @@ TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
   GameLogic::carregaFaseCustom(nivel);
   EXPECT_TRUE(raceState().isCustomLevel);
   EXPECT_EQ(raceState().level, 0);
-  auto fins = corrida.corre(roteiro(kChega), 3000);
+  auto fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "user level");
   EXPECT_EQ(fins[0].stars, 3);
@@ -239,7 +239,7 @@ TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
   // A stored best that this race cannot beat, with as many stars: nothing is written.
   tracks.savePlayerStatsWithLevelId("meu-nivel", 3, 1.0f);
   GameLogic::carregaFaseCustom(nivel);
-  fins = corrida.corre(roteiro(kChega), 3000);
+  fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_TRUE(fins[0].recordsWritten.empty());
   EXPECT_FLOAT_EQ(tracks.getPlayerStatsWithLevelId("meu-nivel").bestTime, 1.0f);
@@ -251,7 +251,7 @@ TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
   auto diaria = std::make_shared<DailyTrack>();
   GameLogic::carregaFaseWithData(data, diaria);
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Daily World - Lv. 4");
-  auto fins = corrida.corre(roteiro(kChega), 3000);
+  auto fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "daily track");
   EXPECT_EQ(fins[0].stars, 2);
@@ -259,7 +259,7 @@ TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
   EXPECT_EQ(tracks.getPlayerStatsWithLevelId("daily-4").stars, 0);  // the screen stores its own stars
 
   GameLogic::carregaFaseWithData(data, diaria);
-  fins = corrida.corre(roteiro(kBate), 3000, 1.0 / 60.0, 1);
+  fins = corrida.run(roteiro(kBate), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "daily track");
   EXPECT_EQ(fins[0].stars, -1);
@@ -273,7 +273,7 @@ TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
   EXPECT_EQ(s.maxAttempts, 3);
   EXPECT_FALSE(records->isUnlockedFase(2, 1));  // a turn unlocks nothing
   EXPECT_EQ(records->vezesJogadasFase(1, 1), 0);
-  const auto fins = corrida.corre(roteiro(kBateMulti), 6000);
+  const auto fins = corrida.run(roteiro(kBateMulti), 6000);
   ASSERT_EQ(fins.size(), 3u);
   EXPECT_EQ(fins[0].end, "multiplayer attempt");
   EXPECT_EQ(fins[1].end, "multiplayer attempt");
@@ -292,7 +292,7 @@ TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
 TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
   std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].resultCode, 1);
   EXPECT_EQ(fins[0].multiplayerClearedText, "You win!");
@@ -306,7 +306,7 @@ TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
   GameLogic::carregaWatchMultiplayerFase(1, 1, meusQuadros.data(), quadros.data(), meu, 20.0f, "eu", "ela", 0, 0, "",
                                          "", 1, 0, "", "");
   EXPECT_TRUE(raceState().isWatching);
-  const auto visto = corrida.corre(roteiro(kChegaMulti), 6000);
+  const auto visto = corrida.run(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(visto.size(), 1u);
   EXPECT_EQ(visto[0].end, "multiplayer watched");
   EXPECT_EQ(visto[0].resultCode, 1);
@@ -322,7 +322,7 @@ TEST_F(RaceFlowTest, FriendReplayEndsWhenTheFriendsRaceIsOver) {
   std::vector<MotoFantasma> quadros(kMaxGhostFrames, MotoFantasma{Ponto{inicio.x, inicio.y + 0.42f}, 0});
   GameLogic::carregaWatchSingleplayerFase(1, 1, quadros.data(), 3.0f, "amiga", 0, "");
   EXPECT_FALSE(raceState().isMultiplayer);
-  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "replay watched");
   EXPECT_GE(raceState().raceTime, 3.0f);
@@ -336,7 +336,7 @@ TEST_F(RaceFlowTest, TournamentRaceHandsTheBestAttemptToItsMediator) {
   EXPECT_FALSE(s.hasOpponentGhosts);
   ASSERT_EQ(s.corridasAdversarios.size(), 1u);  // never empty
   EXPECT_EQ(s.maxAttempts, 1);
-  const auto fins = corrida.corre(roteiro(kChegaMulti), 6000);
+  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "tournament");
   EXPECT_EQ(mediador->calls, 1);

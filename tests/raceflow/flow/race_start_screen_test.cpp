@@ -103,13 +103,13 @@ TEST_F(RaceStartScreenTest, BubblesFadeOverTheFirstHalfSecondOfTheRace) {
   // The frame step fades them by race time: they are gone once the race has run half a second.
   HeadlessRaceFlow corrida;
   turno("vai", "oi");
-  std::vector<EntradaRoteiro> toque;
+  std::vector<ScriptedInput> toque;
   std::string erro;
-  ASSERT_TRUE(leRoteiro("40 touch 500 100\n", &toque, &erro)) << erro;
-  corrida.corre(toque, 60);
+  ASSERT_TRUE(readInputScript("40 touch 500 100\n", &toque, &erro)) << erro;
+  corrida.run(toque, 60);
   EXPECT_FALSE(tela.firstCommentView.hidden);
   EXPECT_LT(tela.firstCommentView.alpha, 1.0f);
-  corrida.corre({}, 30);
+  corrida.run({}, 30);
   EXPECT_TRUE(tela.firstCommentView.hidden);
   EXPECT_TRUE(tela.secondCommentView.hidden);
 }

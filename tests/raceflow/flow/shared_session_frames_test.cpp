@@ -53,24 +53,24 @@ bool iguais(const Quadro& a, const Quadro& b) {
          a.engineSoundState == b.engineSoundState && a.crashed == b.crashed;
 }
 
-void aplica(const EntradaRoteiro& e, GameViewController* tela) {
-  switch (e.tipo) {
-    case EntradaRoteiro::Tipo::Touch:
+void aplica(const ScriptedInput& e, GameViewController* tela) {
+  switch (e.kind) {
+    case ScriptedInput::Kind::Touch:
       if (tela) {
         tela->raceViewTouch(1, e.x, e.y, platform::TouchEvent::Phase::Began);
       } else {
         GameLogic::touchesBeganAt(e.x, e.y);
       }
       break;
-    case EntradaRoteiro::Tipo::Move: GameLogic::touchesMovedAt(e.x, e.y); break;
-    case EntradaRoteiro::Tipo::End:
+    case ScriptedInput::Kind::Move: GameLogic::touchesMovedAt(e.x, e.y); break;
+    case ScriptedInput::Kind::End:
       if (tela) {
         tela->raceViewTouch(1, e.x, e.y, platform::TouchEvent::Phase::Ended);
       } else {
         GameLogic::touchesEnded();
       }
       break;
-    case EntradaRoteiro::Tipo::Tilt: {
+    case ScriptedInput::Kind::Tilt: {
       const float leitura[3] = {0, e.tilt, 0};
       GameLogic::setAccel(leitura);
       break;
@@ -94,19 +94,19 @@ class SharedSessionFramesTest : public ::testing::Test {
 
   static constexpr double kDt = 1.0 / 60.0;
 
-  std::vector<Quadro> semTela(const std::vector<EntradaRoteiro>& entradas, int quadros) {
+  std::vector<Quadro> semTela(const std::vector<ScriptedInput>& entradas, int quadros) {
     resetRaceState();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     std::vector<Quadro> q;
     HeadlessRaceFlow corrida;
     corrida.setFrameObserver([&] { q.push_back(fotografa()); });
     GameLogic::carregaFase(1, 1);
-    corrida.corre(entradas, quadros, kDt, 3);
+    corrida.run(entradas, quadros, kDt, 3);
     return q;
   }
 
   // The screen's frames, the input counted from each level start as the runner counts it.
-  std::vector<Quadro> naTela(const std::vector<EntradaRoteiro>& entradas, std::size_t quadros) {
+  std::vector<Quadro> naTela(const std::vector<ScriptedInput>& entradas, std::size_t quadros) {
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     auto relogio = std::make_shared<platform::ManualClock>(1000000.0, 0.0);
     platform::Clock::setShared(relogio);
@@ -155,9 +155,9 @@ TEST_F(SharedSessionFramesTest, ScreenAndHeadlessRunnerPassThroughTheSameFrames)
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    std::vector<EntradaRoteiro> entradas;
+    std::vector<ScriptedInput> entradas;
     std::string erro;
-    ASSERT_TRUE(leRoteiro(caso.roteiro, &entradas, &erro)) << erro;
+    ASSERT_TRUE(readInputScript(caso.roteiro, &entradas, &erro)) << erro;
     const auto esperado = semTela(entradas, 1200);
     ASSERT_GT(esperado.size(), 100u);
     const auto visto = naTela(entradas, esperado.size());
