@@ -7,6 +7,8 @@ namespace velkor {
 ProgressStore::ProgressStore(std::filesystem::path documents, SaveFileServices& services, SaveSettings& settings)
     : documents_(std::move(documents)), services_(services), settings_(settings) {}
 
+ProgressStore::~ProgressStore() { flush(); }
+
 SaveFile& ProgressStore::saveFile() {
   if (!saveFile_) {
     saveFile_ = std::make_unique<SaveFile>(documents_.empty() ? platform::Paths::shared().documents() : documents_);
@@ -20,12 +22,22 @@ void ProgressStore::flush() {
 
 void ProgressStore::saveRecords() {
   if (!hasRecords_) return;
-  saveFile().write(SaveFile::buildArray(services_.serializeRecords(), settings_, services_.soundMusicVolume(),
-                                        services_.soundFXVolume()));
+  SaveFile& file = saveFile();
+  file.write(SaveFile::buildArray(services_.serializeRecords(), settings_, services_.soundMusicVolume(),
+                                  services_.soundFXVolume()),
+             [this, folder = file.filePath().parent_path()](const platform::Result<void>& written) {
+               if (written || toldCannotSave_.exchange(true)) return;
+               if (cannotSave_) cannotSave_(folder, written.error());
+             });
 }
 
 void ProgressStore::load(bool paidEdition) {
-  if (hasRecords_) SaveFile::restore(saveFile().getDataFromFile(), settings_, services_, paidEdition);
+  if (!hasRecords_) return;
+  SaveFile& file = saveFile();
+  const auto data = file.getDataFromFile();
+  // No copy could be read: the fresh start below is saved over them, so keep them first.
+  if (!data) file.moveDamagedCopiesAside();
+  SaveFile::restore(data, settings_, services_, paidEdition);
 }
 
 }  // namespace velkor

@@ -5,7 +5,9 @@
 // so an early save never replaces stored progress with an empty one.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "progress/SaveFile.hpp"
@@ -17,6 +19,10 @@ class ProgressStore {
  public:
   /// `documents`: the save file's folder; empty means the data root's, found on first use.
   ProgressStore(std::filesystem::path documents, SaveFileServices& services, SaveSettings& settings);
+  /// Waits for the writes still queued, whose outcome this store still hears.
+  ~ProgressStore();
+  ProgressStore(const ProgressStore&) = delete;
+  ProgressStore& operator=(const ProgressStore&) = delete;
 
   /// Made on first use, so an owner that never starts (the race runner) touches no files.
   SaveFile& saveFile();
@@ -29,6 +35,11 @@ class ProgressStore {
   /// Queues the records, the settings and the two volumes for writing; nothing before the
   /// records exist. A write that fails is reported and the next save writes everything again.
   void saveRecords();
+  /// Told, on the writing queue, of the first save of the run that could not write a copy: the
+  /// save file's folder and the failure. Later failures are logged only, so the player is told
+  /// once rather than after every race.
+  using CannotSave = std::function<void(const std::filesystem::path& folder, const platform::Error& error)>;
+  void setCannotSave(CannotSave cannotSave) { cannotSave_ = std::move(cannotSave); }
   /// Restores the records, the settings and the volumes from the file; nothing before the
   /// records exist.
   void load(bool paidEdition);
@@ -39,6 +50,8 @@ class ProgressStore {
   SaveSettings& settings_;
   std::unique_ptr<SaveFile> saveFile_;
   bool hasRecords_ = false;
+  CannotSave cannotSave_;
+  std::atomic<bool> toldCannotSave_{false};
 };
 
 }  // namespace velkor

@@ -1,5 +1,6 @@
 #include "progress/Records.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/foundation/RandomSource.hpp"
@@ -23,6 +24,16 @@ std::string withNumber(const char* format, int n) {
 }
 
 bool isNumber(const PlistValue& v) { return v.isNumber(); }
+
+// Totals are summed wide and answered clamped, so no table contents can wrap them.
+int clampedTotal(std::int64_t sum) {
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// A counter stops at the most a save may hold, so what is saved always reads back.
+void countUp(int& counter) {
+  if (counter < Records::kMaxCount) ++counter;
+}
 
 /// Stars each world asks for; 0 for worlds that are always open.
 int starsForWorld(int world) {
@@ -97,7 +108,7 @@ void Records::jogouFase(int level, int world) {
   if (i < 0) return;
   const bool multiplayer = env_.isMultiplayerRace && env_.isMultiplayerRace();
   if (vezesJogadas_[i] >= 6 && nEstrelas_[i] == 0 && !multiplayer) mostraPopUpSkipLevel();
-  ++vezesJogadas_[i];
+  countUp(vezesJogadas_[i]);
 }
 
 void Records::mostraPopUpSkipLevel() {
@@ -143,28 +154,28 @@ int Records::vezesJogadasDesdeUltimaEstrelaFase(int level, int world) const {
 
 int Records::nEstrelasMundo(int world) const {
   if (world < 1 || world > kWorlds) return 0;
-  int sum = 0;
+  std::int64_t sum = 0;
   for (int level = 1; level <= kLevels; ++level) sum += nEstrelas_[quietIndex(level, world)];
-  return sum;
+  return clampedTotal(sum);
 }
 
 int Records::nEstrelas() const {
-  int sum = env_.shop ? env_.shop->estrelasBonus() : 0;
+  std::int64_t sum = env_.shop ? env_.shop->estrelasBonus() : 0;
   for (int world = 1; world <= 12; ++world) sum += nEstrelasMundo(world);
-  return sum;
+  return clampedTotal(sum);
 }
 
 int Records::vezesJogadasMundo(int world) const {
   if (world < 1 || world > kWorlds) return 0;
-  int sum = 0;
+  std::int64_t sum = 0;
   for (int level = 1; level <= kLevels; ++level) sum += vezesJogadas_[quietIndex(level, world)];
-  return sum;
+  return clampedTotal(sum);
 }
 
 int Records::vezesJogadas() const {
-  int sum = 0;
+  std::int64_t sum = 0;
   for (int world = 1; world <= 21; ++world) sum += vezesJogadasMundo(world);
-  return sum;
+  return clampedTotal(sum);
 }
 
 int Records::needNEstrelasToUnlockMundo(int world) const {
@@ -302,17 +313,18 @@ PlistValue Records::allocObjectWith2DBoolArrray(const std::array<bool, kEntries>
   return PlistValue::Array(table.begin(), table.end());
 }
 
-void Records::objectTo2DIntArray(const PlistValue& array, std::array<int, kEntries>& table) {
+void Records::objectTo2DIntArray(const PlistValue& array, std::array<int, kEntries>& table, int lo, int hi) {
   if (!array.is(PlistValue::Type::Array)) return;
   for (int i = 0; i < kEntries && i < static_cast<int>(array.size()); ++i) {
-    if (isNumber(array.at(i))) table[i] = static_cast<int>(array.at(i).intValue());
+    if (const auto v = array.at(i).integerIn(lo, hi)) table[i] = static_cast<int>(*v);
   }
 }
 
-void Records::objectTo2DFloatArray(const PlistValue& array, std::array<float, kEntries>& table) {
+void Records::objectTo2DFloatArray(const PlistValue& array, std::array<float, kEntries>& table, float lo,
+                                   float hi) {
   if (!array.is(PlistValue::Type::Array)) return;
   for (int i = 0; i < kEntries && i < static_cast<int>(array.size()); ++i) {
-    if (isNumber(array.at(i))) table[i] = array.at(i).floatValue();
+    if (const auto v = array.at(i).realIn(lo, hi)) table[i] = static_cast<float>(*v);
   }
 }
 
@@ -329,15 +341,16 @@ void Records::inicia(const PlistValue& array) {
     error("Erro: Resetou inesperadamente");
     return;
   }
-  objectTo2DIntArray(array.at(0), nEstrelas_);
-  objectTo2DFloatArray(array.at(1), melhorTempo_);
-  objectTo2DFloatArray(array.at(2), melhorCombustivel_);
+  // A number out of its range reads as a missing one: the field keeps what it had.
+  objectTo2DIntArray(array.at(0), nEstrelas_, 0, kMaxStars);
+  objectTo2DFloatArray(array.at(1), melhorTempo_, 0.0f, kNoBestTime);
+  objectTo2DFloatArray(array.at(2), melhorCombustivel_, 0.0f, kFullFuel);
   objectTo2DBoolArray(array.at(3), unlocked_);
-  objectTo2DIntArray(array.at(4), vezesJogadas_);
-  objectTo2DIntArray(array.at(5), vezesJogadasDesdeUltimaEstrela_);
-  if (isNumber(array.at(6))) nActive_ = static_cast<int>(array.at(6).intValue());
-  ++nActive_;
-  if (isNumber(array.at(7))) ultimaVersaoJogada_ = static_cast<int>(array.at(7).intValue());
+  objectTo2DIntArray(array.at(4), vezesJogadas_, 0, kMaxCount);
+  objectTo2DIntArray(array.at(5), vezesJogadasDesdeUltimaEstrela_, 0, kMaxCount);
+  if (const auto n = array.at(6).integerIn(0, kMaxCount)) nActive_ = static_cast<int>(*n);
+  countUp(nActive_);
+  if (const auto v = array.at(7).integerIn(0, std::numeric_limits<int>::max())) ultimaVersaoJogada_ = static_cast<int>(*v);
   if (isNumber(array.at(8))) shouldAskRating_ = array.at(8).boolValue();
   if (isNumber(array.at(9))) mostrouPopupGameCenter_ = array.at(9).boolValue();
   mostrouPopupSkipLevel_ = false;
@@ -347,8 +360,8 @@ void Records::inicia(const PlistValue& array) {
   if (env_.setNewUserOfApp) env_.setNewUserOfApp(false);
   if (array.size() < 13) {
     primeiraVezNaVersao12();
-  } else if (isNumber(array.at(12))) {
-    testGroupNotifications_ = static_cast<int>(array.at(12).intValue());
+  } else if (const auto group = array.at(12).integerIn(0, 1)) {
+    testGroupNotifications_ = static_cast<int>(*group);
   }
 }
 

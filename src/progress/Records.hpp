@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/foundation/PlistValue.hpp"
@@ -28,6 +29,12 @@ class Records {
   static constexpr int kFileVersion = 22;
   /// The world number of the user-made levels section in the lock questions.
   static constexpr int kUserLevelsWorld = 99;
+  /// What a saved file may hold; a number outside reads as a missing one. The counters stop
+  /// where a total of all of them still fits an int.
+  static constexpr int kMaxStars = 3;
+  static constexpr float kNoBestTime = 180.0f;
+  static constexpr float kFullFuel = 60.0f;
+  static constexpr int kMaxCount = std::numeric_limits<int>::max() / (kEntries + 1);
 
   /// What the progress asks of the rest of the game; every hook may be left empty.
   struct Environment {
@@ -110,8 +117,8 @@ class Records {
   platform::PlistValue serialize() const;
   void reset();
   void primeiraVezNaVersao12();
-  void resetMelhorTempo() { melhorTempo_.fill(180.0f); }
-  void resetMelhorCombustivel() { melhorCombustivel_.fill(60.0f); }
+  void resetMelhorTempo() { melhorTempo_.fill(kNoBestTime); }
+  void resetMelhorCombustivel() { melhorCombustivel_.fill(kFullFuel); }
 
   bool shouldAskRating() const { return shouldAskRating_; }
   void setShouldAskRating(bool ask) { shouldAskRating_ = ask; }
@@ -127,8 +134,12 @@ class Records {
   static platform::PlistValue allocObjectWith2DIntArrray(const std::array<int, kEntries>& table);
   static platform::PlistValue allocObjectWith2DFloatArrray(const std::array<float, kEntries>& table);
   static platform::PlistValue allocObjectWith2DBoolArrray(const std::array<bool, kEntries>& table);
-  static void objectTo2DIntArray(const platform::PlistValue& array, std::array<int, kEntries>& table);
-  static void objectTo2DFloatArray(const platform::PlistValue& array, std::array<float, kEntries>& table);
+  /// An entry that is not a number from `lo` to `hi` keeps the value it had, as a missing one does.
+  static void objectTo2DIntArray(const platform::PlistValue& array, std::array<int, kEntries>& table,
+                                 int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max());
+  static void objectTo2DFloatArray(const platform::PlistValue& array, std::array<float, kEntries>& table,
+                                   float lo = std::numeric_limits<float>::lowest(),
+                                   float hi = std::numeric_limits<float>::max());
   static void objectTo2DBoolArray(const platform::PlistValue& array, std::array<bool, kEntries>& table);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "platform/foundation/PropertyList.hpp"
@@ -65,8 +66,11 @@ PlistValue::Array SaveFile::buildArray(const PlistValue::Array& progress, const 
           PlistValue(s.extraPrecision)};
 }
 
-void SaveFile::write(PlistValue::Array array) {
-  queue_.async([this, value = PlistValue(std::move(array))] { writeNow(value); });
+void SaveFile::write(PlistValue::Array array, std::function<void(const platform::Result<void>&)> done) {
+  queue_.async([this, value = PlistValue(std::move(array)), done = std::move(done)] {
+    const auto written = writeNow(value);
+    if (done) done(written);
+  });
 }
 
 platform::Result<void> SaveFile::writeNow(const PlistValue& value) {
@@ -111,6 +115,31 @@ std::optional<PlistValue::Array> SaveFile::getDataFromFile() const {
     return PlistValue::Array{};
   }
   return std::nullopt;
+}
+
+std::vector<fs::path> SaveFile::moveDamagedCopiesAside() const {
+  std::vector<fs::path> moved;
+  for (const fs::path& copy : {filePath(), filePathBackup()}) {
+    PlistValue::Array ignored;
+    std::error_code ec;
+    if (!fs::is_regular_file(copy, ec) || readCopy(copy, ignored) != CopyRead::Unreadable) continue;
+    // An earlier damaged copy is kept too: the new one takes the first free name.
+    fs::path aside = copy;
+    aside += ".damaged";
+    for (int n = 2; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) {
+      aside = copy;
+      aside += ".damaged." + std::to_string(n);
+    }
+    fs::rename(copy, aside, ec);
+    if (ec) {
+      std::fprintf(stderr, "save file: %s is unreadable and cannot be moved aside: %s\n", copy.c_str(),
+                   ec.message().c_str());
+      continue;
+    }
+    std::fprintf(stderr, "save file: %s is unreadable; kept as %s\n", copy.c_str(), aside.c_str());
+    moved.push_back(aside);
+  }
+  return moved;
 }
 
 void SaveFile::restore(const std::optional<PlistValue::Array>& data, SaveSettings& s, SaveFileServices& services,

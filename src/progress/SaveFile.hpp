@@ -8,8 +8,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/PlistValue.hpp"
@@ -60,8 +62,9 @@ class SaveFile {
   /// The ten entries in file order: progress, flags and the two volumes.
   static platform::PlistValue::Array buildArray(const platform::PlistValue::Array& progress,
                                                 const SaveSettings& settings, float musicVolume, float fxVolume);
-  /// Queues the array for writing, main copy then backup. Returns at once.
-  void write(platform::PlistValue::Array array);
+  /// Queues the array for writing, main copy then backup. Returns at once; `done`, when given,
+  /// runs on the writing queue with the outcome of `writeNow`.
+  void write(platform::PlistValue::Array array, std::function<void(const platform::Result<void>&)> done = {});
   /// Writes the array now, main copy then backup; a copy that fails is reported on stderr and
   /// does not stop the other. Answers the first failure (its path and reason).
   platform::Result<void> writeNow(const platform::PlistValue& value);
@@ -75,6 +78,11 @@ class SaveFile {
   /// is no backup. A copy counts as unreadable when it is not an array or its progress entry is
   /// not an array.
   std::optional<platform::PlistValue::Array> getDataFromFile() const;
+
+  /// Renames each copy that exists but cannot be read to a free "NAME.damaged" name beside it
+  /// (reported on stderr), so a fresh start that follows never overwrites what may still be
+  /// recovered by hand. Answers the new names.
+  std::vector<std::filesystem::path> moveDamagedCopiesAside() const;
 
   /// Restores the progress and the settings from an array read from the file, as many entries
   /// as it has; a missing array counts as none. Entries of the wrong type take the value a

@@ -189,6 +189,10 @@ class GameViewController : public platform::ui::ViewController,
     /// A race key held as a finger of its own asks for its pedal, not for a point.
     RacePedal pedal = RacePedal::None;
   };
+  // The responder's one-touch forms stay reachable beside the race's several-touch ones.
+  using ViewController::touchesBegan;
+  using ViewController::touchesEnded;
+  using ViewController::touchesMoved;
   void touchesBegan(const std::vector<TouchPoint>& touches);
   void touchesMoved(const std::vector<TouchPoint>& touches);
   /// Every touch of the event on the race view: held ones are reported again as new touches;

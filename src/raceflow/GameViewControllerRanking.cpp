@@ -113,7 +113,7 @@ void GameViewController::setupSinglePlayerRanking() {
       [this, self](bool success) {
         if (!success && self.lock()) showDownloadError({});
       },
-      [this, self] {
+      [self] {
         if (self.lock()) GameLogic::returnFimDaFaseSinglePlayer();
       });
 }

@@ -16,6 +16,9 @@ class SPRankingBikeOffer {
   SPRankingBikeOffer(std::string friendName, int bike, float time, float myTime, std::function<void()> completion)
       : friendName_(std::move(friendName)), bike_(bike), time_(time), myTime_(myTime), completion_(std::move(completion)) {}
 
+  int bike() const { return bike_; }
+  float time() const { return time_; }
+  float myTime() const { return myTime_; }
   bool hasOffer() const { return false; }
   /// The offer popup, which runs the completion when it closes; none without an offer.
   platform::ui::ViewController::Ptr getBikeOffer() const { return nullptr; }

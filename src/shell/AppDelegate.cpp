@@ -15,6 +15,7 @@
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
+#include "shell/support/DVXAlertView.hpp"
 #include "shell/support/OrbFileSaver.hpp"
 #include "shell/support/ProcessClock.hpp"
 #include "shop/GiftCardStorage.hpp"
@@ -98,6 +99,12 @@ AppDelegate::AppDelegate(Context c)
   raceHost_ = std::make_unique<AppRaceHost>(*this);
   raceSession_ = std::make_unique<GameLogicSession>(*raceHost_, appRaceFlowServices(*this), appRaceDrawingHooks(*this));
   previousRaceSession_ = GameLogicSession::setApplicationSession(raceSession_.get());
+  progress_.setCannotSave([this, alive = std::weak_ptr<std::atomic<bool>>(alive_)](
+                              const std::filesystem::path& folder, const platform::Error&) {
+    mainLoop_.queue().async([this, alive, folder] {
+      if (auto a = alive.lock(); a && a->load()) tellProgressCannotBeSaved(folder);
+    });
+  });
 }
 
 AppDelegate::~AppDelegate() {
@@ -384,6 +391,17 @@ void AppDelegate::accelerometer(platform::Accelerometer&, const platform::Accele
 }
 
 void AppDelegate::saveRecords() { progress_.saveRecords(); }
+
+void AppDelegate::tellProgressCannotBeSaved(const std::filesystem::path& folder) {
+  step("progressCannotBeSaved");
+  const auto title = controladorMainMenu();
+  if (!title) return;
+  DVXAlertView::presentWarningWithTitle(
+      "Progress cannot be saved",
+      "Your progress cannot be written to " + folder.string() +
+          ". Make sure that folder exists and can be written to; the game tries again at every save.",
+      std::nullopt, *title);
+}
 
 void AppDelegate::load() {
   progress_.load(paidEdition_);

@@ -178,6 +178,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
  private:
   void initializeRecords();
+  /// The one alert of the run that progress is not reaching the disk, on the title screen.
+  void tellProgressCannotBeSaved(const std::filesystem::path& folder);
   void multiplayerInitialization();
   void downloadRemoteConfigFile();
   void step(std::string_view name);

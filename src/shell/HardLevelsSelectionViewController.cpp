@@ -30,7 +30,7 @@ void HardLevelsSelectionViewController::bindInterface(platform::ui::InterfaceBin
 void HardLevelsSelectionViewController::viewDidLoad() {
   PickWorldViewController::viewDidLoad();
   if (scrollView) {
-    scrollView->setContentSize(Utils::isIpad() ? platform::ui::Size(1024, 768) : platform::ui::Size(1405, 320));
+    scrollView->setContentSize(Utils::isIpad() ? platform::ui::Size{1024, 768} : platform::ui::Size{1405, 320});
   }
   for (int w = kFirst; w <= kLast; ++w) {
     Utils::formatStarsLabelToAvengeanceFont(starsMundo[w].get(), 11,

@@ -48,7 +48,7 @@ void HolidayPickWorldViewController::bindInterface(platform::ui::InterfaceBindin
 
 void HolidayPickWorldViewController::viewDidLoad() {
   BaseViewController::viewDidLoad();
-  if (viewScrollView) viewScrollView->setContentSize(platform::ui::Size(Utils::isIpad() ? 1272 : 2057, 0));
+  if (viewScrollView) viewScrollView->setContentSize(platform::ui::Size{Utils::isIpad() ? 1272.0 : 2057.0, 0});
   for (auto& [world, label] : stars) {
     Utils::formatStarsLabelToAvengeanceFont(label.get(), 11, platform::ui::Color::rgba(133 / 255.f, 60 / 255.f, 9 / 255.f, 1));
   }

@@ -189,7 +189,7 @@ void PickWorldViewController::animateWorldTransitionWithCompletion(std::function
     const double x = std::max(0.0, button->center().x - view().bounds().width() / 2);
     auto scroll = scrollView;
     platform::ui::View::animate(
-        0.5, [scroll, x] { scroll->setContentOffset(platform::ui::Point(x, 0), false); },
+        0.5, [scroll, x] { scroll->setContentOffset(platform::ui::Point{x, 0}, false); },
         [self, lock, wrapped](bool) { self->animateLock(lock, wrapped); });
   } else {
     animateLock(lock, wrapped);

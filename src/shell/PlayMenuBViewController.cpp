@@ -29,7 +29,7 @@ void PlayMenuBViewController::bindInterface(platform::ui::InterfaceBindings& b) 
 void PlayMenuBViewController::viewDidLoad() {
   PlayMenuViewController::viewDidLoad();
   if (scrollView) {
-    scrollView->setContentSize(Utils::isIpad() ? platform::ui::Size(1024, 1003) : platform::ui::Size(2720, 320));
+    scrollView->setContentSize(Utils::isIpad() ? platform::ui::Size{1024, 1003} : platform::ui::Size{2720, 320});
   }
   Utils::formatStarsLabelToAvengeanceFont(starsHardLevels.get(), 11,
                                           platform::ui::Color::rgba(133 / 255.f, 60 / 255.f, 9 / 255.f, 1));

@@ -54,7 +54,7 @@ void PlayMenuViewController::viewDidLoad() {
   PickWorldViewController::viewDidLoad();
   if (!controladorMundo) controladorMundo = std::make_shared<WorldViewController>();
   if (scrollView) {
-    scrollView->setContentSize(Utils::isIpad() ? platform::ui::Size(1024, 1270) : platform::ui::Size(3850, 320));
+    scrollView->setContentSize(Utils::isIpad() ? platform::ui::Size{1024, 1270} : platform::ui::Size{3850, 320});
   }
   for (auto& label : starsMundo) Utils::formatStarsLabelToAvengeanceFont(label.get(), 11, kStarsColor);
   Utils::formatStarsLabelToAvengeanceFont(starsHoliday.get(), 11, kStarsColor);

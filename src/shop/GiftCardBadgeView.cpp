@@ -32,7 +32,7 @@ void GiftCardBadgeView::setupOn(std::shared_ptr<GiftCardBadgeView>& badge, GiftC
     badge = initWithGiftCardStorage(storage, &screen);
     if (badge) {
       const double share = Utils::isIpad() ? 0.85 : Utils::isFourInchDisplay() ? 0.8 : 0.785;
-      badge->setCenter(platform::ui::Point(Utils::getScreenHeight() * share, centreY));
+      badge->setCenter(platform::ui::Point{Utils::getScreenHeight() * share, centreY});
       screen.view().addSubview(badge);
     }
   }

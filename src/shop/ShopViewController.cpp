@@ -4,6 +4,7 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
+#include "progress/Records.hpp"
 #include "shell/base/BaseViewController.hpp"
 #include "shop/AchievementGroupBike.hpp"
 
@@ -60,10 +61,14 @@ void ShopViewController::inicia(const platform::PlistValue::Array& array, int ve
   // An array too short for its counters changes no field.
   if (array.size() < kCountersRead) return;
   comprouNoAds_ = array[kNoAds].boolValue();
-  estoqueDeRetry_ = static_cast<int>(array[kRetries].intValue());
-  estrelasBonus_ = static_cast<int>(array[kBonusStars].intValue());
-  gasto_ = static_cast<int>(array[kSpent].intValue());
-  levelsPlayed_ = static_cast<int>(array[kLevelsPlayed].intValue());
+  // A counter that is not a number in its range keeps its value, as a missing one does.
+  auto count = [&array](std::size_t entry, int& field) {
+    if (const auto v = array[entry].integerIn(0, Records::kMaxCount)) field = static_cast<int>(*v);
+  };
+  count(kRetries, estoqueDeRetry_);
+  count(kBonusStars, estrelasBonus_);
+  count(kSpent, gasto_);
+  count(kLevelsPlayed, levelsPlayed_);
   if (versaoDoArquivo < 18 && estoqueDeRetry_ == 0) estoqueDeRetry_ = 3;
 }
 

@@ -1,3 +1,7 @@
+#include <functional>
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/foundation/SerialQueue.hpp"
@@ -226,6 +230,72 @@ TEST_F(RecordsTest, ItemsOfTheWrongKindAreSkipped) {
   Records odd(env());
   odd.inicia(PlistValue("not an array"));
   EXPECT_EQ(odd.nActive(), 1) << "a save that is not an array starts afresh";
+}
+
+// Hand-edited or damaged saves: a number outside what the game can store reads as a missing one
+// (the field keeps what it had, here the zero of a new object), and totals never wrap.
+TEST_F(RecordsTest, NumbersOutOfRangeInASaveReadAsMissing) {
+  constexpr double kHuge = 1e300;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::int64_t intMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* name;
+    std::size_t item;               // item of the progress array
+    std::optional<std::size_t> at;  // entry of a per-level table, or the item itself
+    PlistValue edited;
+    std::function<double(const Records&)> read;
+    double expected;
+  } cases[] = {
+      {"stars at int max", 0, 0, PlistValue(intMax), [](const Records& r) { return r.nEstrelasFase(1, 1); }, 0},
+      {"stars negative", 0, 0, PlistValue(-1), [](const Records& r) { return r.nEstrelasFase(1, 1); }, 0},
+      {"stars above three", 0, 0, PlistValue(4), [](const Records& r) { return r.nEstrelasFase(1, 1); }, 0},
+      {"stars of three", 0, 0, PlistValue(3), [](const Records& r) { return r.nEstrelasFase(1, 1); }, 3},
+      {"stars as a real", 0, 0, PlistValue(2.0), [](const Records& r) { return r.nEstrelasFase(1, 1); }, 2},
+      {"stars as a huge real", 0, 0, PlistValue(kHuge), [](const Records& r) { return r.nEstrelasFase(1, 1); }, 0},
+      {"stars not a number", 0, 0, PlistValue(nan), [](const Records& r) { return r.nEstrelasFase(1, 1); }, 0},
+      {"time negative", 1, 0, PlistValue(-5.0), [](const Records& r) { return r.melhorTempoFase(1, 1); }, 0},
+      {"time beyond a float", 1, 0, PlistValue(1e39), [](const Records& r) { return r.melhorTempoFase(1, 1); }, 0},
+      {"time above no time", 1, 0, PlistValue(181.0), [](const Records& r) { return r.melhorTempoFase(1, 1); }, 0},
+      {"time infinite", 1, 0, PlistValue(std::numeric_limits<double>::infinity()),
+       [](const Records& r) { return r.melhorTempoFase(1, 1); }, 0},
+      {"time kept", 1, 0, PlistValue(33.5), [](const Records& r) { return r.melhorTempoFase(1, 1); }, 33.5},
+      {"fuel beyond a float", 2, 0, PlistValue(-1e39), [](const Records& r) { return r.melhorCombustivelFase(1, 1); }, 0},
+      {"plays at int max", 4, 0, PlistValue(intMax), [](const Records& r) { return r.vezesJogadasFase(1, 1); }, 0},
+      {"plays negative", 4, 0, PlistValue(-3), [](const Records& r) { return r.vezesJogadasFase(1, 1); }, 0},
+      {"plays since a star huge", 5, 0, PlistValue(std::int64_t{1} << 40),
+       [](const Records& r) { return r.vezesJogadasDesdeUltimaEstrelaFase(1, 1); }, 0},
+      {"loads at int max", 6, std::nullopt, PlistValue(intMax), [](const Records& r) { return r.nActive(); }, 1},
+      {"loads negative", 6, std::nullopt, PlistValue(-7), [](const Records& r) { return r.nActive(); }, 1},
+      {"version negative", 7, std::nullopt, PlistValue(-1), [](const Records& r) { return r.ultimaVersaoJogada(); }, 0},
+      {"version huge", 7, std::nullopt, PlistValue(kHuge), [](const Records& r) { return r.ultimaVersaoJogada(); }, 0},
+      {"notification group", 12, std::nullopt, PlistValue(5),
+       [](const Records& r) { return r.testGroupNotifications(); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlistValue saved = fresh().serialize();
+    PlistValue& item = saved.array()[c.item];
+    (c.at ? item.array()[*c.at] : item) = c.edited;
+    Records back(env());
+    back.inicia(saved);
+    EXPECT_EQ(c.read(back), c.expected);
+  }
+}
+
+// Every table at the most it may hold, and the shop's bonus stars at int max: totals saturate.
+TEST_F(RecordsTest, TotalsOfFullTablesDoNotWrap) {
+  PlistValue saved = fresh().serialize();
+  for (PlistValue& plays : saved.array()[4].array()) plays = Records::kMaxCount;
+  for (PlistValue& stars : saved.array()[0].array()) stars = 3;
+  Records back(env());
+  back.inicia(saved);
+  EXPECT_EQ(back.vezesJogadasMundo(1), 8 * Records::kMaxCount);
+  EXPECT_EQ(back.vezesJogadas(), 21 * 8 * Records::kMaxCount);
+  back.jogouFase(1, 1);
+  EXPECT_EQ(back.vezesJogadasFase(1, 1), Records::kMaxCount) << "a count stops where a save still reads it";
+  EXPECT_EQ(back.nEstrelas(), 12 * 24);
+  shop_.bonus = std::numeric_limits<int>::max();
+  EXPECT_EQ(back.nEstrelas(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RecordsTest, CountsAndReminderTexts) {

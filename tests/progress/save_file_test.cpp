@@ -1,6 +1,16 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +283,171 @@ TEST_F(SaveFileOnDisk, ACopyThatCannotBeWrittenIsReportedTheOtherIsWrittenAndThe
       EXPECT_EQ(read->at(0).at(0).intValue(), 2) << copy << ": the next save writes both copies";
     }
   }
+}
+
+// The store over a documents folder whose save the test can block, counting what the player
+// would be told.
+struct StoreWithRecords {
+  explicit StoreWithRecords(fs::path documents) : store(std::move(documents), state, settings) {
+    state.records = progress(4);
+    store.setHasRecords(true);
+    store.setCannotSave([this](const fs::path& folder, const platform::Error& error) {
+      ++told;
+      toldFolder = folder;
+      toldReason = error.describe();
+    });
+  }
+  RecordingState state;
+  SaveSettings settings;
+  ProgressStore store;
+  int told = 0;
+  fs::path toldFolder;
+  std::string toldReason;
+};
+
+TEST(ProgressStoreSave, APlayerIsToldOncePerRunThatProgressCannotBeSaved) {
+  test::TempDir dir;
+  StoreWithRecords s(dir / "Documents");
+  const fs::path main = s.store.saveFile().filePath();
+  fs::create_directories(main / "inside");
+  ::testing::internal::CaptureStderr();
+  s.store.saveRecords();
+  s.store.saveRecords();
+  s.store.flush();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s.told, 1) << "two failed saves, one word to the player";
+  EXPECT_EQ(s.toldFolder, dir / "Documents");
+  EXPECT_NE(s.toldReason.find(main.string()), std::string::npos) << s.toldReason;
+  EXPECT_NE(log.find(main.string()), std::string::npos) << "each failure is logged: " << log;
+  EXPECT_TRUE(platform::PropertyList::readFile(s.store.saveFile().filePathBackup())) << "the backup is written";
+
+  fs::remove_all(main);
+  s.store.saveRecords();
+  s.store.flush();
+  EXPECT_FALSE(s.store.saveFile().lastWriteError()) << "the next save tries again and succeeds";
+  EXPECT_TRUE(platform::PropertyList::readFile(main));
+  fs::remove(main);
+  fs::create_directories(main);
+  ::testing::internal::CaptureStderr();
+  s.store.saveRecords();
+  s.store.flush();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(s.told, 1) << "a later failure in the same run is logged only";
+}
+
+// Runs `body` in a child process that sees `folder` read-only through a bind mount of its own, in
+// a private mount namespace (inside a user namespace when the process may not make one itself),
+// since file modes do not stop root. The child's status, or none with the reason such a mount is
+// not possible here.
+std::optional<int> inReadOnlyFolder(const fs::path& folder, const std::function<int()>& body, std::string& reason) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) {
+    reason = "no pipe";
+    return std::nullopt;
+  }
+  const uid_t uid = getuid();
+  const gid_t gid = getgid();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    auto refuse = [&](const char* step) {
+      const std::string why = std::string(step) + ": " + std::strerror(errno);
+      [[maybe_unused]] const auto n = write(pipeFds[1], why.data(), why.size());
+      _exit(77);
+    };
+    auto writeFile = [](const char* file, const std::string& text) {
+      std::ofstream out(file);
+      out << text;
+      return static_cast<bool>(out.flush());
+    };
+    if (unshare(CLONE_NEWNS) != 0) {
+      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) refuse("unshare");
+      if (!writeFile("/proc/self/setgroups", "deny") ||
+          !writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+          !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+        refuse("user namespace maps");
+      }
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) refuse("private mounts");
+    if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) refuse("bind mount");
+    if (mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) refuse("read-only");
+    close(pipeFds[1]);
+    _exit(body());
+  }
+  close(pipeFds[1]);
+  char text[256];
+  const auto n = read(pipeFds[0], text, sizeof text);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+    reason = std::string(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return std::nullopt;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(ProgressStoreSave, AReadOnlyDataRootIsToldOnceAndKeepsTheLastSave) {
+  test::TempDir dir;
+  const fs::path documents = dir / "Documents";
+  {
+    StoreWithRecords before(documents);
+    before.state.records = progress(3);
+    before.store.saveRecords();
+  }
+  std::string reason;
+  const auto status = inReadOnlyFolder(dir.path(), [&] {
+    // No test macros in the child: each check has its status.
+    StoreWithRecords s(documents);
+    ::testing::internal::CaptureStderr();
+    s.store.saveRecords();
+    s.store.saveRecords();
+    s.store.flush();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    if (s.told != 1) return 1;
+    if (s.toldFolder != documents) return 2;
+    if (log.find(s.store.saveFile().filePath().string()) == std::string::npos) return 3;
+    if (log.find(s.store.saveFile().filePathBackup().string()) == std::string::npos) return 4;
+    return 0;
+  }, reason);
+  if (!status) GTEST_SKIP() << "no read-only bind mount on this machine (" << reason << ")";
+  EXPECT_EQ(*status, 0) << "1: not told once, 2: wrong folder, 3/4: a copy's failure not logged";
+  for (const fs::path& copy : {documents / "rididudo.plist", documents / "rididudoBAK.plist"}) {
+    const auto kept = platform::PropertyList::readFile(copy);
+    ASSERT_TRUE(kept) << copy;
+    EXPECT_EQ(kept->at(0), PlistValue(progress(3))) << copy << " keeps the last save that could be written";
+  }
+}
+
+TEST(ProgressStoreLoad, TwoUnreadableCopiesAreMovedAsideBeforeTheFreshStart) {
+  test::TempDir dir;
+  const fs::path documents = dir / "Documents";
+  fs::create_directories(documents);
+  std::ofstream(documents / "rididudo.plist") << "damaged main";
+  std::ofstream(documents / "rididudoBAK.plist") << "<plist><dict/></plist>";  // not an array
+  std::ofstream(documents / "rididudo.plist.damaged") << "an earlier one";
+  StoreWithRecords s(documents);
+  s.state.records = progress(9);
+  ::testing::internal::CaptureStderr();
+  s.store.load(false);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(s.state.called("Records.reset")) << "the game starts afresh";
+  EXPECT_NE(log.find("rididudo.plist.damaged.2"), std::string::npos) << log;
+  s.store.saveRecords();
+  s.store.flush();
+  auto text = [](const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(text(documents / "rididudo.plist.damaged"), "an earlier one");
+  EXPECT_EQ(text(documents / "rididudo.plist.damaged.2"), "damaged main");
+  EXPECT_EQ(text(documents / "rididudoBAK.plist.damaged"), "<plist><dict/></plist>");
+  EXPECT_TRUE(s.store.saveFile().getDataFromFile()) << "the fresh start is saved in both copies";
+
+  // One good copy is a fallback, not damage: nothing moves.
+  std::ofstream(documents / "rididudo.plist") << "damaged again";
+  s.store.load(false);
+  EXPECT_FALSE(fs::exists(documents / "rididudo.plist.damaged.3"));
 }
 
 TEST(ProgressStoreSave, SavesOnlyOnceTheRecordsExistAndRestoresWhatItSaved) {

@@ -1,12 +1,15 @@
 // Start-up order, activation timing, lifecycle sequences and start barriers of the application
 // delegate, driven by a manual clock.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/AlertController.hpp"
+#include "platform/ui/Window.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
 #include "shell/MainMenuViewController.hpp"
@@ -338,6 +341,33 @@ TEST_F(AppDelegateTest, ASaveBeforeTheDeferredStartWritesNothing) {
   app->saveRecords();
   app->saveFile().flush();
   EXPECT_TRUE(app->saveFile().isFirstSession());
+}
+
+TEST_F(AppDelegateTest, ProgressThatCannotBeSavedIsAlertedOncePerRunOnTheTitleScreen) {
+  auto title = std::make_shared<MainMenuViewController>();
+  platform::ui::Window window(platform::ui::Rect(0, 0, 568, 320));
+  window.setRootViewController(title);
+  app->setControladorMainMenu(title);
+  app->applicationDidFinishLaunching();
+  runFor(0.02);
+  std::filesystem::create_directories(app->saveFile().filePath() / "inside");
+  auto saveAndPump = [&] {
+    ::testing::internal::CaptureStderr();
+    app->saveRecords();
+    app->saveFile().flush();
+    runFor(0.01);
+    ::testing::internal::GetCapturedStderr();
+  };
+  saveAndPump();
+  auto* alert = dynamic_cast<platform::ui::AlertController*>(title->presentedViewController());
+  ASSERT_NE(alert, nullptr) << "the player is told";
+  EXPECT_NE(alert->message().find((dir / "Documents").string()), std::string::npos) << alert->message();
+  saveAndPump();
+  saveAndPump();
+  EXPECT_EQ(title->presentedViewController(), alert);
+  EXPECT_EQ(alert->presentedViewController(), nullptr) << "once per run: no second alert over the first";
+  EXPECT_EQ(count("progressCannotBeSaved"), 1u);
+  EXPECT_TRUE(std::filesystem::exists(app->saveFile().filePathBackup())) << "the backup is still written";
 }
 
 TEST_F(AppDelegateTest, TheDeferredStartSetsTheTitleScreensMultiplayerButton) {

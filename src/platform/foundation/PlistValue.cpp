@@ -46,6 +46,33 @@ std::int64_t PlistValue::intValue() const {
   }
 }
 
+std::optional<std::int64_t> PlistValue::integerIn(std::int64_t lo, std::int64_t hi) const {
+  switch (type()) {
+    case Type::Boolean:
+    case Type::Integer: {
+      const std::int64_t v = intValue();
+      if (v < lo || v > hi) return std::nullopt;
+      return v;
+    }
+    case Type::Real: {
+      const double d = std::trunc(std::get<double>(value_));
+      // Compared as doubles first: converting an out-of-range double to an integer is undefined.
+      if (!std::isfinite(d) || d < static_cast<double>(lo) || d > static_cast<double>(hi)) return std::nullopt;
+      const std::int64_t v = saturatingInteger(d);
+      if (v < lo || v > hi) return std::nullopt;
+      return v;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<double> PlistValue::realIn(double lo, double hi) const {
+  if (!isNumber()) return std::nullopt;
+  const double d = doubleValue();
+  if (!std::isfinite(d) || d < lo || d > hi) return std::nullopt;
+  return d;
+}
+
 double PlistValue::doubleValue() const {
   switch (type()) {
     case Type::Boolean: return std::get<bool>(value_) ? 1.0 : 0.0;

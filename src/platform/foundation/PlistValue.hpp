@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -51,6 +52,11 @@ class PlistValue {
   std::int64_t intValue() const;
   double doubleValue() const;
   float floatValue() const { return static_cast<float>(doubleValue()); }
+  /// Checked reads of stored numbers: the value of a number (boolean, integer or real; a real
+  /// is cut toward zero for the integer) that lies from `lo` to `hi`, else none. Text, NaN and
+  /// infinities are none, so a damaged file can never slip a wrapped or huge count past a reader.
+  std::optional<std::int64_t> integerIn(std::int64_t lo, std::int64_t hi) const;
+  std::optional<double> realIn(double lo, double hi) const;
   /// Strings as they are; numbers as their decimal text; anything else empty.
   std::string stringValue() const;
   Date dateValue() const;

@@ -69,7 +69,7 @@ void GenericPopUpViewController::animateToEnterView() {
   w.addSubview(viewPointer());
   const platform::ui::Rect frame = w.bounds();
   v.setFrame(platform::ui::Rect(0, 0, std::max(frame.width(), frame.height()), std::min(frame.width(), frame.height())));
-  v.setCenter(platform::ui::Point(frame.width() / 2, frame.height() / 2));
+  v.setCenter(platform::ui::Point{frame.width() / 2, frame.height() / 2});
   v.setBackgroundColor(platform::ui::Color::rgba(0.1f, 0.1f, 0.1f, 0.8f));
   v.setAlpha(0);
   auto root = viewPointer();

@@ -53,7 +53,7 @@ std::string Utils::deviceSuffix() {
 void Utils::resizeAndCenterView(platform::ui::View* view) {
   if (!view) return;
   view->setFrame(platform::ui::Rect(0, 0, getScreenHeight(), getScreenWidth()));
-  view->setCenter(platform::ui::Point(getScreenHeight() / 2, getScreenWidth() / 2));
+  view->setCenter(platform::ui::Point{getScreenHeight() / 2, getScreenWidth() / 2});
 }
 
 std::string Utils::getWorldName(int world) { return BikeCatalogue::getWorldName(world); }
@@ -69,7 +69,7 @@ void Utils::formatStarsLabelToAvengeanceFont(platform::ui::Label* label, int siz
 }
 
 void Utils::formatStarsLabelToAvengeanceFont(platform::ui::Label* label, int size, const platform::ui::Color& color) {
-  formatStarsLabelToAvengeanceFont(label, size, color, platform::ui::Size(0, 0), platform::ui::Color::clear());
+  formatStarsLabelToAvengeanceFont(label, size, color, platform::ui::Size{0, 0}, platform::ui::Color::clear());
 }
 
 void Utils::formatStarsLabelToAvengeanceFont(platform::ui::Label* label, int size) {

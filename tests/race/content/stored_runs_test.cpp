@@ -154,7 +154,7 @@ TEST(StoredRuns, EveryLevelHasARunAndFitsTheRace) {
     EXPECT_LT(count, kMaxPlanks);
     if (pending(world, level)) continue;
     EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
-                            [&](const StoredRun& r) { return r.world == world && r.level == level; }));
+                            [w = world, l = level](const StoredRun& r) { return r.world == w && r.level == l; }));
   }
 }
 

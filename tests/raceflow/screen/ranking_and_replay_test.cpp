@@ -28,7 +28,7 @@ struct FriendsRanking : SinglePlayerRanking {
 std::shared_ptr<FriendsRanking> twoFriends() {
   auto r = std::make_shared<FriendsRanking>();
   std::vector<MotoFantasma> frames(40);
-  for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = {0.1f * static_cast<float>(i), 0.3f, 0};
+  for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = {{0.1f * static_cast<float>(i), 0.3f}, 0};
   r->friends = {{"Ana", "ana-id", 21.5f, 4, std::make_shared<DadosCorrida>(frames, 21.5f, 4)},
                 {"Bo", "bo-id", 19.25f, 0, nullptr}};
   r->mine = 20;

@@ -19,7 +19,7 @@ TEST(RaceScreenTouches, LocationsAreTruncatedTowardZero) {
   t.screen->touchesMoved({{300.99, 200.5, false}});
   EXPECT_EQ(raceState().touchScreenX, 300.0f);
   EXPECT_EQ(raceState().touchScreenY, 200.0f);
-  t.screen->touchesBegan({});  // no touch on the race view: nothing happens
+  t.screen->touchesBegan(std::vector<GameViewController::TouchPoint>{});  // no touch on the race view: nothing happens
   EXPECT_EQ(raceState().touchScreenX, 300.0f);
 }
 
