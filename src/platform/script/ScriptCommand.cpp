@@ -54,7 +54,8 @@ std::optional<double> readSeconds(const std::string& text, std::string& why) {
     return std::nullopt;
   }
   if (value > kLongestScriptedSeconds) {
-    why = "seconds must be at most 86400 (a day of game time), not " + text;
+    why = "seconds must be at most " + std::to_string(static_cast<long>(kLongestScriptedSeconds)) +
+          " (a day of game time), not " + text;
     return std::nullopt;
   }
   return value;

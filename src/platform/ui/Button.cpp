@@ -110,10 +110,10 @@ bool Button::applyProperty(const std::string& key, const nlohmann::json& v, Inte
       // Kept out of the state's slot, so that the state falls back to the normal picture.
       if (!image) {
         missingArt_ = true;
-      } else if (key[0] == 'i') {
-        setImage(std::move(image), state);
-      } else {
+      } else if (key.rfind("backgroundImage", 0) == 0) {
         setBackgroundImage(std::move(image), state);
+      } else {
+        setImage(std::move(image), state);
       }
       return true;
     }
