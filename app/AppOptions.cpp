@@ -1,7 +1,8 @@
 #include "AppOptions.hpp"
 
-#include <cmath>
 #include <cstdlib>
+
+#include "platform/script/ScriptCommand.hpp"
 
 namespace velkor {
 
@@ -35,12 +36,13 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
     } else if (arg == "--after") {
       auto seconds = value("a number of seconds");
       if (!seconds) return std::nullopt;
-      char* end = nullptr;
-      options.after = std::strtod(seconds->c_str(), &end);
-      if (*end != '\0' || !std::isfinite(options.after) || options.after < 0) {
-        error = "--after needs a number of seconds, not " + *seconds;
+      std::string why;
+      const auto after = platform::readSeconds(*seconds, why);
+      if (!after) {
+        error = "--after: " + why;
         return std::nullopt;
       }
+      options.after = *after;
       afterGiven = true;
     } else if (arg == "--script") {
       auto file = value("a file name");

@@ -15,14 +15,11 @@ void AppScriptCommands::run(const ScriptCommand& command, platform::ScriptHost& 
   };
   if (command.name == "wait") {
     expectArgs(1, 1, "wait SECONDS");
-    const double seconds = command.number(0, "seconds");
-    if (seconds < 0) throw ScriptError("wait: seconds must not be negative");
-    host.runFor(seconds);
+    host.runFor(command.seconds(0));
   } else if (command.name == "key") {
     expectArgs(1, 2, "key NAME [SECONDS]");
     const std::string& key = command.args[0];
-    const double seconds = command.args.size() > 1 ? command.number(1, "seconds") : 0;
-    if (seconds < 0) throw ScriptError("key: seconds must not be negative");
+    const double seconds = command.args.size() > 1 ? command.seconds(1) : 0;
     if (!platform::actionForKey(key)) throw ScriptError("key: no control is mapped to " + key);
     input_.keyDown(key);
     // A bare press still lasts one frame, so the press is seen before the release.

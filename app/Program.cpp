@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "AppScriptCommands.hpp"
+#include "BackKey.hpp"
 #include "SdlEvents.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Paths.hpp"
@@ -137,8 +138,9 @@ int Program::run() {
     ui.draw(r.x, r.y, r.width, r.height);
   };
   loop_->setPhases(std::move(phases));
-  actions_ = platform::DesktopInput::shared().onAction([this](platform::InputAction action, bool pressed) {
+  actions_ = platform::DesktopInput::shared().onAction([this, &ui](platform::InputAction action, bool pressed) {
     if (action == platform::InputAction::Screenshot && pressed) screenshotAsked_ = true;
+    if (action == platform::InputAction::Back && pressed) BackKey::press(ui.keyWindow());
   });
 
   int status = 0;
@@ -250,6 +252,17 @@ void Program::runFrames(int frames) {
 }
 
 void Program::screenshot(const std::filesystem::path& file) {
+  // A picture asked for by name goes where it was asked: a folder that is not there is a slip in
+  // the name, not one to make.
+  const std::filesystem::path folder = file.parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    throw platform::PngError(file.string() + ": the folder " + folder.string() + " does not exist");
+  }
+  writePicture(file);
+}
+
+void Program::writePicture(const std::filesystem::path& file) {
   platform::PngCodec::write(file, loop_->capture(), platform::PngCodec::Alpha::Opaque);
 }
 
@@ -261,7 +274,7 @@ void Program::saveScreenshotForPlayer() {
   std::strftime(name, sizeof name, "velkor-%Y%m%d-%H%M%S.png", &utc);
   const auto file = platform::Paths::shared().root() / "Screenshots" / name;
   try {
-    screenshot(file);
+    writePicture(file);  // makes Screenshots/ on the first F12
     std::printf("velkor: screenshot saved to %s\n", file.c_str());
   } catch (const platform::PngError& e) {
     std::fprintf(stderr, "velkor: %s\n", e.what());

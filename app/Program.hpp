@@ -45,6 +45,7 @@ class Program final : public platform::ScriptHost {
   void frame();
   int runScript();
   void saveScreenshotForPlayer();
+  void writePicture(const std::filesystem::path& file);
 
   AppOptions options_;
   std::unique_ptr<platform::GLSurface> surface_;

@@ -73,6 +73,8 @@ bool SdlEvents::pump(const Letterbox& box, double now) {
         input_.keyUp(SDL_GetKeyName(event.key.keysym.sym));
         break;
       case SDL_MOUSEBUTTONDOWN:
+        // The mouse's back button is the Escape key.
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_X1) input_.keyDown("Escape");
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
         mouseDown_ = true;
         touchAt(TouchEvent::Phase::Began, 0, event.button.x, event.button.y, box, now);
@@ -82,6 +84,7 @@ bool SdlEvents::pump(const Letterbox& box, double now) {
         touchAt(TouchEvent::Phase::Moved, 0, event.motion.x, event.motion.y, box, now);
         break;
       case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_X1) input_.keyUp("Escape");
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
         mouseDown_ = false;
         touchAt(TouchEvent::Phase::Ended, 0, event.button.x, event.button.y, box, now);

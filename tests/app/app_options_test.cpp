@@ -27,8 +27,11 @@ TEST(AppOptions, RejectsWhatItCannotUse) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--fly"}, "unknown option --fly"},
       {{"--screenshot"}, "--screenshot needs a file name"},
-      {{"--screenshot", "a.png", "--after", "soon"}, "--after needs a number of seconds, not soon"},
-      {{"--screenshot", "a.png", "--after", "-1"}, "--after needs a number of seconds, not -1"},
+      {{"--screenshot", "a.png", "--after", "soon"}, "--after: seconds is not a number: soon"},
+      {{"--screenshot", "a.png", "--after", "-1"}, "--after: seconds must not be negative"},
+      {{"--screenshot", "a.png", "--after", "nan"}, "--after: seconds is not a number: nan"},
+      {{"--screenshot", "a.png", "--after", "86400.5"},
+       "--after: seconds must be at most 86400 (a day of game time), not 86400.5"},
       {{"--after", "1"}, "--after needs --screenshot"},
       {{"--script", ""}, "--script needs a file name"},
       {{"--data-dir"}, "--data-dir needs a folder"},

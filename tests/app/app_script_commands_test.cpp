@@ -53,6 +53,8 @@ TEST(AppScriptCommands, BadArgumentsFailWithAReason) {
       {"wait later", "wait: seconds is not a number: later"},
       {"key Q", "key: no control is mapped to Q"},
       {"key Up soon", "key: seconds is not a number: soon"},
+      {"wait 1e7", "wait: seconds must be at most 86400 (a day of game time), not 1e7"},
+      {"key Up 86401", "key: seconds must be at most 86400 (a day of game time), not 86401"},
       {"key", "usage: key NAME [SECONDS]"},
       {"screenshot", "usage: screenshot FILE"},
   };

@@ -1,8 +1,11 @@
 // The program itself, started as a player or a test script would start it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/gl/PngCodec.hpp"
@@ -91,6 +94,96 @@ TEST(Program, WindowUnderXvfbShowsTheSamePictureAsHeadless) {
   ASSERT_EQ(picture.width, 1136);
   ASSERT_EQ(picture.height, 640);
   EXPECT_TRUE(showsTitleScreen(picture));
+}
+
+// Counts the pixels of a region within `tolerance` of a colour.
+int pixelsNear(const platform::Bitmap& picture, int x0, int y0, int x1, int y1, std::array<int, 3> rgb, int tolerance) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const auto p = picture.pixel(x, y);
+      n += std::abs(p[0] - rgb[0]) <= tolerance && std::abs(p[1] - rgb[1]) <= tolerance && std::abs(p[2] - rgb[2]) <= tolerance;
+    }
+  }
+  return n;
+}
+
+TEST(Program, DamagedMenuPicturesAreReportedOnceAndTheMenusStillWork) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir / "assets");
+  for (const char* name : {"tela_inicial@2x.png", "ui_button@2x.png"}) std::ofstream(dir / "assets" / name) << "damaged";
+  const auto script = dir / "menus.script";
+  std::ofstream(script) << "wait 0.5\nexpect PLAY\nscreenshot " << (dir / "title.png").string()
+                        << "\ntap goPlayMenu\nwait 1\nexpect CHOOSE A WORLD\nkey Escape\nwait 1\nexpect PLAY\n";
+  const Outcome outcome = velkor("--headless --script '" + script.string() + "' --data-dir '" + (dir / "home").string() + "'",
+                                 "env VELKOR_ASSETS='" + (dir / "assets").string() + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  for (const char* name : {"tela_inicial@2x.png", "ui_button@2x.png"}) {
+    std::istringstream lines(outcome.output);
+    int mentions = 0;
+    for (std::string line; std::getline(lines, line);) mentions += line.find(name) != std::string::npos;
+    EXPECT_EQ(mentions, 1) << name << " is reported once:\n" << outcome.output;
+  }
+  // The play button (184, 140, 200 × 54 points) is a plain shape around its title.
+  const platform::Bitmap title = platform::PngCodec::read(dir / "title.png");
+  EXPECT_GT(pixelsNear(title, 368, 280, 768, 388, {92, 99, 115}, 12), 20000);
+}
+
+TEST(Program, EscapeGoesBackOneScreenAndNeverQuits) {
+  test::TempDir dir;
+  const auto script = dir / "back.script";
+  std::ofstream(script) << "wait 0.5\nkey Escape\nwait 0.3\nexpect VELKOR\n"  // the title screen stays
+                        << "tap goPlayMenu\nwait 1\ntap goWorld1\nwait 1\nexpect Desert\n"
+                        << "key Escape\nwait 1\nexpect CHOOSE A WORLD\nkey Escape\nwait 1\n"
+                        << "tap goOptions\nwait 0.5\nkey Escape\nwait 0.5\ndump\n";
+  const Outcome outcome = velkor("--headless --script '" + script.string() + "' --data-dir '" + (dir / "home").string() + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find(R"({"controllers":["MainMenuViewController"],)"), std::string::npos) << outcome.output;
+}
+
+TEST(Program, WithoutASoundDeviceSaysOnceThatSoundIsOff) {
+  test::TempDir dir;
+  // An ALSA without its configuration can open no device, on any machine.
+  const Outcome outcome = velkor("--headless --screenshot '" + (dir / "a.png").string() + "' --after 0.5 --data-dir '" +
+                                     (dir / "home").string() + "'",
+                                 "env ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/nonexistent/alsa.conf");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output, "audio: no sound device could be opened; sound is off\n");
+}
+
+// Times past a day or not finite once wrapped around to a single frame and a status of 0.
+TEST(Program, TimesBeyondADayAndUnreadableScriptsAreRefused) {
+  test::TempDir dir;
+  const auto script = dir / "run.script";
+  struct Case {
+    std::string scriptText;  // empty: the options alone
+    std::string options;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"wait 4e7\n", "", 1, "run.script:1: wait: seconds must be at most 86400"},
+      {"wait 0.1\nwait 1e300\n", "", 1, "run.script:2: wait: seconds must be at most 86400"},
+      {"wait nan\n", "", 1, "run.script:1: wait: seconds is not a number: nan"},
+      {"key Up 1e9\n", "", 1, "run.script:1: key: seconds must be at most 86400"},
+      {"drag 1 1 2 2 inf\n", "", 1, "run.script:1: drag: seconds is not a number: inf"},
+      {"", "--screenshot '" + (dir / "a.png").string() + "' --after 4e7", 2, "--after: seconds must be at most"},
+      {"", "--screenshot '" + (dir / "a.png").string() + "' --after inf", 2, "--after: seconds is not a number"},
+      {"", "--script '" + dir.path().string() + "'", 1, "cannot read script " + dir.path().string() + ": it is a folder"},
+      {"screenshot " + (dir / "missing" / "a.png").string() + "\n", "", 1, "run.script:1: " + (dir / "missing" / "a.png").string() + ": the folder"},
+      {"", "--screenshot '" + (dir / "missing" / "a.png").string() + "'", 1, "missing does not exist"},
+  };
+  for (const Case& c : cases) {
+    std::string options = c.options;
+    if (!c.scriptText.empty()) {
+      std::ofstream(script) << c.scriptText;
+      options = "--script '" + script.string() + "'";
+    }
+    const Outcome outcome = velkor("--headless " + options + " --data-dir '" + (dir / "home").string() + "'");
+    EXPECT_EQ(outcome.status, c.status) << options << "\n" << outcome.output;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
 TEST(Program, BadCommandLineIsAUsageError) {

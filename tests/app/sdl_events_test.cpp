@@ -35,7 +35,7 @@ class SdlEventsTest : public ::testing::Test {
     e.key.repeat = repeat;
     push(e);
   }
-  void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+  void mouse(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
@@ -45,7 +45,7 @@ class SdlEventsTest : public ::testing::Test {
     } else {
       e.button.x = x;
       e.button.y = y;
-      e.button.button = SDL_BUTTON_LEFT;
+      e.button.button = button;
       e.button.which = which;
     }
     push(e);
@@ -103,6 +103,20 @@ TEST_F(SdlEventsTest, MouseIsOneTouchInPointsAndQuitEndsThePump) {
   push(quit);
   EXPECT_FALSE(events.pump(box, 3));
   EXPECT_EQ(windows, std::vector<platform::DesktopInput::WindowEvent>{platform::DesktopInput::WindowEvent::Quit});
+}
+
+TEST_F(SdlEventsTest, MouseBackButtonIsEscapeAndNotATouch) {
+  SdlEvents events(window, input);
+  std::vector<std::pair<InputAction, bool>> seen;
+  std::vector<TouchEvent> touches;
+  auto sub = input.onAction([&](InputAction a, bool down) { seen.emplace_back(a, down); });
+  auto touchSub = input.onTouch([&](const TouchEvent& t) { touches.push_back(t); });
+  mouse(SDL_MOUSEBUTTONDOWN, 300, 100, 0, SDL_BUTTON_X1);
+  mouse(SDL_MOUSEBUTTONUP, 300, 100, 0, SDL_BUTTON_X1);
+  EXPECT_TRUE(events.pump(box, 0));
+  const std::vector<std::pair<InputAction, bool>> expected = {{InputAction::Back, true}, {InputAction::Back, false}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(touches.empty());
 }
 
 TEST_F(SdlEventsTest, GamepadMapsAsTheKeyboardDoes) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "platform/foundation/Clock.hpp"
@@ -303,8 +304,13 @@ Replay replayInput(const RaceLevel& level, int world, int levelNumber, const std
                    std::int64_t maxFrames, double dt) {
   std::vector<ScriptedInput> entries;
   std::string error;
+  if (!readInputScript(input, &entries, &error)) throw std::invalid_argument(error);
+  return replayInputs(level, world, levelNumber, entries, maxFrames, dt);
+}
+
+Replay replayInputs(const RaceLevel& level, int world, int levelNumber, const std::vector<ScriptedInput>& entries,
+                    std::int64_t maxFrames, double dt) {
   Replay r;
-  if (!readInputScript(input, &entries, &error)) return r;
   HeadlessRace race;
   race.inicia(level, world, levelNumber, 0, 568, 320);
   for (std::int64_t f = 0; f < maxFrames; ++f) {

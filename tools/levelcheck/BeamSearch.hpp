@@ -40,7 +40,10 @@ struct Replay {
   float raceTime = 0;
   int stars = 0;
 };
+/// The search's own input text; std::invalid_argument when it does not read.
 Replay replayInput(const RaceLevel& level, int world, int levelNumber, const std::string& input,
                    std::int64_t maxFrames, double dt = 1.0 / 60);
+Replay replayInputs(const RaceLevel& level, int world, int levelNumber, const std::vector<ScriptedInput>& entries,
+                    std::int64_t maxFrames, double dt = 1.0 / 60);
 
 }  // namespace velkor::levelcheck

@@ -11,7 +11,6 @@
 // (--look, 0 for none), plus --energy times the chassis' height and speed, or by closeness to the
 // finish. Prints one JSON object. Bad options: one line on stderr, exit status 2.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "BeamSearch.hpp"
 #include "LevelSource.hpp"
 #include "StepFile.hpp"
+#include "ToolInput.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
@@ -34,9 +34,7 @@ using namespace velkor::levelcheck;
 
 namespace {
 
-struct UsageError {
-  std::string message;
-};
+using toolinput::UsageError;
 
 struct Options {
   racetool::LevelOrigin origin;
@@ -47,36 +45,19 @@ struct Options {
   SearchOptions search;
 };
 
-template <typename T>
-T number(const std::string& option, const std::string& value) {
-  T v{};
-  const char* end = value.data() + value.size();
-  auto [p, ec] = std::from_chars(value.data(), end, v);
-  if (value.empty() || ec != std::errc() || p != end) throw UsageError{"bad value for " + option + ": " + value};
-  return v;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError{"cannot open " + path};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw UsageError{"missing value for " + a};
+      if (i + 1 >= argc) throw UsageError("missing value for " + a);
       return argv[++i];
     };
     if (a == "--world") {
-      o.origin.world = number<int>(a, value());
+      o.origin.world = toolinput::number<int>(a, value());
       o.hasWorld = true;
     } else if (a == "--level") {
-      o.origin.level = number<int>(a, value());
+      o.origin.level = toolinput::number<int>(a, value());
     } else if (a == "--level-file") {
       o.origin.file = value();
     } else if (a == "--steps") {
@@ -86,15 +67,15 @@ Options parse(int argc, char** argv) {
     } else if (a == "--out") {
       o.out = value();
     } else if (a == "--beam") {
-      o.search.beam = number<int>(a, value());
+      o.search.beam = toolinput::numberAtLeast<int>(a, value(), 1);
     } else if (a == "--seg") {
-      o.search.segmentFrames = number<int>(a, value());
+      o.search.segmentFrames = toolinput::numberAtLeast<int>(a, value(), 1);
     } else if (a == "--limit") {
-      o.search.timeLimit = number<double>(a, value());
+      o.search.timeLimit = toolinput::numberAtLeast<double>(a, value(), 0);
     } else if (a == "--look") {
-      o.search.lookAhead = number<int>(a, value());
+      o.search.lookAhead = toolinput::numberAtLeast<int>(a, value(), 0);
     } else if (a == "--energy") {
-      o.search.energyWeight = number<double>(a, value());
+      o.search.energyWeight = toolinput::number<double>(a, value());
     } else if (a == "--towards-finish") {
       o.search.towardsFinish = true;
     } else if (a == "--keys") {
@@ -102,7 +83,7 @@ Options parse(int argc, char** argv) {
     } else if (a == "--verbose") {
       o.search.verbose = true;
     } else {
-      throw UsageError{"unknown option " + a};
+      throw UsageError("unknown option " + a);
     }
   }
   o.origin.hasWorld = o.hasWorld;
@@ -123,7 +104,7 @@ RaceLevel load(const Options& o) {
   if (!o.steps.empty()) {
     StepLevel steps;
     std::string error;
-    if (!buildSteps(readFile(o.steps), &steps, &error)) throw UsageError{o.steps + ": " + error};
+    if (!buildSteps(toolinput::readFile(o.steps, "step file"), &steps, &error)) throw UsageError(o.steps + ": " + error);
     level = raceLevelOf(steps);
     if (o.hasWorld && isBuiltInWorld(o.origin.world)) {
       const StarTimes t = scaledBuiltInStarTimes(o.origin.world, o.origin.level);
@@ -135,10 +116,10 @@ RaceLevel load(const Options& o) {
   }
   std::string error;
   if (o.origin.hasWorld || !o.origin.file.empty()) {
-    if (!racetool::loadLevel(o.origin, &level, &error)) throw UsageError{error};
+    if (!racetool::loadLevel(o.origin, &level, &error)) throw UsageError(error);
     return level;
   }
-  throw UsageError{"give --world W --level L, --steps FILE or --level-file FILE"};
+  throw UsageError("give --world W --level L, --steps FILE or --level-file FILE");
 }
 
 const char* resultName(HeadlessRace::FrameOutcome r) {
@@ -155,6 +136,7 @@ std::string replayJson(const Replay& r, const RaceLevel& level) {
 }
 
 int search(const Options& o) {
+  if (!o.out.empty()) toolinput::checkFolderOf(o.out, "--out");
   const RaceLevel level = load(o);
   SearchOptions so = o.search;
   so.timeLimit = std::min<double>(so.timeLimit, level.starTimes[0]);
@@ -168,16 +150,22 @@ int search(const Options& o) {
     char header[160];
     std::snprintf(header, sizeof header, "# frames %lld race_time %.9g\n", static_cast<long long>(r.frames),
                   static_cast<double>(r.raceTime));
-    std::ofstream(o.out, std::ios::binary) << header << f.input;
+    std::ofstream file(o.out, std::ios::binary);
+    file << header << f.input;
+    if (!file.flush()) {
+      std::cerr << "levelcheck: cannot write " << o.out << "\n";
+      return 1;
+    }
   }
   std::cout << replayJson(r, level) << "\n";
   return r.result == HeadlessRace::FrameOutcome::Finished ? 0 : 1;
 }
 
 int replay(const Options& o) {
-  if (o.input.empty()) throw UsageError{"replay needs --input FILE"};
+  if (o.input.empty()) throw UsageError("replay needs --input FILE");
   const RaceLevel level = load(o);
-  std::cout << replayJson(replayInput(level, o.origin.world, o.origin.level, readFile(o.input), 7200), level) << "\n";
+  const std::vector<ScriptedInput> inputs = toolinput::readInputFile(o.input);
+  std::cout << replayJson(replayInputs(level, o.origin.world, o.origin.level, inputs, 7200), level) << "\n";
   return 0;
 }
 
@@ -204,10 +192,10 @@ int info(const Options& o) {
 }
 
 int pack(const Options& o) {
-  if (o.steps.empty()) throw UsageError{"pack needs --steps FILE"};
+  if (o.steps.empty()) throw UsageError("pack needs --steps FILE");
   StepLevel steps;
   std::string error;
-  if (!buildSteps(readFile(o.steps), &steps, &error)) throw UsageError{o.steps + ": " + error};
+  if (!buildSteps(toolinput::readFile(o.steps, "step file"), &steps, &error)) throw UsageError(o.steps + ": " + error);
   const RaceLevel n = raceLevelOf(steps);
   const LevelData data(steps.tabuas.data(), static_cast<std::int32_t>(steps.tabuas.size()), n.inicio, n.chegada,
                        steps.stars[2], steps.stars[0], steps.stars[1], steps.stars[2]);
@@ -228,7 +216,7 @@ int pack(const Options& o) {
 int main(int argc, char** argv) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   try {
-    if (argc < 2) throw UsageError{"usage: levelcheck search|replay|throttle|info|pack LEVEL [options]"};
+    if (argc < 2) throw UsageError("usage: levelcheck search|replay|throttle|info|pack LEVEL [options]");
     const std::string command = argv[1];
     const Options o = parse(argc, argv);
     if (command == "search") return search(o);
@@ -236,9 +224,9 @@ int main(int argc, char** argv) {
     if (command == "throttle") return throttle(o);
     if (command == "info") return info(o);
     if (command == "pack") return pack(o);
-    throw UsageError{"unknown command " + command};
+    throw UsageError("unknown command " + command);
   } catch (const UsageError& e) {
-    std::cerr << "levelcheck: " << e.message << "\n";
+    std::cerr << "levelcheck: " << e.what() << "\n";
     return 2;
   }
 }

@@ -1,12 +1,12 @@
 #include "RaceFrames.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
 #include "LevelSource.hpp"
+#include "ToolInput.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/gl/GLES.hpp"
 #include "platform/gl/PngCodec.hpp"
@@ -26,7 +26,6 @@ RaceFrames::RaceFrames(std::filesystem::path folder, int every, float viewWidth,
     : folder_(std::move(folder)),
       every_(every < 1 ? 1 : every),
       surface_(static_cast<int>(viewWidth * 2), static_cast<int>(viewHeight * 2)) {
-  std::filesystem::create_directories(folder_);
   surface_.makeCurrent();
   RaceState& rs = raceState();
   startRaceDrawing(rs, raceDrawingHooks());
@@ -83,14 +82,9 @@ void frameWholeLevel(float viewWidth, float viewHeight) {
 int previewCommand(int argc, char** argv) {
   LevelOrigin origin;
   std::string out;
-  float viewW = 568, viewH = 320;
+  toolinput::View view;
   int bike = 0;
   bool hasWorld = false, hasLevel = false;
-  auto parseNumber = [](const std::string& option, const std::string& value, auto* v) {
-    const char* end = value.data() + value.size();
-    auto [p, ec] = std::from_chars(value.data(), end, *v);
-    if (value.empty() || ec != std::errc() || p != end) throw std::invalid_argument("bad value for " + option + ": " + value);
-  };
   try {
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
@@ -98,46 +92,43 @@ int previewCommand(int argc, char** argv) {
         usePaidEdition();
         continue;
       }
-      if (i + 1 >= argc) throw std::invalid_argument("missing value for " + a);
+      if (i + 1 >= argc) throw toolinput::UsageError("missing value for " + a);
       const std::string v = argv[++i];
       if (a == "--world") {
-        parseNumber(a, v, &origin.world);
+        origin.world = toolinput::number<int>(a, v);
         hasWorld = true;
       } else if (a == "--level") {
-        parseNumber(a, v, &origin.level);
+        origin.level = toolinput::number<int>(a, v);
         hasLevel = true;
       } else if (a == "--level-file") {
         origin.file = v;
       } else if (a == "--out") {
         out = v;
       } else if (a == "--bike") {
-        parseNumber(a, v, &bike);
+        bike = toolinput::number<int>(a, v);
+        if (bike < 0 || bike >= 74) throw toolinput::UsageError("--bike takes a classic bike type 0 to 73");
       } else if (a == "--view") {
-        const auto x = v.find('x');
-        if (x == std::string::npos) throw std::invalid_argument("--view takes WIDTHxHEIGHT");
-        parseNumber(a, v.substr(0, x), &viewW);
-        parseNumber(a, v.substr(x + 1), &viewH);
-        if (!(viewW > 0 && viewH > 0 && viewW <= 4096 && viewH <= 4096))
-          throw std::invalid_argument("--view needs a width and height from 1 to 4096");
+        view = toolinput::readView(a, v);
       } else {
-        throw std::invalid_argument("unknown option " + a);
+        throw toolinput::UsageError("unknown option " + a);
       }
     }
-    if (out.empty()) throw std::invalid_argument("preview needs --out FILE");
+    if (out.empty()) throw toolinput::UsageError("preview needs --out FILE");
     if (origin.file.empty() == !(hasWorld && hasLevel) || hasWorld != hasLevel)
-      throw std::invalid_argument("give either --world W --level L or --level-file F");
+      throw toolinput::UsageError("give either --world W --level L or --level-file F");
+    toolinput::checkFolderOf(out, "--out");
     origin.hasWorld = hasWorld;
     RaceLevel raceLevel;
     std::string error;
-    if (!loadLevel(origin, &raceLevel, &error)) throw std::invalid_argument(error);
+    if (!loadLevel(origin, &raceLevel, &error)) throw toolinput::UsageError(error);
     HeadlessRace race;
-    race.inicia(raceLevel, origin.world, origin.level, bike, viewW, viewH);
-    RaceFrames frames(std::filesystem::path(out).parent_path().empty() ? "." : std::filesystem::path(out).parent_path(),
-                      1, viewW, viewH);
-    frameWholeLevel(viewW, viewH);
+    race.inicia(raceLevel, origin.world, origin.level, bike, view.width, view.height);
+    const std::filesystem::path folder = std::filesystem::path(out).parent_path();
+    RaceFrames frames(folder.empty() ? "." : folder, 1, view.width, view.height);
+    frameWholeLevel(view.width, view.height);
     frames.write(out);
     return 0;
-  } catch (const std::invalid_argument& e) {
+  } catch (const toolinput::UsageError& e) {
     std::cerr << "velkor-race: " << e.what() << "\n";
     return 2;
   } catch (const std::exception& e) {

@@ -1,9 +1,7 @@
 #include "RaceModes.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,6 +10,8 @@
 #include <unistd.h>
 
 #include "JsonOut.hpp"
+#include "LevelSource.hpp"
+#include "ToolInput.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -33,9 +33,7 @@ namespace velkor::racetool {
 
 namespace {
 
-struct Failure {
-  std::string message;
-};
+using toolinput::UsageError;
 
 std::string quoted(const std::string& s) {
   std::string out = "\"";
@@ -52,23 +50,6 @@ std::string quotedList(const std::vector<std::string>& items) {
   return out + "]";
 }
 
-template <typename T>
-T parseNumber(const std::string& option, const std::string& nextValue) {
-  T v{};
-  const char* fim = nextValue.data() + nextValue.size();
-  auto [p, ec] = std::from_chars(nextValue.data(), fim, v);
-  if (nextValue.empty() || ec != std::errc() || p != fim) throw Failure{"bad value for " + option + ": " + nextValue};
-  return v;
-}
-
-std::string readFile(const std::string& filePath, const char* what) {
-  std::ifstream in(filePath, std::ios::binary);
-  if (!in) throw Failure{std::string("cannot open ") + what + " " + filePath};
-  std::ostringstream t;
-  t << in.rdbuf();
-  return t.str();
-}
-
 }  // namespace
 
 int comandoRunMode(int argc, char** argv) {
@@ -81,32 +62,31 @@ int comandoRunMode(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
       auto nextValue = [&]() -> std::string {
-        if (i + 1 >= argc) throw Failure{"missing value for " + a};
+        if (i + 1 >= argc) throw UsageError("missing value for " + a);
         return argv[++i];
       };
       if (a == "--mode") mode = nextValue();
-      else if (a == "--world") { world = parseNumber<int>(a, nextValue()); hasWorld = true; }
-      else if (a == "--level") { level = parseNumber<int>(a, nextValue()); hasLevel = true; }
+      else if (a == "--world") { world = toolinput::number<int>(a, nextValue()); hasWorld = true; }
+      else if (a == "--level") { level = toolinput::number<int>(a, nextValue()); hasLevel = true; }
       else if (a == "--level-file") levelFile = nextValue();
       else if (a == "--input") inputFile = nextValue();
       else if (a == "--data") dataDir = nextValue();
-      else if (a == "--max-frames") {
-        maxFrames = parseNumber<long long>(a, nextValue());
-        if (maxFrames < 0) throw Failure{"--max-frames cannot be negative"};
-      } else if (a == "--opponent-time") {
-        opponentTime = parseNumber<float>(a, nextValue());
-        if (!std::isfinite(opponentTime)) throw Failure{"--opponent-time needs a finite number"};
-      } else throw Failure{"unknown option " + a};
+      else if (a == "--max-frames") maxFrames = toolinput::numberAtLeast<long long>(a, nextValue(), 0);
+      else if (a == "--opponent-time") opponentTime = toolinput::number<float>(a, nextValue());
+      else throw UsageError("unknown option " + a);
     }
     const bool fromLevelFile = mode == "user-level";
     if (fromLevelFile ? levelFile.empty() : !(hasWorld && hasLevel)) {
-      throw Failure{fromLevelFile ? "--mode user-level needs --level-file F" : "this mode needs --world W --level L"};
+      throw UsageError(fromLevelFile ? "--mode user-level needs --level-file F" : "this mode needs --world W --level L");
     }
-    std::vector<ScriptedInput> inputs;
-    if (!inputFile.empty()) {
-      std::string errorText;
-      if (!readInputScript(readFile(inputFile, "input file"), &inputs, &errorText)) throw Failure{inputFile + ": " + errorText};
+    if (!fromLevelFile) {
+      // The race façade starts any world and level it is given; one that is not there is refused here.
+      RaceLevel check;
+      std::string error;
+      if (!loadLevel({true, world, level, {}}, &check, &error)) throw UsageError(error);
     }
+    const std::vector<ScriptedInput> inputs =
+        inputFile.empty() ? std::vector<ScriptedInput>{} : toolinput::readInputFile(inputFile);
 
     // Every write goes under the data folder: a fresh one unless named.
     std::filesystem::path folder = dataDir.empty() ? std::filesystem::temp_directory_path() /
@@ -142,13 +122,13 @@ int comandoRunMode(int argc, char** argv) {
       GameLogic::carregaFase(level, world);
     } else if (mode == "special-pack") {
       auto d = SpecialPackLoader::loadTrackForWorld(world, level);
-      if (!d) throw Failure{"world " + std::to_string(world) + " has no special-pack level " + std::to_string(level)};
+      if (!d) throw UsageError("world " + std::to_string(world) + " has no special-pack level " + std::to_string(level));
       GameLogic::carregaFase(level, world, d);
     } else if (mode == "user-level") {
-      const std::string bytes = readFile(levelFile, "level file");
+      const std::string bytes = toolinput::readFile(levelFile, "level file");
       const auto d = LevelImporter::levelFromData(
           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-      if (!d) throw Failure{"bad level file " + levelFile + ": " + d.error().describe()};
+      if (!d) throw UsageError("bad level file " + levelFile + ": " + d.error().describe());
       if (d.value()->levelId().empty()) d.value()->setLevelId(std::filesystem::path(levelFile).stem().string());
       GameLogic::carregaFaseCustom(d.value());
     } else if (mode == "multiplayer") {
@@ -157,7 +137,7 @@ int comandoRunMode(int argc, char** argv) {
       GameLogic::carregaMultiplayerFase(level, world, withOpponent, frames.data(), opponentTime, "player",
                                         "opponent", 0, "", "", 0, 0, "", "");
     } else {
-      throw Failure{"--mode takes single-player, special-pack, user-level or multiplayer"};
+      throw UsageError("--mode takes single-player, special-pack, user-level or multiplayer");
     }
     const auto ends = flowRunner.run(inputs, maxFrames);
 
@@ -183,8 +163,8 @@ int comandoRunMode(int argc, char** argv) {
     std::cout << out.str();
     if (dataDir.empty()) std::filesystem::remove_all(folder);
     return 0;
-  } catch (const Failure& e) {
-    std::cerr << "velkor-race: " << e.message << "\n";
+  } catch (const UsageError& e) {
+    std::cerr << "velkor-race: " << e.what() << "\n";
     return 2;
   }
 }

@@ -5,11 +5,9 @@
 //   velkor-race run --mode single-player|special-pack|user-level|multiplayer (see RaceModes.hpp)
 //   velkor-race preview (--world W --level L | --level-file F) --out FILE [--view WxH] [--bike TYPE] [--paid]
 // Prints one JSON object. Bad options or input: one line on stderr, exit status 2.
-#include <charconv>
-#include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -20,6 +18,7 @@
 #include "LevelSource.hpp"
 #include "RaceFrames.hpp"
 #include "RaceModes.hpp"
+#include "ToolInput.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "raceflow/RaceState.hpp"
 #include "shell/AppDelegate.hpp"
@@ -46,18 +45,7 @@ struct Options {
   int pngEvery = 10;
 };
 
-struct UsageError {
-  std::string message;
-};
-
-template <typename T>
-T parseNumber(const std::string& option, const std::string& value) {
-  T v{};
-  const char* end = value.data() + value.size();
-  auto [p, ec] = std::from_chars(value.data(), end, v);
-  if (value.empty() || ec != std::errc() || p != end) throw UsageError{"bad value for " + option + ": " + value};
-  return v;
-}
+using toolinput::UsageError;
 
 Options parseOptions(const std::string& command, int argc, char** argv) {
   Options o;
@@ -65,53 +53,46 @@ Options parseOptions(const std::string& command, int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw UsageError{"missing value for " + a};
+      if (i + 1 >= argc) throw UsageError("missing value for " + a);
       return argv[++i];
     };
     if (a == "--world") {
-      o.origin.world = parseNumber<int>(a, value());
+      o.origin.world = toolinput::number<int>(a, value());
       hasWorld = true;
     } else if (a == "--level") {
-      o.origin.level = parseNumber<int>(a, value());
+      o.origin.level = toolinput::number<int>(a, value());
       o.hasLevel = true;
     } else if (a == "--level-file") {
       o.origin.file = value();
       o.hasFile = true;
     } else if (command == "run" && a == "--bike") {
-      o.bike = parseNumber<int>(a, value());
-      if (o.bike < 0 || o.bike >= 74) throw UsageError{"--bike takes a classic bike type 0 to 73"};
+      o.bike = toolinput::number<int>(a, value());
+      if (o.bike < 0 || o.bike >= 74) throw UsageError("--bike takes a classic bike type 0 to 73");
     } else if (command == "run" && a == "--view") {
-      const std::string v = value();
-      const auto x = v.find('x');
-      if (x == std::string::npos) throw UsageError{"--view takes WIDTHxHEIGHT"};
-      o.viewW = parseNumber<float>(a, v.substr(0, x));
-      o.viewH = parseNumber<float>(a, v.substr(x + 1));
-      if (!(o.viewW > 0 && o.viewH > 0 && std::isfinite(o.viewW) && std::isfinite(o.viewH))) {
-        throw UsageError{"--view needs a positive width and height"};
-      }
+      const toolinput::View view = toolinput::readView(a, value());
+      o.viewW = view.width;
+      o.viewH = view.height;
     } else if (command == "run" && a == "--dt") {
-      o.dt = parseNumber<double>(a, value());
-      if (!(o.dt > 0 && std::isfinite(o.dt))) throw UsageError{"--dt needs a positive number of seconds"};
+      o.dt = toolinput::number<double>(a, value());
+      if (!(o.dt > 0)) throw UsageError("--dt needs a positive number of seconds");
     } else if (command == "run" && a == "--input") {
       o.inputFile = value();
     } else if (command == "run" && a == "--max-frames") {
-      o.maxFrames = parseNumber<long long>(a, value());
-      if (o.maxFrames < 0) throw UsageError{"--max-frames cannot be negative"};
+      o.maxFrames = toolinput::numberAtLeast<long long>(a, value(), 0);
     } else if (command == "run" && a == "--trace") {
       o.trace = true;
     } else if (command == "run" && a == "--png") {
       o.png = value();
     } else if (command == "run" && a == "--png-every") {
-      o.pngEvery = parseNumber<int>(a, value());
-      if (o.pngEvery < 1) throw UsageError{"--png-every needs a positive number of frames"};
+      o.pngEvery = toolinput::numberAtLeast<int>(a, value(), 1);
     } else if (a == "--paid") {
       racetool::usePaidEdition();
     } else {
-      throw UsageError{"unknown option " + a};
+      throw UsageError("unknown option " + a);
     }
   }
-  if (o.hasFile == (hasWorld || o.hasLevel)) throw UsageError{"give either --world W --level L or --level-file F"};
-  if (hasWorld != o.hasLevel) throw UsageError{"--world and --level go together"};
+  if (o.hasFile == (hasWorld || o.hasLevel)) throw UsageError("give either --world W --level L or --level-file F");
+  if (hasWorld != o.hasLevel) throw UsageError("--world and --level go together");
   o.origin.hasWorld = hasWorld;
   return o;
 }
@@ -121,7 +102,7 @@ std::string point(float x, float y) { return "[" + jsonNumber(x) + ", " + jsonNu
 int levelCommand(const Options& o) {
   RaceLevel raceLevel;
   std::string error;
-  if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError{error};
+  if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError(error);
   std::ostringstream out;
   out << "{\"planks\": " << raceLevel.tabuas.size() << ", \"render_planks\": " << raceLevel.tabuasRender.size()
       << ", \"finish\": " << point(raceLevel.chegada.x, raceLevel.chegada.y) << ", \"start\": "
@@ -140,15 +121,10 @@ int levelCommand(const Options& o) {
 int runCommand(const Options& o) {
   RaceLevel raceLevel;
   std::string error;
-  if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError{error};
-  std::vector<ScriptedInput> inputs;
-  if (!o.inputFile.empty()) {
-    std::ifstream in(o.inputFile, std::ios::binary);
-    if (!in) throw UsageError{"cannot open input file " + o.inputFile};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!readInputScript(text.str(), &inputs, &error)) throw UsageError{o.inputFile + ": " + error};
-  }
+  if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError(error);
+  const std::vector<ScriptedInput> inputs =
+      o.inputFile.empty() ? std::vector<ScriptedInput>{} : toolinput::readInputFile(o.inputFile);
+  if (!o.png.empty()) toolinput::makeOutputFolder(o.png, "--png");
 
   HeadlessRace race;
   race.inicia(raceLevel, o.origin.world, o.origin.level, o.bike, o.viewW, o.viewH);
@@ -202,17 +178,17 @@ int main(int argc, char** argv) {
   // Races run over the application's collaborators; the options may change the drawing's.
   ScopedAppRaceSession sessao(AppDelegate::sharedInstance());
   try {
-    if (argc < 2) throw UsageError{"usage: velkor-race level|run (--world W --level L | --level-file F) [options]"};
+    if (argc < 2) throw UsageError("usage: velkor-race level|run (--world W --level L | --level-file F) [options]");
     const std::string command = argv[1];
     if (command == "preview") return racetool::previewCommand(argc, argv);
     for (int i = 2; command == "run" && i < argc; ++i) {
       if (std::string(argv[i]) == "--mode") return racetool::comandoRunMode(argc, argv);
     }
-    if (command != "level" && command != "run") throw UsageError{"unknown command " + command};
+    if (command != "level" && command != "run") throw UsageError("unknown command " + command);
     const Options o = parseOptions(command, argc, argv);
     return command == "level" ? levelCommand(o) : runCommand(o);
   } catch (const UsageError& e) {
-    std::cerr << "velkor-race: " << e.message << "\n";
+    std::cerr << "velkor-race: " << e.what() << "\n";
     return 2;
   }
 }

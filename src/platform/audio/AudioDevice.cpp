@@ -1,11 +1,45 @@
 #include "platform/audio/AudioDevice.hpp"
 
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 namespace velkor::platform {
+
+namespace {
+
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card every start would print a screenful of the back ends' own errors. OpenAL
+// reads its log level when it is first used; ALSA writes straight to stderr unless given a
+// handler, which is set on the very library OpenAL loads by opening it by the same name (and
+// keeping it open, so the handler stays valid).
+void quietenBackEnds() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // a level the player set stays
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+      using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+      using SetHandler = int (*)(Handler);
+      if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaMessage);
+    }
+  });
+}
+
+std::unique_ptr<AudioDevice> noDevice() {
+  static std::once_flag once;
+  std::call_once(once, [] { std::fprintf(stderr, "audio: no sound device could be opened; sound is off\n"); });
+  return nullptr;
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context, bool loopback, int sampleRate)
     : device_(device), context_(context), loopback_(loopback), sampleRate_(sampleRate) {
@@ -21,12 +55,13 @@ AudioDevice::~AudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
+  quietenBackEnds();
   ALCdevice* device = alcOpenDevice(nullptr);
-  if (!device) return nullptr;
+  if (!device) return noDevice();
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context) {
     alcCloseDevice(device);
-    return nullptr;
+    return noDevice();
   }
   ALCint rate = 44100;
   alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);

@@ -35,4 +35,30 @@ double ScriptCommand::number(std::size_t index, const char* what) const {
   return value;
 }
 
+double ScriptCommand::seconds(std::size_t index) const {
+  const double value = number(index, "seconds");
+  std::string why;
+  if (!readSeconds(args[index], why)) throw ScriptError(name + ": " + why);
+  return value;
+}
+
+std::optional<double> readSeconds(const std::string& text, std::string& why) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(value)) {
+    why = "seconds is not a number: " + text;
+    return std::nullopt;
+  }
+  if (value < 0) {
+    why = "seconds must not be negative";
+    return std::nullopt;
+  }
+  if (value > kLongestScriptedSeconds) {
+    why = "seconds must be at most " + std::to_string(static_cast<long>(kLongestScriptedSeconds)) +
+          " (a day of game time), not " + text;
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace velkor::platform

@@ -28,9 +28,15 @@ ScriptRunner::Result ScriptRunner::run(std::istream& script) {
 }
 
 ScriptRunner::Result ScriptRunner::runFile(const std::filesystem::path& file) {
+  // A folder opens as an empty stream on Linux; a script that cannot be read must not pass as one
+  // with nothing to do.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return {false, 0, "cannot read script " + file.string() + ": it is a folder"};
   std::ifstream in(file);
   if (!in) return {false, 0, "cannot read script " + file.string()};
-  return run(in);
+  Result result = run(in);
+  if (result.ok && in.bad()) return {false, 0, "cannot read script " + file.string()};
+  return result;
 }
 
 }  // namespace velkor::platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/InterfaceReader.hpp"
@@ -60,7 +61,16 @@ void Button::drawContent(Renderer& renderer, const AffineTransform& world, float
       !backgrounds_.count(ControlStateDisabled)) {
     alpha *= 0.5f;
   }
-  if (auto bg = backgroundImageForState(s)) renderer.drawImage(world, bounds(), *bg, alpha, tint);
+  if (auto bg = backgroundImageForState(s)) {
+    renderer.drawImage(world, bounds(), *bg, alpha, tint);
+  } else if (missingArt_) {
+    // Its pictures could not be had: a plain shape keeps the button visible and pressable.
+    const Color fill = (s & ControlStateHighlighted) ? Color::rgba(0.22f, 0.24f, 0.28f, 0.95f)
+                                                     : Color::rgba(0.36f, 0.39f, 0.45f, 0.95f);
+    const double radius = std::min(8.0, std::min(bounds().width(), bounds().height()) / 4);
+    renderer.fillRoundedRect(world, bounds(), radius, fill, alpha);
+    renderer.strokeRoundedRect(world, bounds(), radius, 1.5, Color::rgba(0.9f, 0.92f, 0.95f, 1), alpha);
+  }
 
   Rect content = bounds().inset(contentEdgeInsets);
   std::string title = titleForState(s);
@@ -95,8 +105,18 @@ bool Button::applyProperty(const std::string& key, const nlohmann::json& v, Inte
     std::string sfx = suffix;
     if (key == "title" + sfx) return setTitle(r.string(v), state), true;
     if (key == "titleColor" + sfx) return setTitleColor(r.color(v), state), true;
-    if (key == "image" + sfx) return setImage(r.image(v), state), true;
-    if (key == "backgroundImage" + sfx) return setBackgroundImage(r.image(v), state), true;
+    if (key == "image" + sfx || key == "backgroundImage" + sfx) {
+      auto image = r.image(v);
+      // Kept out of the state's slot, so that the state falls back to the normal picture.
+      if (!image) {
+        missingArt_ = true;
+      } else if (key.rfind("backgroundImage", 0) == 0) {
+        setBackgroundImage(std::move(image), state);
+      } else {
+        setImage(std::move(image), state);
+      }
+      return true;
+    }
   }
   if (key == "font") titleLabel_->setFont(r.font(v));
   else if (key == "titleShadowColor") titleLabel_->setShadowColor(r.color(v));

@@ -51,6 +51,7 @@ class Button : public Control {
   std::map<unsigned, std::shared_ptr<Image>> images_;
   std::map<unsigned, std::shared_ptr<Image>> backgrounds_;
   std::shared_ptr<Label> titleLabel_;
+  bool missingArt_ = false;  ///< an image its interface file names could not be had
 };
 
 }  // namespace velkor::platform::ui

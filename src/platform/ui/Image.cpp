@@ -40,6 +40,8 @@ Result<std::shared_ptr<Image>> Image::load(const std::filesystem::path& file, do
     auto image = std::make_shared<Image>(PngCodec::read(file), scale);
     image->name_ = file.stem().string();
     return image;
+  } catch (const PngError& e) {
+    return Error{{}, e.what()};  // names the file already
   } catch (const std::exception& e) {
     return Error{file.string(), e.what()};
   }

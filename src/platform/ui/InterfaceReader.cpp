@@ -1,5 +1,7 @@
 #include "platform/ui/InterfaceReader.hpp"
 
+#include <cstdio>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/ui/Image.hpp"
@@ -7,6 +9,27 @@
 namespace velkor::platform::ui {
 
 using nlohmann::json;
+
+namespace {
+
+std::mutex gMissingMutex;
+std::set<std::string>& missingNames() {
+  static std::set<std::string> names;
+  return names;
+}
+
+}  // namespace
+
+void InterfaceReader::noteMissingImage(const std::string& name, const std::string& reason) const {
+  std::lock_guard lock(gMissingMutex);
+  if (!missingNames().insert(name).second) return;
+  std::fprintf(stderr, "ui: %s (needed by %s); drawing without it\n", reason.c_str(), file_.c_str());
+}
+
+std::set<std::string> InterfaceReader::missingImages() {
+  std::lock_guard lock(gMissingMutex);
+  return missingNames();
+}
 
 void InterfaceReader::fail(const std::string& message) const {
   throw InterfaceError(file_ + (place_.empty() ? "" : " (" + place_ + ")") + ": " + message);
@@ -88,7 +111,12 @@ std::shared_ptr<Image> InterfaceReader::image(const json& v) const {
     fail("expected an image name or {\"name\": NAME, \"capInsets\": [t, l, b, r]}, found " + v.dump());
   }
   auto image = Image::find(name);
-  if (!image) fail(image.error().describe());
+  if (!image) {
+    // One picture gone or damaged must not cost the player the whole screen: the view is made
+    // without it (a button then draws its title on a plain shape).
+    noteMissingImage(name, image.error().describe());
+    return nullptr;
+  }
   return resizable ? image.value()->resizable(caps) : image.value();
 }
 

@@ -1,10 +1,11 @@
 // Reads the values of one interface file's view properties, turning JSON into colours, fonts,
 // images and geometry. A bad value is an InterfaceError naming the file and the view and key it
-// is in.
+// is in; an image that cannot be had is not (see image()).
 #pragma once
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -48,12 +49,16 @@ class InterfaceReader {
   EdgeInsets insets(const nlohmann::json& value) const;
   /// {"family": NAME, "size": POINTS}
   Font font(const nlohmann::json& value) const;
-  /// An image resource name, or {"name": NAME, "capInsets": [t, l, b, r]}.
+  /// An image resource name, or {"name": NAME, "capInsets": [t, l, b, r]}. An image that is
+  /// missing or cannot be decoded is none; it is reported on stderr the first time it is needed.
   std::shared_ptr<Image> image(const nlohmann::json& value) const;
+  /// The names of the images reported missing so far in this run.
+  static std::set<std::string> missingImages();
   /// "left", "center" or "right"
   TextAlignment alignment(const nlohmann::json& value) const;
 
  private:
+  void noteMissingImage(const std::string& name, const std::string& reason) const;
   std::string file_;
   std::string place_;
 };

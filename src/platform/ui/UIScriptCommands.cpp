@@ -160,8 +160,7 @@ void UIScriptCommands::run(const platform::ScriptCommand& c, platform::ScriptHos
   if (c.name == "drag") {
     if (c.args.size() != 5) throw platform::ScriptError("drag: expected X1 Y1 X2 Y2 SECONDS");
     Point a{c.number(0, "x1"), c.number(1, "y1")}, b{c.number(2, "x2"), c.number(3, "y2")};
-    double seconds = c.number(4, "seconds");
-    if (seconds < 0) throw platform::ScriptError("drag: SECONDS must not be negative");
+    const double seconds = c.seconds(4);
     touch(static_cast<int>(Phase::Began), a);
     host.runFor(seconds, [&](double elapsed) {
       double f = seconds > 0 ? std::min(1.0, elapsed / seconds) : 1;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "UITestSupport.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/DemoViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
+#include "platform/ui/InterfaceReader.hpp"
 #include "shell/MenuScreens.hpp"
 #include "support/TempDir.hpp"
 
@@ -15,6 +18,7 @@ TEST(InterfaceFiles, EveryFileInTheTreeBindsToItsOwner) {
   velkor::registerMenuScreens();
   auto files = InterfaceLoader::allFiles();
   ASSERT_FALSE(files.empty());
+  const auto missingBefore = InterfaceReader::missingImages();
   for (const auto& file : files) {
     SCOPED_TRACE(file.string());
     std::string owner;
@@ -26,6 +30,38 @@ TEST(InterfaceFiles, EveryFileInTheTreeBindsToItsOwner) {
       if (!instance) continue;
     }
     EXPECT_NO_THROW(InterfaceLoader::loadFile(file, instance.get()));
+  }
+  EXPECT_EQ(InterfaceReader::missingImages(), missingBefore) << "an image the files name is not among the resources";
+}
+
+TEST(InterfaceFiles, AMissingOrDamagedImageIsReportedOnceAndTheScreenStillLoads) {
+  velkor::test::UITest ui;
+  velkor::test::TempDir dir;
+  std::ofstream(dir / "damaged_picture@2x.png") << "not a picture";
+  setenv("VELKOR_ASSETS", dir.path().c_str(), 1);
+  const auto file = dir / "screen.json";
+  std::ofstream(file) << R"({"view": {"class": "View", "subviews": [
+      {"class": "ImageView", "image": "no_such_picture"},
+      {"class": "Button", "outlet": "btnAlert", "title": "PLAY", "backgroundImage": {"name": "damaged_picture",
+       "capInsets": [4, 4, 4, 4]}, "image": "no_such_picture"}]}})";
+  testing::internal::CaptureStderr();
+  std::shared_ptr<View> first, second;
+  EXPECT_NO_THROW(first = InterfaceLoader::loadFile(file, nullptr));
+  EXPECT_NO_THROW(second = InterfaceLoader::loadFile(file, nullptr));
+  const std::string reported = testing::internal::GetCapturedStderr();
+  unsetenv("VELKOR_ASSETS");
+  ASSERT_TRUE(first && second);
+  ASSERT_EQ(first->subviews().size(), 2u);
+  auto* button = dynamic_cast<Button*>(first->subviews()[1].get());
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->currentTitle(), "PLAY");
+  EXPECT_FALSE(button->backgroundImageForState(ControlStateNormal));
+  for (const char* name : {"no_such_picture", "damaged_picture"}) {
+    EXPECT_TRUE(InterfaceReader::missingImages().count(name)) << name;
+    std::istringstream lines(reported);
+    int mentions = 0;
+    for (std::string line; std::getline(lines, line);) mentions += line.find(name) != std::string::npos;
+    EXPECT_EQ(mentions, 1) << name << " is reported once: " << reported;
   }
 }
 
@@ -67,7 +103,6 @@ TEST(InterfaceFiles, BadFilesAreErrorsNamingTheFile) {
       {"wrongType", R"({"owner": "DemoViewController", "view": {"class": "Label", "outlet": "btnAlert"}})", "cannot hold a Label"},
       {"badAction", R"({"owner": "DemoViewController", "view": {"class": "Button", "actions": {"touchUpInside": "fly:"}}})", "\"fly:\" is not an action"},
       {"missingFont", R"({"view": {"class": "Label", "font": {"family": "No Such Font Family", "size": 12}}})", "No Such Font Family"},
-      {"missingImage", R"({"view": {"class": "ImageView", "image": "no_such_picture"}})", "no_such_picture"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,9 @@
 #include "LevelSource.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "ToolInput.hpp"
 #include "raceflow/SpecialPackLoader.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/TrackRenderPasses.hpp"
@@ -16,16 +15,20 @@ namespace velkor::racetool {
 
 namespace {
 
+constexpr int kSpecialPackLevels = 8;
+
 bool isSpecialPackWorld(int world) { return world == 11 || world == 12 || (world >= 15 && world <= 22); }
 
 bool fromFile(const std::string& path, RaceLevel* raceLevel, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *error = "cannot open level file " + path;
+  std::string bytes;
+  try {
+    bytes = toolinput::readFile(path, "level file");
+  } catch (const toolinput::UsageError& e) {
+    *error = e.what();
     return false;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto data = LevelImporter::levelFromData(std::span<const std::uint8_t>(bytes));
+  const auto data = LevelImporter::levelFromData(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   if (!data) {
     *error = "bad level file " + path + ": " + data.error().describe();
     return false;
@@ -48,7 +51,10 @@ void prepareDrawingCopy(RaceLevel* raceLevel) {
 }
 
 bool fromSpecialPack(int world, int level, RaceLevel* raceLevel, std::string* error) {
-  const auto data = SpecialPackLoader::loadTrackForWorld(world, level);
+  // The loader answers the fallback track for any level, which would race a level that is not
+  // there as if it were.
+  const auto data = level >= 1 && level <= kSpecialPackLevels ? SpecialPackLoader::loadTrackForWorld(world, level)
+                                                              : nullptr;
   if (!data) {
     *error = "no special-pack track for world " + std::to_string(world) + " level " + std::to_string(level);
     return false;
