@@ -249,6 +249,7 @@ void GameViewController::coverWithOverlay(const std::shared_ptr<platform::ui::Vi
   if (!overlay || !isViewLoaded()) return;
   view().addSubview(overlay);
   overlay_ = overlay;
+  overlayHost_ = &view();
   // Fingers and keys held when it came are let go: none of them may start the race behind it.
   if (!held_.empty()) {
     held_.clear();
@@ -259,7 +260,7 @@ void GameViewController::coverWithOverlay(const std::shared_ptr<platform::ui::Vi
 
 bool GameViewController::isCoveredByOverlay() const {
   const auto overlay = overlay_.lock();
-  return overlay && isViewLoaded() && overlay->superview() == &view() && !overlay->isHidden();
+  return overlay && overlay->superview() == overlayHost_ && !overlay->isHidden();
 }
 
 void GameViewController::sincronizaOutlets() {

@@ -443,6 +443,7 @@ class GameViewController : public platform::ui::ViewController,
   std::vector<std::string> currentUserFriendsIdsThatHaveTheApp_;
   std::function<void()> replayEnded_;
   std::weak_ptr<platform::ui::View> overlay_;
+  const platform::ui::View* overlayHost_ = nullptr;
   std::vector<std::shared_ptr<platform::ui::View>> endButtonRow_;
   double endButtonStep_ = 0;
   double endButtonRowCentre_ = 0;

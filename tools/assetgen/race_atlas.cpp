@@ -45,10 +45,10 @@ RACE_ATLAS(beach, "velkor_textura5.png", "velkor_textura5b.png", 5, rgb(0x30b5f0
 RACE_ATLAS(savanna, "velkor_textura6.png", "velkor_textura6b.png", 6, rgb(0xf59f4b), rgb(0xffe8a3), SkyDeco::Sunset,
            FarStyle::Plateau, rgb(0x8f5e7a), rgb(0xc28a7a), NearStyle::Acacia, rgb(0xd8b04a), rgb(0xa87a2a),
            rgb(0x3b2a1a), rgb(0x6e4020), rgb(0x40230f), rgb(0x4a2e1a))
-// Winter holidays: a snowy night, decorated pines.
+// Winter holidays: a snowy night (the snow in the blue of the night), decorated pines.
 RACE_ATLAS(holiday, "velkor_textura_holiday1.png", "velkor_textura_holiday1b.png", 7, rgb(0x16285a), rgb(0x4a6fa5),
-           SkyDeco::Snow, FarStyle::Mountains, rgb(0x51658f), rgb(0x8094bd), NearStyle::HolidayPines, rgb(0xf4f8ff),
-           rgb(0xa9c1de), rgb(0x1f6b45), rgb(0x9c2f24), rgb(0x5a1a12), rgb(0x4a2a24))
+           SkyDeco::Snow, FarStyle::Mountains, rgb(0x51658f), rgb(0x8094bd), NearStyle::HolidayPines, rgb(0x6d83a6),
+           rgb(0x4f6488), rgb(0x1f6b45), rgb(0xf3f6fb), rgb(0xaebfd6), rgb(0xc5d0de))
 // Halloween: purple night, a big moon, pumpkins and bare trees.
 RACE_ATLAS(halloween, "velkor_textura_halloween.png", "velkor_textura_halloweenb.png", 8, rgb(0x1b0f2e),
            rgb(0x6b3d7a), SkyDeco::Moon, FarStyle::Mountains, rgb(0x2e1f3d), rgb(0x4b3560), NearStyle::Pumpkins,
@@ -60,7 +60,7 @@ RACE_ATLAS(thanksgiving, "velkor_textura_thanksgiving.png", "velkor_textura_than
 // Stadium night: floodlights, stands full of fans, turf with yard lines.
 RACE_ATLAS(superbowl, "velkor_textura_superbowl_2048px.png", "velkor_textura_superbowl_1024px.png", 10,
            rgb(0x0b1a3a), rgb(0x2b4c7e), SkyDeco::StadiumLights, FarStyle::Stadium, rgb(0x3a3f4a), rgb(0x5a616e),
-           NearStyle::Turf, rgb(0x3fa34d), rgb(0x2b7a36), rgb(0xffffff), rgb(0xeef2f6), rgb(0xa9b4c0), rgb(0xc3ccd6))
+           NearStyle::Turf, rgb(0x2f7d3b), rgb(0x1f5a29), rgb(0xffffff), rgb(0xeef2f6), rgb(0xa9b4c0), rgb(0xc3ccd6))
 // Independence Day: a dark blue night for the fireworks, a city skyline, bunting on the hills.
 RACE_ATLAS(fourth_july, "velkor_textura_4thjuly_2048px.png", "velkor_textura_4thjuly_1024px.png", 11,
            rgb(0x070d24), rgb(0x23346b), SkyDeco::Stars, FarStyle::Skyline, rgb(0x1b2340), rgb(0x2e3a63),

@@ -106,9 +106,10 @@ void paintSky(cairo_t* cr, const Theme& t) {
       case SkyDeco::StadiumLights:
         stars(cr, x0, y0, w, h, rng, 60);
         for (int i = 0; i < 4; ++i) {
-          const double lx = x0 + w * (0.1 + 0.27 * i), ly = y0 + h * 0.3;
-          cairo_pattern_t* beam = cairo_pattern_create_radial(lx, ly, 5, lx, ly, h * 0.35);
-          cairo_pattern_add_color_stop_rgba(beam, 0, 1, 1, 0.9, 0.8);
+          // high and soft, so the night stays dark behind the bright track
+          const double lx = x0 + w * (0.1 + 0.27 * i), ly = y0 + h * 0.12;
+          cairo_pattern_t* beam = cairo_pattern_create_radial(lx, ly, 5, lx, ly, h * 0.25);
+          cairo_pattern_add_color_stop_rgba(beam, 0, 1, 1, 0.9, 0.55);
           cairo_pattern_add_color_stop_rgba(beam, 1, 1, 1, 0.9, 0);
           cairo_set_source(cr, beam);
           cairo_paint(cr);

@@ -45,7 +45,12 @@ TEST_P(TrackContrast, BandStandsOutFromWhatIsJustAboveIt) {
   for (std::int32_t i = 0; i < rs.numTabuas; ++i) {
     const Tabua& p = rs.tabuas[static_cast<std::size_t>(i)];
     if (!(p.x2 > p.x1)) continue;  // a plank running back (a loop) has its band above its line
-    for (float f = 0.1f; f < 1.0f; f += 0.2f) {
+    // A sample every 24 pixels along the plank.
+    const auto [ax, ay] = pixelOf(p.x1, p.y1);
+    const auto [bx, by] = pixelOf(p.x2, p.y2);
+    const int samples = static_cast<int>(std::hypot(bx - ax, by - ay) / 24);
+    for (int k = 0; k < samples; ++k) {
+      const float f = (k + 0.5f) / static_cast<float>(samples);
       const float wx = p.x1 + (p.x2 - p.x1) * f, wy = p.y1 + (p.y2 - p.y1) * f;
       const auto [x, y] = pixelOf(wx, wy);
       const int band = pixelOf(wx, wy - 0.05f).second - y;  // the free edition's band, 0.05 units
