@@ -57,7 +57,9 @@ TEST(HelpOverlayScript, TheRaceWaitsUnderTheHelpAfterEveryCrash) {
     EXPECT_FALSE(shown(d, find(d, "viewBtnRetry"))) << "the race has not started";
     EXPECT_FALSE(shown(d, find(d, "waitingText"))) << "\"Touch to start\" does not show through the help";
     const int offer = find(d, "", "Stuck? Try this bike!");
-    if (offer >= 0) EXPECT_LT(offer, help) << "the bike offer waits beneath the help";
+    if (offer >= 0) {
+      EXPECT_LT(offer, help) << "the bike offer waits beneath the help";
+    }
   }
   // Once the help is closed, the first key starts the race.
   const nlohmann::json& racing = dumps[4];
