@@ -174,6 +174,7 @@ void GameViewController::viewDidLoad() {
   }
   createBanners();
   if (fimDaFaseRaceView) fimDaFaseReference_ = fimDaFaseRaceView->frame();
+  findEndButtonRow();
   hideFimDaFaseView();
   sincronizaOutlets();
 }
@@ -244,10 +245,35 @@ void GameViewController::drawFrame(platform::DisplayLink& link) {
   trataFimSemPainel();
 }
 
+void GameViewController::coverWithOverlay(const std::shared_ptr<platform::ui::View>& overlay) {
+  if (!overlay || !isViewLoaded()) return;
+  view().addSubview(overlay);
+  overlay_ = overlay;
+  overlayHost_ = &view();
+  // Fingers and keys held when it came are let go: none of them may start the race behind it.
+  if (!held_.empty()) {
+    held_.clear();
+    GameLogic::touchesEnded();
+  }
+  sincronizaOutlets();
+}
+
+bool GameViewController::isCoveredByOverlay() const {
+  const auto overlay = overlay_.lock();
+  return overlay && overlay->superview() == overlayHost_ && !overlay->isHidden();
+}
+
 void GameViewController::sincronizaOutlets() {
+  const bool coberta = isCoveredByOverlay();
+  if (coberta) {
+    // Whatever was laid over the race since (the bike offer after a failure) waits beneath it.
+    const auto overlay = overlay_.lock();
+    if (view().subviews().back() != overlay) view().bringSubviewToFront(overlay.get());
+  }
   setHidden(fimDaFaseView, endOfLevelView.hidden);
-  sincronizaTexto(waitingTextLabel, waitingText);
-  sincronizaTexto(secondLineLabel, lblSecondLineInitialText);
+  if (!endOfLevelView.hidden) closeUpEndButtonRow();
+  sincronizaTexto(waitingTextLabel, {waitingText.hidden || coberta, waitingText.text});
+  sincronizaTexto(secondLineLabel, {lblSecondLineInitialText.hidden || coberta, lblSecondLineInitialText.text});
   setHidden(hintUseBreaksViewView, hintUseBreaksView.hidden);
   if (!hintUseBreaksView.hidden) {
     setHidden(hintUseBreaksFingerUpView, hintUseBreaksFingerUp.hidden);
@@ -329,6 +355,8 @@ void GameViewController::touchesEnded(const std::vector<TouchPoint>& touches) {
 
 void GameViewController::raceViewTouch(int id, double x, double y, platform::TouchEvent::Phase phase) {
   using Phase = platform::TouchEvent::Phase;
+  if (phase != Phase::Began && !held_.count(id)) return;  // let go when the overlay came
+  if ((phase == Phase::Began || phase == Phase::Moved) && isCoveredByOverlay()) return;
   switch (phase) {
     case Phase::Began:
       held_[id] = {x, y, false};
@@ -363,6 +391,7 @@ void GameViewController::raceKey(platform::InputAction action, bool pressed) {
     return;
   }
   if (!onTop_ || presentedViewController()) return;
+  if (pressed && isCoveredByOverlay()) return;
   int id = 0;
   RacePedal pedal = RacePedal::None;
   switch (action) {

@@ -211,6 +211,12 @@ class GameViewController : public platform::ui::ViewController,
   void setCustomLevelsScreen(RaceScreenTarget* target) { customLevelsScreen_ = target; }
   void zoomToWholeLevel();
 
+  /// Lays a view over the whole race (the first levels' help). While it is on the screen the
+  /// race waits in the ready state: race keys and touches do not start it, the start texts are
+  /// hidden, and popups shown over the race go beneath it. It leaves by being taken off the view.
+  void coverWithOverlay(const std::shared_ptr<platform::ui::View>& overlay);
+  bool isCoveredByOverlay() const;
+
   // End-of-race container.
   void showFimDaFaseView();
   void hideFimDaFaseView();
@@ -387,6 +393,10 @@ class GameViewController : public platform::ui::ViewController,
 
  private:
   void sincronizaOutlets();
+  /// The round buttons at the foot of the race result panel, left to right as laid out.
+  void findEndButtonRow();
+  /// The row's shown buttons side by side around its centre: a hidden one leaves no gap.
+  void closeUpEndButtonRow();
   /// The race ended with no panel shown yet: a finish shows the race result panel, the end of a
   /// friend's replay its replay result.
   void trataFimSemPainel();
@@ -436,6 +446,11 @@ class GameViewController : public platform::ui::ViewController,
   mutable std::mutex friendsLock_;
   std::vector<std::string> currentUserFriendsIdsThatHaveTheApp_;
   std::function<void()> replayEnded_;
+  std::weak_ptr<platform::ui::View> overlay_;
+  const platform::ui::View* overlayHost_ = nullptr;
+  std::vector<std::shared_ptr<platform::ui::View>> endButtonRow_;
+  double endButtonStep_ = 0;
+  double endButtonRowCentre_ = 0;
   /// Where the interface file put the race result panel.
   std::optional<platform::ui::Rect> fimDaFaseReference_;
   bool onTop_ = false;

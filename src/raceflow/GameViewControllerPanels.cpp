@@ -1,5 +1,8 @@
 // The race screen's end-of-race panel: the race result of a finish.
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/ui/Button.hpp"
 
 #include "platform/ui/Image.hpp"
 #include "raceflow/RaceState.hpp"
@@ -70,6 +73,38 @@ void GameViewController::preencheResultado(float raceTime, int stars, float next
     }
   }
   if (stars < 1 && levelCleard) levelCleard->setText("You didn't get any stars");
+}
+
+void GameViewController::findEndButtonRow() {
+  endButtonRow_.clear();
+  if (!fimDaFaseRaceView || !botaoNext) return;
+  const platform::ui::Rect next = botaoNext->frame();
+  for (const auto& v : fimDaFaseRaceView->subviews()) {
+    const platform::ui::Rect f = v->frame();
+    if (dynamic_cast<platform::ui::Button*>(v.get()) && f.minY() == next.minY() && f.height() == next.height()) {
+      endButtonRow_.push_back(v);
+    }
+  }
+  std::sort(endButtonRow_.begin(), endButtonRow_.end(),
+            [](const auto& a, const auto& b) { return a->frame().minX() < b->frame().minX(); });
+  if (endButtonRow_.size() < 2) {
+    endButtonRow_.clear();
+    return;
+  }
+  endButtonStep_ = endButtonRow_[1]->frame().minX() - endButtonRow_[0]->frame().minX();
+  endButtonRowCentre_ = (endButtonRow_.front()->center().x + endButtonRow_.back()->center().x) / 2;
+}
+
+void GameViewController::closeUpEndButtonRow() {
+  std::vector<platform::ui::View*> shown;
+  for (const auto& v : endButtonRow_) {
+    if (!v->isHidden()) shown.push_back(v.get());
+  }
+  double x = endButtonRowCentre_ - endButtonStep_ * (static_cast<double>(shown.size()) - 1) / 2;
+  for (platform::ui::View* v : shown) {
+    if (v->center().x != x) v->setCenter({x, v->center().y});
+    x += endButtonStep_;
+  }
 }
 
 void GameViewController::mostraTextosDoResultado(const RaceEndReport::PanelTexts& texts) {

@@ -95,7 +95,11 @@ void WorldViewController::goFase(int level) {
 void WorldViewController::mostraHelp() {
   ++helpRequests_;
   if (!helpView || !race_) return;
-  race_->viewPointer()->addSubview(helpView);
+  if (auto* screen = dynamic_cast<GameViewController*>(race_.get())) {
+    screen->coverWithOverlay(helpView);
+  } else {
+    race_->viewPointer()->addSubview(helpView);
+  }
 }
 
 void WorldViewController::goFase1FromHelp() {

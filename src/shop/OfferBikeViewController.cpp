@@ -2,6 +2,7 @@
 
 #include "config/GameAnalytics.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "shop/OfferBikeDelegate.hpp"
@@ -14,6 +15,11 @@ using platform::ui::View;
 
 constexpr double kWidth = 300;
 constexpr double kHeight = 64;
+
+std::shared_ptr<platform::ui::Image> stretchedButtonFace(const std::string& name) {
+  auto image = platform::ui::Image::named(name);
+  return image ? image->resizable({12, 12, 12, 12}) : nullptr;
+}
 
 }  // namespace
 
@@ -41,16 +47,21 @@ void OfferBikeViewController::addOfferToView(View& host, const std::string& bike
   lblBikeName->setFont(platform::ui::Font::game(16));
   lblBikeName->setTextColor(Color::black());
   lblBikeName->setText(BikeCatalogue::bikeNameBasedOnId(bikeToOfferId, paid));
+  // The game's own drawn buttons and font, as on every other screen.
   btnGetIt = View::make<platform::ui::Button>();
-  btnGetIt->setFrame({206, 14, 64, 36});
+  btnGetIt->setFrame({198, 14, 72, 36});
   btnGetIt->setTitle("Get it!");
+  btnGetIt->titleLabel().setFont(platform::ui::Font::game(14));
+  btnGetIt->titleLabel().setOutlineColor(Color::rgba(58 / 255.0f, 28 / 255.0f, 0));
+  btnGetIt->titleLabel().setOutlineWidth(1.2);
   btnGetIt->setTitleColor(Color::white());
-  btnGetIt->setBackgroundColor(Color::rgba(0.2f, 0.6f, 0.1f));
-  btnGetIt->setCornerRadius(6);
+  btnGetIt->setBackgroundImage(stretchedButtonFace("ui_button"));
+  btnGetIt->setBackgroundImage(stretchedButtonFace("ui_button_pressed"), platform::ui::ControlStateHighlighted);
   auto closeButton = View::make<platform::ui::Button>();
   closeButton->setFrame({274, 4, 22, 22});
-  closeButton->setTitle("x");
-  closeButton->setTitleColor(Color::black());
+  closeButton->setBackgroundImage(platform::ui::Image::named("ui_button_close"));
+  closeButton->setBackgroundImage(platform::ui::Image::named("ui_button_close_pressed"),
+                                  platform::ui::ControlStateHighlighted);
   std::weak_ptr<OfferBikeViewController> self = weak_from_this();
   btnGetIt->addTarget([self](platform::ui::Control&) { if (auto s = self.lock()) s->buy(); },
                       platform::ui::ControlEventTouchUpInside);

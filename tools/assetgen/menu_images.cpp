@@ -72,9 +72,13 @@ void cardFrame(cairo_t* cr) {
   roundedRect(cr, 14, 14, kCardW - 28, 56, 14);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
   cairo_fill(cr);
+  // The star band is opaque: the landscape's plank strip runs behind it.
   roundedRect(cr, 14, kCardH - 76, kCardW - 28, 60, 14);
-  cairo_set_source_rgba(cr, 1, 0.95, 0.8, 0.85);
-  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1, 0.95, 0.8);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 3);
+  cairo_set_source_rgb(cr, 0.52, 0.24, 0.04);
+  cairo_stroke(cr);
 }
 
 void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far, Rgb near, Rgb ground) {
@@ -188,14 +192,20 @@ void badge(const std::filesystem::path& file, int w, int h, Rgb fill, bool numbe
   cairo_set_line_width(cr, 3);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_stroke(cr);
-  // The mark inside is left to the label laid over it, except the "2", drawn as strokes.
-  if (number2) {
+  if (number2) {  // the "2", drawn as strokes
     cairo_set_line_width(cr, 7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_arc(cr, w / 2.0, h * 0.40, w * 0.16, M_PI * 1.1, M_PI * 0.25);
     cairo_line_to(cr, w * 0.34, h * 0.72);
     cairo_line_to(cr, w * 0.66, h * 0.72);
     cairo_stroke(cr);
+  } else {  // the layouts lay no label over the "new" badge: it carries its word
+    cairo_select_font_face(cr, "League Spartan", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h * 0.52);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "NEW", &e);
+    cairo_move_to(cr, (w - e.width) / 2 - e.x_bearing, (h - e.height) / 2 - e.y_bearing);
+    cairo_show_text(cr, "NEW");
   }
   c.save(file);
 }
@@ -209,8 +219,10 @@ VELKOR_ASSET_GENERATOR(menu_images) {
   // The four-inch phone's own title background, at its full width.
   background(outDir / "tela_inicial-568h@2x.png", 1136, 640, {0.98, 0.55, 0.20}, {1.0, 0.86, 0.55},
              {0.62, 0.36, 0.20}, {0.45, 0.24, 0.10}, {0.35, 0.19, 0.08});
-  background(outDir / "vk_stageselect_fundo@2x.png", 1136, 640, sky, skyLow, {0.46, 0.66, 0.42}, {0.30, 0.52, 0.28},
-             {0.36, 0.25, 0.14});
+  // The level list of every world and the world menu share one background: it must look like none
+  // of the worlds (no green hills behind the desert's levels), so it is a hazy blue dusk.
+  background(outDir / "vk_stageselect_fundo@2x.png", 1136, 640, {0.20, 0.33, 0.55}, {0.62, 0.72, 0.86},
+             {0.42, 0.50, 0.66}, {0.30, 0.37, 0.52}, {0.22, 0.20, 0.26});
   background(outDir / "fundo_4thjuly@2x.png", 1136, 640, {0.08, 0.12, 0.35}, {0.40, 0.30, 0.55}, {0.55, 0.12, 0.16},
              {0.80, 0.80, 0.85}, {0.15, 0.20, 0.45});
   const World worlds[] = {

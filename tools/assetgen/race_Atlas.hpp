@@ -24,8 +24,10 @@ struct Theme {
   NearStyle near;
   Rgb nearTop, nearBottom;
   Rgb prop;        // main colour of the scenery props
-  Rgb plankTop;    // the riding surface of the planks (grass, snow, sand...)
-  Rgb plankWood;   // the board under it
+  // The track stands out from every hill: dark boards before light hills, light ones before the
+  // dark hills of the night worlds.
+  Rgb plankTop;    // the lit riding surface of the planks
+  Rgb plankWood;   // the board's side under it, falling into shadow
   Rgb pillar;
 };
 

@@ -24,6 +24,12 @@ inline Rgb mix(Rgb a, Rgb b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 inline Rgb shade(Rgb a, double f) { return f < 1 ? mix({0, 0, 0}, a, f) : mix(a, {1, 1, 1}, f - 1); }
+/// Distance in the air: the colour drawn towards the sky at the horizon by `haze` and towards its own
+/// grey by `fade`, so a layer further back looks lighter and duller than the track in front.
+inline Rgb distant(Rgb c, Rgb horizon, double haze, double fade) {
+  const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+  return mix(mix(c, {grey, grey, grey}, fade), horizon, haze);
+}
 inline void setColor(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 /// A deterministic pseudo-random source, so every build draws the same art.

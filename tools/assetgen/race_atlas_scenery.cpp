@@ -106,9 +106,10 @@ void paintSky(cairo_t* cr, const Theme& t) {
       case SkyDeco::StadiumLights:
         stars(cr, x0, y0, w, h, rng, 60);
         for (int i = 0; i < 4; ++i) {
-          const double lx = x0 + w * (0.1 + 0.27 * i), ly = y0 + h * 0.3;
-          cairo_pattern_t* beam = cairo_pattern_create_radial(lx, ly, 5, lx, ly, h * 0.35);
-          cairo_pattern_add_color_stop_rgba(beam, 0, 1, 1, 0.9, 0.8);
+          // high and soft, so the night stays dark behind the bright track
+          const double lx = x0 + w * (0.1 + 0.27 * i), ly = y0 + h * 0.12;
+          cairo_pattern_t* beam = cairo_pattern_create_radial(lx, ly, 5, lx, ly, h * 0.25);
+          cairo_pattern_add_color_stop_rgba(beam, 0, 1, 1, 0.9, 0.55);
           cairo_pattern_add_color_stop_rgba(beam, 1, 1, 1, 0.9, 0);
           cairo_set_source(cr, beam);
           cairo_paint(cr);
@@ -119,7 +120,16 @@ void paintSky(cairo_t* cr, const Theme& t) {
   });
 }
 
-void paintFarHills(cairo_t* cr, const Theme& t) {
+// Both hill layers sit well back from the track: hazed towards the horizon and dulled, so that no
+// part of them reads as ground to ride on. The far layer gets more air than the near one.
+static Theme pushedBack(const Theme& t, double haze, double fade) {
+  Theme b = t;
+  for (Rgb* c : {&b.farTop, &b.farBottom, &b.nearTop, &b.nearBottom, &b.prop}) *c = distant(*c, t.skyHorizon, haze, fade);
+  return b;
+}
+
+void paintFarHills(cairo_t* cr, const Theme& theme) {
+  const Theme t = pushedBack(theme, 0.5, 0.45);
   const Tile tile = tileOf(sprites::farHills, sprites::farHillBands);
   Rng rng(t.seed * 13 + 5);
   const double top = tile.clearY + 8, low = tile.opaqueY - 6;  // the silhouette lives between
@@ -227,7 +237,8 @@ void paintFarHills(cairo_t* cr, const Theme& t) {
   });
 }
 
-void paintNearHills(cairo_t* cr, const Theme& t) {
+void paintNearHills(cairo_t* cr, const Theme& theme) {
+  const Theme t = pushedBack(theme, 0.32, 0.35);
   const Tile tile = tileOf(sprites::nearHills, sprites::nearHillBands);
   Rng rng(t.seed * 31 + 11);
   const double top = tile.clearY + tile.h * 0.12, low = tile.opaqueY - 8;
@@ -271,11 +282,7 @@ void paintNearHills(cairo_t* cr, const Theme& t) {
     silhouettePath(cr, tile.x0, tile.w, tile.y0 + tile.h + 1, 4, topY);
     verticalGradient(cr, top, tile.opaqueY, t.nearTop, t.nearBottom);
     cairo_fill(cr);
-    // a lighter rim along the crest
-    cairo_set_line_width(cr, 6);
-    silhouettePath(cr, tile.x0, tile.w, tile.y0 + tile.h + 40, 4, topY);
-    setColor(cr, shade(t.nearTop, 1.25), 0.8);
-    cairo_stroke(cr);
+    // No lit rim along the crest: a bright edge there would read as a riding surface.
     // ground texture: soft speckles and strokes
     for (int i = 0; i < 700; ++i) {
       const double x = tile.x0 + rng.next() * tile.w, f = (x - tile.x0) / tile.w;

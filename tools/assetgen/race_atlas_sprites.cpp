@@ -124,24 +124,40 @@ void wheel(cairo_t* cr, const SpriteCoords& c, WheelStyle style) {
   paintWheel(cr, c.pu * kAtlas, c.pv * kAtlas, std::min(r.w(), r.h()) / 2 - 1, style);
 }
 
+/// A support under the free-standing track: two posts joined by cross braces, a cap plate under
+/// the track and a foot, lit from the left like the track.
 void pillar(cairo_t* cr, const Theme& t) {
   const Px r = px(sprites::pillar);
-  const double w = r.w() * 0.34, x = r.x0 + r.w() * 0.45 - w / 2;
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, shade(t.pillar, 0.7).r, shade(t.pillar, 0.7).g, shade(t.pillar, 0.7).b);
-  cairo_pattern_add_color_stop_rgb(p, 0.35, shade(t.pillar, 1.2).r, shade(t.pillar, 1.2).g, shade(t.pillar, 1.2).b);
-  cairo_pattern_add_color_stop_rgb(p, 1, shade(t.pillar, 0.6).r, shade(t.pillar, 0.6).g, shade(t.pillar, 0.6).b);
-  cairo_set_source(cr, p);
-  cairo_rectangle(cr, x, r.y0 - 1, w, r.h() + 2);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  setColor(cr, shade(t.pillar, 0.55), 0.6);
-  cairo_set_line_width(cr, 1.5);
-  for (int i = 1; i < 4; ++i) {
-    cairo_move_to(cr, x + w * i / 4.0, r.y0);
-    cairo_line_to(cr, x + w * i / 4.0 + 1, r.y1);
+  const double w = r.w(), post = w * 0.2;
+  const double left = r.x0 + w * 0.12, right = r.x1 - w * 0.12 - post;
+  const Rgb dark = shade(t.pillar, 0.45), lit = shade(t.pillar, 1.25);
+  // cross braces between the posts, behind them
+  cairo_set_line_width(cr, w * 0.08);
+  setColor(cr, shade(t.pillar, 0.7));
+  const int bays = 4;
+  for (int i = 0; i < bays; ++i) {
+    const double ya = r.y0 + r.h() * i / bays, yb = r.y0 + r.h() * (i + 1) / bays;
+    cairo_move_to(cr, left + post / 2, ya);
+    cairo_line_to(cr, right + post / 2, yb);
+    cairo_move_to(cr, right + post / 2, ya);
+    cairo_line_to(cr, left + post / 2, yb);
   }
   cairo_stroke(cr);
+  for (double x : {left, right}) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + post, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.4, t.pillar.r, t.pillar.g, t.pillar.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, x, r.y0 - 1, post, r.h() + 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  // the cap plate under the track and the foot on the ground
+  setColor(cr, dark);
+  cairo_rectangle(cr, r.x0 + w * 0.04, r.y0 - 1, w * 0.92, r.h() * 0.035 + 1);
+  cairo_rectangle(cr, r.x0 + w * 0.04, r.y1 - r.h() * 0.03, w * 0.92, r.h() * 0.03 + 1);
+  cairo_fill(cr);
 }
 
 void markerSprite(cairo_t* cr) {
@@ -202,17 +218,22 @@ void eggs(cairo_t* cr) {
 }
 
 /// The board texture of the plank band, across the band's thickness from its upper edge (y0) to
-/// its lower edge (y1): a riding surface, then wood.
+/// its lower edge (y1): a lit edge where the wheels run, the surface, the board's side falling
+/// into shadow and a dark lower edge, so the track reads as a solid thing in front of the hills.
 void bandRows(cairo_t* cr, const Theme& t, double x0, double x1, double y0, double y1) {
-  const double h = y1 - y0, surface = y0 + h * 0.43;
-  verticalGradient(cr, y0, surface, shade(t.plankTop, 1.2), t.plankTop);
-  cairo_rectangle(cr, x0, y0, x1 - x0, surface - y0);
-  cairo_fill(cr);
-  verticalGradient(cr, surface, y1, t.plankWood, shade(t.plankWood, 0.55));
-  cairo_rectangle(cr, x0, surface, x1 - x0, y1 - surface);
-  cairo_fill(cr);
-  setColor(cr, shade(t.plankTop, 0.7));
-  cairo_rectangle(cr, x0, surface - 1.5, x1 - x0, 3);
+  const double h = y1 - y0;
+  const double lit = y0 + h * 0.16, surface = y0 + h * 0.46, shadow = y0 + h * 0.80;
+  auto rows = [&](double a, double b, Rgb top, Rgb bottom) {
+    verticalGradient(cr, a, b, top, bottom);
+    cairo_rectangle(cr, x0, a, x1 - x0, b - a);
+    cairo_fill(cr);
+  };
+  rows(y0, lit, shade(t.plankTop, 1.45), shade(t.plankTop, 1.15));
+  rows(lit, surface, t.plankTop, shade(t.plankTop, 0.82));
+  rows(surface, shadow, t.plankWood, shade(t.plankWood, 0.7));
+  rows(shadow, y1, shade(t.plankWood, 0.4), shade(t.plankWood, 0.22));
+  setColor(cr, shade(t.plankWood, 0.45));
+  cairo_rectangle(cr, x0, surface - 1, x1 - x0, 2);
   cairo_fill(cr);
 }
 
@@ -220,13 +241,6 @@ void planks(cairo_t* cr, const Theme& t) {
   // the patch of the free-standing planks: surface at the top row, underside at the bottom
   const Px patch = px(sprites::plankPatch);
   bandRows(cr, t, 0, patch.x1 + 6, patch.y0 - 3, patch.y1 + 3);
-  // The free-standing track is only a few pixels thick on screen: dark rims keep it readable
-  // over near hills of almost the riding surface's colour.
-  const double rim = patch.h() * 0.22;
-  setColor(cr, shade(t.plankWood, 0.4));
-  cairo_rectangle(cr, 0, patch.y0 - 3, patch.x1 + 6, rim + 3);
-  cairo_rectangle(cr, 0, patch.y1 - rim, patch.x1 + 6, rim + 3);
-  cairo_fill(cr);
   // the strip of the solid track: boards every 67 pixels, repeating every 402 pixels (the phase wrap)
   const double y0 = sprites::stripV0 * kAtlas, y1 = sprites::stripV1 * kAtlas;
   const double start = sprites::stripU0 * kAtlas, period = sprites::stripPhaseWrap * kAtlas;

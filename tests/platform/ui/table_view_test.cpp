@@ -3,6 +3,7 @@
 #include <set>
 
 #include "UITestSupport.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/CollectionView.hpp"
 #include "platform/ui/TableView.hpp"
 
@@ -116,6 +117,53 @@ TEST(ScrollView, PagingSettlesOnAPage) {
   ui.touch(Phase::Ended, 190, 100);
   for (int i = 0; i < 60; ++i) ui.step(1.0 / 60);
   EXPECT_EQ(scroll->contentOffset().x, 300);
+}
+
+TEST(ScrollView, DragsPastEitherEndComeBackInsideTheContent) {
+  // A strip of cards as the world menus lay them out: the drag starts on a card (a button the
+  // strip takes the touch over from) and goes well past the first or the last one.
+  struct Case {
+    const char* name;
+    bool paging;
+    double from, to, seconds;
+    double expectedOffset;
+  };
+  const Case cases[] = {
+      {"slow drag past the start", false, 100, 500, 1.0, 0},
+      {"flick past the start", false, 100, 500, 0.1, 0},
+      {"slow drag past the end", false, 500, 100, 1.0, 1232},
+      {"flick past the end", false, 500, 100, 0.1, 1232},
+      {"paged drag past the start", true, 100, 500, 1.0, 0},
+      {"paged flick past the end", true, 500, 100, 0.1, 1232},
+  };
+  using Phase = velkor::platform::TouchEvent::Phase;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    velkor::test::UITest ui;
+    auto strip = View::make<ScrollView>(Rect(0, 0, 568, 320));
+    strip->setContentSize({1800, 320});
+    strip->setPagingEnabled(c.paging);
+    for (int i = 0; i < 10; ++i) strip->addSubview(View::make<Button>(Rect(30 + i * 170, 70, 150, 190)));
+    ui.window->addSubview(strip);
+    strip->setContentOffset({c.to < c.from ? strip->maximumOffset().x : 0, 0});
+    // Two drags, as a player swipes twice at the end of the strip.
+    for (int swipe = 0; swipe < 2; ++swipe) {
+      ui.touch(Phase::Began, c.from, 160);
+      const int steps = 10;
+      for (int i = 1; i <= steps; ++i) {
+        ui.clock->advance(c.seconds / steps);
+        ui.touch(Phase::Moved, c.from + (c.to - c.from) * i / steps, 160);
+      }
+      const double released = strip->contentOffset().x;
+      EXPECT_TRUE(released < strip->minimumOffset().x || released > strip->maximumOffset().x)
+          << "the content follows the finger past the edge (offset " << released << ")";
+      ui.touch(Phase::Ended, c.to, 160);
+      for (int i = 0; i < 180; ++i) ui.step(1.0 / 60);
+      EXPECT_FALSE(strip->isDecelerating());
+      EXPECT_DOUBLE_EQ(strip->contentOffset().x, c.expectedOffset);
+      EXPECT_EQ(strip->contentOffset().y, 0);
+    }
+  }
 }
 
 namespace {

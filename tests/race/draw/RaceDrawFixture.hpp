@@ -28,8 +28,9 @@ class RaceDrawFixture : public ::testing::Test {
 
   void SetUp() override { trackDrawingState() = TrackDrawingState{}; }
 
-  /// Loads world/level ready to race (state 3) with the classic bike `bikeType` in use.
-  void loadBuiltIn(int world, int level, int bikeType = 0) {
+  /// Loads world/level ready to race (state 3) with the classic bike `bikeType` in use; raced as
+  /// world `racedAs` (its scenery) when given.
+  void loadBuiltIn(int world, int level, int bikeType = 0, int racedAs = 0) {
     RaceLevel nivel;
     std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
     std::int32_t n = 0, nr = 0;
@@ -42,7 +43,7 @@ class RaceDrawFixture : public ::testing::Test {
     nivel.tabuasRender = render;
     nivel.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
     nivel.chegada = {fx, fy};
-    race_.inicia(nivel, world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
+    race_.inicia(nivel, racedAs > 0 ? racedAs : world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
     gl_.makeCurrent();
     const RaceState& rs = raceState();
     startRaceDrawing(rs, raceDrawingHooks());

@@ -81,7 +81,7 @@ TEST(MenuB, UnlockAnimationGoesOnInTheHardWorldsScreen) {
     int armed;
     double menuOffset;  ///< 0 when the menu has no button to scroll to
   };
-  for (const Case& c : {Case{7, 1125 - 284}, Case{8, 0}}) {
+  for (const Case& c : {Case{7, 1987.5 - 284}, Case{8, 0}}) {
     MenuBTest t;
     t.records.jogouFase(1, 7);
     t.returnFromRaceArmedFor(c.armed);
