@@ -1,5 +1,8 @@
 #include "platform/audio/AudioDevice.hpp"
 
+#include <cstdlib>
+#include <cstring>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -21,6 +24,10 @@ AudioDevice::~AudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
+  // Even a null output mixes on a thread of its own: a program that plays nothing opens nothing.
+  if (const char* wanted = std::getenv("VELKOR_AUDIO"); wanted != nullptr && std::strcmp(wanted, "none") == 0) {
+    return nullptr;
+  }
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
   ALCcontext* context = alcCreateContext(device, nullptr);

@@ -22,8 +22,9 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  /// The system's default output, or nullptr when there is none (no sound card, no server):
-  /// callers then run silently.
+  /// The system's default output, or nullptr when there is none (no sound card, no server) or
+  /// the environment asks for none (VELKOR_AUDIO=none, as the headless tools set it): callers then
+  /// run silently.
   static std::unique_ptr<AudioDevice> openDefault();
   /// A device that plays nothing and mixes only when `render` asks, at `sampleRate` Hz stereo.
   static std::unique_ptr<AudioDevice> openLoopback(int sampleRate = 44100);
