@@ -7,7 +7,7 @@
 namespace velkor {
 
 const char* AppOptions::usage() {
-  return "usage: velkor [--headless] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
+  return "usage: velkor [--headless] [--unpaced] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
          "              [--data-dir DIR] [--race WORLD LEVEL] [--version] [--help]\n";
 }
 
@@ -29,6 +29,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--unpaced") {
+      options.unpaced = true;
     } else if (arg == "--screenshot") {
       auto file = value("a file name");
       if (!file) return std::nullopt;

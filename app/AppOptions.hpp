@@ -12,6 +12,9 @@ struct AppOptions {
   bool version = false;
   bool help = false;
   bool headless = false;
+  /// Frames as fast as they can be drawn, each one refresh of game time; frames, seconds and frames
+  /// per second are printed at exit.
+  bool unpaced = false;
   std::optional<std::filesystem::path> screenshot;
   double after = 0;  ///< seconds of play before the screenshot
   std::optional<std::filesystem::path> script;

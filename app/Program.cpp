@@ -13,6 +13,7 @@
 #include "SdlEvents.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/foundation/StartupTrace.hpp"
 #include "platform/gl/OffscreenSurface.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/gl/WindowSurface.hpp"
@@ -82,6 +83,7 @@ bool Program::openSurface() {
     }
     sdlStarted_ = true;
     auto window = std::make_unique<platform::WindowSurface>("Velkor", kWindowWidth, kWindowHeight);
+    if (options_.unpaced) window->setVSync(false);
     events_ = std::make_unique<SdlEvents>(window->window(), platform::DesktopInput::shared());
     surface_ = std::move(window);
     return true;
@@ -96,20 +98,25 @@ int Program::run() {
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   if (options_.dataDir) setenv("VELKOR_HOME", options_.dataDir->c_str(), 1);
+  platform::StartupTrace::mark("program started");
   if (!openSurface()) return 1;
+  platform::StartupTrace::mark(options_.headless ? "offscreen surface open" : "window open");
   platform::GLSurface::setShared(surface_.get());
 
   std::shared_ptr<platform::ManualClock> manual;
-  if (options_.headless) {
+  // Unpaced frames each move game time by one refresh, so a run shows the same race however fast
+  // the frames are drawn.
+  if (options_.headless || options_.unpaced) {
     manual = std::make_shared<platform::ManualClock>(platform::RealClock().now(), 0.0);
     platform::Clock::setShared(manual);
   }
   // Headless runs with an end are as fast as drawing; an open-ended one keeps real time.
   const bool finite = options_.script || options_.screenshot;
-  loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.headless || !finite);
+  loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.unpaced && (!options_.headless || !finite));
   life_ = std::make_unique<DesktopLifecycle>(AppDelegate::sharedInstance());
   lifeEvents_ = life_->follow(platform::DesktopInput::shared());
   life_->launch();
+  platform::StartupTrace::mark("application launched");
   platform::ui::Application& ui = platform::ui::Application::shared();
   AchievementsManager::sharedAchievementsManager().setBannerPresenter([&ui](const std::string& text) {
     AchievementsAlertViewController::showAchievementText(
@@ -124,6 +131,7 @@ int Program::run() {
   if (!ui.keyWindow().rootViewController()) {
     TitleScreenStart::install(ui.keyWindow(), AppDelegate::sharedInstance());
     connectMenusToRace();
+    platform::StartupTrace::mark("title screen installed");
   }
   touches_ = platform::DesktopInput::shared().onTouch([&ui](const platform::TouchEvent& touch) { ui.touch(touch); });
   FrameLoop::Phases phases;
@@ -144,6 +152,8 @@ int Program::run() {
   });
 
   int status = 0;
+  const double started = platform::RealClock().monotonic();
+  const std::uint64_t framesBefore = loop_->frameCount();
   if (options_.script) {
     status = runScript();
   } else if (options_.screenshot) {
@@ -156,6 +166,12 @@ int Program::run() {
     }
   } else {
     while (!quit_) frame();
+  }
+  if (options_.unpaced) {
+    const double seconds = platform::RealClock().monotonic() - started;
+    const auto frames = loop_->frameCount() - framesBefore;
+    std::printf("velkor: %llu frames in %.3f s: %.1f frames per second\n", static_cast<unsigned long long>(frames),
+                seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
   }
   std::cout.flush();
   life_->quit();
@@ -233,6 +249,7 @@ bool Program::openRaceScreen() {
 void Program::frame() {
   if (gStop) quit_ = true;
   loop_->frame();
+  if (loop_->frameCount() == 1) platform::StartupTrace::mark("first frame presented");
   if (screenshotAsked_) {
     screenshotAsked_ = false;
     saveScreenshotForPlayer();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "race/BikeHandling.hpp"
+#include "race/PlankShape.hpp"
 #include "race/TrackBuilders.hpp"
 
 namespace velkor {
@@ -20,8 +21,7 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // The push along t: A until the speed along the plank reaches P / A, then power-limited; its sign
 // follows the body's side of the plank.
-void push(BikeBody& body, float tx, float ty, float side, float power, float acceleration, float dt) {
-  const float len = std::sqrt(tx * tx + ty * ty);
+void push(BikeBody& body, float tx, float ty, float len, float side, float power, float acceleration, float dt) {
   const float vt = std::fabs(tx * body.vx + ty * body.vy);
   float k = static_cast<double>(power) > static_cast<double>(acceleration) * vt / len ? acceleration / len
                                                                                         : power / vt;
@@ -35,11 +35,18 @@ void push(BikeBody& body, float tx, float ty, float side, float power, float acc
 bool wheelPlankContact(const Tabua& plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive,
                        const BikeNumbers& bikeNumbers, float groundContact, int* landings) {
   if (farFromPlank(plank, body)) return false;  // as the exact test below would answer
-  const float tx = plank.x2 - plank.x1;
-  const float ty = plank.y2 - plank.y1;
-  const float lenT = std::sqrt(tx * tx + ty * ty);
+  return wheelPlankContact(plank, plankShape(plank), body, dt, drive, brakeOn, reverseDrive, bikeNumbers, groundContact,
+                           landings);
+}
+
+bool wheelPlankContact(const Tabua& plank, const PlankShape& shape, BikeBody& body, float dt, bool drive,
+                       bool brakeOn, bool reverseDrive, const BikeNumbers& bikeNumbers, float groundContact,
+                       int* landings) {
+  const float tx = shape.tx;
+  const float ty = shape.ty;
+  const float lenT = shape.length;
   if (lenT == 0) return false;  // a zero-length plank has no line to push from
-  const Ponto c = projecaoPontoTabua(plank, body.x, body.y);
+  const Ponto c = projectOntoPlank(plank, shape.tx, shape.ty, body.x, body.y, [&] { return Ponto{shape.ux, shape.uy}; });
   const float dx = c.x - body.x;
   const float dy = c.y - body.y;
   const float dist = std::sqrt(dx * dx + dy * dy);
@@ -52,8 +59,8 @@ bool wheelPlankContact(const Tabua& plank, BikeBody& body, float dt, bool drive,
     const float fx = -kContactStiffness * (dist - kWheelRadiusF) * ux + kContactDamping * vd * ux;
     const float fy = -kContactStiffness * (dist - kWheelRadiusF) * uy + kContactDamping * vd * uy;
     if (groundContact < kLandingContact && std::sqrt(fx * fx + fy * fy) > kLandingForce && landings) ++*landings;
-    const float nx = (plank.y1 - plank.y2) / lenT;
-    const float ny = (plank.x2 - plank.x1) / lenT;
+    const float nx = shape.nx;
+    const float ny = shape.ny;
     const float fn = fx * nx + fy * ny;
     const float k = -dt / body.mass;
     body.vx += nx * fn * k;
@@ -64,13 +71,13 @@ bool wheelPlankContact(const Tabua& plank, BikeBody& body, float dt, bool drive,
   const float a = bikeNumbers.acceleration;
   const float brakeForce = bikeNumbers.brake;
   const float side = tx * (body.y - plank.y2) - ty * (body.x - plank.x2);
-  if (drive) push(body, tx, ty, side, p, a, dt);
+  if (drive) push(body, tx, ty, lenT, side, p, a, dt);
   if (brakeOn) {
     const float direction = tx * body.vx + ty * body.vy > 0 ? -1.0f : 1.0f;
     body.vx += tx * (brakeForce / lenT) * dt * direction;
     body.vy += ty * (brakeForce / lenT) * dt * direction;
   }
-  if (reverseDrive) push(body, -tx, -ty, side, p, a, dt);
+  if (reverseDrive) push(body, -tx, -ty, lenT, side, p, a, dt);
 
   const float rx = body.x - c.x;
   const float ry = body.y - c.y;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "race/BikeContacts.hpp"
+#include "race/PlankShape.hpp"
 #include "race/TrackBuilders.hpp"
 
 namespace velkor {
@@ -129,6 +130,12 @@ RaceStep::RaceStep() : contact_(0.1f, 0.1f, 0.5f), fall_(static_cast<float>(kCra
   contact_.setBoxMargin(kContactBox);
 }
 
+RaceStep::~RaceStep() = default;
+RaceStep::RaceStep(const RaceStep&) = default;
+RaceStep::RaceStep(RaceStep&&) noexcept = default;
+RaceStep& RaceStep::operator=(const RaceStep&) = default;
+RaceStep& RaceStep::operator=(RaceStep&&) noexcept = default;
+
 // The planks near the points, or every plank in list order (what the grids must answer the
 // same as) when the grids are switched off.
 std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
@@ -139,18 +146,24 @@ std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex:
   return candidates_;
 }
 
+void RaceStep::buildContact(const RaceWorld& s) {
+  contact_.build(s.tabuas.data(), s.numTabuas);
+  shapes_.resize(static_cast<std::size_t>(std::clamp(s.numTabuas, 0, kMaxPlanks)));
+  for (std::size_t i = 0; i < shapes_.size(); ++i) shapes_[i] = plankShape(s.tabuas[i]);
+}
+
 void RaceStep::checkEveryPlank(const RaceWorld& s) {
-  if (!contact_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
+  if (!contact_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) buildContact(s);
   if (!fall_.isCurrentExactly(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
 void RaceStep::checkPlanks(const RaceWorld& s) {
-  if (!contact_.isCurrent(s.tabuas.data(), s.numTabuas)) contact_.build(s.tabuas.data(), s.numTabuas);
-  if (!fall_.isCurrent(s.tabuas.data(), s.numTabuas)) fall_.build(s.tabuas.data(), s.numTabuas);
+  // The two grids are only ever built together, from the same planks: one answers for both.
+  if (!contact_.isCurrent(s.tabuas.data(), s.numTabuas)) rebuildGrids(s);
 }
 
 void RaceStep::rebuildGrids(const RaceWorld& s) {
-  contact_.build(s.tabuas.data(), s.numTabuas);
+  buildContact(s);
   fall_.build(s.tabuas.data(), s.numTabuas);
 }
 
@@ -210,18 +223,20 @@ void RaceStep::collide(RaceWorld& s, const BikeHandlingValues& m, float dt, bool
   for (const std::int32_t i : planks) {
     const auto k = static_cast<std::size_t>(i);
     const Tabua& t = s.tabuas[k];
-    if (near(rear, k) &&
-        wheelPlankContact(t, rear, dt, throttle, braking && !reversed, braking && reversed, bikeNumbers, contact,
-                          landings)) {
+    const PlankShape& shape = shapes_[k];
+    if (near(rear, k) && wheelPlankContact(t, shape, rear, dt, throttle, braking && !reversed, braking && reversed,
+                                           bikeNumbers, contact, landings)) {
       *rearOnGround = true;
     }
     const bool rearFree = !*rearOnGround;
     if (near(front, k) &&
-        wheelPlankContact(t, front, dt, throttle && allWheelDrive && rearFree, braking && !reversed,
+        wheelPlankContact(t, shape, front, dt, throttle && allWheelDrive && rearFree, braking && !reversed,
                           braking && reversed && allWheelDrive && rearFree, bikeNumbers, contact, landings)) {
       *frontOnGround = true;
     }
-    if (helmet && near(chassi, k)) wheelPlankContact(t, chassi, dt, false, true, false, bikeNumbers, contact, landings);
+    if (helmet && near(chassi, k)) {
+      wheelPlankContact(t, shape, chassi, dt, false, true, false, bikeNumbers, contact, landings);
+    }
   }
 }
 

@@ -41,9 +41,17 @@ struct CameraDevice {
   bool fourInchDisplay = false;
 };
 
+struct PlankShape;
+
 class RaceStep {
  public:
   RaceStep();
+  // Out of line: the per-plank values the step keeps are its own business.
+  ~RaceStep();
+  RaceStep(const RaceStep&);
+  RaceStep(RaceStep&&) noexcept;
+  RaceStep& operator=(const RaceStep&);
+  RaceStep& operator=(RaceStep&&) noexcept;
 
   /// The frame up to and including the finish test, at wall time `now`.
   RaceEvents advance(RaceWorld& w, const RaceInput& input, const BikeHandlingValues& bike, double now);
@@ -75,8 +83,10 @@ class RaceStep {
   std::span<const std::int32_t> list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
                                      const float* ys, int n, std::int32_t numTabuas);
   void testCrash(RaceWorld& w, const BikeHandlingValues& bike, double now, RaceEvents& events);
+  void buildContact(const RaceWorld& w);
 
   PlankIndex contact_;
+  std::vector<PlankShape> shapes_;  // of the planks contact_ was built from
   PlankIndex fall_;
   std::vector<std::int32_t> candidates_;
   PlankIndex::Query contactQuery_, fallQuery_;

@@ -56,21 +56,29 @@ inline bool isCross(float x1, float y1, float x2, float y2, float x3, float y3, 
   return !(c3 * c4 > 0) & (e1 * e2 <= 0);
 }
 
+/// The point of the plank closest to (px, py), given the plank's direction (dx, dy) = end - start
+/// and a function answering the unit direction, asked only when the point falls inside the plank.
+template <typename UnitDirection>
+inline Ponto projectOntoPlank(const Tabua& plank, float dx, float dy, float px, float py, UnitDirection unit) {
+  const float a = (px - plank.x2) * dx + (py - plank.y2) * dy;
+  const float b = (px - plank.x1) * dx + (py - plank.y1) * dy;
+  if (a * b < 0) {
+    const Ponto u = unit();
+    const float proj = (px - plank.x1) * u.x + (py - plank.y1) * u.y;
+    return {plank.x1 + u.x * proj, plank.y1 + u.y * proj};
+  }
+  if (a > 0) return {plank.x2, plank.y2};
+  return {plank.x1, plank.y1};
+}
+
 /// The point of the plank closest to (px, py). Inline: every contact and crash test asks it.
 inline Ponto projecaoPontoTabua(const Tabua& plank, float px, float py) {
   const float dx = plank.x2 - plank.x1;
   const float dy = plank.y2 - plank.y1;
-  const float a = (px - plank.x2) * dx + (py - plank.y2) * dy;
-  const float b = (px - plank.x1) * dx + (py - plank.y1) * dy;
-  if (a * b < 0) {
+  return projectOntoPlank(plank, dx, dy, px, py, [dx, dy] {
     const float len = std::sqrt(dx * dx + dy * dy);
-    const float ux = dx / len;
-    const float uy = dy / len;
-    const float proj = (px - plank.x1) * ux + (py - plank.y1) * uy;
-    return {plank.x1 + ux * proj, plank.y1 + uy * proj};
-  }
-  if (a > 0) return {plank.x2, plank.y2};
-  return {plank.x1, plank.y1};
+    return Ponto{dx / len, dy / len};
+  });
 }
 
 }  // namespace velkor

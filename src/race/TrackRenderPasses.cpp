@@ -1,8 +1,12 @@
 #include "race/TrackRenderPasses.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
+#include <vector>
 
+#include "race/PlankIndex.hpp"
 #include "race/TrackBuilders.hpp"
 
 namespace velkor {
@@ -72,35 +76,91 @@ bool crossingPoint(float x1, float y1, float x2, float y2, float x3, float y3, f
   return std::isfinite(*cx) && std::isfinite(*cy);
 }
 
-// Keeps the bands of a tight loop or S-bend from poking through the track on the other side.
-void fixCrossings(Tabua* run, std::int32_t i) {
+// Keeps p's band from poking through plank q on the other side of a tight loop or S-bend; true
+// when a corner moved.
+bool fixCrossing(Tabua& p, const Tabua& q) {
+  // The crossing tests come first: they are cheap and rarely true, and the neighbourhood test
+  // that gates them has no side effects.
+  const bool crossesStart =
+      isCross(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2);
+  const bool crossesEnd = isCross(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2);
+  if (!crossesStart && !crossesEnd) return false;
+  if (!(distance(p.bandaFim2X, p.bandaFim2Y, q.bandaInicio2X, q.bandaInicio2Y) > kNeighbourhood &&
+        distance(p.bandaInicio2X, p.bandaInicio2Y, q.bandaFim2X, q.bandaFim2Y) > kNeighbourhood)) {
+    return false;
+  }
+  float cx;
+  float cy;
+  bool moved = false;
+  if (crossesStart &&
+      crossingPoint(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2, &cx,
+                    &cy)) {
+    p.bandaInicio2X = cx;
+    p.bandaInicio2Y = cy;
+    moved = true;
+  }
+  if (crossesEnd &&
+      crossingPoint(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2, &cx, &cy)) {
+    p.bandaFim2X = cx;
+    p.bandaFim2Y = cy;
+    moved = true;
+  }
+  return moved;
+}
+
+// Earlier planks are tested in list order, and a fix moves p's corners for the tests after it.
+void fixCrossings(Tabua* run, std::int32_t from, std::int32_t i) {
+  for (std::int32_t j = from; j < i; ++j) fixCrossing(run[i], run[j]);
+}
+
+// The planks a band can cross, found through a grid instead of testing every earlier plank. A band
+// edge is at most kLongestEdge long (a mitred corner is cut back to 1.0, the lip adds under 0.2),
+// and a plank whose box is further than kReach from both ends of every edge is never tested: edges
+// and planks that far apart cannot cross, and float rounding can only make them seem to where the
+// two lie on nearly one line, which the level tables never draw.
+constexpr float kLongestEdge = 1.25f;
+constexpr float kReach = kLongestEdge + 0.25f;
+// Shorter runs are cheaper to test plank by plank than to index.
+constexpr std::int32_t kIndexedRun = 48;
+
+bool edgesWithinReach(const Tabua& p) {
+  const float* corners = &p.bandaInicio1X;
+  for (int k = 0; k < 8; ++k) {
+    if (!std::isfinite(corners[k])) return false;
+  }
+  auto length = [](double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); };
+  return length(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y) <= kLongestEdge &&
+         length(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y) <= kLongestEdge;
+}
+
+void fixCrossingsIndexed(Tabua* run, std::int32_t i, const PlankIndex& index, std::vector<std::int32_t>& buffer) {
   Tabua& p = run[i];
-  for (std::int32_t j = 0; j < i; ++j) {
-    const Tabua& q = run[j];
-    // The crossing tests come first: they are cheap and rarely true, and the neighbourhood test
-    // that gates them has no side effects.
-    const bool crossesStart =
-        isCross(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2);
-    const bool crossesEnd = isCross(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2);
-    if (!crossesStart && !crossesEnd) continue;
-    if (!(distance(p.bandaFim2X, p.bandaFim2Y, q.bandaInicio2X, q.bandaInicio2Y) > kNeighbourhood &&
-          distance(p.bandaInicio2X, p.bandaInicio2Y, q.bandaFim2X, q.bandaFim2Y) > kNeighbourhood)) {
-      continue;
+  std::int32_t from = 0;
+  while (from < i) {
+    if (!edgesWithinReach(p)) {
+      fixCrossings(run, from, i);
+      return;
     }
-    float cx;
-    float cy;
-    if (crossesStart &&
-        crossingPoint(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2,
-                      &cx, &cy)) {
-      p.bandaInicio2X = cx;
-      p.bandaInicio2Y = cy;
-    }
-    if (crossesEnd &&
-        crossingPoint(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2, &cx, &cy)) {
-      p.bandaFim2X = cx;
-      p.bandaFim2Y = cy;
+    const float xs[4] = {p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X};
+    const float ys[4] = {p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y};
+    const std::span<const std::int32_t> near = index.near(xs, ys, 4, buffer);
+    const auto* j = std::lower_bound(near.data(), near.data() + near.size(), from);
+    const auto* end = near.data() + near.size();
+    // A moved corner asks the grid again for the planks after the one that moved it.
+    for (from = i; j != end && *j < i; ++j) {
+      if (fixCrossing(p, run[*j])) {
+        from = *j + 1;
+        break;
+      }
     }
   }
+}
+
+bool allFinite(const Tabua* run, std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (!std::isfinite(run[i].x1 + run[i].y1 + run[i].x2 + run[i].y2)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -125,7 +185,12 @@ void renderTabuas(std::int32_t count, Tabua* planks) {
   }
 }
 
-void renderTabuasConexas(std::int32_t n, Tabua* run) {
+void renderTabuasConexas(std::int32_t n, Tabua* run, CrossingSearch search) {
+  // The grid leaves out planks that are not finite, which the plain test would still see.
+  const bool indexed = search == CrossingSearch::Grid && n >= kIndexedRun && allFinite(run, n);
+  thread_local PlankIndex index(kReach, kReach, 1.0f);
+  thread_local std::vector<std::int32_t> buffer;
+  if (indexed) index.build(run, n);
   Vec previousEnd;
   for (std::int32_t i = 0; i < n; ++i) {
     Tabua& p = run[i];
@@ -150,7 +215,11 @@ void renderTabuasConexas(std::int32_t n, Tabua* run) {
     p.bandaFim1Y = p.y2 + lb.y;
     p.bandaFim2X = p.x2 + 2 * lb.x + b.x;
     p.bandaFim2Y = p.y2 + 2 * lb.y + b.y;
-    fixCrossings(run, i);
+    if (indexed) {
+      fixCrossingsIndexed(run, i, index, buffer);
+    } else {
+      fixCrossings(run, 0, i);
+    }
     p.indiceRun = i;
     previousEnd = b;
   }

@@ -12,8 +12,12 @@ namespace velkor {
 /// Splits the list into connected runs and builds the band corners of each run.
 void renderTabuas(std::int32_t count, Tabua* planks);
 
+/// How the crossing fix of a run finds the earlier planks a band may cross: through a grid over the
+/// run, or by testing every one (what the grid must answer the same as).
+enum class CrossingSearch { Grid, EveryPlank };
+
 /// Band corners and run indices of one connected run of n planks.
-void renderTabuasConexas(std::int32_t n, Tabua* run);
+void renderTabuasConexas(std::int32_t n, Tabua* run, CrossingSearch search = CrossingSearch::Grid);
 
 /// The solid ground under every rightward ground plank: down to the highest leftward plank below
 /// it, or to y = -40.

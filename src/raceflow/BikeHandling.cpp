@@ -13,13 +13,16 @@ using Numeros = BikeNumbers;
 
 constexpr Numeros kBasica{44, 16, 12, -4};
 
-const BikeInfo* bikeInfo() { return raceState().playerBikeInfo.get(); }
-const ShopViewController& loja() { return raceHost().shop(); }
+// The bike of the current race, looked up once for all the values a frame asks: its `BikeInfo`,
+// or else the shop whose in-use flags choose the classic bike.
+struct CurrentBike {
+  const BikeInfo* info = raceState().playerBikeInfo.get();
+  const ShopViewController* shop = info ? nullptr : &raceHost().shop();
+};
 
 // The first in-use flag in table order decides; kids mode changes gravity only and is asked
 // after the ultra bike.
-Numeros numerosClassicos() {
-  const ShopViewController& s = loja();
+Numeros numerosClassicos(const ShopViewController& s) {
   if (s.useSuperNivlo()) return {132, 32, 24, -6};
   if (s.useUltraBike()) return {154, 40, 24, -6};
   if (s.useKidsMode()) return {kBasica.power, kBasica.acceleration, kBasica.brake, -3};
@@ -31,73 +34,64 @@ Numeros numerosClassicos() {
   return kBasica;
 }
 
-}  // namespace
-
-BikeNumbers numerosDaMoto() {
-  if (const BikeInfo* b = bikeInfo()) {
+BikeNumbers numbersOf(const CurrentBike& bike) {
+  if (const BikeInfo* b = bike.info) {
     return {static_cast<float>(bikeInfo_power(b)), static_cast<float>(bikeInfo_acceleration(b)),
             static_cast<float>(bikeInfo_brake(b)), static_cast<float>(bikeInfo_gravity(b))};
   }
-  return numerosClassicos();
+  return numerosClassicos(*bike.shop);
 }
 
-float power() {
-  if (const BikeInfo* b = bikeInfo()) return static_cast<float>(bikeInfo_power(b));
-  return numerosClassicos().power;
-}
-
-float acceleration() {
-  if (const BikeInfo* b = bikeInfo()) return static_cast<float>(bikeInfo_acceleration(b));
-  return numerosClassicos().acceleration;
-}
-
-float brake() {
-  if (const BikeInfo* b = bikeInfo()) return static_cast<float>(bikeInfo_brake(b));
-  return numerosClassicos().brake;
-}
-
-float gravity() {
-  if (const BikeInfo* b = bikeInfo()) return static_cast<float>(bikeInfo_gravity(b));
-  return numerosClassicos().gravity;
-}
-
-float sensibilidadeInclinacao() {
-  if (const BikeInfo* b = bikeInfo()) return bikeInfo_sensibility(b);
-  const ShopViewController& s = loja();
+float sensitivityOf(const CurrentBike& bike) {
+  if (const BikeInfo* b = bike.info) return bikeInfo_sensibility(b);
+  const ShopViewController& s = *bike.shop;
   if (s.useAcrobaticBike() || s.use4thJulyBike()) return 1.5f;
   if (s.useUltraBike()) return 2.0f;
   return 1.0f;
 }
 
-bool hasUnbreakableHelmet() {
-  if (const BikeInfo* b = bikeInfo()) return bikeInfo_isUnbreakable(b);
-  const ShopViewController& s = loja();
+bool unbreakableHelmetOf(const CurrentBike& bike) {
+  if (const BikeInfo* b = bike.info) return bikeInfo_isUnbreakable(b);
+  const ShopViewController& s = *bike.shop;
   return s.useKidsMode() || s.useSuperNivlo() || s.useZombieBike();
 }
 
-bool isHogStyleBike() {
-  if (const BikeInfo* b = bikeInfo()) return bikeInfo_isHog(b);
-  const ShopViewController& s = loja();
+bool hogStyleOf(const CurrentBike& bike) {
+  if (const BikeInfo* b = bike.info) return bikeInfo_isHog(b);
+  const ShopViewController& s = *bike.shop;
   return s.useBeatBike() || s.useUltraBike() || s.useConstructorBike();
 }
 
-bool doesNotExplode() {
-  if (const BikeInfo* b = bikeInfo()) return bikeInfo_isGhost(b) || bikeInfo_isUnbreakable(b);
-  const ShopViewController& s = loja();
+bool explodesNotOf(const CurrentBike& bike) {
+  if (const BikeInfo* b = bike.info) return bikeInfo_isGhost(b) || bikeInfo_isUnbreakable(b);
+  const ShopViewController& s = *bike.shop;
   return s.useKidsMode() || s.useSuperNivlo() || s.useZombieBike() || s.useMagicNivlo() || s.useUltraBike();
 }
 
-bool isReverseBike() {
-  if (const BikeInfo* b = bikeInfo()) return bikeInfo_isReverse(b);
-  return loja().useXmasBike();
+bool reverseOf(const CurrentBike& bike) {
+  if (const BikeInfo* b = bike.info) return bikeInfo_isReverse(b);
+  return bike.shop->useXmasBike();
 }
 
-bool isAllWheelBike() { return bikeInfo_isAllWheel(bikeInfo()); }
+}  // namespace
+
+BikeNumbers numerosDaMoto() { return numbersOf(CurrentBike()); }
+float power() { return numerosDaMoto().power; }
+float acceleration() { return numerosDaMoto().acceleration; }
+float brake() { return numerosDaMoto().brake; }
+float gravity() { return numerosDaMoto().gravity; }
+float sensibilidadeInclinacao() { return sensitivityOf(CurrentBike()); }
+bool hasUnbreakableHelmet() { return unbreakableHelmetOf(CurrentBike()); }
+bool isHogStyleBike() { return hogStyleOf(CurrentBike()); }
+bool doesNotExplode() { return explodesNotOf(CurrentBike()); }
+bool isReverseBike() { return reverseOf(CurrentBike()); }
+bool isAllWheelBike() { return bikeInfo_isAllWheel(CurrentBike().info); }
 
 BikeHandlingValues handlingOfCurrentBike() {
-  return {numerosDaMoto(),  sensibilidadeInclinacao(), isReverseBike(),
-          isAllWheelBike(), hasUnbreakableHelmet(),    doesNotExplode(),
-          bikeGeometry(isHogStyleBike())};
+  const CurrentBike bike;
+  return {numbersOf(bike),           sensitivityOf(bike),       reverseOf(bike),
+          bikeInfo_isAllWheel(bike.info), unbreakableHelmetOf(bike), explodesNotOf(bike),
+          bikeGeometry(hogStyleOf(bike))};
 }
 
 }  // namespace velkor

@@ -8,6 +8,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/Operation.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/foundation/StartupTrace.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
@@ -38,7 +39,8 @@ AppDelegate::Context gameContext() {
       .accelerometer = nullptr,
       .vendorIdentifier = {},
       .fallbackIdentifier = {},
-      .trace = {},
+      .trace = platform::StartupTrace::enabled() ? [](std::string_view step) { platform::StartupTrace::mark(step); }
+                                                 : std::function<void(std::string_view)>(),
   };
 }
 

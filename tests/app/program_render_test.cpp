@@ -186,6 +186,25 @@ TEST(Program, TimesBeyondADayAndUnreadableScriptsAreRefused) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
+// Unpaced frames each move game time by one refresh, so half a second of script is 30 frames
+// however fast they are drawn; the start-up trace names the steps up to the first picture.
+TEST(Program, UnpacedWindowCountsItsFramesAndTracesItsStart) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  test::TempDir dir;
+  const auto script = dir / "race.script";
+  { std::ofstream(script) << "key space\nkeydown up\nwait 0.5\n"; }
+  const Outcome outcome = velkor("--unpaced --race 1 1 --script '" + script.string() + "' --data-dir '" +
+                                     (dir / "home").string() + "'",
+                                 "env -u WAYLAND_DISPLAY VELKOR_STARTUP_TRACE=1 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
+                                 "xvfb-run -a -s '-screen 0 1280x720x24'");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_NE(outcome.output.find("velkor: 32 frames in "), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find(" frames per second"), std::string::npos) << outcome.output;
+  for (const char* step : {"window open", "application launched", "first frame presented"}) {
+    EXPECT_NE(outcome.output.find(step), std::string::npos) << step << "\n" << outcome.output;
+  }
+}
+
 TEST(Program, BadCommandLineIsAUsageError) {
   const Outcome outcome = velkor("--headless --fly");
   EXPECT_EQ(outcome.status, 2);

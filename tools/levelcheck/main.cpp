@@ -214,7 +214,7 @@ int pack(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  setenv("VELKOR_AUDIO", "none", 0);
   try {
     if (argc < 2) throw UsageError("usage: levelcheck search|replay|throttle|info|pack LEVEL [options]");
     const std::string command = argv[1];

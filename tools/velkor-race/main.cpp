@@ -174,7 +174,7 @@ int runCommand(const Options& o) {
 
 int main(int argc, char** argv) {
   // The runner is headless: no sound device unless the caller asks for one.
-  setenv("ALSOFT_DRIVERS", "null", 0);
+  setenv("VELKOR_AUDIO", "none", 0);
   // Races run over the application's collaborators; the options may change the drawing's.
   ScopedAppRaceSession sessao(AppDelegate::sharedInstance());
   try {

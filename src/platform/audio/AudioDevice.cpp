@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #define AL_ALEXT_PROTOTYPES
@@ -55,6 +56,10 @@ AudioDevice::~AudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
+  // Even a null output mixes on a thread of its own: a program that plays nothing opens nothing.
+  if (const char* wanted = std::getenv("VELKOR_AUDIO"); wanted != nullptr && std::strcmp(wanted, "none") == 0) {
+    return nullptr;
+  }
   quietenBackEnds();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return noDevice();

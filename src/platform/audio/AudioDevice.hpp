@@ -22,9 +22,10 @@ class AudioDevice {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  /// The system's default output, or nullptr when there is none (no sound card, no server):
-  /// callers then run silently. The back ends' own errors are kept quiet; that sound is off is
-  /// said once, in one line on stderr.
+  /// The system's default output, or nullptr when there is none (no sound card, no server) or
+  /// the environment asks for none (VELKOR_AUDIO=none, as the headless tools set it): callers then
+  /// run silently. The back ends' own errors are kept quiet; that sound is off is said once, in one
+  /// line on stderr, unless none was asked for.
   static std::unique_ptr<AudioDevice> openDefault();
   /// A device that plays nothing and mixes only when `render` asks, at `sampleRate` Hz stereo.
   static std::unique_ptr<AudioDevice> openLoopback(int sampleRate = 44100);

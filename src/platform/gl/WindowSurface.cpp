@@ -83,6 +83,12 @@ void WindowSurface::makeCurrent() {
   deleteRetired();
 }
 
+void WindowSurface::setVSync(bool on) {
+  makeCurrent();
+  const bool applied = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+  vsync_ = on && applied;
+}
+
 void WindowSurface::present() {
   makeCurrent();
   SDL_GL_SwapWindow(window_);

@@ -29,6 +29,8 @@ class WindowSurface final : public GLSurface {
   SDL_Window* window() const { return window_; }
   /// Whether swaps wait for the display's refresh (else the frame loop paces itself).
   bool hasVSync() const { return vsync_; }
+  /// Lets swaps return at once (false), for frames drawn as fast as they can be; true waits again.
+  void setVSync(bool on);
 
  private:
   SDL_Window* window_ = nullptr;
