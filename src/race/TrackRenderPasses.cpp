@@ -128,10 +128,29 @@ bool edgesWithinReach(const Tabua& p) {
   for (int k = 0; k < 8; ++k) {
     if (!std::isfinite(corners[k])) return false;
   }
-  auto length = [](double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); };
-  return length(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y) <= kLongestEdge &&
-         length(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y) <= kLongestEdge;
+  auto squared = [](double ax, double ay, double bx, double by) { return (bx - ax) * (bx - ax) + (by - ay) * (by - ay); };
+  constexpr double kMost = static_cast<double>(kLongestEdge) * kLongestEdge;
+  return squared(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y) <= kMost &&
+         squared(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y) <= kMost;
 }
+
+// The box around both band edges widened by what the grid's reach leaves beyond an edge: a plank
+// whose box misses it is as far from the edges as the grid's own cut-off, only found without the
+// cells' coarseness.
+struct EdgeBox {
+  float x0, x1, y0, y1;
+  explicit EdgeBox(const Tabua& p) {
+    constexpr float kMargin = kReach - kLongestEdge;
+    x0 = std::min({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) - kMargin;
+    x1 = std::max({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) + kMargin;
+    y0 = std::min({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) - kMargin;
+    y1 = std::max({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) + kMargin;
+  }
+  bool misses(const Tabua& q) const {
+    return std::max(q.x1, q.x2) < x0 || std::min(q.x1, q.x2) > x1 || std::max(q.y1, q.y2) < y0 ||
+           std::min(q.y1, q.y2) > y1;
+  }
+};
 
 void fixCrossingsIndexed(Tabua* run, std::int32_t i, const PlankIndex& index, std::vector<std::int32_t>& buffer) {
   Tabua& p = run[i];
@@ -144,10 +163,12 @@ void fixCrossingsIndexed(Tabua* run, std::int32_t i, const PlankIndex& index, st
     const float xs[4] = {p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X};
     const float ys[4] = {p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y};
     const std::span<const std::int32_t> near = index.near(xs, ys, 4, buffer);
+    const EdgeBox box(p);
     const auto* j = std::lower_bound(near.data(), near.data() + near.size(), from);
     const auto* end = near.data() + near.size();
     // A moved corner asks the grid again for the planks after the one that moved it.
     for (from = i; j != end && *j < i; ++j) {
+      if (box.misses(run[*j])) continue;
       if (fixCrossing(p, run[*j])) {
         from = *j + 1;
         break;

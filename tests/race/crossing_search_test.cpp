@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,29 @@ TEST(CrossingSearchTest, GridGivesTheSameBandsWhereBandsCross) {
   }
   spiral.resize(static_cast<std::size_t>(count));
   expectSameBands(piecesOf(spiral.data(), count), "spiral");
+}
+
+// Random runs that fold back on themselves with sharp joints, whose mitred corners reach up to a
+// unit from the line: where a too-short reach would miss a crossing in the middle of a long edge.
+TEST(CrossingSearchTest, GridGivesTheSameBandsOnFoldedRandomRuns) {
+  std::mt19937 random(1234);
+  std::uniform_real_distribution<float> turn(-2.9f, 2.9f);
+  std::uniform_real_distribution<float> length(0.05f, 0.6f);
+  int shortened = 0;
+  for (int run = 0; run < 150; ++run) {
+    std::vector<Ponto> points{{0, 0}};
+    float angle = 0;
+    for (int k = 0; k < 90; ++k) {
+      angle += turn(random);
+      const float l = length(random);
+      points.push_back({l * std::cos(angle), l * std::sin(angle)});
+    }
+    std::vector<Tabua> planks(points.size() - 1);
+    fazTabuas(static_cast<int>(planks.size()), planks.data(), points.data(), static_cast<int>(planks.size()));
+    planks[static_cast<std::size_t>(run) % planks.size()].mode = 1;  // some bands thinner
+    shortened += expectSameBands(planks, "random run " + std::to_string(run));
+  }
+  EXPECT_GT(shortened, 100);
 }
 
 }  // namespace
