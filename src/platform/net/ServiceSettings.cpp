@@ -28,6 +28,7 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"link_shortener_host", "", false, true, "link shortener of new-game links"},
     {"cloud_table_host", "", false, true, "cloud table endpoint"},
     {"queue_host", "", false, true, "queue service endpoint"},
+    {"ntp_servers", "", false, false, "network-time servers, `host[:port]` separated by commas, asked in order"},
     {"holiday_date_key", "5a17c3e94b08", true, false, "6-byte key (12 hex digits) of the enciphered dates"},
     {"admob_id", "", false, false, "banner ad-unit id"},
     {"crash_reporter_key", "", true, false, "crash reporter API key"},

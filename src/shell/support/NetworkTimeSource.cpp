@@ -1,22 +1,20 @@
 #include "shell/support/NetworkTimeSource.hpp"
 
-#include <cstdlib>
 #include <sstream>
+
+#include "platform/net/ServiceSettings.hpp"
 
 namespace velkor {
 
 std::vector<platform::SntpServer> SntpPoolTimeSource::configuredServers() {
+  return configuredServers(platform::ServiceSettings::shared());
+}
+
+std::vector<platform::SntpServer> SntpPoolTimeSource::configuredServers(const platform::ServiceSettings& settings) {
   std::vector<platform::SntpServer> servers;
-  if (const char* list = std::getenv("VELKOR_NTP_SERVERS"); list && *list) {
-    std::stringstream in(list);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-      if (!item.empty()) servers.push_back(platform::SntpServer::parse(item));
-    }
-    if (!servers.empty()) return servers;
-  }
-  for (const char* host : {"0.pool.ntp.org", "1.pool.ntp.org", "2.pool.ntp.org", "3.pool.ntp.org"}) {
-    servers.push_back({host, 123});
+  std::stringstream in(settings.value("ntp_servers"));
+  for (std::string item; std::getline(in, item, ',');) {
+    if (!item.empty()) servers.push_back(platform::SntpServer::parse(item));
   }
   return servers;
 }

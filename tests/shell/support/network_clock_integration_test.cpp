@@ -1,7 +1,11 @@
 // The network clock measured against a real time server on loopback.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "platform/net/ServiceSettings.hpp"
 #include "shell/support/NetworkClock.hpp"
+#include "shell/support/NetworkTimeSource.hpp"
 #include "support/LocalServer.hpp"
 
 namespace velkor {
@@ -49,15 +53,15 @@ TEST(NetworkClockAgainstTimeServer, CorrectsADeviceClockThatIsOffByAlmostTwoSeco
   EXPECT_EQ(clock.clockOffsetInMs(), 0);
 }
 
-TEST(NetworkClockSettings, PoolServersByDefaultAndTheEnvironmentOverrides) {
-  unsetenv("VELKOR_NTP_SERVERS");
-  const auto pool = SntpPoolTimeSource::configuredServers();
-  ASSERT_EQ(pool.size(), 4u);
-  EXPECT_EQ(pool[0].host, "0.pool.ntp.org");
-  EXPECT_EQ(pool[3].host, "3.pool.ntp.org");
-  setenv("VELKOR_NTP_SERVERS", "127.0.0.1:1123,localhost", 1);
-  const auto local = SntpPoolTimeSource::configuredServers();
-  unsetenv("VELKOR_NTP_SERVERS");
+TEST(NetworkClockSettings, NoServersByDefaultAndTheSettingNamesThem) {
+  const platform::ServiceSettings defaults;
+  EXPECT_TRUE(SntpPoolTimeSource::configuredServers(defaults).empty());
+
+  const auto local = SntpPoolTimeSource::configuredServers(platform::ServiceSettings::load(
+      "/nonexistent/services.conf",
+      [](const char* name) -> const char* {
+        return std::string_view(name) == "VELKOR_NTP_SERVERS" ? "127.0.0.1:1123,localhost" : nullptr;
+      }));
   ASSERT_EQ(local.size(), 2u);
   EXPECT_EQ(local[0].port, 1123);
   EXPECT_EQ(local[1].host, "localhost");
