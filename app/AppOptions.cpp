@@ -7,7 +7,7 @@ namespace velkor {
 
 const char* AppOptions::usage() {
   return "usage: velkor [--headless] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
-         "              [--data-dir DIR] [--race WORLD LEVEL] [--version] [--help]\n";
+         "              [--data-dir DIR] [--race WORLD LEVEL] [--print-notifications] [--version] [--help]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -26,6 +26,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       options.version = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--print-notifications") {
+      options.printNotifications = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--screenshot") {
