@@ -63,6 +63,8 @@ void AppDelegate::unwireOffers() {
                                                              &EasterBikeAvailabilityManager::getInstance()}) {
     window->setBoughtBike({});
   }
+  // The campaigns read this application's clock: they go with it (silently, as a new delivery).
+  FRPromoManager::getInstance().setValues(platform::PlistValue(), FRPromoManager::kRemoteKey);
   FRPromoManager::getInstance().setCollaborators({});
 }
 
@@ -78,7 +80,8 @@ OfferBikeManager& AppDelegate::offerBikeManager() {
               BikeCatalogue::bikeTypeBasedOnId(std::string(BikeCatalogue::editionPrefix(paid)) + suffix, paid);
           return type != BikeCatalogue::kNoBikeType && shop->isOwned(type);
         },
-        OfferBikeManager::SettingsSource([settings] { return settings->offerBikeSettings(); }));
+        OfferBikeManager::Settings{});
+    offerBikes_->setSettingsSource([settings] { return settings->offerBikeSettings(); });
     OfferBikeManager::setInstance(offerBikes_.get());
   }
   return *offerBikes_;

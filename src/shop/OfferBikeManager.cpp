@@ -24,12 +24,11 @@ void add(platform::PlistValue::Dictionary& counters, const std::string& key, std
 
 }  // namespace
 
-OfferBikeManager::OfferBikeManager(platform::UserDefaults& defaults, bool paidEdition, Owns owns,
-                                   SettingsSource settings)
+OfferBikeManager::OfferBikeManager(platform::UserDefaults& defaults, bool paidEdition, Owns owns, Settings settings)
     : defaults_(defaults),
       paidEdition_(paidEdition),
       owns_(std::move(owns)),
-      settings_(std::move(settings)),
+      settings_([settings] { return settings; }),
       totalFailed_(defaults.dictionary(kTotalKey)),
       consecutiveFailed_(defaults.dictionary(kConsecutiveKey)),
       finished_(defaults.dictionary(kFinishedKey)) {}

@@ -28,9 +28,9 @@ class OfferBikeManager {
   /// The thresholds, read at every question so a download of the remote settings takes effect.
   using SettingsSource = std::function<Settings()>;
 
-  OfferBikeManager(platform::UserDefaults& defaults, bool paidEdition, Owns owns, Settings settings)
-      : OfferBikeManager(defaults, paidEdition, std::move(owns), SettingsSource([settings] { return settings; })) {}
-  OfferBikeManager(platform::UserDefaults& defaults, bool paidEdition, Owns owns, SettingsSource settings);
+  OfferBikeManager(platform::UserDefaults& defaults, bool paidEdition, Owns owns, Settings settings);
+  /// Reads the thresholds from `source` from now on (the remote settings in the application).
+  void setSettingsSource(SettingsSource source) { settings_ = std::move(source); }
   /// The application's manager, once the application has made it; before that (and in a program
   /// without the application) a free-edition manager over the standard defaults.
   static OfferBikeManager& getInstance();

@@ -12,12 +12,15 @@
 #include "shell/WorldViewController.hpp"
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardStorage.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "shop/FRPromoSpecialOfferStampViewController.hpp"
 #include "shell/support/NetworkClock.hpp"
 #include "shell/support/OrbSecureUDID.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "support/TempDir.hpp"
 
 using namespace velkor;
+using platform::PlistValue;
 
 namespace {
 
@@ -336,4 +339,34 @@ TEST(TitleScreen, MultiplayerStartsOnlyOnResultZeroAndAnOldApplicationGetsTheUpd
   alert = frontAlert(*title);
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->title(), "Update required") << "tournaments needing a newer application";
+}
+
+TEST(TitleScreen, SpecialOfferStampWhileACampaignRunsAndGoneWhenItEnds) {
+  test::MenusTest ui;
+  auto device = std::make_shared<platform::ManualClock>(*FRPromoManager::dateFromString("2026/03/10 10:00:00"));
+  NetworkClock clock(device, nullptr);
+  FRPromoManager& promos = FRPromoManager::getInstance();
+  promos.setCollaborators({{&clock, {}}, false, nullptr});
+  PlistValue::Dictionary campaign;
+  campaign["initialDate"] = PlistValue("2026/03/10 09:00:00");
+  campaign["finalDate"] = PlistValue("2026/03/10 11:00:00");
+  campaign["productIdSuffix"] = PlistValue("superBike");
+  campaign["stampText"] = PlistValue("50%");
+  campaign["exactDiscount"] = PlistValue(0.5);
+
+  auto title = std::make_shared<MainMenuViewController>();
+  title->setServices(&ui.services);
+  ui.window->setRootViewController(title);
+  ui.settle(0.2);
+  EXPECT_EQ(title->offerBikeStampController(), nullptr) << "no campaign";
+
+  promos.setValues(PlistValue(campaign), FRPromoManager::kRemoteKey);  // the available notification adds it
+  ASSERT_NE(title->offerBikeStampController(), nullptr);
+  EXPECT_EQ(title->offerBikeStampController()->view()->superview(), &title->view());
+  EXPECT_EQ(title->offerBikeStampController()->lblTimeLeft->text(), "01:00:00s");
+
+  device->setNow(*FRPromoManager::dateFromString("2026/03/10 11:00:00"));
+  promos.checkIfHasExpiredCampaign();  // the expired notification takes it away
+  EXPECT_EQ(title->offerBikeStampController(), nullptr);
+  promos.setCollaborators({});
 }
