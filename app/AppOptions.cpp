@@ -8,7 +8,7 @@ namespace velkor {
 
 const char* AppOptions::usage() {
   return "usage: velkor [--headless] [--unpaced] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
-         "              [--data-dir DIR] [--race WORLD LEVEL] [--version] [--help]\n";
+         "              [--data-dir DIR] [--race WORLD LEVEL] [--print-notifications] [--version] [--help]\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -27,6 +27,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       options.version = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--print-notifications") {
+      options.printNotifications = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--unpaced") {

@@ -25,6 +25,8 @@ struct AppOptions {
     int level = 0;
   };
   std::optional<Race> race;
+  /// Print the scheduled local notifications of the data folder and exit.
+  bool printNotifications = false;
 
   /// Parses the arguments after the program name; `error` says what is wrong when it answers none.
   static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);

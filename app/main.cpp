@@ -1,5 +1,6 @@
 // velkor: the game. Parses the command line and runs the program.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "AppOptions.hpp"
 #include "Program.hpp"
 #include "platform/foundation/BuildInfo.hpp"
+#include "platform/foundation/Paths.hpp"
+#include "platform/system/LocalNotificationScheduler.hpp"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -21,6 +24,15 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::printf("%s", velkor::AppOptions::usage());
+    return 0;
+  }
+  if (options->printNotifications) {
+    using velkor::platform::LocalNotificationScheduler;
+    const auto root = options->dataDir ? *options->dataDir : velkor::platform::Paths::defaultRoot();
+    const LocalNotificationScheduler schedule(LocalNotificationScheduler::defaultFile(root));
+    std::printf("%s", LocalNotificationScheduler::describe(schedule.scheduledLocalNotifications(),
+                                                           schedule.applicationIconBadgeNumber())
+                          .c_str());
     return 0;
   }
   try {

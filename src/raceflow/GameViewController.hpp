@@ -38,6 +38,7 @@ class AchievementsManager;
 class ChooseLoginTypeViewController;
 class EAGLView;
 class FRPromoManager;
+class GiftCard;
 class FRPromoSpecialOfferStampViewController;
 class GameViewControllerRaceView;
 class GiftMediator;
@@ -241,6 +242,9 @@ class GameViewController : public platform::ui::ViewController,
   void showFriendBikeOffer(int bike, float time, const std::string& name, float myTime, std::function<void()> completion);
   void addStampOfSpecialOfferIfNecessary();
   void removeStampOfSpecialOffer();
+  /// The popup of a gift card the race has just earned: its button opens the shop over the race
+  /// screen; closing it restarts the frame timer.
+  void presentEarnedGiftCard(std::shared_ptr<GiftCard> card);
   void runningPromotionExpired();
   // Banners of the end-of-race panels (the level list's own come and go with them).
   void createBanners();

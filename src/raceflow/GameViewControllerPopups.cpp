@@ -17,6 +17,7 @@
 #include "shell/base/MenuServices.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
+#include "shop/GiftCardEarnViewController.hpp"
 #include "shop/OfferBikeManager.hpp"
 #include "shop/OfferBikeViewController.hpp"
 #include "social/GiftMediator.hpp"
@@ -215,8 +216,16 @@ void GameViewController::showFriendBikeOffer(int bike, float time, const std::st
 void GameViewController::addStampOfSpecialOfferIfNecessary() {
   FRPromoManager& promotions = c_.promotions ? *c_.promotions : FRPromoManager::getInstance();
   if (offerBikeStampController_ || !fimDaFaseView || !promotions.hasRunningCampaign()) return;
-  offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>();
+  FRPromoSpecialOfferStampViewController::Collaborators stamp;
+  stamp.promotions = &promotions;
+  offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>(std::move(stamp));
   offerBikeStampController_->addToViewController(*this, *fimDaFaseView);
+}
+
+void GameViewController::presentEarnedGiftCard(std::shared_ptr<GiftCard> card) {
+  if (!card || !isViewLoaded()) return;
+  GiftCardEarnViewController::presentEarned(*this, std::move(card), MenuServices::shared().shopScreen,
+                                            [this] { startAnimation(); });
 }
 
 void GameViewController::removeStampOfSpecialOffer() {

@@ -21,6 +21,8 @@
 #include "shell/support/ProcessClock.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "shop/OfferBikeManager.hpp"
+#include "shell/RemoteOfferSettings.hpp"
+#include "shell/support/LocalNotification.hpp"
 
 namespace velkor {
 namespace {
@@ -107,10 +109,12 @@ AppDelegate::AppDelegate(Context c)
       if (auto a = alive.lock(); a && a->load()) tellProgressCannotBeSaved(folder);
     });
   });
+  wireOffers();
 }
 
 AppDelegate::~AppDelegate() {
   alive_->store(false);
+  unwireOffers();
   if (accelerometer_ && accelerometer_->delegate() == this) accelerometer_->setDelegate(nullptr);
   notifications_.removeObserver(this);
   // Measurements still queued report into this object; let them finish first.
@@ -133,17 +137,6 @@ AppDelegate::~AppDelegate() {
 
 std::filesystem::path AppDelegate::documentsFolder() const {
   return documents_.empty() ? platform::Paths::shared().documents() : documents_;
-  if (offerBikes_ && &OfferBikeManager::getInstance() == offerBikes_.get()) OfferBikeManager::setInstance(nullptr);
-}
-
-OfferBikeManager& AppDelegate::offerBikeManager() {
-  if (!offerBikes_) {
-    // The shop keeps no owned flags of the premium bikes yet: none is owned.
-    offerBikes_ = std::make_unique<OfferBikeManager>(defaults(), paidEdition_, [](const std::string&) { return false; },
-                                                     OfferBikeManager::Settings{});
-    OfferBikeManager::setInstance(offerBikes_.get());
-  }
-  return *offerBikes_;
 }
 
 platform::UserDefaults& AppDelegate::defaults() {
@@ -245,18 +238,6 @@ void AppDelegate::initializeRecords() {
   call(ShellCall::RemoteConfigBindReceivers);
   call(ShellCall::RemoteConfigLoadDefaults);
   call(ShellCall::RemoteConfigDownload);
-}
-
-GiftCardStorage* AppDelegate::giftCardStorage() {
-  if (!barriers_.hasGiftCardStorage()) return nullptr;
-  if (!giftCards_) {
-    GiftCardStorage::Collaborators c;
-    c.now = [this] { return currentTime(); };
-    c.abGroup = [this] { return services_.abTestGroup("kABTest_gift_cards"); };
-    c.timeInstalledApp = timeInstalledApp().value_or(currentTime());
-    giftCards_ = std::make_unique<GiftCardStorage>(std::move(c));
-  }
-  return giftCards_.get();
 }
 
 void AppDelegate::updateMultiplayerButton() {

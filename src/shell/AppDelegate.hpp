@@ -40,6 +40,8 @@ class GameViewController;
 class GiftCardStorage;
 class MainMenuViewController;
 class OfferBikeManager;
+class RemoteOfferSettings;
+class LocalNotification;
 
 struct AppManagers;
 
@@ -172,6 +174,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   StartBarriers& startBarriers() { return barriers_; }
   /// The player's gift cards, from the completion of their start barrier on; none before.
   GiftCardStorage* giftCardStorage();
+  /// The remote settings the offers read.
+  RemoteOfferSettings& offerSettings() { return *offerSettings_; }
   const Accel& accel() const { return accel_; }
   bool isAppReady() const { return appReady_; }
   double tempoDeInicioDaSessao() const { return tempoDeInicioDaSessao_; }
@@ -186,6 +190,10 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void call(ShellCall c, bool flag = false);
   void after(double seconds, std::function<void()> block);
   std::filesystem::path documentsFolder() const;
+  /// Hands the offers (promotions, holiday windows, gift cards, failed-level offers, the egg hunt's
+  /// window) this application's clock, edition, shop and settings; `unwireOffers` takes them back.
+  void wireOffers();
+  void unwireOffers();
 
   // First: every other part may reach the managers from its construction to its destruction.
   std::unique_ptr<AppManagers> managers_;
@@ -217,6 +225,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::weak_ptr<MainMenuViewController> controladorMainMenu_;
   std::unique_ptr<GiftCardStorage> giftCards_;
   std::unique_ptr<OfferBikeManager> offerBikes_;
+  std::unique_ptr<RemoteOfferSettings> offerSettings_;
+  std::unique_ptr<LocalNotification> localNotifications_;
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;

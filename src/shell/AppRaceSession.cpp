@@ -79,10 +79,13 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
     if (popup == "bonus round") return false;
     return true;
   };
-  // The earned card is kept by the store; its announcement popup is not built yet.
+  // The earned card is kept by the store and announced over the race screen.
   s.produceGiftCard = [&app](int level, int world) {
     GiftCardStorage* cards = MenuServices::shared().giftCards();
-    return cards && cards->produceGiftCardAtLevel(level, world, app.controladorLoja().ownedBikes());
+    auto card = cards ? cards->produceGiftCardAtLevel(level, world, app.controladorLoja().ownedBikes()) : nullptr;
+    if (!card) return false;
+    if (GameViewController* screen = app.controladorJogo()) screen->presentEarnedGiftCard(card);
+    return true;
   };
   return s;
 }

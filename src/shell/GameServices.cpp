@@ -14,7 +14,9 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "userlevels/EasterEggsManager.hpp"
+#include "shop/GiftCardStorage.hpp"
 #include "shop/ShopViewController.hpp"
+#include "shell/support/LocalNotification.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 
@@ -101,6 +103,14 @@ void GameServices::call(ShellCall call, bool flag) {
             EasterEggsManager::getInstance().setValues(value, key);
           },
           platform::PlistValue(EasterEggDefaults::placements()));
+      break;
+    case ShellCall::GiftCardsScheduleNotifications:
+      if (GiftCardStorage* cards = AppDelegate::sharedInstance().giftCardStorage()) {
+        cards->scheduleNotificationsWithCurrentBikes(shop_.ownedBikes());
+      }
+      break;
+    case ShellCall::ClearNotifications:
+      LocalNotification::clearAllNotifications();
       break;
     case ShellCall::RaceScreenStartAnimation:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->startAnimation();

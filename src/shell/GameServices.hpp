@@ -4,7 +4,8 @@
 // volumes, GameLogic.setAccel, the progress records (made, restored, reset, serialised, stars),
 // the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
 // analytics vocabulary object (made, handed to the race, its pending multiplayer race closed) and
-// the in-house analytics event store under the data root's application-support folder.
+// the in-house analytics event store under the data root's application-support folder, the
+// gift-card reminders and the clearing of every local notification.
 // Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once

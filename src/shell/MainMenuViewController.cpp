@@ -1,5 +1,8 @@
 #include "shell/MainMenuViewController.hpp"
 
+#include "shop/FRPromoManager.hpp"
+#include "shop/FRPromoSpecialOfferStampViewController.hpp"
+
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Image.hpp"
 #include "progress/Records.hpp"
@@ -13,6 +16,8 @@ namespace velkor {
 using platform::ui::View;
 
 MainMenuViewController::MainMenuViewController() : BaseViewController("MainMenuViewController") {}
+
+MainMenuViewController::~MainMenuViewController() { center().removeObserver(this); }
 
 MainMenuViewController::FestTexts MainMenuViewController::festTexts(const FestState& s) {
   FestTexts t;
@@ -74,8 +79,37 @@ void MainMenuViewController::viewWillAppear(bool animated) {
   updateAvailability();
   Records* r = services().recordsOrNull();
   if (r) setMultiplayerVisibility(r->isMultiplayerUnlocked(), services().shouldUseMultiplayer && services().shouldUseMultiplayer());
+  addStampOfSpecialOfferIfNecessary();
+  center().removeObserver(this, FRPromoManager::kRunningPromotionAvailable);
+  center().removeObserver(this, FRPromoManager::kRunningPromotionExpired);
+  center().addObserver(this, FRPromoManager::kRunningPromotionAvailable, nullptr,
+                       [this](const platform::Notification&) { addStampOfSpecialOfferIfNecessary(); });
+  center().addObserver(this, FRPromoManager::kRunningPromotionExpired, nullptr, [this](const platform::Notification&) {
+    if (!FRPromoManager::getInstance().hasRunningCampaign()) removeStampOfSpecialOffer();
+  });
   updateDailyTracks();
   BaseViewController::viewWillAppear(animated);
+}
+
+void MainMenuViewController::viewDidDisappear(bool animated) {
+  BaseViewController::viewDidDisappear(animated);
+  removeStampOfSpecialOffer();
+  center().removeObserver(this, FRPromoManager::kRunningPromotionAvailable);
+  center().removeObserver(this, FRPromoManager::kRunningPromotionExpired);
+}
+
+void MainMenuViewController::addStampOfSpecialOfferIfNecessary() {
+  if (offerBikeStampController_ && offerBikeStampController_->view()->superview()) return;
+  if (!isViewLoaded() || !FRPromoManager::getInstance().hasRunningCampaign()) return;
+  // A stamp that took itself away when its campaign ran out is replaced.
+  offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>();
+  offerBikeStampController_->addToViewController(*this);
+}
+
+void MainMenuViewController::removeStampOfSpecialOffer() {
+  if (!offerBikeStampController_) return;
+  offerBikeStampController_->removeFromView();
+  offerBikeStampController_.reset();
 }
 
 void MainMenuViewController::updateAvailability() {

@@ -14,6 +14,7 @@
 namespace velkor {
 
 class PlayMenuViewController;
+class FRPromoSpecialOfferStampViewController;
 
 class MainMenuViewController : public BaseViewController {
  public:
@@ -37,10 +38,12 @@ class MainMenuViewController : public BaseViewController {
   static FestTexts festTexts(const FestState& state);
 
   MainMenuViewController();
+  ~MainMenuViewController() override;
 
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
   void hasToResizeViewsToFourInchDisplay() override;
 
   void goPlayMenu();
@@ -63,6 +66,10 @@ class MainMenuViewController : public BaseViewController {
   /// The daily-world button shows while the daily world is available (never yet: it is not built).
   void updateDailyTracks();
   void updateAvailability();
+  /// The special-offer stamp while a promotion campaign runs (made when there is none yet).
+  void addStampOfSpecialOfferIfNecessary();
+  void removeStampOfSpecialOffer();
+  FRPromoSpecialOfferStampViewController* offerBikeStampController() const { return offerBikeStampController_.get(); }
 
   std::shared_ptr<PlayMenuViewController> controladorPlayMenu;
   /// The tournaments' state; no Fest client exists yet, so it stays locked and unavailable.
@@ -73,6 +80,8 @@ class MainMenuViewController : public BaseViewController {
   std::shared_ptr<platform::ui::View> viewWithWorldCupButton, worldCupSecondChanceTag, viewWithFestButton, btnFestLock;
   std::shared_ptr<platform::ui::Label> labelWorldCupAvailability, lblFestAvailability, lblFestTitle;
   platform::ui::Rect originalFestTitleFrame;
+ private:
+  std::unique_ptr<FRPromoSpecialOfferStampViewController> offerBikeStampController_;
 };
 
 }  // namespace velkor

@@ -11,6 +11,7 @@
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
 #include "shell/base/MultiPurposePopUpViewController.hpp"
+#include "shop/ShopInterfaceClasses.hpp"
 
 namespace velkor {
 
@@ -31,6 +32,7 @@ void registerAll() {
   known<MultiPurposePopUpViewController>("MultiPurposePopUpViewController");
   known<MoreGamesViewController>("MoreGamesViewController");
   known<HelpViewController>("HelpViewController");
+  registerShopInterfaceClasses();
 }
 }  // namespace
 

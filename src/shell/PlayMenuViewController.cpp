@@ -10,6 +10,7 @@
 #include "shell/support/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 #include "shop/GiftCardBadgeView.hpp"
+#include "shop/GiftCardEarnViewController.hpp"
 
 namespace velkor {
 
@@ -98,8 +99,10 @@ void PlayMenuViewController::setupGiftCardsInterface() {
 
 void PlayMenuViewController::generatePendingGiftCards() {
   const std::vector<int> owned = services().ownedBikes ? services().ownedBikes() : std::vector<int>{};
-  // The earn popup belongs to the shop's popups; until it exists the badge announces the card.
-  if (GiftCardBadgeView::generatePending(services().giftCards(), owned)) setupGiftCardsInterface();
+  auto card = GiftCardBadgeView::generatePending(services().giftCards(), owned);
+  if (!card) return;
+  setupGiftCardsInterface();
+  GiftCardEarnViewController::presentEarned(*this, card, services().shopScreen);
 }
 
 void PlayMenuViewController::getViewToMoveToAnimating(View*& button, View*& lockView) {

@@ -8,6 +8,7 @@
 #include "shell/support/DVXAlertView.hpp"
 #include "shell/support/Utils.hpp"
 #include "shop/GiftCardBadgeView.hpp"
+#include "shop/GiftCardEarnViewController.hpp"
 #include "shop/GiftCardStorage.hpp"
 
 namespace velkor {
@@ -127,8 +128,10 @@ void WorldViewController::setupGiftCardsInterface() {
 
 void WorldViewController::generatePendingGiftCards() {
   const std::vector<int> owned = services().ownedBikes ? services().ownedBikes() : std::vector<int>{};
-  // The earn popup belongs to the shop's popups; until it exists the badge announces the card.
-  if (GiftCardBadgeView::generatePending(services().giftCards(), owned)) setupGiftCardsInterface();
+  auto card = GiftCardBadgeView::generatePending(services().giftCards(), owned);
+  if (!card) return;
+  setupGiftCardsInterface();
+  GiftCardEarnViewController::presentEarned(*this, card, services().shopScreen);
 }
 
 void WorldViewController::carregaFasePresentingController(int level) {

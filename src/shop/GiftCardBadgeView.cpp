@@ -2,22 +2,15 @@
 
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
+#include "shop/ShopInterfaceClasses.hpp"
 #include "shell/support/Utils.hpp"
 #include "shop/GiftCardStorage.hpp"
 
 namespace velkor {
 
-namespace {
-const bool kRegistered = [] {
-  platform::ui::InterfaceLoader::registerViewClass("GiftCardBadgeView",
-                                                   [] { return platform::ui::View::make<GiftCardBadgeView>(); });
-  return true;
-}();
-}  // namespace
-
 std::shared_ptr<GiftCardBadgeView> GiftCardBadgeView::initWithGiftCardStorage(GiftCardStorage* storage,
                                                                                platform::ui::ViewController* parent) {
-  (void)kRegistered;
+  registerShopInterfaceClasses();
   auto badge = std::dynamic_pointer_cast<GiftCardBadgeView>(platform::ui::InterfaceLoader::loadSelfOwned("GiftCardBadgeView"));
   if (!badge) return nullptr;
   badge->storage_ = storage;
@@ -60,9 +53,9 @@ void GiftCardBadgeView::setup() {
   if (!storage_ || !storage_->getAvailableGiftCard()) return;
   const auto cards = storage_->giftCards();
   if (cards.empty()) return;
-  if (btnGiftCard) btnGiftCard->setImage(platform::ui::Image::named(cards[0]->thumbnailName()));
+  if (btnGiftCard) btnGiftCard->setImage(cards[0]->getImageThumbnail());
   if (imgViewBackgroundCard) {
-    imgViewBackgroundCard->setImage(cards.size() >= 2 ? platform::ui::Image::named(cards[1]->thumbnailName()) : nullptr);
+    imgViewBackgroundCard->setImage(cards.size() >= 2 ? cards[1]->getImageThumbnail() : nullptr);
   }
   if (lblGiftCount) lblGiftCount->setText(std::to_string(cards.size()));
   setHidden(false);

@@ -1,55 +1,69 @@
-// The player's gift cards, in the order earned (the 5-dollar card, then the 10-dollar card), and
-// the rules that earn them: after a time since installation (or since the first card) or on
-// reaching a world and level. Cards exist only for the A/B groups that switch them on.
-// So far the cards live for the run; keeping them in the encrypted store comes with the shop.
+// The player's gift cards, in the order earned (the $5 card, then the $10 card), kept in the
+// encrypted store, and the rules that earn them: after a time since installation (or since the
+// first card) or on reaching a world and level. Cards exist only for the groups of the A/B test
+// "kABTest_gift_cards" other than 0 and 1; cards stored earlier stay stored while the test keeps
+// them off. Every change of a card's state saves all cards.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "shell/support/OrbFileSaver.hpp"
 #include "shop/GiftCard.hpp"
+#include "shop/GiftCardNotificationScheduler.hpp"
+#include "shop/GiftCardSettings.hpp"
 
 namespace velkor {
 
 class GiftCardStorage {
  public:
-  struct Settings {
-    double give5 = 259200, expire5 = 604800, give10 = 345600, expire10 = 172800;
-    /// [world, level] a card is earned at; any other length never grants by position.
-    std::vector<int> requirement5{2, 8}, requirement10{3, 8};
-  };
   struct Collaborators {
-    /// The network-corrected now.
-    std::function<double()> now;
-    /// The group of the A/B test "kABTest_gift_cards"; none means group 0.
+    GiftCardEnvironment environment;
+    /// The group of "kABTest_gift_cards"; none means group 0.
     std::function<int()> abGroup;
     double timeInstalledApp = 0;
-    Settings settings;
+    /// The remote tuning, read at each use; none: the built-in values.
+    std::function<GiftCardSettings()> settings;
+    /// The encrypted store's backing; none: the application's defaults and identifier.
+    platform::UserDefaults* defaults = nullptr;
+    OrbSecureUDID* udid = nullptr;
+    /// Where reminders go; none: `LocalNotification.sendNotification:Button:afterTime:`.
+    GiftCardNotificationScheduler::Send sendNotification;
   };
 
-  explicit GiftCardStorage(Collaborators collaborators) : c_(std::move(collaborators)) {}
-
-  /// The premium bikes a card buys: Super bike, Kids Mode, Ghost bike, Ultra bike.
-  static bool hasBikesToBuy(const std::vector<int>& ownedBikes);
+  /// Keeps the collaborators and reads back the stored cards.
+  explicit GiftCardStorage(Collaborators collaborators);
 
   /// The cards neither expired nor used; none while the A/B test keeps them off.
   std::vector<std::shared_ptr<GiftCard>> giftCards() const;
   /// The usable card of smallest value (the first on a tie), or none.
   std::shared_ptr<GiftCard> getAvailableGiftCard() const;
-  /// A newly earned card at this level and world, or none (see the class comment); a card due
+  /// A newly earned card at this level and world (0 and 0 from the menus), or none; a card due
   /// while nothing is left to buy is stored withdrawn and none is answered.
   std::shared_ptr<GiftCard> produceGiftCardAtLevel(int level, int world, const std::vector<int>& bikesBought);
+  /// Withdraws the usable cards not yet used once every premium bike is owned.
+  void updateGiftCardsAvailability(const std::vector<int>& bikesBought);
+  /// The "earned" and "expiring" reminders of both cards, unless nothing is left to buy or the
+  /// A/B test keeps cards off.
+  void scheduleNotificationsWithCurrentBikes(const std::vector<int>& bikesBought);
+
   const std::vector<std::shared_ptr<GiftCard>>& arrayOfGiftCards() const { return cards_; }
-  /// Puts a card already earned back (restored cards, tests).
+  double timeInstalledApp() const { return c_.timeInstalledApp; }
+  /// Puts a card earned elsewhere after the stored ones (tests, a restore), without saving.
   void addGiftCard(std::shared_ptr<GiftCard> card) { cards_.push_back(std::move(card)); }
+  /// Saves every card now (each change of state does so already).
+  bool save() const;
 
  private:
   bool gateOpen() const;
-  double now() const { return c_.now ? c_.now() : 0; }
+  GiftCardSettings settings() const { return c_.settings ? c_.settings() : GiftCardSettings{}; }
+  OrbFileSaver::Backing backing() const;
+  std::function<void()> saveBlock();
+
   Collaborators c_;
   std::vector<std::shared_ptr<GiftCard>> cards_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace velkor

@@ -28,7 +28,7 @@ OfferBikeManager::OfferBikeManager(platform::UserDefaults& defaults, bool paidEd
     : defaults_(defaults),
       paidEdition_(paidEdition),
       owns_(std::move(owns)),
-      settings_(settings),
+      settings_([settings] { return settings; }),
       totalFailed_(defaults.dictionary(kTotalKey)),
       consecutiveFailed_(defaults.dictionary(kConsecutiveKey)),
       finished_(defaults.dictionary(kFinishedKey)) {}
@@ -95,9 +95,10 @@ std::optional<std::string> OfferBikeManager::bikeToOfferForLevel(int level, int)
 bool OfferBikeManager::shouldShowBikeOfferForLevel(int level, int world) const {
   const auto bike = bikeToOfferForLevel(level, world);
   if (!bike || bike->empty()) return false;
-  if (level <= settings_.minLevelToShowOffer && world <= settings_.minWorldToShowOffer) return false;
-  if (totalTimesFailed(level, world) <= settings_.minTimesToDieBeforeShowOffer) return false;
-  return consecutiveTimesFailed(level, world) > settings_.minTimesToDieConsecutivelyBeforeShowOffer;
+  const Settings s = settings_ ? settings_() : Settings{};
+  if (level <= s.minLevelToShowOffer && world <= s.minWorldToShowOffer) return false;
+  if (totalTimesFailed(level, world) <= s.minTimesToDieBeforeShowOffer) return false;
+  return consecutiveTimesFailed(level, world) > s.minTimesToDieConsecutivelyBeforeShowOffer;
 }
 
 }  // namespace velkor

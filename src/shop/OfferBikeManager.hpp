@@ -25,7 +25,12 @@ class OfferBikeManager {
   /// Whether the player owns the bike of this product id (without its edition prefix).
   using Owns = std::function<bool(const std::string& productSuffix)>;
 
+  /// The thresholds, read at every question so a download of the remote settings takes effect.
+  using SettingsSource = std::function<Settings()>;
+
   OfferBikeManager(platform::UserDefaults& defaults, bool paidEdition, Owns owns, Settings settings);
+  /// Reads the thresholds from `source` from now on (the remote settings in the application).
+  void setSettingsSource(SettingsSource source) { settings_ = std::move(source); }
   /// The application's manager, once the application has made it; before that (and in a program
   /// without the application) a free-edition manager over the standard defaults.
   static OfferBikeManager& getInstance();
@@ -50,7 +55,7 @@ class OfferBikeManager {
   platform::UserDefaults& defaults_;
   bool paidEdition_;
   Owns owns_;
-  Settings settings_;
+  SettingsSource settings_;
   platform::PlistValue::Dictionary totalFailed_;
   platform::PlistValue::Dictionary consecutiveFailed_;
   platform::PlistValue::Dictionary finished_;

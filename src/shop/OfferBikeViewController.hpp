@@ -1,28 +1,31 @@
 // The in-race bike offer: a banner that slides down from the upper edge of the race view offering
-// a premium bike, with a button that buys it on the spot and one that closes it.
+// a premium bike, with a button that buys it on the spot and one that closes it. Its analytics
+// steps are "[OFFERBIKE] <step> - <product id>" with "mundo_fase" = "<world>_<level>". Laid out
+// in ui/OfferBikeViewController.json.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/InterfaceOwner.hpp"
+#include "platform/ui/Label.hpp"
+
 namespace velkor {
 
 class OfferBikeDelegate;
 
-namespace platform::ui {
-class Button;
-class Label;
-class View;
-}  // namespace platform::ui
-
-class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeViewController> {
+class OfferBikeViewController : public platform::ui::InterfaceOwner,
+                                public std::enable_shared_from_this<OfferBikeViewController> {
  public:
-  /// Buys a product; `done` hears whether it was bought. The shop's purchases are not in this
-  /// build, so the default fails at once.
+  /// Buys a product from outside the shop (source "OfferBikeBanner"); `done` hears whether it was
+  /// bought. None: the purchase fails at once.
   using Purchase = std::function<void(const std::string& productId, std::function<void(bool bought)> done)>;
 
   explicit OfferBikeViewController(Purchase purchase = {});
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   /// The paid edition's offer names its own product; the free edition's by default.
   void setPaidEdition(bool paid) { paidEdition_ = paid; }
   /// The level the offer is shown on, which its analytics steps name.
@@ -32,7 +35,8 @@ class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeVie
   }
 
   void addOfferToView(platform::ui::View& host, const std::string& bikeToOfferId, OfferBikeDelegate* delegate);
-  /// Animated, it fades out over 1 s before leaving its host; otherwise it leaves at once.
+  /// Animated, it sends "02. Closed Offer" and fades out over 1 s before leaving its host;
+  /// otherwise it leaves at once, without an event.
   void removeOfferAnimated(bool animated);
   void buy();
   void close() { removeOfferAnimated(true); }
@@ -40,8 +44,10 @@ class OfferBikeViewController : public std::enable_shared_from_this<OfferBikeVie
   const std::string& bikeToOfferId() const { return bikeToOfferId_; }
   /// The banner, in its host view while shown.
   const std::shared_ptr<platform::ui::View>& view() const { return banner_; }
+
   std::shared_ptr<platform::ui::Label> lblTitle;
   std::shared_ptr<platform::ui::Label> lblBikeName;
+  std::shared_ptr<platform::ui::ImageView> imgBikeImage;
   std::shared_ptr<platform::ui::Button> btnGetIt;
 
  private:

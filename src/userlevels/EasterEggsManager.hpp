@@ -44,6 +44,10 @@ class EasterEggsManager {
   /// A manager over the standard user defaults, the remote settings and the achievements.
   static std::unique_ptr<EasterEggsManager> makeDefault();
 
+  /// The Easter bike's window the hunt follows (the shop's, handed in by the application).
+  void setEasterBikeAvailability(std::function<int()> availability) {
+    if (availability) c_.easterBikeAvailability = std::move(availability);
+  }
   /// Stores the caught and bonus eggs and sets every pending egg achievement to their total.
   void save();
   /// The hunt is on: the Easter bike is shown and the egg achievement is not complete.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Label.hpp"
@@ -85,6 +88,47 @@ void Utils::formatKeepingAttributesToAvengeanceFont(platform::ui::Label* label) 
   if (!label) return;
   formatStarsLabelToAvengeanceFont(label, static_cast<int>(label->font().pointSize()), label->textColor(),
                                    label->shadowOffset(), label->shadowColor().value_or(platform::ui::Color::clear()));
+}
+
+namespace {
+std::mutex gCurrencyMutex;
+std::optional<std::string> gCurrency;
+
+std::string currencyOfCountry(const std::string& country) {
+  static const std::map<std::string, std::string> table = {
+      {"US", "USD"}, {"PR", "USD"}, {"EC", "USD"}, {"SV", "USD"}, {"PA", "USD"}, {"GU", "USD"}, {"VI", "USD"},
+      {"AS", "USD"}, {"MP", "USD"}, {"TL", "USD"}, {"MH", "USD"}, {"FM", "USD"}, {"PW", "USD"}, {"GB", "GBP"},
+      {"CA", "CAD"}, {"AU", "AUD"}, {"NZ", "NZD"}, {"BR", "BRL"}, {"JP", "JPY"}, {"CH", "CHF"}, {"MX", "MXN"},
+      {"DE", "EUR"}, {"FR", "EUR"}, {"ES", "EUR"}, {"IT", "EUR"}, {"PT", "EUR"}, {"NL", "EUR"}, {"BE", "EUR"},
+      {"AT", "EUR"}, {"IE", "EUR"}, {"FI", "EUR"}, {"GR", "EUR"}, {"LU", "EUR"}, {"SK", "EUR"}, {"SI", "EUR"},
+      {"EE", "EUR"}, {"LV", "EUR"}, {"LT", "EUR"}, {"MT", "EUR"}, {"CY", "EUR"}, {"HR", "EUR"}};
+  const auto it = table.find(country);
+  return it == table.end() ? std::string() : it->second;
+}
+}  // namespace
+
+std::string Utils::currencyCode() {
+  {
+    std::lock_guard lock(gCurrencyMutex);
+    if (gCurrency) return *gCurrency;
+  }
+  if (const char* code = std::getenv("VELKOR_CURRENCY"); code && *code) return code;
+  for (const char* name : {"LC_ALL", "LC_MONETARY", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    // language_COUNTRY[.codeset][@modifier]
+    std::string locale(value);
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const auto underscore = locale.find('_');
+    if (underscore == std::string::npos) return {};
+    return currencyOfCountry(locale.substr(underscore + 1));
+  }
+  return {};
+}
+
+void Utils::setCurrencyCode(std::optional<std::string> code) {
+  std::lock_guard lock(gCurrencyMutex);
+  gCurrency = std::move(code);
 }
 
 std::string Utils::getFormattedTimeLeft(double seconds) {

@@ -3,6 +3,7 @@
 // texts of gift cards, timed bikes, tournaments and the promotion stamp.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ui/Color.hpp"
@@ -46,6 +47,14 @@ class Utils {
   static std::string getFormattedTimeLeft(double seconds);
   /// "1d 02:03:04s" or "01:00:05s"; "00:00:00s" for zero or less.
   static std::string formatTimeAsPrettyString(double seconds);
+
+  /// The ISO code of the player's currency: the one set (tests), else $VELKOR_CURRENCY, else the
+  /// currency of the country of the locale ($LC_ALL, $LC_MONETARY, $LANG: "en_US.UTF-8" → "USD");
+  /// empty when the locale names no country we know.
+  static std::string currencyCode();
+  static void setCurrencyCode(std::optional<std::string> code);
+  /// The currency is "USD".
+  static bool userCurrencyIsDollar() { return currencyCode() == "USD"; }
 };
 
 }  // namespace velkor

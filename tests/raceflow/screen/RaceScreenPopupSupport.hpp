@@ -72,6 +72,7 @@ struct RecordingChooser : ChooseLoginTypeViewController {
 struct Promotions : FRPromoManager {
   bool running = true;
   bool hasRunningCampaign() override { return running; }
+  double timeLeftOnRunningCampaigns() const override { return running ? 3600 : 0; }
 };
 
 struct Gifts : GiftMediator {

@@ -12,9 +12,15 @@
 #include "shell/WorldViewController.hpp"
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardStorage.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "shop/FRPromoSpecialOfferStampViewController.hpp"
+#include "shell/support/NetworkClock.hpp"
+#include "shell/support/OrbSecureUDID.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "support/TempDir.hpp"
 
 using namespace velkor;
+using platform::PlistValue;
 
 namespace {
 
@@ -42,12 +48,38 @@ bool stored(platform::Keychain& keychain, const std::string& name, bool paid) {
   return keychain.find("", key, key, &item) == platform::Keychain::kSuccess;
 }
 
-GiftCardStorage::Collaborators cardRules(std::function<double()> now, std::function<int()> group) {
-  GiftCardStorage::Collaborators c;
-  c.now = std::move(now);
-  c.abGroup = std::move(group);
-  return c;
-}
+class FunctionClock final : public platform::Clock {
+ public:
+  explicit FunctionClock(std::function<double()> now) : now_(std::move(now)) {}
+  double now() const override { return now_(); }
+  double monotonic() const override { return now_(); }
+
+ private:
+  std::function<double()> now_;
+};
+
+// A gift-card store on its own encrypted store and a clock that reads `now`.
+struct CardRules {
+  CardRules(std::function<double()> now, std::function<int()> group)
+      : clock(std::make_shared<FunctionClock>(std::move(now)), nullptr), storage([&] {
+          GiftCardStorage::Collaborators c;
+          c.environment = GiftCardEnvironment{&clock, false, true};
+          c.abGroup = std::move(group);
+          c.defaults = &defaults;
+          c.udid = &udid;
+          c.sendNotification = [](const std::string&, const std::string&, double) {};
+          return c;
+        }()) {}
+  std::shared_ptr<GiftCard> card(double created, double lifeSpan, int discount) {
+    return std::make_shared<GiftCard>(GiftCard::kNotUsed, created, lifeSpan, discount, std::function<void()>{},
+                                      GiftCardEnvironment{&clock, false, true});
+  }
+  test::TempDir dir;
+  platform::UserDefaults defaults{dir / "defaults.plist"};
+  OrbSecureUDID udid{defaults, [] { return std::optional<std::string>("cards"); }};
+  NetworkClock clock;
+  GiftCardStorage storage;
+};
 
 }  // namespace
 
@@ -187,7 +219,8 @@ TEST(LevelList, NoAdsPromptOpensThePaidEditionsStorePage) {
 TEST(GiftCards, BadgeShowsOnlyUsableCardsOfAnOpenTest) {
   double now = 1000;
   int group = 2;
-  GiftCardStorage storage(cardRules([&now] { return now; }, [&group] { return group; }));
+  CardRules rules([&now] { return now; }, [&group] { return group; });
+  GiftCardStorage& storage = rules.storage;
   test::MenusTest ui;
   ui.services.giftCardStorage = [&storage] { return &storage; };
   auto list = std::make_shared<WorldViewController>();
@@ -197,8 +230,8 @@ TEST(GiftCards, BadgeShowsOnlyUsableCardsOfAnOpenTest) {
   ASSERT_NE(list->giftCardView, nullptr);
   EXPECT_TRUE(list->giftCardView->isHidden()) << "no card yet";
 
-  storage.addGiftCard(std::make_shared<GiftCard>(GiftCard::kNotUsed, 900, 500, 10));
-  storage.addGiftCard(std::make_shared<GiftCard>(GiftCard::kNotUsed, 950, 500, 5));
+  storage.addGiftCard(rules.card(900, 500, 10));
+  storage.addGiftCard(rules.card(950, 500, 5));
   list->setupGiftCardsInterface();
   EXPECT_FALSE(list->giftCardView->isHidden());
   EXPECT_EQ(list->giftCardView->lblGiftCount->text(), "2");
@@ -218,7 +251,8 @@ TEST(GiftCards, BadgeShowsOnlyUsableCardsOfAnOpenTest) {
 
 TEST(GiftCards, EarnedByTimeOrPositionAndWithdrawnWhenNothingIsLeftToBuy) {
   double now = 0;
-  GiftCardStorage storage(cardRules([&now] { return now; }, [] { return 2; }));
+  CardRules rules([&now] { return now; }, [] { return 2; });
+  GiftCardStorage& storage = rules.storage;
   EXPECT_EQ(storage.produceGiftCardAtLevel(7, 2, {}), nullptr) << "before world 2 level 8 and before 3 days";
   auto five = storage.produceGiftCardAtLevel(8, 2, {});
   ASSERT_NE(five, nullptr);
@@ -231,13 +265,14 @@ TEST(GiftCards, EarnedByTimeOrPositionAndWithdrawnWhenNothingIsLeftToBuy) {
   EXPECT_EQ(storage.arrayOfGiftCards()[1]->giftState(), GiftCard::kWithdrawn);
   EXPECT_EQ(storage.produceGiftCardAtLevel(8, 9, {}), nullptr) << "never a third card";
 
-  GiftCardStorage closed(cardRules([] { return 1e9; }, [] { return 0; }));
-  EXPECT_EQ(closed.produceGiftCardAtLevel(8, 9, {}), nullptr);
+  CardRules closed([] { return 1e9; }, [] { return 0; });
+  EXPECT_EQ(closed.storage.produceGiftCardAtLevel(8, 9, {}), nullptr);
 }
 
 TEST(GiftCards, WorldMenuBadgeSitsBesideTheMultiplayerButtonAndCountsCardsEarnedOnShowing) {
   double now = 0;
-  GiftCardStorage storage(cardRules([&now] { return now; }, [] { return 2; }));
+  CardRules rules([&now] { return now; }, [] { return 2; });
+  GiftCardStorage& storage = rules.storage;
   test::MenusTest ui;
   ui.services.giftCardStorage = [&storage] { return &storage; };
   auto menu = std::make_shared<PlayMenuViewController>();
@@ -304,4 +339,34 @@ TEST(TitleScreen, MultiplayerStartsOnlyOnResultZeroAndAnOldApplicationGetsTheUpd
   alert = frontAlert(*title);
   ASSERT_NE(alert, nullptr);
   EXPECT_EQ(alert->title(), "Update required") << "tournaments needing a newer application";
+}
+
+TEST(TitleScreen, SpecialOfferStampWhileACampaignRunsAndGoneWhenItEnds) {
+  test::MenusTest ui;
+  auto device = std::make_shared<platform::ManualClock>(*FRPromoManager::dateFromString("2026/03/10 10:00:00"));
+  NetworkClock clock(device, nullptr);
+  FRPromoManager& promos = FRPromoManager::getInstance();
+  promos.setCollaborators({{&clock, {}}, false, nullptr});
+  PlistValue::Dictionary campaign;
+  campaign["initialDate"] = PlistValue("2026/03/10 09:00:00");
+  campaign["finalDate"] = PlistValue("2026/03/10 11:00:00");
+  campaign["productIdSuffix"] = PlistValue("superBike");
+  campaign["stampText"] = PlistValue("50%");
+  campaign["exactDiscount"] = PlistValue(0.5);
+
+  auto title = std::make_shared<MainMenuViewController>();
+  title->setServices(&ui.services);
+  ui.window->setRootViewController(title);
+  ui.settle(0.2);
+  EXPECT_EQ(title->offerBikeStampController(), nullptr) << "no campaign";
+
+  promos.setValues(PlistValue(campaign), FRPromoManager::kRemoteKey);  // the available notification adds it
+  ASSERT_NE(title->offerBikeStampController(), nullptr);
+  EXPECT_EQ(title->offerBikeStampController()->view()->superview(), &title->view());
+  EXPECT_EQ(title->offerBikeStampController()->lblTimeLeft->text(), "01:00:00s");
+
+  device->setNow(*FRPromoManager::dateFromString("2026/03/10 11:00:00"));
+  promos.checkIfHasExpiredCampaign();  // the expired notification takes it away
+  EXPECT_EQ(title->offerBikeStampController(), nullptr);
+  promos.setCollaborators({});
 }

@@ -1,0 +1,106 @@
+// The application's offers: what the promotion campaigns, the holiday windows, the gift cards, the
+// failed-level offers and the egg hunt's Easter window read, handed in at start-up.
+#include "config/RemoteConfig.hpp"
+#include "platform/foundation/Paths.hpp"
+#include "platform/system/LocalNotificationScheduler.hpp"
+#include "progress/BikeCatalogue.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppManagers.hpp"
+#include "shell/RemoteOfferSettings.hpp"
+#include "shell/support/LocalNotification.hpp"
+#include "shell/support/Utils.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "shop/GiftCardStorage.hpp"
+#include "shop/OfferBikeManager.hpp"
+#include "shop/SpecialBikeAvailabilityManager.hpp"
+#include "userlevels/EasterEggsManager.hpp"
+
+namespace velkor {
+
+namespace {
+constexpr int kThanksgivingBike = 18;
+constexpr int kXmasBike = 19;
+constexpr int kEasterBike = 20;
+}  // namespace
+
+void AppDelegate::wireOffers() {
+  offerSettings_ = std::make_unique<RemoteOfferSettings>();
+  offerSettings_->bind(RemoteConfig::sharedInstance());
+
+  localNotifications_ = std::make_unique<LocalNotification>(platform::LocalNotificationScheduler::shared(), *deviceClock_);
+  LocalNotification::setShared(localNotifications_.get());
+
+  ShopViewController* shop = controladorLoja_.get();
+  const bool paid = paidEdition_;
+  FRPromoManager::getInstance().setCollaborators(
+      {{&clock_,
+        [shop, paid](const std::string& productId) {
+          const int type = BikeCatalogue::bikeTypeBasedOnId(productId, paid);
+          return type != BikeCatalogue::kNoBikeType && shop->isOwned(type);
+        }},
+       paid,
+       &notifications_});
+
+  RemoteOfferSettings* settings = offerSettings_.get();
+  // The enciphered date texts are turned into dates by the remote settings' decrypter, which
+  // the windows are handed with it; until then their dates read as absent.
+  SpecialBikeAvailabilityManager::setDefaultSettings(
+      {[settings](const std::string& name) { return settings->setting(name); }, {}, &clock_});
+  ThanksgivingBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kThanksgivingBike); });
+  XmasBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kXmasBike); });
+  EasterBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kEasterBike); });
+  EasterEggsManager::getInstance().setEasterBikeAvailability(
+      [] { return EasterBikeAvailabilityManager::getInstance().isBikeAvailableToShow(); });
+}
+
+void AppDelegate::unwireOffers() {
+  if (offerBikes_ && &OfferBikeManager::getInstance() == offerBikes_.get()) OfferBikeManager::setInstance(nullptr);
+  if (&LocalNotification::shared() == localNotifications_.get()) LocalNotification::setShared(nullptr);
+  SpecialBikeAvailabilityManager::setDefaultSettings({});
+  for (SpecialBikeAvailabilityManager* window :
+       std::initializer_list<SpecialBikeAvailabilityManager*>{&ThanksgivingBikeAvailabilityManager::getInstance(),
+                                                             &XmasBikeAvailabilityManager::getInstance(),
+                                                             &EasterBikeAvailabilityManager::getInstance()}) {
+    window->setBoughtBike({});
+  }
+  // The campaigns read this application's clock: they go with it (silently, as a new delivery).
+  FRPromoManager::getInstance().setValues(platform::PlistValue(), FRPromoManager::kRemoteKey);
+  FRPromoManager::getInstance().setCollaborators({});
+}
+
+OfferBikeManager& AppDelegate::offerBikeManager() {
+  if (!offerBikes_) {
+    ShopViewController* shop = controladorLoja_.get();
+    const bool paid = paidEdition_;
+    RemoteOfferSettings* settings = offerSettings_.get();
+    offerBikes_ = std::make_unique<OfferBikeManager>(
+        defaults(), paid,
+        [shop, paid](const std::string& suffix) {
+          const int type =
+              BikeCatalogue::bikeTypeBasedOnId(std::string(BikeCatalogue::editionPrefix(paid)) + suffix, paid);
+          return type != BikeCatalogue::kNoBikeType && shop->isOwned(type);
+        },
+        OfferBikeManager::Settings{});
+    offerBikes_->setSettingsSource([settings] { return settings->offerBikeSettings(); });
+    OfferBikeManager::setInstance(offerBikes_.get());
+  }
+  return *offerBikes_;
+}
+
+GiftCardStorage* AppDelegate::giftCardStorage() {
+  if (!barriers_.hasGiftCardStorage()) return nullptr;
+  if (!giftCards_) {
+    GiftCardStorage::Collaborators c;
+    c.environment = GiftCardEnvironment{&clock_, paidEdition_, Utils::userCurrencyIsDollar()};
+    c.abGroup = [this] { return services_.abTestGroup("kABTest_gift_cards"); };
+    c.timeInstalledApp = timeInstalledApp().value_or(currentTime());
+    RemoteOfferSettings* settings = offerSettings_.get();
+    c.settings = [settings] { return settings->giftCardSettings(); };
+    c.defaults = &defaults();
+    c.udid = &secureUDID();
+    giftCards_ = std::make_unique<GiftCardStorage>(std::move(c));
+  }
+  return giftCards_.get();
+}
+
+}  // namespace velkor

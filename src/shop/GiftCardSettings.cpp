@@ -1,0 +1,30 @@
+#include "shop/GiftCardSettings.hpp"
+
+namespace velkor {
+
+namespace {
+void readSeconds(const platform::PlistValue& params, const char* key, double& out) {
+  if (params.is(platform::PlistValue::Type::Dictionary) && params.contains(key)) out = params[key].doubleValue();
+}
+
+void readRequirement(const platform::PlistValue& value, std::vector<int>& out) {
+  if (!value.is(platform::PlistValue::Type::Array)) return;
+  out.clear();
+  for (const auto& entry : value.arrayValue()) out.push_back(static_cast<int>(entry.intValue()));
+}
+}  // namespace
+
+GiftCardSettings GiftCardSettings::fromRemote(const platform::PlistValue& params,
+                                              const platform::PlistValue& firstRequirement,
+                                              const platform::PlistValue& secondRequirement) {
+  GiftCardSettings s;
+  readSeconds(params, "gftc_5_give", s.give5);
+  readSeconds(params, "gftc_5_expire", s.expire5);
+  readSeconds(params, "gftc_10_give", s.give10);
+  readSeconds(params, "gftc_10_expire", s.expire10);
+  readRequirement(firstRequirement, s.requirement5);
+  readRequirement(secondRequirement, s.requirement10);
+  return s;
+}
+
+}  // namespace velkor

@@ -1,0 +1,325 @@
+// The offers' views on a window driven by a manual clock: the special-offer stamp, the discount
+// stamp, the earned-card popup, the card list, the gift-card buy button, the in-race bike banner
+// and the shop's offer popup.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/GameAnalytics.hpp"
+#include "platform/foundation/DateFormatter.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/ui/UITestSupport.hpp"
+#include "shell/support/NetworkClock.hpp"
+#include "shop/BuyWithGiftCardButtonView.hpp"
+#include "shop/FRPromoDiscountStampViewController.hpp"
+#include "shop/FRPromoManager.hpp"
+#include "shop/FRPromoSpecialOfferStampViewController.hpp"
+#include "shop/GiftCard.hpp"
+#include "shop/GiftCardEarnViewController.hpp"
+#include "shop/GiftCardListViewController.hpp"
+#include "shop/OfferBikeDelegate.hpp"
+#include "shop/OfferBikePopUpViewController.hpp"
+#include "shop/OfferBikeViewController.hpp"
+
+namespace velkor::test {
+namespace {
+
+using platform::PlistValue;
+using platform::ui::ViewController;
+
+struct ViewsTest : ::testing::Test {
+  UITest ui;
+  NetworkClock clock{ui.clock, nullptr};
+  std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
+
+  ViewsTest() {
+    platform::Clock::setShared(ui.clock);
+    ui.window->setRootViewController(screen);
+    run(0.1);
+  }
+  ~ViewsTest() override { platform::Clock::setShared(nullptr); }
+
+  void run(double seconds, double step = 0.05) {
+    for (double t = 0; t < seconds - 1e-9; t += step) {
+      ui.step(step);
+      platform::RunLoop::main().pump();
+    }
+  }
+  std::shared_ptr<GiftCard> card(double lifeSpan, int discount, bool dollars = true) {
+    return std::make_shared<GiftCard>(GiftCard::kNotUsed, ui.clock->now(), lifeSpan, discount, std::function<void()>{},
+                                      GiftCardEnvironment{&clock, false, dollars});
+  }
+  static std::vector<std::string> eventNames() {
+    std::vector<std::string> names;
+    for (const auto& e : GameAnalytics::shared().takeEvents()) names.push_back(e.name);
+    return names;
+  }
+};
+
+// --- Special-offer stamp ---------------------------------------------------------------------
+
+struct StampTest : ViewsTest {
+  platform::NotificationCenter center;
+  FRPromoManager promos{{{&clock, {}}, false, &center}};
+  std::vector<std::string> scrolledTo;
+  int shopShown = 0;
+
+  void campaign(double startsIn, double endsIn, const std::string& stamp = "50% %@ %n") {
+    PlistValue::Dictionary d;
+    auto at = [this](double dt) {
+      return platform::DateFormatter("yyyy/MM/dd HH:mm:ss", platform::TimeZoneKind::Utc).format(ui.clock->now() + dt);
+    };
+    d["initialDate"] = PlistValue(at(startsIn));
+    d["finalDate"] = PlistValue(at(endsIn));
+    d["productIdSuffix"] = PlistValue("superBike");
+    d["stampText"] = PlistValue(stamp);
+    d["exactDiscount"] = PlistValue(0.5);
+    promos.setValues(PlistValue(std::move(d)), "PromotionList");
+  }
+  std::unique_ptr<FRPromoSpecialOfferStampViewController> stamp() {
+    FRPromoSpecialOfferStampViewController::Collaborators c;
+    c.promotions = &promos;
+    c.shopScreen = [this] {
+      ++shopShown;
+      return std::make_shared<ViewController>();
+    };
+    c.scheduleAnimationToItemWithId = [this](const std::string& id) { scrolledTo.push_back(id); };
+    return std::make_unique<FRPromoSpecialOfferStampViewController>(std::move(c));
+  }
+};
+
+TEST_F(StampTest, CountsDownAndLeavesWithOneSecondLeft) {
+  ui.clock->setNow(100);  // campaign dates are whole seconds
+  campaign(-10, 4.5);
+  ASSERT_TRUE(promos.hasRunningCampaign());
+  auto s = stamp();
+  s->addToViewController(*screen);
+  const auto& v = s->view();
+  EXPECT_EQ(v->superview(), &screen->view());
+  EXPECT_DOUBLE_EQ(v->frame().maxX(), screen->view().bounds().width()) << "touches the right edge";
+  EXPECT_DOUBLE_EQ(v->frame().minY(), 0) << "touches the upper edge";
+  EXPECT_EQ(s->lblTimeLeft->text(), "00:00:04s");
+  run(1.1);  // the tick comes at the first frame after it is due
+  EXPECT_EQ(s->lblTimeLeft->text(), "00:00:02s");
+  run(1.0);
+  EXPECT_EQ(v->superview(), &screen->view()) << "under 2 s left";
+  run(1.5);  // 1 s or less left at this tick: the stamp goes
+  EXPECT_EQ(v->superview(), nullptr);
+  EXPECT_FALSE(s->isAnimating());
+}
+
+TEST_F(StampTest, OneShineAndStoppedCountdown) {
+  campaign(-10, 100);
+  auto s = stamp();
+  s->addToViewController(*screen);
+  s->startAnimating();
+  const auto keys = s->imgShine->animationKeys();
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "SpinAnimation"), 1);
+  EXPECT_EQ(keys.size(), 1u);
+  s->stopAnimating();
+  EXPECT_TRUE(s->imgShine->animationKeys().empty());
+  const std::string frozen = s->lblTimeLeft->text();
+  run(3.0);
+  EXPECT_EQ(s->lblTimeLeft->text(), frozen) << "the countdown stops with the animation";
+}
+
+TEST_F(StampTest, TapOpensTheShopAtTheProductOrUnscrolledWhenTheCampaignEnded) {
+  campaign(-10, 100);
+  auto s = stamp();
+  s->addToViewController(*screen);
+  s->pressedSpecialOffer();
+  EXPECT_EQ(shopShown, 1);
+  EXPECT_EQ(scrolledTo, std::vector<std::string>{"velkorfree.superBike"});
+  run(1.0);
+  screen->dismissViewController(false);
+  run(0.2);
+
+  promos.setValues(PlistValue("none"), "PromotionList");
+  s->pressedSpecialOffer();
+  EXPECT_EQ(shopShown, 2);
+  EXPECT_EQ(scrolledTo.size(), 1u) << "no campaign: the shop opens unscrolled";
+}
+
+TEST_F(StampTest, DiscountStampShowsRemoteTextAsIs) {
+  FRPromoDiscountStampViewController discount;
+  auto host = platform::ui::View::make();
+  discount.addToView(*host);
+  discount.setDiscountText("50% %@ %n");
+  EXPECT_EQ(discount.lblDiscountText->text(), "50% %@ %n");
+  EXPECT_EQ(discount.view()->superview(), host.get());
+}
+
+// --- Gift-card views -------------------------------------------------------------------------
+
+TEST_F(ViewsTest, EarnPopupShowsTheValueByCurrencyAndDropsThePrefixOnExpiry) {
+  struct Case {
+    int discount;
+    bool dollars;
+    bool written, simple, pictureDouble;
+  };
+  for (const Case& k : {Case{10, false, false, false, true}, Case{5, false, false, true, false},
+                        Case{10, true, true, false, false}}) {
+    auto popup = GiftCardEarnViewController::presentOver(*screen, card(600, k.discount, k.dollars), {}, {});
+    run(0.5);
+    EXPECT_EQ(!popup->viewDollars->isHidden(), k.written) << k.discount << k.dollars;
+    EXPECT_EQ(!popup->viewSimpleGiftCard->isHidden(), k.simple) << k.discount << k.dollars;
+    EXPECT_EQ(!popup->viewDoubleGiftCard->isHidden(), k.pictureDouble) << k.discount << k.dollars;
+    if (k.written) {
+      EXPECT_EQ(popup->lblDollars->text(), "10 dollars");
+      EXPECT_EQ(popup->lblDollars->textColor(), platform::ui::Color::rgba(210 / 255.0f, 123 / 255.0f, 122 / 255.0f));
+    }
+    popup->dismissViewController(false);
+    run(0.2);
+  }
+
+  auto popup = GiftCardEarnViewController::presentOver(*screen, card(2.5, 5), {}, {});
+  run(0.2);
+  EXPECT_EQ(popup->lblRemainingTime->text().rfind("Expires in ", 0), 0u) << popup->lblRemainingTime->text();
+  EXPECT_TRUE(popup->isCounting());
+  run(3.0);
+  EXPECT_EQ(popup->lblRemainingTime->text(), "EXPIRED");
+  int closed = 0;
+  popup->failure = [&closed] { ++closed; };
+  popup->cancel();
+  run(1.0);
+  EXPECT_FALSE(popup->isCounting()) << "closing stops the countdown";
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ViewsTest, EarnPopupButtonOpensTheShop) {
+  int shops = 0;
+  auto shop = std::make_shared<ViewController>();
+  auto popup = GiftCardEarnViewController::presentEarned(*screen, card(600, 5), [&] {
+    ++shops;
+    return shop;
+  });
+  run(0.5);
+  EXPECT_EQ(screen->presentedViewController(), popup.get());
+  popup->confirm();
+  run(1.0);
+  EXPECT_EQ(shops, 1);
+  EXPECT_EQ(screen->presentedViewController(), shop.get());
+}
+
+TEST_F(ViewsTest, CardListLayouts) {
+  auto five = card(600.5, 5), ten = card(900, 10);
+  auto one = std::make_shared<GiftCardListViewController>(std::vector<std::shared_ptr<GiftCard>>{five}, nullptr);
+  screen->presentViewController(one, false);
+  run(0.3);
+  EXPECT_FALSE(one->viewOneGiftCard->isHidden());
+  EXPECT_TRUE(one->viewTwoGiftCards->isHidden());
+  EXPECT_EQ(one->lblExpiresOneGiftCard->text(), "10m 0s");
+  run(1.0);
+  EXPECT_EQ(one->lblExpiresOneGiftCard->text(), "9m 59s") << "refreshed every second";
+  screen->dismissViewController(false);
+  run(0.2);
+
+  int dismissed = 0;
+  auto two = std::make_shared<GiftCardListViewController>(std::vector<std::shared_ptr<GiftCard>>{five, ten},
+                                                          [&dismissed] { ++dismissed; });
+  screen->presentViewController(two, false);
+  run(0.3);
+  EXPECT_TRUE(two->viewOneGiftCard->isHidden());
+  EXPECT_FALSE(two->viewTwoGiftCards->isHidden());
+  EXPECT_EQ(two->lblExpiresTwoGiftCardsActive->text(), five->getRemainingTimeString()) << "the $5 card is active";
+  EXPECT_EQ(two->lblExpiresTwoGiftCardsStandby->text(), ten->getRemainingTimeString());
+  two->cancel();
+  run(1.0);
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_EQ(screen->presentedViewController(), two.get()) << "the list leaves dismissing to its owner";
+}
+
+TEST_F(ViewsTest, BuyButtonPrices) {
+  EXPECT_TRUE(BuyWithGiftCardButtonView::initWithGiftCard(nullptr, "$4.99", "$1.99", {})->isHidden());
+
+  auto plain = BuyWithGiftCardButtonView::initWithGiftCard(card(600, 5), "", "", {});
+  EXPECT_FALSE(plain->isHidden());
+  EXPECT_EQ(plain->lblGiftCardPrice->text(), "Buy  +");
+  EXPECT_TRUE(plain->imgViewRedLine->isHidden()) << "no regular price: nothing struck through";
+  EXPECT_EQ(plain->lblOldRegularPrice->text(), "");
+
+  int bought = 0;
+  auto priced = BuyWithGiftCardButtonView::initWithGiftCard(card(600, 5), "$4.99", "$1.99", [&] { ++bought; });
+  EXPECT_EQ(priced->lblGiftCardPrice->text(), "$1.99 +");
+  EXPECT_EQ(priced->lblOldRegularPrice->text(), "$4.99");
+  EXPECT_FALSE(priced->imgViewRedLine->isHidden());
+  priced->buyGiftCardPrice();
+  EXPECT_EQ(bought, 1);
+}
+
+// --- Bike offers -----------------------------------------------------------------------------
+
+struct RecordingOfferDelegate : OfferBikeDelegate {
+  std::vector<std::string> log;
+  void startedShopTransfer() override { log.push_back("started"); }
+  void finishedShopTransferWithSucess() override { log.push_back("success"); }
+  void finishedShopTransferWithError() override { log.push_back("error"); }
+};
+
+TEST_F(ViewsTest, BannerStepsAndAFailedPurchase) {
+  GameAnalytics::shared().takeEvents();
+  RecordingOfferDelegate delegate;
+  std::function<void(bool)> finish;
+  auto banner = std::make_shared<OfferBikeViewController>(
+      [&finish](const std::string&, std::function<void(bool)> done) { finish = std::move(done); });
+  banner->setLevel(12, 3);
+  banner->addOfferToView(screen->view(), "velkorfree.ghostBike", &delegate);
+  run(0.5);
+  ASSERT_TRUE(banner->view());
+  EXPECT_DOUBLE_EQ(banner->view()->frame().minY(), 0) << "slid down to the upper edge";
+  EXPECT_EQ(banner->lblBikeName->text(), "Ghost Bike");
+  banner->buy();
+  EXPECT_EQ(banner->lblTitle->text(), "Processing");
+  EXPECT_FALSE(banner->btnGetIt->isEnabled());
+  ASSERT_TRUE(finish);
+  auto view = banner->view();
+  finish(false);
+  EXPECT_EQ(view->superview(), nullptr) << "a failed purchase removes the banner at once";
+  EXPECT_EQ(delegate.log, (std::vector<std::string>{"started", "error"}));
+  const auto events = GameAnalytics::shared().takeEvents();
+  std::vector<std::string> names;
+  for (const auto& e : events) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"[OFFERBIKE] 01. Impression - velkorfree.ghostBike",
+                                             "[OFFERBIKE] 03. Clicked Get It - velkorfree.ghostBike",
+                                             "[OFFERBIKE] 05. Purchased Cancelled - velkorfree.ghostBike"}));
+  EXPECT_EQ(events.front().parameters.at("mundo_fase").stringValue(), "12_3");
+
+  auto closing = std::make_shared<OfferBikeViewController>();
+  closing->addOfferToView(screen->view(), "velkorfree.superBike", nullptr);
+  run(0.5);
+  closing->close();
+  run(1.2);
+  EXPECT_EQ(eventNames().back(), "[OFFERBIKE] 02. Closed Offer - velkorfree.superBike");
+}
+
+TEST_F(ViewsTest, OfferPopupCancelAfterConfirmSendsNoCancelStep) {
+  std::vector<std::string> steps;
+  std::function<void(bool)> finish;
+  OfferBikePopUpViewController::Analytics analytics{
+      [&](const std::string& id) { steps.push_back("presented " + id); },
+      [&](const std::string& id) { steps.push_back("confirmed " + id); },
+      [&](const std::string& id) { steps.push_back("canceled " + id); }};
+  auto popup = std::make_shared<OfferBikePopUpViewController>(
+      "Ultra bike", "Get it now", "offer_bike_badge", "velkorfree.ultraBike", "Buy", analytics, nullptr, nullptr,
+      [&finish](const std::string&, std::function<void(bool)> done) { finish = std::move(done); });
+  screen->presentViewController(popup, false);
+  run(0.5);
+  ASSERT_TRUE(popup->viewPurchase());
+  EXPECT_TRUE(popup->viewPurchase()->isHidden());
+  popup->confirm();
+  EXPECT_FALSE(popup->viewPurchase()->isHidden()) << "busy while the purchase runs";
+  finish(false);
+  EXPECT_TRUE(popup->viewPurchase()->isHidden());
+  EXPECT_EQ(screen->presentedViewController(), popup.get()) << "a failed purchase leaves the popup open";
+  popup->cancel();
+  run(1.0);
+  EXPECT_EQ(steps, (std::vector<std::string>{"presented velkorfree.ultraBike", "confirmed velkorfree.ultraBike"}));
+  EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+}  // namespace
+}  // namespace velkor::test
