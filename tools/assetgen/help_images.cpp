@@ -19,7 +19,8 @@ void panel(cairo_t* cr, double x, double y, double w, double h) {
   cairo_stroke(cr);
 }
 
-// A rider's hand zone: a rounded half of the screen with an arrow pointing the way it drives.
+// A rider's hand zone: a rounded half of the screen with an arrow up (throttle) or down (brake),
+// the way the keys that do the same lie, so the picture does not read as the keys that lean.
 void zone(cairo_t* cr, double x, double y, double w, double h, bool forward) {
   roundedRect(cr, x, y, w, h, 22);
   if (forward) cairo_set_source_rgba(cr, 0.25, 0.70, 0.25, 0.85);
@@ -28,16 +29,19 @@ void zone(cairo_t* cr, double x, double y, double w, double h, bool forward) {
   cairo_set_line_width(cr, 5);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_stroke(cr);
-  const double cx = x + w / 2, cy = y + h * 0.42, s = h * 0.22;
-  const double dir = forward ? 1 : -1;
-  cairo_move_to(cr, cx - dir * s, cy - s * 0.45);
-  cairo_line_to(cr, cx + dir * s * 0.2, cy - s * 0.45);
-  cairo_line_to(cr, cx + dir * s * 0.2, cy - s);
-  cairo_line_to(cr, cx + dir * s, cy);
-  cairo_line_to(cr, cx + dir * s * 0.2, cy + s);
-  cairo_line_to(cr, cx + dir * s * 0.2, cy + s * 0.45);
-  cairo_line_to(cr, cx - dir * s, cy + s * 0.45);
+  const double s = h * 0.2;
+  cairo_save(cr);
+  cairo_translate(cr, x + w / 2, y + h * 0.36);
+  cairo_rotate(cr, forward ? -M_PI / 2 : M_PI / 2);
+  cairo_move_to(cr, -s, -s * 0.45);
+  cairo_line_to(cr, s * 0.2, -s * 0.45);
+  cairo_line_to(cr, s * 0.2, -s);
+  cairo_line_to(cr, s, 0);
+  cairo_line_to(cr, s * 0.2, s);
+  cairo_line_to(cr, s * 0.2, s * 0.45);
+  cairo_line_to(cr, -s, s * 0.45);
   cairo_close_path(cr);
+  cairo_restore(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_fill(cr);
 }

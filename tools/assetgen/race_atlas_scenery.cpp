@@ -241,7 +241,9 @@ void paintNearHills(cairo_t* cr, const Theme& theme) {
   const Theme t = pushedBack(theme, 0.32, 0.35);
   const Tile tile = tileOf(sprites::nearHills, sprites::nearHillBands);
   Rng rng(t.seed * 31 + 11);
-  const double top = tile.clearY + tile.h * 0.12, low = tile.opaqueY - 8;
+  // The crests sit about as high as where a level starts on screen, so the track runs in front of
+  // the near hills rather than over the far layer's sky or sea.
+  const double top = tile.clearY + tile.h * 0.14, low = tile.opaqueY - 8;
   const double span = low - top;
   std::vector<Wave> waves;
   switch (t.near) {
@@ -250,7 +252,7 @@ void paintNearHills(cairo_t* cr, const Theme& theme) {
     case NearStyle::Palms: waves = {{0.2, 2, 0.3}, {0.1, 3, 0.7}}; break;
     default: waves = {{0.3, 2, 0.1}, {0.18, 4, 0.55}, {0.06, 9, 0.3}}; break;
   }
-  auto topY = [&](double x) { return std::clamp(top + span * (0.5 - profile(waves, x)), top, low); };
+  auto topY = [&](double x) { return std::clamp(top + span * (0.42 - profile(waves, x)), top, low); };
   clipped(cr, tile.x0 - 1, tile.clearY, tile.w + 2, tile.y0 + tile.h + 1 - tile.clearY, [&] {
     // props behind the ground line first, so they stand on the hill
     const int props = t.near == NearStyle::Turf ? 0 : 9;
@@ -294,7 +296,7 @@ void paintNearHills(cairo_t* cr, const Theme& theme) {
     if (t.near == NearStyle::Turf) {  // yard lines
       for (int k = 0; k < 10; ++k) {
         const double x = tile.x0 + tile.w * k / 10.0;
-        setColor(cr, {1, 1, 1}, 0.7);
+        setColor(cr, {1, 1, 1}, 0.3);  // faint, so only the track reads as a bright line
         cairo_move_to(cr, x, topY(k / 10.0) + 4);
         cairo_line_to(cr, x - 40, tile.y0 + tile.h + 1);
         cairo_set_line_width(cr, 6);

@@ -23,7 +23,7 @@ struct HillBands {
   float clearTop, opaqueFrom;
 };
 inline constexpr HillBands farHillBands = {0.22f, 0.64f};
-inline constexpr HillBands nearHillBands = {0.40f, 0.78f};
+inline constexpr HillBands nearHillBands = {0.30f, 0.78f};
 
 inline constexpr SpriteCoords plankPatch = spriteRect(0.001953125f, 0.94384765625f, 0.00830078125f, 0.99560546875f,
                                                       0.005126953125f, 0.9697265625f);

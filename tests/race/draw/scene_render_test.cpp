@@ -153,7 +153,8 @@ TEST_F(SceneTest, ACrashShowsItsExplosionFor08SecondsThenEndsTheRaceOnce) {
     manual.setNow(rs.inicioDaExplosao + t);
     const platform::Bitmap exploding = frame();
     EXPECT_EQ(raceEnds_, 0) << t;
-    EXPECT_GT(difference(exploding, calm, cx, cy, 4), 20.0) << t;
+    // over the fireball's whole heart, not a few pixels that may happen to match the bike's colours
+    EXPECT_GT(difference(exploding, calm, cx, cy, 8), 20.0) << t;
   }
   manual.setNow(rs.inicioDaExplosao + 0.8);
   frame();
