@@ -1,6 +1,7 @@
 #include "config/RemoteConfig.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "config/DateForSpecialHolidaysDecrypter.hpp"
 #include "platform/foundation/BuildInfo.hpp"
@@ -51,6 +52,11 @@ const char* kAppPage = "https://apps.apple.com/app/id%@";
 RemoteConfig::RemoteConfig(Environment environment, bool paidEdition, std::string version)
     : DVXJSONRemoteConfig(std::move(environment), std::move(version)), paidEdition_(paidEdition) {
   start();
+}
+
+std::unique_ptr<RemoteConfig> RemoteConfig::makeDefault() {
+  const char* mode = std::getenv("VELKOR_GAME_MODE");
+  return std::make_unique<RemoteConfig>(Environment{}, mode && std::string(mode) == "Pro");
 }
 
 RemoteConfig& RemoteConfig::sharedInstance() { return ApplicationInstance<RemoteConfig>::get(); }

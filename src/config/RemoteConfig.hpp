@@ -22,6 +22,8 @@ class RemoteConfig : public DVXJSONRemoteConfig {
 
   /// `paidEdition` chooses the file's path; `version` empty means the application's.
   explicit RemoteConfig(Environment environment = {}, bool paidEdition = false, std::string version = {});
+  /// The application's: its edition from VELKOR_GAME_MODE ("Pro" is the paid one).
+  static std::unique_ptr<RemoteConfig> makeDefault();
   static RemoteConfig& sharedInstance();
 
   std::string remoteFileLocation() const override;

@@ -1,5 +1,6 @@
 #include "shell/TitleScreenStart.hpp"
 
+#include "config/ABTestManagerVelkor.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppManagers.hpp"
 #include "shell/MainMenuViewController.hpp"
@@ -16,6 +17,7 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.comprouNoAds = [&app] { return app.controladorLoja().comprouNoAds(); };
   s.giftCardStorage = [&app] { return app.giftCardStorage(); };
   s.ownedBikes = [&app] { return app.controladorLoja().ownedBikes(); };
+  s.abTestGroup = [](const std::string& test) { return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test); };
   auto title = std::make_shared<MainMenuViewController>();
   app.setControladorMainMenu(title);
   window.setRootViewController(title);
