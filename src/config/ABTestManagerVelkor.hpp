@@ -48,6 +48,9 @@ class ABTestManagerVelkor final : public AsyncronousConnectionDelegate {
   bool newUserOfApp() const { return newUserOfApp_; }
   int getTestForTestKey(const std::string& testKey) const;
   void updateInformationFromServer();
+  /// Where both notifications are posted; the application's observers must listen on the same one.
+  platform::NotificationCenter& notificationCenter() const { return *env_.notifications; }
+  void setNotificationCenter(platform::NotificationCenter& center) { env_.notifications = &center; }
   bool shouldLockWorlds() const { return true; }
 
   void dataReceived(const std::optional<std::string>& data) override;

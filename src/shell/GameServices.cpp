@@ -47,6 +47,9 @@ Records::Environment GameServices::recordsEnvironment() {
   e.paidEdition = paidEdition_;
   e.errorEvent = [](const std::string& name) { RaceAnalytics::shared().eventoFlurryE(name); };
   e.isMultiplayerRace = [] { return raceState().isMultiplayer; };
+  e.abTestGroup = [](const std::string& test) { return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test); };
+  // A loaded save makes a returning player, a reset a new one: only new players are drawn into groups.
+  e.setNewUserOfApp = [](bool newUser) { ABTestManagerVelkor::sharedABTestManager().setNewUserOfApp(newUser); };
   return e;
 }
 
@@ -155,6 +158,13 @@ void GameServices::downloadRemoteConfigFile(std::function<void(bool success)> do
   // Success and failure both report, so the start barrier completes offline too.
   RemoteConfig::sharedInstance().executeBlockWhenDownloaded([done] { done(true); },
                                                             [done](const platform::UrlError&) { done(false); });
+}
+
+void GameServices::abTestUpdateInformationFromServer(platform::NotificationCenter& center) {
+  // The manager posts where the caller listens, or "download_ab" would never be reported.
+  auto& manager = ABTestManagerVelkor::sharedABTestManager();
+  manager.setNotificationCenter(center);
+  manager.updateInformationFromServer();
 }
 
 int GameServices::totalStars() { return records_ ? records_->nEstrelas() : 0; }

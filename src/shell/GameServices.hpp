@@ -5,8 +5,8 @@
 // the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
 // analytics vocabulary object (made, handed to the race, its pending multiplayer race closed) and
 // the in-house analytics event store under the data root's application-support folder.
-// Also: the remote settings (defaults, download, the start-up report), the A/B groups and new-user flag, the URL cache.
-// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, the A/B download report, multiplayer,
+// Also: the remote settings (defaults, download, the start-up report), the A/B groups, file and new-user flag, the URL cache.
+// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
@@ -41,6 +41,7 @@ class GameServices final : public AppServices {
   int totalStars() override;
   int abTestGroup(const std::string& test) override;
   void downloadRemoteConfigFile(std::function<void(bool success)> done) override;
+  void abTestUpdateInformationFromServer(platform::NotificationCenter& center) override;
   Records* recordsJogo() override { return records_.get(); }
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
   platform::PlistValue::Array serializeRecords() override;
