@@ -2,6 +2,7 @@
 // through their class accessors or through what the application hands down.
 #pragma once
 
+#include "config/ABTestManagerVelkor.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/RemoteConfig.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
@@ -27,6 +28,7 @@ namespace velkor {
 struct AppManagers {
   ApplicationInstance<GameAnalytics>::Owned analytics;
   ApplicationInstance<RemoteConfig>::Owned remoteConfig;
+  ApplicationInstance<ABTestManagerVelkor>::Owned abTests;
   ApplicationInstance<GameThreadManager>::Owned threads;
   ApplicationInstance<SimpleAudioController>::Owned audio;
   ApplicationInstance<OrbFacebookManager>::Owned facebook;

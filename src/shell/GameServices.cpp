@@ -1,6 +1,8 @@
 #include "shell/GameServices.hpp"
 
+#include "config/ABTestManagerVelkor.hpp"
 #include "config/RemoteConfig.hpp"
+#include "platform/net/UrlCache.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/OrbAnalyticsDatabase.hpp"
 #include "platform/foundation/Paths.hpp"
@@ -47,6 +49,9 @@ Records::Environment GameServices::recordsEnvironment() {
   e.paidEdition = paidEdition_;
   e.errorEvent = [](const std::string& name) { RaceAnalytics::shared().eventoFlurryE(name); };
   e.isMultiplayerRace = [] { return raceState().isMultiplayer; };
+  e.abTestGroup = [](const std::string& test) { return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test); };
+  // A loaded save makes a returning player, a reset a new one: only new players are drawn into groups.
+  e.setNewUserOfApp = [](bool newUser) { ABTestManagerVelkor::sharedABTestManager().setNewUserOfApp(newUser); };
   return e;
 }
 
@@ -112,6 +117,19 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::ClearNotifications:
       LocalNotification::clearAllNotifications();
       break;
+    case ShellCall::RemoteConfigLoadDefaults:
+      RemoteConfig::sharedInstance().loadDefaults();
+      break;
+    case ShellCall::RemoteConfigDownload:
+      RemoteConfig::sharedInstance().downloadRemoteFile();
+      break;
+    case ShellCall::ABTestSetNewUser:
+      ABTestManagerVelkor::sharedABTestManager().setNewUserOfApp(flag);
+      break;
+    case ShellCall::UrlCacheInstall:
+      platform::UrlCache::setShared(std::make_shared<platform::UrlCache>(
+          2097152, 10485760, platform::Paths::shared().caches() / "URLCache"));
+      break;
     case ShellCall::RaceScreenStartAnimation:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->startAnimation();
       break;
@@ -140,6 +158,23 @@ GameServices::~GameServices() {
 void GameServices::setAccel(const Accel& accel) {
   const float reading[3] = {accel.x, accel.y, accel.z};
   GameLogic::setAccel(reading);
+}
+
+int GameServices::abTestGroup(const std::string& test) {
+  return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test);
+}
+
+void GameServices::downloadRemoteConfigFile(std::function<void(bool success)> done) {
+  // Success and failure both report, so the start barrier completes offline too.
+  RemoteConfig::sharedInstance().executeBlockWhenDownloaded([done] { done(true); },
+                                                            [done](const platform::UrlError&) { done(false); });
+}
+
+void GameServices::abTestUpdateInformationFromServer(platform::NotificationCenter& center) {
+  // The manager posts where the caller listens, or "download_ab" would never be reported.
+  auto& manager = ABTestManagerVelkor::sharedABTestManager();
+  manager.setNotificationCenter(center);
+  manager.updateInformationFromServer();
 }
 
 int GameServices::totalStars() { return records_ ? records_->nEstrelas() : 0; }

@@ -6,7 +6,8 @@
 // analytics vocabulary object (made, handed to the race, its pending multiplayer race closed) and
 // the in-house analytics event store under the data root's application-support folder, the
 // gift-card reminders and the clearing of every local notification.
-// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
+// Also: the remote settings (defaults, download, the start-up report), the A/B groups, file and new-user flag, the URL cache.
+// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
@@ -39,6 +40,9 @@ class GameServices final : public AppServices {
   void setSoundMusicVolumeController(float volume) override;
   void setSoundFXVolumeController(float volume) override;
   int totalStars() override;
+  int abTestGroup(const std::string& test) override;
+  void downloadRemoteConfigFile(std::function<void(bool success)> done) override;
+  void abTestUpdateInformationFromServer(platform::NotificationCenter& center) override;
   Records* recordsJogo() override { return records_.get(); }
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
   platform::PlistValue::Array serializeRecords() override;

@@ -17,7 +17,10 @@ using platform::ui::View;
 
 MainMenuViewController::MainMenuViewController() : BaseViewController("MainMenuViewController") {}
 
-MainMenuViewController::~MainMenuViewController() { center().removeObserver(this); }
+MainMenuViewController::~MainMenuViewController() {
+  center().removeObserver(this);
+  if (festManager) festManager->removeSubscriber(this);
+}
 
 MainMenuViewController::FestTexts MainMenuViewController::festTexts(const FestState& s) {
   FestTexts t;
@@ -76,6 +79,9 @@ void MainMenuViewController::hasToResizeViewsToFourInchDisplay() {
 }
 
 void MainMenuViewController::viewWillAppear(bool animated) {
+  if (festManager) festManager->removeSubscriber(this);
+  festManager = services().createBikeFestAvailability ? services().createBikeFestAvailability() : nullptr;
+  if (festManager) festManager->addSubscriber(this);
   updateAvailability();
   Records* r = services().recordsOrNull();
   if (r) setMultiplayerVisibility(r->isMultiplayerUnlocked(), services().shouldUseMultiplayer && services().shouldUseMultiplayer());
@@ -88,6 +94,10 @@ void MainMenuViewController::viewWillAppear(bool animated) {
     if (!FRPromoManager::getInstance().hasRunningCampaign()) removeStampOfSpecialOffer();
   });
   updateDailyTracks();
+  std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  platform::RunLoop::main().after(0.3, platform::RunLoop::main().queue(), [self] {
+    if (auto s = self.lock()) static_cast<MainMenuViewController&>(*s).showOrHideViewWithBikeFest();
+  });
   BaseViewController::viewWillAppear(animated);
 }
 
@@ -117,6 +127,10 @@ void MainMenuViewController::updateAvailability() {
   if (viewWithWorldCupButton) viewWithWorldCupButton->setHidden(true);
   if (worldCupSecondChanceTag) worldCupSecondChanceTag->setHidden(true);
   if (labelWorldCupAvailability) labelWorldCupAvailability->setText("Expired");
+  fest.managerAvailable = festManager && festManager->isAvailable();
+  fest.timeLeft = festManager ? festManager->timeLeftAsPrettyString() : "";
+  fest.overrideFestText = services().overrideFestText ? services().overrideFestText() : "";
+  fest.showFestTimeLeft = services().showFestTimeLeft && services().showFestTimeLeft();
   const FestTexts t = festTexts(fest);
   if (lblFestAvailability) {
     lblFestAvailability->setText(t.availability);
@@ -132,6 +146,13 @@ void MainMenuViewController::updateAvailability() {
     lblFestTitle->setNumberOfLines(t.titleAtOriginalFrame ? 1 : 2);
     lblFestTitle->setText(t.title);
   }
+  showOrHideViewWithBikeFest();
+}
+
+void MainMenuViewController::showOrHideViewWithBikeFest() {
+  fest.managerAvailable = festManager && festManager->isAvailable();
+  fest.managerLocked = !festManager || festManager->isLocked();
+  const FestTexts t = festTexts(fest);
   if (viewWithFestButton) viewWithFestButton->setHidden(t.festViewHidden);
   if (btnFestLock) btnFestLock->setHidden(!t.lockShown);
 }

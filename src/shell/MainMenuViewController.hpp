@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "fest/BikeFestAvailability.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "shell/base/BaseViewController.hpp"
@@ -16,7 +17,7 @@ namespace velkor {
 class PlayMenuViewController;
 class FRPromoSpecialOfferStampViewController;
 
-class MainMenuViewController : public BaseViewController {
+class MainMenuViewController : public BaseViewController, public BikeFestAvailabilitySubscriber {
  public:
   /// The tournaments' state as the title screen shows it.
   struct FestState {
@@ -65,15 +66,19 @@ class MainMenuViewController : public BaseViewController {
   void setMultiplayerVisibility(bool unlocked, bool inUse);
   /// The daily-world button shows while the daily world is available (never yet: it is not built).
   void updateDailyTracks();
-  void updateAvailability();
+  void updateAvailability() override;
+  /// The tournaments button shows while they are open; its lock while the progress keeps them shut.
+  void showOrHideViewWithBikeFest();
   /// The special-offer stamp while a promotion campaign runs (made when there is none yet).
   void addStampOfSpecialOfferIfNecessary();
   void removeStampOfSpecialOffer();
   FRPromoSpecialOfferStampViewController* offerBikeStampController() const { return offerBikeStampController_.get(); }
 
   std::shared_ptr<PlayMenuViewController> controladorPlayMenu;
-  /// The tournaments' state; no Fest client exists yet, so it stays locked and unavailable.
+  /// The tournaments' state as last shown: locked and unavailable until the screen first shows.
   FestState fest;
+  /// Made anew each time the screen is about to show.
+  std::shared_ptr<BikeFestAvailability> festManager;
 
   std::shared_ptr<platform::ui::ImageView> imgBackground;
   std::shared_ptr<platform::ui::View> botaoMoreGames, botaoMultiplayer, multiplayerLock, btnDailyWorld;

@@ -1,5 +1,11 @@
 #include "shell/TitleScreenStart.hpp"
 
+#include "config/ABTestManagerVelkor.hpp"
+#include "config/RemoteConfig.hpp"
+#include "fest/BikeFestAvailability.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "progress/Records.hpp"
+#include "shell/support/NetworkClock.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppManagers.hpp"
 #include "shell/MainMenuViewController.hpp"
@@ -7,6 +13,32 @@
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {
+
+std::shared_ptr<BikeFestAvailability> TitleScreenStart::createBikeFestAvailability(AppDelegate& app) {
+  BikeFestAvailability::Collaborators c;
+  c.now = [] { return NetworkClock::shared().currentTime(); };
+  c.multiplayerUnlocked = [&app] { return app.recordsJogo() && app.recordsJogo()->isMultiplayerUnlocked(); };
+  c.festUnlocked = [&app] { return app.recordsJogo() && app.recordsJogo()->isFestUnlocked(); };
+  auto readEndDate = [](BikeFestAvailability& a) {
+    if (auto end = RemoteConfig::sharedInstance().dateValue("finalFestDate")) a.setEndDate(end->seconds);
+  };
+  auto* made = new BikeFestAvailability(std::move(c));
+  readEndDate(*made);
+  // Read again whenever the settings change: a download that ends, or the kept copy that the
+  // deferred start loads after this screen may have been made.
+  auto& center = platform::NotificationCenter::defaultCenter();
+  const auto token = center.addObserver(made, KTRemoteConfigStatusChangedNotification, nullptr,
+                                        [made, readEndDate](const platform::Notification&) {
+                                          if (RemoteConfig::sharedInstance().status() != KTBaseRemoteConfig::kDownloading) {
+                                            readEndDate(*made);
+                                          }
+                                        });
+  std::shared_ptr<BikeFestAvailability> availability(made, [token](BikeFestAvailability* a) {
+    platform::NotificationCenter::defaultCenter().removeObserver(token);
+    delete a;
+  });
+  return availability;
+}
 
 std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::Window& window, AppDelegate& app) {
   MenuServices& s = *app.managers().menus;
@@ -16,6 +48,10 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.comprouNoAds = [&app] { return app.controladorLoja().comprouNoAds(); };
   s.giftCardStorage = [&app] { return app.giftCardStorage(); };
   s.ownedBikes = [&app] { return app.controladorLoja().ownedBikes(); };
+  s.abTestGroup = [](const std::string& test) { return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test); };
+  s.overrideFestText = [] { return RemoteConfig::sharedInstance().overrideFestText(); };
+  s.showFestTimeLeft = [] { return RemoteConfig::sharedInstance().showFestTimeLeft(); };
+  s.createBikeFestAvailability = [&app] { return createBikeFestAvailability(app); };
   auto title = std::make_shared<MainMenuViewController>();
   app.setControladorMainMenu(title);
   window.setRootViewController(title);

@@ -9,12 +9,16 @@
 namespace velkor {
 
 class AppDelegate;
+class BikeFestAvailability;
 class MainMenuViewController;
 
 class TitleScreenStart {
  public:
   /// Fills the menus' shared services from `app` and makes a title screen the window's root.
   static std::shared_ptr<MainMenuViewController> install(platform::ui::Window& window, AppDelegate& app);
+  /// The tournaments' availability: the progress of `app`, the network clock, and the remote end
+  /// date, read now and again whenever the remote settings change.
+  static std::shared_ptr<BikeFestAvailability> createBikeFestAvailability(AppDelegate& app);
 };
 
 }  // namespace velkor

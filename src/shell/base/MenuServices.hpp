@@ -18,6 +18,7 @@ class Records;
 class AchievementsManager;
 class RaceScreenTarget;
 class GiftCardStorage;
+class BikeFestAvailability;
 
 struct MenuServices {
   std::function<Records*()> records;
@@ -67,6 +68,11 @@ struct MenuServices {
   std::function<platform::ui::ViewController::Ptr()> multiplayerNavigationController;
   /// `FestUpdateManager.updateRequired`: the tournaments need a newer application.
   std::function<bool()> festUpdateRequired;
+  /// `BikeFestAvailabilityFactory.createBikeFestAvailability`; none: the tournaments stay closed.
+  std::function<std::shared_ptr<BikeFestAvailability>()> createBikeFestAvailability;
+  /// The remote settings' tournaments texts: the override of the time left, and whether it shows.
+  std::function<std::string()> overrideFestText;
+  std::function<bool()> showFestTimeLeft;
 
   Records* recordsOrNull() const { return records ? records() : nullptr; }
   bool worldsLocked() const { return shouldLockWorlds ? shouldLockWorlds() : true; }

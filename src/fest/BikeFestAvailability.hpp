@@ -1,0 +1,57 @@
+// Whether the tournaments are open: until their end date (on the network-corrected clock) and only
+// for a player who has unlocked multiplayer. Screens that show it subscribe and are told once a
+// second to update, for as long as anyone subscribes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/RunLoop.hpp"
+
+namespace velkor {
+
+class BikeFestAvailabilitySubscriber {
+ public:
+  virtual ~BikeFestAvailabilitySubscriber() = default;
+  virtual void updateAvailability() = 0;
+};
+
+class BikeFestAvailability {
+ public:
+  struct Collaborators {
+    /// The network-corrected now, seconds since 2001-01-01 UTC.
+    std::function<double()> now;
+    std::function<bool()> multiplayerUnlocked;
+    /// Whether the progress has opened the tournaments; none counts as not yet.
+    std::function<bool()> festUnlocked;
+    platform::RunLoop* loop = nullptr;  // the main one when null
+  };
+  /// 30 November 2014 23:59 UTC, until the settings give another.
+  static constexpr double kDefaultEndDate = 439084740.0;
+
+  explicit BikeFestAvailability(Collaborators collaborators);
+  ~BikeFestAvailability();
+  BikeFestAvailability(const BikeFestAvailability&) = delete;
+  BikeFestAvailability& operator=(const BikeFestAvailability&) = delete;
+
+  void setEndDate(double secondsSinceReferenceDate) { endDate_ = secondsSinceReferenceDate; }
+  double endDate() const { return endDate_; }
+
+  bool isAvailable() const;
+  double timeLeft() const;
+  bool isLocked() const;
+  std::string timeLeftAsPrettyString() const;
+
+  void addSubscriber(BikeFestAvailabilitySubscriber* subscriber);
+  void removeSubscriber(BikeFestAvailabilitySubscriber* subscriber);
+
+ private:
+  Collaborators c_;
+  double endDate_ = kDefaultEndDate;
+  std::vector<BikeFestAvailabilitySubscriber*> subscribers_;
+  std::shared_ptr<platform::Timer> timer_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,98 @@
+// The game run as a player starts it, with its file host pointed at a local server: the remote
+// settings change the title screen and stay after the server has gone, and an A/B group sends a
+// new player to the other world menu.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "config/DateForSpecialHolidaysDecrypter.hpp"
+#include "platform/crypto/Hex.hpp"
+#include "progress/Records.hpp"
+#include "progress/SaveFile.hpp"
+#include "support/LocalHttpServer.hpp"
+#include "support/ProgramRun.hpp"
+#include "support/TempDir.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::PlistValue;
+
+constexpr const char* kKey = "0123456789ab";
+
+test::ProgramRun runScript(const std::filesystem::path& dir, const std::string& fileHost, const std::string& script) {
+  const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
+  const std::string file = std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/" + script;
+  return test::runProgram("cd '" + dir.string() + "' && VELKOR_FILE_HOST='" + fileHost +
+                          "' VELKOR_HOLIDAY_DATE_KEY=" + kKey + " '" + binary + "' --headless --data-dir '" +
+                          (dir / "home").string() + "' --script '" + file + "' 2>&1");
+}
+
+/// A save whose first world holds nine stars: enough to open multiplayer and the tournaments.
+void writeSaveWithNineStars(const std::filesystem::path& documents) {
+  std::filesystem::create_directories(documents);
+  PlistValue::Array stars(Records::kEntries, PlistValue(std::int64_t{0}));
+  for (int i = 0; i < 3; ++i) stars[i] = PlistValue(std::int64_t{3});
+  const PlistValue::Array progress{PlistValue(stars), PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
+                                   PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
+                                   PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{1}),
+                                   PlistValue(std::int64_t{Records::kFileVersion}), PlistValue(false), PlistValue(false),
+                                   PlistValue(false), PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{0})};
+  SaveFile save(documents);
+  ASSERT_TRUE(save.writeNow(PlistValue(SaveFile::buildArray(progress, SaveSettings{}, 1.0f, 1.0f))).ok());
+}
+
+/// Whether the dump shows the view of this outlet, shown, with this text.
+bool dumpShows(const std::string& output, const std::string& outlet, const std::string& text) {
+  return output.find("\"hidden\":false,\"outlet\":\"" + outlet + "\",\"text\":\"" + text + "\"") != std::string::npos;
+}
+
+TEST(RemoteSettingsScript, TheTitleScreenShowsTheRemoteTournamentTextsAndKeepsThemOffline) {
+  const auto key = platform::Hex::decode(kKey);
+  ASSERT_TRUE(key);
+  const std::string finalDate = DateForSpecialHolidaysDecrypter::encipherDate("2099/12/31 23:59:59", key.bytes());
+  test::LocalHttpServer server;
+  server.server().Get("/velkor/remote-config.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"defaults": {"fest_show_time_left": true, "fest_override_text": "Final week!",
+                                     "fest_final_date": ")" + finalDate + "\"}}",
+                    "application/json");
+  });
+  server.start();
+  test::TempDir dir;
+  writeSaveWithNineStars(dir / "home" / "Documents");
+
+  const auto online = runScript(dir.path(), server.endpoint(), "remote_title.script");
+  ASSERT_EQ(online.status, 0) << online.output;
+  EXPECT_TRUE(dumpShows(online.output, "viewWithFestButton", "")) << online.output;
+  EXPECT_TRUE(dumpShows(online.output, "lblFestAvailability", "Final week!")) << online.output;
+
+  const std::string host = server.endpoint();
+  server.stop();
+  const auto offline = runScript(dir.path(), host, "remote_title.script");
+  ASSERT_EQ(offline.status, 0) << offline.output;
+  EXPECT_TRUE(dumpShows(offline.output, "lblFestTitle", "TOURNAMENTS")) << offline.output;
+}
+
+TEST(RemoteSettingsScript, ANewPlayerInTheSecondGroupOfHardLevelsAsOneGetsTheOtherWorldMenu) {
+  test::LocalHttpServer server;
+  server.server().Get("/velkor/ab.json", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"kABTest_hard_levels_as_one": {"version": 1, "reset": false, "percentage": {"2": 100}}})",
+                    "application/json");
+  });
+  server.start();
+  test::TempDir dir;
+  const auto run = runScript(dir.path(), server.endpoint(), "remote_play.script");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(dumpShows(run.output, "starsHardLevels", "0/144")) << run.output;
+
+  // Without the file the same player would have had the world menu of every other run.
+  test::TempDir plain;
+  const auto without = runScript(plain.path(), "", "remote_play.script");
+  ASSERT_EQ(without.status, 0) << without.output;
+  EXPECT_EQ(without.output.find("/144"), std::string::npos) << without.output;
+}
+
+}  // namespace
+}  // namespace velkor
