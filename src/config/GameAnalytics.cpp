@@ -42,7 +42,7 @@ GameAnalytics::BackEnds GameAnalytics::backEnds() const {
   return backEnds_;
 }
 
-void GameAnalytics::record(const std::string& name, Parameters parameters, Destination destination) {
+void GameAnalytics::send(const std::string& name, Parameters parameters, Destination destination) {
   const BackEnds b = backEnds();
   if (b.serviceClient) {
     if (parameters) {
@@ -64,7 +64,7 @@ void GameAnalytics::sendOnce(const std::string& name, Parameters parameters) {
     return v.stringValue() == name;
   });
   if (already) return;
-  record("OneTime_" + name, std::move(parameters));
+  send("OneTime_" + name, std::move(parameters));
   sent.emplace_back(name);
   d.set(kAlreadySentKey, platform::PlistValue(std::move(sent)));
   (void)d.synchronize();

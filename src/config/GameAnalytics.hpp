@@ -47,7 +47,7 @@ class GameAnalytics {
   static GameAnalytics& shared();
 
   /// Class-level forms: the event goes to the analytics of the run.
-  static void sendEvent(const std::string& name) { shared().record(name, std::nullopt); }
+  static void sendEvent(const std::string& name) { shared().send(name, std::nullopt); }
   static void sendEvent(const std::string& name, platform::PlistValue::Dictionary parameters) {
     shared().record(name, std::move(parameters));
   }
@@ -59,7 +59,15 @@ class GameAnalytics {
   BackEnds backEnds() const;
 
   /// One event: with `Destination::ServiceClient` it goes to the service client only.
-  void record(const std::string& name, Parameters parameters, Destination destination = Destination::BothBackEnds);
+  void send(const std::string& name, Parameters parameters, Destination destination = Destination::BothBackEnds);
+  void record(const std::string& name, platform::PlistValue::Dictionary parameters,
+              Destination destination = Destination::BothBackEnds) {
+    send(name, Parameters(std::move(parameters)), destination);
+  }
+  /// An event without parameters.
+  void record(const std::string& name, std::nullopt_t, Destination destination = Destination::BothBackEnds) {
+    send(name, std::nullopt, destination);
+  }
   /// The service client's own call, with its dictionary.
   void logEvent(const std::string& name, platform::PlistValue::Dictionary parameters) {
     record(name, std::move(parameters), Destination::ServiceClient);

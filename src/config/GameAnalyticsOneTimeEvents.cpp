@@ -17,7 +17,7 @@ void GameAnalyticsOneTimeEvents::sendOneTimeEventWithSpecificInformation(
   if (std::any_of(sent.begin(), sent.end(), [&](const platform::PlistValue& v) { return v.stringValue() == name; })) {
     return;
   }
-  analytics_.record("[ONE TIME EVENT] " + name, information);
+  analytics_.send("[ONE TIME EVENT] " + name, information);
   sent.emplace_back(name);
   defaults_.set(kDefaultsKey, platform::PlistValue(std::move(sent)));
   (void)defaults_.synchronize();

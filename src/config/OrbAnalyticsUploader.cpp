@@ -41,17 +41,38 @@ std::string OrbAnalyticsUploader::formBody(const std::vector<std::pair<std::stri
   return body;
 }
 
+namespace {
+
+// The host setting names the domain ("analytics.example.com", with a port where needed) or, to
+// choose the scheme itself, a whole origin ("http://localhost:8080").
+struct Origin {
+  std::string scheme;
+  std::string authority;
+};
+
+Origin originOf(const std::string& host, bool useHTTPS) {
+  const std::size_t colon = host.find("://");
+  if (colon == std::string::npos) return {useHTTPS ? "https://" : "http://", host};
+  std::string authority = host.substr(colon + 3);
+  while (!authority.empty() && authority.back() == '/') authority.pop_back();
+  return {host.substr(0, colon + 3), authority};
+}
+
+}  // namespace
+
 std::string OrbAnalyticsUploader::uploadURL(const std::string& applicationKey, bool useHTTPS) const {
   const std::string& host = session_.uploadSettings().host;
   if (host.empty()) return "";
-  return std::string(useHTTPS ? "https://" : "http://") + applicationKey + "." + host + "/api/v2/applications/" +
+  const Origin origin = originOf(host, useHTTPS);
+  return origin.scheme + applicationKey + "." + origin.authority + "/api/v2/applications/" +
          percentEscape(applicationKey) + "/uploads";
 }
 
 std::string OrbAnalyticsUploader::attributionURL(const std::string& applicationKey, bool useHTTPS) const {
   const std::string& host = session_.uploadSettings().host;
   if (host.empty()) return "";
-  return std::string(useHTTPS ? "https://" : "http://") + host + "/fb_install/" + percentEscape(applicationKey);
+  const Origin origin = originOf(host, useHTTPS);
+  return origin.scheme + origin.authority + "/fb_install/" + percentEscape(applicationKey);
 }
 
 std::string OrbAnalyticsUploader::uploadTimeStamp() const {

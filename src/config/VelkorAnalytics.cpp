@@ -41,7 +41,7 @@ void VelkorAnalytics::save() {
 }
 
 void VelkorAnalytics::sendEvent(const std::string& name, std::optional<platform::PlistValue::Dictionary> params) {
-  analytics_.record(name, std::move(params));
+  analytics_.send(name, std::move(params));
 }
 
 void VelkorAnalytics::sendOnce(const std::string& name, std::optional<platform::PlistValue::Dictionary> params) {

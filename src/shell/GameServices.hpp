@@ -3,9 +3,9 @@
 // Implements: SimpleAudioController init/onBecomeActive/onResignActive/onMenuStart and its two
 // volumes, GameLogic.setAccel, the progress records (made, restored, reset, serialised, stars),
 // the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
-// analytics vocabulary object (made, handed to the race, its pending multiplayer race closed) and
-// the in-house analytics event store under the data root's application-support folder.
-// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
+// analytics (AppAnalytics: the vocabulary object, both back ends, the session's lifecycle, the
+// return-rate events, the notification-permission steps).
+// Not yet: shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
@@ -17,7 +17,7 @@
 
 namespace velkor {
 
-class OrbAnalyticsDatabase;
+class AppAnalytics;
 class ShopViewController;
 class VelkorAnalytics;
 
@@ -55,7 +55,7 @@ class GameServices final : public AppServices {
   std::unique_ptr<ProgressAnalytics> recordsAnalytics_;
   std::unique_ptr<Records> records_;
   std::shared_ptr<VelkorAnalytics> analytics_;
-  std::unique_ptr<OrbAnalyticsDatabase> eventStore_;
+  std::unique_ptr<AppAnalytics> appAnalytics_;
 };
 
 }  // namespace velkor
