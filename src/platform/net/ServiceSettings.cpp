@@ -1,0 +1,170 @@
+#include "platform/net/ServiceSettings.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+
+#include "platform/foundation/Paths.hpp"
+#include "platform/net/Url.hpp"
+
+namespace velkor::platform {
+
+namespace {
+
+// Hosts first, then ids and keys. Service hosts are the maker's and run by nobody here, so they
+// default to empty; ids default to empty as well. The one key with a value is the scrambling key
+// of the enciphered dates, whose built-in default texts need some key to decode.
+const std::vector<ServiceSettings::Setting> kSettings = {
+    {"file_host", "", false, true, "remote settings file and A/B test file"},
+    {"tournaments_host", "", false, true, "tournaments server"},
+    {"data_api_host", "", false, true, "data API of the cloud item sync"},
+    {"analytics_host", "", false, true, "analytics upload and install attribution"},
+    {"level_server_host", "", false, true, "user-level server"},
+    {"push_token_host", "", false, true, "push-token server"},
+    {"credential_host", "", false, true, "cloud credential server"},
+    {"geoip_host", "", false, true, "geo-IP locator"},
+    {"link_shortener_host", "", false, true, "link shortener of new-game links"},
+    {"cloud_table_host", "", false, true, "cloud table endpoint"},
+    {"queue_host", "", false, true, "queue service endpoint"},
+    {"holiday_date_key", "5a17c3e94b08", true, false, "6-byte key (12 hex digits) of the enciphered dates"},
+    {"admob_id", "", false, false, "banner ad-unit id"},
+    {"crash_reporter_key", "", true, false, "crash reporter API key"},
+    {"analytics_key_free", "", true, false, "analytics back end key, free edition"},
+    {"analytics_key_paid", "", true, false, "analytics back end key, paid edition"},
+    {"facebook_app_id", "", false, false, "Facebook application id"},
+    {"app_store_id_free", "", false, false, "App Store id, free edition"},
+    {"app_store_id_paid", "", false, false, "App Store id, paid edition"},
+    {"chartboost_app_id", "", false, false, "interstitial network application id"},
+    {"chartboost_signature", "", true, false, "interstitial network signature"},
+    {"adcolony_app_id_free", "", false, false, "rewarded-video application id, free edition"},
+    {"adcolony_app_id_paid", "", false, false, "rewarded-video application id, paid edition"},
+    {"adcolony_zone_ads", "", false, false, "rewarded-video zone for players who see ads"},
+    {"adcolony_zone_no_ads", "", false, false, "rewarded-video zone for players without ads"},
+    {"unity_ads_game_id", "", false, false, "second rewarded-video network game id"},
+};
+
+const ServiceSettings::Setting* find(std::string_view name) {
+  for (const auto& s : kSettings) {
+    if (name == s.name) return &s;
+  }
+  return nullptr;
+}
+
+std::string trim(std::string_view s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(b, e - b + 1));
+}
+
+std::string environmentName(std::string_view name) {
+  std::string env = "VELKOR_";
+  for (unsigned char c : name) env += static_cast<char>(std::toupper(c));
+  return env;
+}
+
+std::mutex sharedMutex;
+std::shared_ptr<const ServiceSettings> sharedSettings;
+
+}  // namespace
+
+const std::vector<ServiceSettings::Setting>& ServiceSettings::known() { return kSettings; }
+
+ServiceSettings::ServiceSettings() {
+  for (const auto& s : kSettings) values_.emplace(s.name, s.defaultValue);
+}
+
+void ServiceSettings::assign(std::string_view name, std::string value, const std::string& source) {
+  const Setting* setting = find(name);
+  if (!setting) {
+    problems_.push_back({source, "unknown setting \"" + std::string(name) + "\""});
+    return;
+  }
+  if (setting->isHost && !value.empty()) {
+    while (!value.empty() && value.back() == '/') value.pop_back();
+    std::string why;
+    if (!Url::isAllowed(value, &why)) {
+      // A refused address leaves the service off rather than talking in clear to a remote host.
+      problems_.push_back({source, std::string(name) + " = " + value + ": " + why + " (service left off)"});
+      values_[setting->name] = "";
+      return;
+    }
+  }
+  values_[setting->name] = std::move(value);
+}
+
+ServiceSettings ServiceSettings::load(const std::filesystem::path& file, const EnvironmentLookup& lookup) {
+  ServiceSettings settings;
+  std::ifstream in(file);
+  std::string line;
+  int number = 0;
+  while (in && std::getline(in, line)) {
+    ++number;
+    const std::string source = file.string() + ":" + std::to_string(number);
+    const auto hash = line.find('#');
+    const std::string text = trim(std::string_view(line).substr(0, hash));
+    if (text.empty()) continue;
+    const auto eq = text.find('=');
+    if (eq == std::string::npos) {
+      settings.problems_.push_back({source, "expected `name = value`"});
+      continue;
+    }
+    settings.assign(trim(std::string_view(text).substr(0, eq)), trim(std::string_view(text).substr(eq + 1)), source);
+  }
+  if (lookup) {
+    for (const auto& s : kSettings) {
+      const std::string env = environmentName(s.name);
+      if (const char* v = lookup(env.c_str())) settings.assign(s.name, trim(v), env);
+    }
+  }
+  return settings;
+}
+
+const ServiceSettings& ServiceSettings::shared() {
+  std::lock_guard lock(sharedMutex);
+  if (!sharedSettings) {
+    sharedSettings = std::make_shared<const ServiceSettings>(
+        load(Paths::defaultRoot() / kFileName, [](const char* name) { return std::getenv(name); }));
+  }
+  return *sharedSettings;
+}
+
+void ServiceSettings::setShared(std::shared_ptr<const ServiceSettings> settings) {
+  std::lock_guard lock(sharedMutex);
+  sharedSettings = std::move(settings);
+}
+
+void ServiceSettings::resetShared() { setShared(nullptr); }
+
+std::string ServiceSettings::value(std::string_view name) const {
+  const auto found = values_.find(name);
+  return found == values_.end() ? std::string() : found->second;
+}
+
+void ServiceSettings::set(std::string_view name, std::string value) { assign(name, std::move(value), "set"); }
+
+bool ServiceSettings::isOff(std::string_view hostSetting) const { return value(hostSetting).empty(); }
+
+Result<std::string> ServiceSettings::url(std::string_view hostSetting, std::string_view path) const {
+  const std::string host = value(hostSetting);
+  if (host.empty()) return Error{std::string(hostSetting), "not set: the service is off"};
+  std::string address = host;
+  if (!path.empty() && path.front() != '/') address += '/';
+  address += path;
+  std::string why;
+  if (!Url::isAllowed(address, &why)) return Error{std::string(hostSetting), why};
+  return address;
+}
+
+std::string ServiceSettings::describe() const {
+  std::string out;
+  for (const auto& s : kSettings) {
+    const std::string v = value(s.name);
+    out += std::string(s.name) + " = " + (s.secret && !v.empty() ? "(set)" : v) + "\n";
+  }
+  return out;
+}
+
+}  // namespace velkor::platform

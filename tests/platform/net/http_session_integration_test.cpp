@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/net/HttpSession.hpp"
+#include "platform/net/UrlCache.hpp"
+#include "support/Gate.hpp"
+#include "support/LocalHttpServer.hpp"
+#include "support/TempDir.hpp"
+
+namespace velkor::platform {
+namespace {
+
+using test::LocalHttpServer;
+
+// What a request's callbacks saw, in order.
+struct Seen {
+  std::vector<std::string> order;
+  HttpResponse head;
+  std::string body;
+  std::optional<UrlError> error;
+  bool done = false;
+
+  HttpCallbacks callbacks() {
+    HttpCallbacks cb;
+    cb.response = [this](const HttpResponse& h) {
+      order.push_back("response");
+      head = h;
+    };
+    cb.data = [this](const std::string& chunk) {
+      if (order.empty() || order.back() != "data") order.push_back("data");
+      body += chunk;
+    };
+    cb.finished = [this] {
+      order.push_back("finished");
+      done = true;
+    };
+    cb.failed = [this](const UrlError& e) {
+      order.push_back("failed");
+      error = e;
+      done = true;
+    };
+    return cb;
+  }
+};
+
+class HttpSessionTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    release.open();
+    server.stop();
+  }
+  // Serves a few routes: an echo of method, header and body; a 404; a reply that never comes.
+  void serve() {
+    server.server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("X-Echo", req.get_header_value("X-Probe"));
+      res.set_content(req.method + ":" + req.body, "text/plain");
+    });
+    server.server().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(200000, 'x'), "application/octet-stream");
+    });
+    server.server().Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+      release.waitFor(20);
+      res.set_content("late", "text/plain");
+    });
+    server.start();
+  }
+  bool runUntilDone(Seen& seen) { return loop.runUntil([&] { return seen.done; }, 20); }
+
+  RunLoop loop;
+  HttpSession session{std::make_shared<UrlCache>(0, 0, "")};
+  LocalHttpServer server;
+  test::Gate release;
+};
+
+TEST_F(HttpSessionTest, DeliversResponseBodyAndFinishOnTheCallersQueueInOrder) {
+  serve();
+  HttpRequest post = HttpRequest::post(server.endpoint() + "/echo", "payload \"quoted\"");
+  post.headers.add("X-Probe", "seen");
+  Seen seen;
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id deliveredOn;
+  auto cb = seen.callbacks();
+  cb.finished = [&, inner = cb.finished] {
+    deliveredOn = std::this_thread::get_id();
+    inner();
+  };
+  session.start(post, cb, loop.queue());
+  ASSERT_TRUE(runUntilDone(seen));
+  EXPECT_EQ(deliveredOn, mainThread);
+  EXPECT_EQ(seen.order, (std::vector<std::string>{"response", "data", "finished"}));
+  EXPECT_EQ(seen.head.status, 200);
+  EXPECT_EQ(seen.head.headers.get("x-echo"), "seen");
+  EXPECT_EQ(seen.body, "POST:payload \"quoted\"");
+
+  // A large body arrives whole, in chunks; a missing page is an answer, not a failure.
+  Seen big;
+  session.start(HttpRequest::get(server.endpoint() + "/big"), big.callbacks(), loop.queue());
+  ASSERT_TRUE(runUntilDone(big));
+  EXPECT_EQ(big.body.size(), 200000u);
+  Seen missing;
+  session.start(HttpRequest::get(server.endpoint() + "/missing"), missing.callbacks(), loop.queue());
+  ASSERT_TRUE(runUntilDone(missing));
+  EXPECT_EQ(missing.head.status, 404);
+  EXPECT_FALSE(missing.error);
+}
+
+TEST_F(HttpSessionTest, TransportFailuresCarryTheirUrlErrorCodes) {
+  serve();
+  const int closedPort = [] {
+    // A port that was free a moment ago and that nobody listens on.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return static_cast<int>(ntohs(address.sin_port));
+  }();
+  struct Case {
+    std::string url;
+    double timeout;
+    int code;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/", 5, UrlError::kCannotConnectToHost},
+      {server.endpoint() + "/hang", 1, UrlError::kTimedOut},
+      {"http://files.example.org/remote-config.json", 5, UrlError::kInsecureConnectionRefused},
+      {"gopher://127.0.0.1/", 5, UrlError::kBadURL},
+  };
+  for (const Case& c : cases) {
+    Seen seen;
+    session.start(HttpRequest::get(c.url, c.timeout), seen.callbacks(), loop.queue());
+    ASSERT_TRUE(runUntilDone(seen)) << c.url;
+    ASSERT_TRUE(seen.error) << c.url;
+    EXPECT_EQ(seen.error->code, c.code) << c.url << " " << seen.error->describe();
+    EXPECT_EQ(seen.order, std::vector<std::string>{"failed"}) << c.url;
+  }
+}
+
+TEST_F(HttpSessionTest, ACancelledRequestSaysNothingMore) {
+  serve();
+  Seen seen;
+  auto task = session.start(HttpRequest::get(server.endpoint() + "/hang"), seen.callbacks(), loop.queue());
+  EXPECT_TRUE(loop.runUntil([&] { return session.runningCount() == 1; }, 5));
+  task->cancel();
+  EXPECT_TRUE(loop.runUntil([&] { return session.runningCount() == 0; }, 5));
+  release.open();
+  loop.runUntil([] { return false; }, 0.3);
+  EXPECT_TRUE(seen.order.empty());
+}
+
+TEST_F(HttpSessionTest, SynchronousSendFromAWorkerThread) {
+  serve();
+  HttpResult result;
+  std::thread worker([&] {
+    result = session.sendSynchronous(HttpRequest::post(server.endpoint() + "/echo", "sync"));
+  });
+  worker.join();
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result.response.body, "POST:sync");
+}
+
+TEST_F(HttpSessionTest, SelfSignedHttpsIsRefused) {
+  LocalHttpServer tls(LocalHttpServer::Tls::SelfSigned);
+  tls.server().Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+  tls.start();
+  Seen seen;
+  session.start(HttpRequest::get(tls.endpoint() + "/"), seen.callbacks(), loop.queue());
+  ASSERT_TRUE(runUntilDone(seen));
+  ASSERT_TRUE(seen.error);
+  EXPECT_EQ(seen.error->code, UrlError::kServerCertificateUntrusted) << seen.error->describe();
+  EXPECT_TRUE(seen.body.empty());
+}
+
+TEST(UrlCacheRevalidation, A304ServesTheKeptCopyAlsoAfterARestart) {
+  test::TempDir dir;
+  LocalHttpServer server;
+  std::atomic<int> full{0}, notModified{0};
+  server.server().Get("/remote-config.json", [&](const httplib::Request& req, httplib::Response& res) {
+    if (req.get_header_value("If-None-Match") == "\"v1\"") {
+      ++notModified;
+      res.status = 304;
+      res.set_header("ETag", "\"v1\"");
+      return;
+    }
+    ++full;
+    res.set_header("ETag", "\"v1\"");
+    res.set_content("{\"a\":1}", "application/json");
+  });
+  server.start();
+  RunLoop loop;
+  HttpRequest get = HttpRequest::get(server.endpoint() + "/remote-config.json");
+  get.cachePolicy = CachePolicy::ReloadRevalidatingCacheData;
+  for (int run = 0; run < 2; ++run) {
+    // Each run is a new cache over the same folder, as a restarted game has.
+    HttpSession session(std::make_shared<UrlCache>(2097152, 10485760, dir.path() / "Caches"));
+    for (int i = 0; i < 2; ++i) {
+      std::optional<HttpResult> result;
+      session.send(get, [&](HttpResult r) { result = std::move(r); }, loop.queue());
+      ASSERT_TRUE(loop.runUntil([&] { return result.has_value(); }, 10));
+      ASSERT_TRUE(result->ok());
+      EXPECT_EQ(result->response.status, 200);
+      EXPECT_EQ(result->response.body, "{\"a\":1}");
+      EXPECT_EQ(result->response.fromCache, run + i > 0);
+    }
+  }
+  EXPECT_EQ(full.load(), 1);
+  EXPECT_EQ(notModified.load(), 3);
+}
+
+}  // namespace
+}  // namespace velkor::platform
