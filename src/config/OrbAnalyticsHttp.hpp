@@ -8,6 +8,10 @@
 
 namespace velkor {
 
+namespace platform {
+class HttpSession;
+}
+
 struct OrbAnalyticsHttpRequest {
   std::string method = "POST";
   std::string url;
@@ -25,5 +29,8 @@ struct OrbAnalyticsHttpResponse {
 
 /// Sends a request and waits for its answer.
 using OrbAnalyticsSend = std::function<OrbAnalyticsHttpResponse(const OrbAnalyticsHttpRequest&)>;
+
+/// Sends through `http` (synchronously, never from the cache); `http` must outlive the sender.
+OrbAnalyticsSend orbAnalyticsSender(platform::HttpSession& http);
 
 }  // namespace velkor

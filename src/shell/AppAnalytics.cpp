@@ -8,6 +8,8 @@
 #include "platform/foundation/BuildInfo.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/net/HttpSession.hpp"
+#include "platform/net/ServiceSettings.hpp"
 #include "platform/system/JsonLinesAnalyticsServiceClient.hpp"
 #include "platform/system/Keychain.hpp"
 #include "platform/system/Pasteboard.hpp"
@@ -43,7 +45,7 @@ AppAnalytics::~AppAnalytics() {
 
 OrbAnalyticsSession::UploadSettings AppAnalytics::uploadSettings() {
   OrbAnalyticsSession::UploadSettings settings;
-  if (const char* host = std::getenv("VELKOR_ANALYTICS_UPLOAD_HOST")) settings.host = host;
+  settings.host = platform::ServiceSettings::shared().value("analytics_host");
   return settings;
 }
 
@@ -61,6 +63,7 @@ void AppAnalytics::create() {
     env.bundleIdentifier = OrbSecureUDID::kBundleIdentifier;
     env.shortVersion = platform::kVersion;
     env.upload = uploadSettings();
+    env.send = orbAnalyticsSender(platform::HttpSession::shared());
     session_ = std::make_unique<OrbAnalyticsSession>(std::move(env));
     retention_ = std::make_unique<OrbUserRetentionManager>(GameAnalytics::shared(), defaults_(),
                                                            platform::Clock::shared(), platform::kVersion);
@@ -70,9 +73,10 @@ void AppAnalytics::create() {
 }
 
 void AppAnalytics::setServiceKey(bool paidEdition) {
-  const char* configured = std::getenv("VELKOR_FLURRY_KEY");
-  GameAnalytics::shared().setFlurryID(configured && *configured ? configured
-                                                                : (paidEdition ? kPaidServiceKey : kFreeServiceKey));
+  const std::string configured =
+      platform::ServiceSettings::shared().value(paidEdition ? "analytics_key_paid" : "analytics_key_free");
+  GameAnalytics::shared().setFlurryID(!configured.empty() ? configured
+                                                          : (paidEdition ? kPaidServiceKey : kFreeServiceKey));
 }
 
 void AppAnalytics::recoverableAttributes() { GameAnalytics::shared().recoverableUserAttributesOnReinstall({"trnID"}); }

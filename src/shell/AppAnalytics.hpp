@@ -1,6 +1,8 @@
 // The application's analytics: the vocabulary object, the in-house session over its store under
 // the data root, the analytics service client's local back end (a JSON-lines file under the data
-// root), the return-rate manager, all handed to GameAnalytics for the run. It answers the
+// root), the return-rate manager, all handed to GameAnalytics for the run. The upload host is the
+// service setting "analytics_host" (off when empty); the service client's key of each edition is
+// "analytics_key_free"/"analytics_key_paid", else a local key per edition. It answers the
 // lifecycle's analytics calls; at termination it waits for the session's close and upload at
 // most `kQuitWaitSeconds` (or $VELKOR_ANALYTICS_QUIT_WAIT), and what is left stays stored for the
 // next run. A missing network never blocks the game: sending runs on the session's own queue.
@@ -26,7 +28,7 @@ class UserDefaults;
 class AppAnalytics {
  public:
   static constexpr double kQuitWaitSeconds = 3.0;
-  /// The service client's key of each edition, unless $VELKOR_FLURRY_KEY sets another.
+  /// The service client's key of each edition when the service settings name none.
   static constexpr const char* kPaidServiceKey = "velkor-paid-service-key";
   static constexpr const char* kFreeServiceKey = "velkor-free-service-key";
 
@@ -48,7 +50,7 @@ class AppAnalytics {
   /// Closes, uploads and waits for that work a few seconds at most.
   void finishSession();
 
-  /// Where the session sends; the HTTP layer's sender once it is wired in.
+  /// Where the session sends: the service settings' analytics host.
   static OrbAnalyticsSession::UploadSettings uploadSettings();
 
  private:

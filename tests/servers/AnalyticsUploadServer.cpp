@@ -42,12 +42,16 @@ AnalyticsUploadServer::AnalyticsUploadServer(std::ostream* log) : log_(log) {
     upload.host = req.get_header_value("Host");
     for (const auto& [name, value] : req.headers) upload.headers[name] = value;
     upload.bodySize = req.body.size();
-    const platform::CryptoResult plain = platform::Compression::inflate(platform::viewOf(req.body));
-    if (plain.ok()) {
-      std::istringstream lines(std::string(plain.bytes().begin(), plain.bytes().end()));
-      for (std::string line; std::getline(lines, line);) {
-        upload.records.push_back(nlohmann::json::parse(line, nullptr, false));
-      }
+    // The HTTP library already inflates a gzip-encoded body; a body still in gzip is inflated here.
+    std::string text = req.body;
+    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1f && static_cast<unsigned char>(text[1]) == 0x8b) {
+      const platform::CryptoResult plain = platform::Compression::inflate(platform::viewOf(text));
+      text = plain.ok() ? std::string(plain.bytes().begin(), plain.bytes().end()) : std::string();
+    }
+    upload.text = text;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      upload.records.push_back(nlohmann::json::parse(line, nullptr, false));
     }
     std::lock_guard lock(mutex_);
     upload.answered = 200;

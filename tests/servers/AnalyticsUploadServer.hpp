@@ -24,8 +24,9 @@ class AnalyticsUploadServer {
     std::string applicationKey;
     std::string host;
     std::map<std::string, std::string> headers;
+    /// The body as received, and its text once gunzipped.
     std::size_t bodySize = 0;
-    /// Empty when the body did not gunzip.
+    std::string text;
     std::vector<nlohmann::json> records;
     int answered = 0;
   };
