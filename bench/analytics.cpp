@@ -1,7 +1,8 @@
 // What an analytics event costs its caller on the main thread: the façade hands the event to
 // both back ends (the service client's JSON-lines file and the in-house session over its SQLite
 // store), whose work is queued. The goal is 10 µs or less per event. The queued work is drained
-// outside the timed region every 256 events, so the queues stay short as in play.
+// outside the timed region every 256 events, so the queues stay short as in play; a fixed count of
+// events keeps the untimed store work (one SQLite write per event) short.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -77,11 +78,8 @@ void BM_EventWithParameters(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  state.PauseTiming();
-  run.drain();
-  state.ResumeTiming();
 }
-BENCHMARK(BM_EventWithParameters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EventWithParameters)->Unit(benchmark::kMicrosecond)->Iterations(1024);
 
 void BM_PlainEvent(benchmark::State& state) {
   BenchRun run;
@@ -95,6 +93,6 @@ void BM_PlainEvent(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_PlainEvent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainEvent)->Unit(benchmark::kMicrosecond)->Iterations(1024);
 
 }  // namespace

@@ -23,11 +23,4 @@ void GameAnalyticsOneTimeEvents::sendOneTimeEventWithSpecificInformation(
   (void)defaults_.synchronize();
 }
 
-platform::PlistValue::Dictionary SpecificGameAnalytics::getSpecificParametersForGameOverInWave(
-    std::int32_t wave, std::int64_t remainingResources, std::int64_t resourcesSpent) {
-  return {{"as-wn", std::to_string(wave)},
-          {"as-rr", std::to_string(remainingResources)},
-          {"as-rs", std::to_string(resourcesSpent)}};
-}
-
 }  // namespace velkor

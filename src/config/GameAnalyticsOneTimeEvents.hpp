@@ -33,12 +33,4 @@ class GameAnalyticsOneTimeEvents {
   std::mutex mutex_;
 };
 
-/// The parameters of a game-over in a wave: {"as-wn", "as-rr", "as-rs"} as decimal texts.
-class SpecificGameAnalytics {
- public:
-  static platform::PlistValue::Dictionary getSpecificParametersForGameOverInWave(std::int32_t wave,
-                                                                                std::int64_t remainingResources,
-                                                                                std::int64_t resourcesSpent);
-};
-
 }  // namespace velkor
