@@ -40,12 +40,17 @@ void VelkorAnalytics::save() {
   (void)defaults_.synchronize();
 }
 
-void VelkorAnalytics::sendEvent(const std::string& name, platform::PlistValue::Dictionary params) {
-  analytics_.record(name, std::move(params));
+void VelkorAnalytics::sendEvent(const std::string& name, std::optional<platform::PlistValue::Dictionary> params) {
+  analytics_.send(name, std::move(params));
 }
 
-void VelkorAnalytics::sendOnce(const std::string& name, platform::PlistValue::Dictionary params) {
+void VelkorAnalytics::sendOnce(const std::string& name, std::optional<platform::PlistValue::Dictionary> params) {
   analytics_.sendOnce(name, std::move(params));
+}
+
+void VelkorAnalytics::setState(const std::string& key, platform::PlistValue value) {
+  state_[key] = std::move(value);
+  save();
 }
 
 void VelkorAnalytics::increaseCounter(const std::string& name) {
@@ -66,7 +71,7 @@ int VelkorAnalytics::levelTypeFromWorld(int world) const {
 void VelkorAnalytics::startRaceWithType(int type) {
   static const char* const kTypes[] = {"Invalid", "Single", "Multi", "Tournament"};
   increaseCounter("StartRace");
-  sendEvent("StartRace", {{"OrderAllRaces", counter("StartRace")}, {"Type", AnalyticsLevelInfo::stringWithType(type, kTypes)}});
+  sendEvent("StartRace", platform::PlistValue::Dictionary{{"OrderAllRaces", counter("StartRace")}, {"Type", AnalyticsLevelInfo::stringWithType(type, kTypes)}});
 }
 
 void VelkorAnalytics::startSinglePlayerLevelWithWorld(int world, int level, const std::string& bike, float bestTime) {
@@ -191,8 +196,8 @@ void VelkorAnalytics::endOfReplayDismissedWithAction(int action) {
   if (action == 0 && currentReplayLevel_) currentReplayLevel_ = AnalyticsReplayLevelInfo::infoWithInfo(*currentReplayLevel_);
 }
 
-void VelkorAnalytics::ratingDisplayed() { sendEvent("PopupRating:Display", {}); }
-void VelkorAnalytics::ratingAccepted() { sendEvent("PopupRating:Yes", {}); }
-void VelkorAnalytics::ratingCancelled() { sendEvent("PopupRating:No", {}); }
+void VelkorAnalytics::ratingDisplayed() { sendEvent("PopupRating:Display", std::nullopt); }
+void VelkorAnalytics::ratingAccepted() { sendEvent("PopupRating:Yes", std::nullopt); }
+void VelkorAnalytics::ratingCancelled() { sendEvent("PopupRating:No", std::nullopt); }
 
 }  // namespace velkor

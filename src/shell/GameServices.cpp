@@ -4,10 +4,9 @@
 #include "config/RemoteConfig.hpp"
 #include "platform/net/UrlCache.hpp"
 #include "config/GameAnalytics.hpp"
-#include "config/OrbAnalyticsDatabase.hpp"
-#include "platform/foundation/Paths.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
 #include "config/VelkorAnalytics.hpp"
+#include "shell/AppAnalytics.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceState.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -70,12 +69,39 @@ void GameServices::call(ShellCall call, bool flag) {
       SimpleAudioController::getInstance().onMenuStart();
       break;
     case ShellCall::AnalyticsCreate:
-      if (!eventStore_) {
-        eventStore_ = std::make_unique<OrbAnalyticsDatabase>(platform::Paths::shared().root() / "Library" /
-                                                            "Application Support");
-        GameAnalytics::shared().setEventStore(eventStore_.get());
-      }
-      analytics_ = std::make_shared<VelkorAnalytics>(GameAnalytics::shared(), defaults_());
+      appAnalytics_->create();
+      analytics_ = appAnalytics_->vocabulary();
+      break;
+    case ShellCall::GameAnalyticsSetFlurryId:
+      appAnalytics_->setServiceKey(flag);
+      break;
+    case ShellCall::GameAnalyticsRecoverableAttributes:
+      appAnalytics_->recoverableAttributes();
+      break;
+    case ShellCall::GameAnalyticsStartSession:
+      appAnalytics_->startSession(flag);
+      break;
+    case ShellCall::GameAnalyticsConsiderRetention:
+      appAnalytics_->considerRetention(flag);
+      break;
+    case ShellCall::RetentionUserEntered:
+      appAnalytics_->retentionUserEntered();
+      break;
+    case ShellCall::AnalyticsStatusForNotifications:
+      // The desktop never registers for remote notifications.
+      if (analytics_) analytics_->sendStatusForUserNotifications(false);
+      break;
+    case ShellCall::AnalyticsFinishedAskingNotifications:
+      if (analytics_) analytics_->finishedAskingForUserNotifications();
+      break;
+    case ShellCall::GameAnalyticsDidEnterBackground:
+      appAnalytics_->didEnterBackground();
+      break;
+    case ShellCall::GameAnalyticsDidEnterForeground:
+      appAnalytics_->didEnterForeground();
+      break;
+    case ShellCall::GameAnalyticsFinishSession:
+      appAnalytics_->finishSession();
       break;
     case ShellCall::AnalyticsCloseMultiplayerRace:
       if (analytics_) analytics_->closeMultiplayerRace();
@@ -147,13 +173,12 @@ void GameServices::call(ShellCall call, bool flag) {
 
 GameServices::GameServices(ShopViewController& shop, bool paidEdition,
                            std::function<platform::UserDefaults&()> defaults)
-    : shop_(shop), paidEdition_(paidEdition), defaults_(std::move(defaults)) {}
+    : shop_(shop),
+      paidEdition_(paidEdition),
+      defaults_(std::move(defaults)),
+      appAnalytics_(std::make_unique<AppAnalytics>(defaults_)) {}
 
-GameServices::~GameServices() {
-  if (eventStore_ && GameAnalytics::shared().eventStore() == eventStore_.get()) {
-    GameAnalytics::shared().setEventStore(nullptr);
-  }
-}
+GameServices::~GameServices() = default;
 
 void GameServices::setAccel(const Accel& accel) {
   const float reading[3] = {accel.x, accel.y, accel.z};

@@ -3,11 +3,11 @@
 // Implements: SimpleAudioController init/onBecomeActive/onResignActive/onMenuStart and its two
 // volumes, GameLogic.setAccel, the progress records (made, restored, reset, serialised, stars),
 // the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
-// analytics vocabulary object (made, handed to the race, its pending multiplayer race closed) and
-// the in-house analytics event store under the data root's application-support folder, the
-// gift-card reminders and the clearing of every local notification.
+// analytics (AppAnalytics: the vocabulary object, both back ends, the session's lifecycle, the
+// return-rate events, the notification-permission steps), the gift-card reminders and the clearing
+// of every local notification.
 // Also: the remote settings (defaults, download, the start-up report), the A/B groups, file and new-user flag, the URL cache.
-// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, multiplayer,
+// Not yet: shop, Facebook, ads, Game Center, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
@@ -19,7 +19,7 @@
 
 namespace velkor {
 
-class OrbAnalyticsDatabase;
+class AppAnalytics;
 class ShopViewController;
 class VelkorAnalytics;
 
@@ -60,7 +60,7 @@ class GameServices final : public AppServices {
   std::unique_ptr<ProgressAnalytics> recordsAnalytics_;
   std::unique_ptr<Records> records_;
   std::shared_ptr<VelkorAnalytics> analytics_;
-  std::unique_ptr<OrbAnalyticsDatabase> eventStore_;
+  std::unique_ptr<AppAnalytics> appAnalytics_;
 };
 
 }  // namespace velkor

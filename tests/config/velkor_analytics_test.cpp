@@ -8,7 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "config/GameAnalytics.hpp"
-#include "config/OrbAnalyticsDatabase.hpp"
+#include "platform/system/AnalyticsServiceClient.hpp"
+#include "AnalyticsRun.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "support/TempDir.hpp"
@@ -20,28 +21,30 @@ using platform::PlistValue;
 
 class VelkorAnalyticsTest : public ::testing::Test {
  protected:
+  using Call = platform::RecordingAnalyticsServiceClient::Call;
   VelkorAnalyticsTest() { reopen(); }
 
   // A new run over the same defaults file: what was saved is read back.
   void reopen() {
+    recorded.take();
     vocabulary.reset();
     analytics.reset();
     defaults.reset();
     defaults = std::make_unique<platform::UserDefaults>(dir / "defaults.plist");
-    analytics = std::make_unique<GameAnalytics>(defaults.get());
+    analytics = std::make_unique<GameAnalytics>(defaults.get(), GameAnalytics::BackEnds{&recorded});
     vocabulary = std::make_unique<VelkorAnalytics>(*analytics, *defaults);
     vocabulary->setMaxStandardWorld(12);
   }
   std::vector<std::string> names() const {
     std::vector<std::string> n;
-    for (const auto& e : analytics->events()) n.push_back(e.name);
+    for (const auto& e : recorded.events()) n.push_back(e.text);
     return n;
   }
-  const GameAnalytics::Event& last(const std::string& name) const {
-    static const GameAnalytics::Event none;
-    const auto events = analytics->events();
+  const Call& last(const std::string& name) const {
+    static const Call none{Call::Kind::LogEvent, {}, {}};
+    const auto events = recorded.events();
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
-      if (it->name == name) {
+      if (it->text == name) {
         kept = *it;
         return kept;
       }
@@ -52,15 +55,16 @@ class VelkorAnalyticsTest : public ::testing::Test {
 
   test::TempDir dir;
   std::unique_ptr<platform::UserDefaults> defaults;
+  platform::RecordingAnalyticsServiceClient recorded;
   std::unique_ptr<GameAnalytics> analytics;
   std::unique_ptr<VelkorAnalytics> vocabulary;
-  mutable GameAnalytics::Event kept;
+  mutable Call kept{Call::Kind::LogEvent, {}, {}};
 };
 
 TEST_F(VelkorAnalyticsTest, SinglePlayerLevelStartsWinsAndDeaths) {
   // No level record yet: a death reports nothing.
   vocabulary->diedOnSinglePlayerAt(1, 2);
-  EXPECT_TRUE(analytics->events().empty());
+  EXPECT_TRUE(recorded.events().empty());
 
   vocabulary->startSinglePlayerLevelWithWorld(3, 5, "Nivlo", 180.0f);
   vocabulary->startSinglePlayerLevelWithWorld(3, 5, "Nivlo", 12.5f);
@@ -92,7 +96,7 @@ TEST_F(VelkorAnalyticsTest, SinglePlayerLevelStartsWinsAndDeaths) {
   vocabulary->startSinglePlayerLevelWithWorld(3, 5, "Nivlo", 12.5f);
   vocabulary->startSinglePlayerLevelWithWorld(15, 1, "Nivlo", 12.5f);
   EXPECT_EQ(names(), (std::vector<std::string>{"StartLevel", "OneTime_StartLevel112", "StartLevel"}));
-  EXPECT_EQ(analytics->events()[0].parameters.at("TotalAttempts").intValue(), 3);
+  EXPECT_EQ(recorded.events()[0].parameters.at("TotalAttempts").intValue(), 3);
   EXPECT_EQ(last("StartLevel").parameters.at("LevelType").stringValue(), "Special");
 }
 
@@ -123,7 +127,7 @@ TEST_F(VelkorAnalyticsTest, MultiplayerRaceIsKeptUntilClosedEvenAcrossARestart) 
   ASSERT_NE(vocabulary->currentMultiplayerLevel(), nullptr);
   vocabulary->closeMultiplayerRace();
   ASSERT_EQ(names(), (std::vector<std::string>{"FinishMultiplayerRace"}));
-  const auto p = analytics->events()[0].parameters;
+  const auto p = recorded.events()[0].parameters;
   EXPECT_EQ(p.at("LevelDesc").intValue(), 3 + 8 * 1);
   EXPECT_EQ(p.at("WinsTotal").intValue(), 4);
   EXPECT_EQ(p.at("RetriesUsed").intValue(), 1);
@@ -159,31 +163,21 @@ TEST_F(VelkorAnalyticsTest, ReplayEventsGoOutOncePerReplay) {
   EXPECT_EQ(dismissed.parameters.at("ReplayOrder").intValue(), 1);
 }
 
-TEST_F(VelkorAnalyticsTest, EventsForBothBackEndsAreStoredOnTheDeviceInOrder) {
-  {
-    OrbAnalyticsDatabase store(dir.path());
-    ASSERT_TRUE(store.isOpen()) << store.lastError();
-    EXPECT_EQ(store.schemaVersion(), 3);
-    analytics->setEventStore(&store);
-    vocabulary->startSinglePlayerLevelWithWorld(1, 2, "Nivlo", 9.0f);
-    analytics->logEvent("Game over", {{"posX", "3"}});  // the service client's own call: not stored here
-    vocabulary->wonSinglePlayerLevelWithStars(2, 9.5f);
-    analytics->setEventStore(nullptr);
-  }
-  // Read back from the file by a new run.
-  OrbAnalyticsDatabase again(dir.path());
-  std::vector<std::string> stored;
-  nlohmann::json won;
-  for (const std::string& blob : again.unstagedEvents()) {
-    const auto record = nlohmann::json::parse(blob);
-    stored.push_back(record.at("name"));
-    if (record.at("name") == "WonLevel") won = record.at("attributes");
-  }
-  EXPECT_EQ(stored, (std::vector<std::string>{"OneTime_StartLevel001", "StartLevel", "OneTime_WonLevel001", "WonLevel"}));
-  EXPECT_EQ(won.at("Stars"), 2);
-  EXPECT_EQ(won.at("LevelDesc"), 1);
+TEST(VelkorAnalyticsStore, EventsForBothBackEndsAreStoredOnTheDeviceInOrder) {
+  test::AnalyticsRun run;
+  run.launch();
+  VelkorAnalytics vocabulary(*run.analytics, *run.defaults);
+  vocabulary.setMaxStandardWorld(12);
+  vocabulary.startSinglePlayerLevelWithWorld(1, 2, "Nivlo", 9.0f);
+  run.analytics->logEvent("Game over", {{"posX", "3"}});  // the service client's own call: not stored
+  vocabulary.wonSinglePlayerLevelWithStars(2, 9.5f);
+  run.newRun();  // read back from the file by a new run
+  EXPECT_EQ(run.eventNames(),
+            (std::vector<std::string>{"OneTime_StartLevel001", "StartLevel", "OneTime_WonLevel001", "WonLevel"}));
+  const nlohmann::json won = run.records("e").back().at("attrs");
+  EXPECT_EQ(won.at("Stars"), "2");
+  EXPECT_EQ(won.at("LevelDesc"), "1");
   EXPECT_EQ(won.at("Bike"), "Nivlo");
-  EXPECT_TRUE(std::filesystem::exists(dir / ".orbanalytics" / "orbanalytics.sqlite"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameAnalytics.hpp"
+#include "platform/system/AnalyticsServiceClient.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "raceflow/RaceState.hpp"
@@ -27,7 +28,8 @@ class RaceAnalyticsTest : public ::testing::Test {
     records_.reset();
   }
   std::string param(const std::string& key) { return events_.parametros().at(key).stringValue(); }
-  GameAnalytics analytics_;
+  platform::RecordingAnalyticsServiceClient recorded_;
+  GameAnalytics analytics_{nullptr, {&recorded_}};
   RaceState race_;
   Records records_;
   ShopViewController shop_;
@@ -72,9 +74,9 @@ TEST_F(RaceAnalyticsTest, EventNamesAndStates) {
   events_.eventoFlurryEM("abriu");
   events_.sendSkipEvent();
   std::vector<std::string> names;
-  for (const auto& e : analytics_.events()) {
-    names.push_back(e.name);
-    EXPECT_EQ(e.destination, GameAnalytics::Destination::ServiceClient);
+  for (const auto& e : recorded_.events()) {
+    names.push_back(e.text);
+    EXPECT_EQ(e.kind, platform::RecordingAnalyticsServiceClient::Call::Kind::LogEventWithParameters);
     EXPECT_EQ(e.parameters.size(), 10u);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"mandou pausedLevelEvent", "Mundo 7; fase 4; morreu",

@@ -13,6 +13,7 @@
 #include "LevelSource.hpp"
 #include "ToolInput.hpp"
 #include "config/GameAnalytics.hpp"
+#include "platform/system/AnalyticsServiceClient.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
@@ -98,7 +99,8 @@ int comandoRunMode(int argc, char** argv) {
     MultiplayerFlowManager flow;
     // The analytics events the ends send, read back from the race's own analytics.
     platform::UserDefaults userDefaults(folder / "Preferences" / "velkor.plist");
-    GameAnalytics events(&userDefaults);
+    platform::RecordingAnalyticsServiceClient recorded;
+    GameAnalytics events(&userDefaults, {&recorded});
     raceState().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
     AppDelegate& app = AppDelegate::sharedInstance();
     Records::Environment env;
@@ -157,7 +159,7 @@ int comandoRunMode(int argc, char** argv) {
           << ", \"popups\": " << quotedList(f.popups) << ", \"analytics\": " << quotedList(f.analytics) << "}";
     }
     std::vector<std::string> sentNames;
-    for (const auto& e : events.events()) sentNames.push_back(e.name);
+    for (const auto& e : recorded.events()) sentNames.push_back(e.text);
     out << "], \"analytics_events\": " << quotedList(sentNames) << "}\n";
     raceState().analytics.reset();
     std::cout << out.str();

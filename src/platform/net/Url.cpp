@@ -59,6 +59,8 @@ std::optional<Url> Url::parse(std::string_view text) {
 
 bool Url::isLoopback() const {
   if (host == "localhost" || host == "::1") return true;
+  // Names under "localhost." resolve to this machine too (libcurl answers them itself).
+  if (host.size() > 10 && host.compare(host.size() - 10, 10, ".localhost") == 0) return true;
   // 127.0.0.0/8 written as a dotted quad.
   if (host.rfind("127.", 0) != 0) return false;
   int parts = 0;

@@ -17,7 +17,7 @@ struct Url {
   /// An absolute http:// or https:// address; nullopt for anything else.
   static std::optional<Url> parse(std::string_view text);
 
-  /// localhost, 127.0.0.0/8 or ::1.
+  /// localhost (and names under it), 127.0.0.0/8 or ::1.
   bool isLoopback() const;
   /// Whether the game may talk to this address: https anywhere, http only to a loopback host.
   /// `why` (optional) gets the reason of a refusal.

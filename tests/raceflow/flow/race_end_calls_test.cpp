@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/GameAnalytics.hpp"
+#include "platform/system/AnalyticsServiceClient.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
@@ -42,12 +43,13 @@ std::vector<ScriptedInput> roteiro(const std::string& texto) {
 
 class RaceEndCallsTest : public ::testing::Test {
  protected:
+  using Call = platform::RecordingAnalyticsServiceClient::Call;
   ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   RaceEndCallsTest()
       : bests(dir / "Documents"),
         defaults(dir / "defaults.plist"),
-        analytics(&defaults),
+        analytics(&defaults, {&recorded}),
         udid(defaults, [] { return std::optional<std::string>("install-id"); }) {
     resetRaceState();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
@@ -85,12 +87,12 @@ class RaceEndCallsTest : public ::testing::Test {
   ShopViewController& shop() { return AppDelegate::sharedInstance().controladorLoja(); }
   std::vector<std::string> names() const {
     std::vector<std::string> n;
-    for (const auto& e : analytics.events()) n.push_back(e.name);
+    for (const auto& e : recorded.events()) n.push_back(e.text);
     return n;
   }
-  const GameAnalytics::Event* event(const std::string& name) const {
-    for (const auto& e : analytics.events()) {
-      if (e.name == name) {
+  const Call* event(const std::string& name) const {
+    for (const auto& e : recorded.events()) {
+      if (e.text == name) {
         found = e;
         return &found;
       }
@@ -117,6 +119,7 @@ class RaceEndCallsTest : public ::testing::Test {
   WorldCupAvailabilityManager worldCup;
   PlayMenuViewController playMenu;
   platform::UserDefaults defaults;
+  platform::RecordingAnalyticsServiceClient recorded;
   GameAnalytics analytics;
   OrbSecureUDID udid;
   platform::NotificationCenter notifications;
@@ -125,7 +128,7 @@ class RaceEndCallsTest : public ::testing::Test {
   std::string gameId = "game-1";
   int saves = 0;
   HeadlessRaceFlow corrida;
-  mutable GameAnalytics::Event found;
+  mutable Call found{Call::Kind::LogEvent, {}, {}};
 };
 
 TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) {
@@ -136,7 +139,7 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   const auto fim = corrida.run(roteiro("0 touch 500 100\n0 tilt -0.1\n"), 3000);
   ASSERT_EQ(fim.size(), 1u);
   ASSERT_EQ(fim[0].stars, 3);
-  const GameAnalytics::Event* won = event("WonLevel");
+  const Call* won = event("WonLevel");
   ASSERT_NE(won, nullptr);
   EXPECT_EQ(won->parameters.at("Stars").intValue(), 3);
   EXPECT_FLOAT_EQ(won->parameters.at("Time").floatValue(), raceState().raceTime);
@@ -146,11 +149,11 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
 
   // A crash: the death is reported where the bike was, and the shop counts a failed level.
   GameLogic::carregaFase(1, 1);
-  analytics.takeEvents();
+  recorded.take();
   const auto crash = corrida.run(roteiro("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(crash.size(), 1u);
   ASSERT_EQ(crash[0].end, "single-player failed");
-  const GameAnalytics::Event* died = event("DiedOnSinglePlayerLevel");
+  const Call* died = event("DiedOnSinglePlayerLevel");
   ASSERT_NE(died, nullptr);
   EXPECT_GT(died->parameters.at("Position").dictionaryValue().at("x").doubleValue(), 0);
   EXPECT_EQ(event("WonLevel"), nullptr);
@@ -223,13 +226,13 @@ TEST_F(RaceEndCallsTest, WorldCupCoinsArePaidOncePerResult) {
 TEST_F(RaceEndCallsTest, MultiplayerResultsReachAnalytics) {
   endTurn(25.0f, kGameStatePlaying);
   vocabulary->closeMultiplayerRace();
-  const GameAnalytics::Event* finish = event("FinishMultiplayerRace");
+  const Call* finish = event("FinishMultiplayerRace");
   ASSERT_NE(finish, nullptr);
   EXPECT_EQ(finish->parameters.at("RaceResult").stringValue(), "Defeat");
   EXPECT_EQ(finish->parameters.at("LosesTotal").intValue(), 4);
   EXPECT_EQ(finish->parameters.at("LivesUsed").intValue(), 1);
 
-  analytics.takeEvents();
+  recorded.take();
   endTurn(4.0f, kGameStateFailed, 0, false);  // sent first: cancelled, never reported
   vocabulary->closeMultiplayerRace();
   EXPECT_EQ(names(), (std::vector<std::string>{"StartRace", "StartMultiplayerRace"}));
