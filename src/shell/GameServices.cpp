@@ -2,6 +2,7 @@
 
 #include "config/ABTestManagerVelkor.hpp"
 #include "config/RemoteConfig.hpp"
+#include "platform/foundation/Paths.hpp"
 #include "platform/net/UrlCache.hpp"
 #include "config/GameAnalytics.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
