@@ -27,11 +27,12 @@ TEST(RemoteOfferSettings, DefaultsUntilADownloadThenItsValues) {
 
   PlistValue::Dictionary params;
   params["gftc_5_expire"] = PlistValue(3600);  // the others keep their defaults
-  remote.applyRemoteValues({{"gftc_params", PlistValue(params)},
+  // A downloaded file: its "defaults" section applies to every version.
+  remote.applyMapping(PlistValue::Dictionary{{"defaults", PlistValue(PlistValue::Dictionary{{"gftc_params", PlistValue(params)},
                             {"gftc_first_req", PlistValue(PlistValue::Array{PlistValue(5)})},
                             {"is_easter_hidden", PlistValue(false)},
                             {"init_easter_date", PlistValue("enciphered")},
-                            {"offer_min_world_to_show_offer", PlistValue(1)}});
+                            {"offer_min_world_to_show_offer", PlistValue(1)}})}});
   const GiftCardSettings downloaded = settings.giftCardSettings();
   EXPECT_EQ(downloaded.expire5, 3600);
   EXPECT_EQ(downloaded.give5, 259200);

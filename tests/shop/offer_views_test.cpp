@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "config/GameAnalytics.hpp"
+#include "platform/system/AnalyticsServiceClient.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -37,11 +38,20 @@ struct ViewsTest : ::testing::Test {
   std::shared_ptr<ViewController> screen = std::make_shared<ViewController>();
 
   ViewsTest() {
+    GameAnalytics::shared().setBackEnds({&recorded()});
     platform::Clock::setShared(ui.clock);
     ui.window->setRootViewController(screen);
     run(0.1);
   }
-  ~ViewsTest() override { platform::Clock::setShared(nullptr); }
+  ~ViewsTest() override {
+    GameAnalytics::shared().setBackEnds({});
+    platform::Clock::setShared(nullptr);
+  }
+  // What the views report, as the analytics service client receives it.
+  static platform::RecordingAnalyticsServiceClient& recorded() {
+    static platform::RecordingAnalyticsServiceClient client;
+    return client;
+  }
 
   void run(double seconds, double step = 0.05) {
     for (double t = 0; t < seconds - 1e-9; t += step) {
@@ -55,7 +65,7 @@ struct ViewsTest : ::testing::Test {
   }
   static std::vector<std::string> eventNames() {
     std::vector<std::string> names;
-    for (const auto& e : GameAnalytics::shared().takeEvents()) names.push_back(e.name);
+    for (const auto& e : recorded().take()) names.push_back(e.text);
     return names;
   }
 };
@@ -261,7 +271,7 @@ struct RecordingOfferDelegate : OfferBikeDelegate {
 };
 
 TEST_F(ViewsTest, BannerStepsAndAFailedPurchase) {
-  GameAnalytics::shared().takeEvents();
+  recorded().take();
   RecordingOfferDelegate delegate;
   std::function<void(bool)> finish;
   auto banner = std::make_shared<OfferBikeViewController>(
@@ -280,9 +290,9 @@ TEST_F(ViewsTest, BannerStepsAndAFailedPurchase) {
   finish(false);
   EXPECT_EQ(view->superview(), nullptr) << "a failed purchase removes the banner at once";
   EXPECT_EQ(delegate.log, (std::vector<std::string>{"started", "error"}));
-  const auto events = GameAnalytics::shared().takeEvents();
+  const auto events = recorded().take();
   std::vector<std::string> names;
-  for (const auto& e : events) names.push_back(e.name);
+  for (const auto& e : events) names.push_back(e.text);
   EXPECT_EQ(names, (std::vector<std::string>{"[OFFERBIKE] 01. Impression - velkorfree.ghostBike",
                                              "[OFFERBIKE] 03. Clicked Get It - velkorfree.ghostBike",
                                              "[OFFERBIKE] 05. Purchased Cancelled - velkorfree.ghostBike"}));
