@@ -1,10 +1,13 @@
-// The race ends as the race screen shows them: the failed-level counts of the bike offers and the
-// multiplayer panel.
+// The race ends as the race screen shows them: the failed-level counts of the bike offers, the
+// multiplayer panel and the end panel's button row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RaceScreenPopupSupport.hpp"
+#include "platform/gl/DisplayLink.hpp"
+#include "platform/ui/Button.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
@@ -63,6 +66,29 @@ TEST(RaceEndOnTheScreen, TheMultiplayerPanelShowsAtTheTurnsEndUntilTheNextLevelS
 
   GameLogic::carregaFase(1, 1);
   EXPECT_TRUE(screen.fimDaFaseMultiplayerView->isHidden());
+}
+
+TEST(RaceEndOnTheScreen, TheEndPanelsButtonRowClosesUpOverTheHiddenMultiplayerButton) {
+  EndOnScreen e;
+  e.t.base.show();
+  GameLogic::carregaFase(3, 1);
+  GameViewController& screen = *e.t.screen;
+  ASSERT_TRUE(screen.fimDaFaseRaceView && screen.botaoNext && screen.btnMultiplayerFimDaFase);
+  screen.btnMultiplayerFimDaFase->setHidden(true);  // as a single-player end does
+  screen.preencheResultado(30.0f, 2, 25.0f, 0.0f);
+  auto link = platform::DisplayLink::displayLinkWithTarget([](platform::DisplayLink&) {});
+  screen.drawFrame(*link);  // the frame lays the panel's outlets out
+  ASSERT_FALSE(screen.fimDaFaseRaceView->isHidden());
+  std::vector<double> shown;
+  const double rowY = screen.botaoNext->frame().minY();
+  for (const auto& v : screen.fimDaFaseRaceView->subviews())
+    if (dynamic_cast<platform::ui::Button*>(v.get()) && !v->isHidden() && v->frame().minY() == rowY)
+      shown.push_back(v->center().x);
+  std::sort(shown.begin(), shown.end());
+  ASSERT_EQ(shown.size(), 3u) << "menu, retry and next";
+  EXPECT_DOUBLE_EQ(shown[1] - shown[0], shown[2] - shown[1]) << "no empty slot between retry and next";
+  EXPECT_NEAR((shown.front() + shown.back()) / 2, screen.fimDaFaseRaceView->bounds().width() / 2, 1.0)
+      << "the row stays centred on the panel";
 }
 
 }  // namespace
