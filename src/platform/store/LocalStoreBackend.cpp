@@ -132,6 +132,11 @@ void LocalStoreBackend::addPayment(const TransactionPtr& t, Listener& listener) 
     return;
   }
   const Product product = it->second.product;
+  // Asked from the main queue, so the purchasing state reaches the observers before any answer.
+  DispatchQueue::main().async([this, t, &listener, product] { ask(product, t, listener); });
+}
+
+void LocalStoreBackend::ask(const Product& product, const TransactionPtr& t, Listener& listener) {
   confirmation_->confirm(product, PriceFormatter::format(product.price, product.priceLocale),
                          [this, t, &listener](bool confirmed) {
                            if (!confirmed) {

@@ -49,6 +49,7 @@ class LocalStoreBackend final : public StoreBackend {
   void saveReceipts();
   std::string nextIdentifier();
   void fail(const TransactionPtr& transaction, long code, Listener& listener);
+  void ask(const Product& product, const TransactionPtr& transaction, Listener& listener);
 
   Catalogue catalogue_;
   std::filesystem::path root_;
