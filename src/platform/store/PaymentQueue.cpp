@@ -10,6 +10,7 @@ namespace velkor::platform::store {
 PaymentQueue::PaymentQueue(StoreBackend& backend) : backend_(backend) {
   leftFromEarlierRun_ = backend_.unfinishedTransactions();
   transactions_ = leftFromEarlierRun_;
+  backend_.attach(*this);
 }
 
 PaymentQueue::~PaymentQueue() = default;

@@ -20,6 +20,7 @@ class ScriptedStoreBackend final : public StoreBackend {
   void finishTransaction(const PaymentTransaction& transaction) override;
   void restoreCompletedTransactions(Listener& listener) override;
   std::vector<TransactionPtr> unfinishedTransactions() override { return unfinishedAtStart; }
+  void attach(Listener& listener) override { listener_ = &listener; }
 
   /// Answers the oldest waiting product request, `delaySeconds` later on the main run loop.
   void answerProducts(const ProductsResponse& response, double delaySeconds = 0);

@@ -27,6 +27,8 @@ class StoreBackend {
   using ProductsFailure = std::function<void(const StoreError&)>;
 
   virtual ~StoreBackend() = default;
+  /// The payment queue made over this back end, told once; for reports the game did not start.
+  virtual void attach(Listener&) {}
   /// Answers exactly one of the two, later, on the main thread.
   virtual void requestProducts(const std::vector<std::string>& identifiers, ProductsAnswer answer,
                                ProductsFailure failure) = 0;
