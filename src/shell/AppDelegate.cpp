@@ -19,6 +19,7 @@
 #include "shell/support/ProcessClock.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "shop/OfferBikeManager.hpp"
+#include "social/VelkorCloud.hpp"
 
 namespace velkor {
 namespace {
@@ -90,6 +91,14 @@ AppDelegate::AppDelegate(Context c)
   previousAchievements_ = AchievementsManager::setSharedAchievementsManager(achievements_.get());
   previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
   controladorLoja_->setAnnouncementCollaborators({.announcer = newBikeAnnouncer_.get()});
+  // Before the deferred start: the shop starts listening to the store when the records restore it.
+  cloud_ = std::make_unique<VelkorCloud>();
+  ShopViewController::PurchaseCollaborators purchases;
+  purchases.paidEdition = paidEdition_;
+  purchases.saveRecords = [this] { saveRecords(); };
+  purchases.userPaid = [this] { userPaid(); };
+  purchases.cloud = cloud_.get();
+  controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setMultiplayerOfferPresenter([this] {
     if (!controladorJogo_) return false;
     controladorJogo_->popUpOfferMultiplayer();
@@ -384,6 +393,8 @@ void AppDelegate::accelerometer(platform::Accelerometer&, const platform::Accele
 }
 
 void AppDelegate::saveRecords() { progress_.saveRecords(); }
+
+void AppDelegate::userPaid() { step("AppDelegate.userPaid"); }
 
 void AppDelegate::load() {
   progress_.load(paidEdition_);

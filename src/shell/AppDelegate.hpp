@@ -40,6 +40,7 @@ class GameViewController;
 class GiftCardStorage;
 class MainMenuViewController;
 class OfferBikeManager;
+class VelkorCloud;
 
 struct AppManagers;
 
@@ -103,6 +104,10 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void handleFinishedLoginProcedureWithSuccess(bool success);
   /// `hasUser` is false for none (nothing happens).
   void handleReceivedCurrentUserInformation(bool hasUser);
+
+  /// Told after a granted purchase. The rewarded-video providers it reconfigures are not built
+  /// yet, so it only leaves a step in the trace.
+  void userPaid();
 
   // Save file of progress and settings.
   void saveRecords();
@@ -215,6 +220,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::weak_ptr<MainMenuViewController> controladorMainMenu_;
   std::unique_ptr<GiftCardStorage> giftCards_;
   std::unique_ptr<OfferBikeManager> offerBikes_;
+  // The cloud store the shop reports granted bikes to.
+  std::unique_ptr<VelkorCloud> cloud_;
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;

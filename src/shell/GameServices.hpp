@@ -4,8 +4,9 @@
 // volumes, GameLogic.setAccel, the progress records (made, restored, reset, serialised, stars),
 // the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
 // analytics vocabulary object (made, handed to the race, its pending multiplayer race closed) and
-// the in-house analytics event store under the data root's application-support folder.
-// Not yet: the analytics session and back ends, shop, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
+// the in-house analytics event store under the data root's application-support folder, the shop's
+// analytics, activation (its product request) and resignation.
+// Not yet: the analytics session and back ends, Facebook, ads, Game Center, remote settings, A/B tests, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 

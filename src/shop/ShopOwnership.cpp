@@ -304,4 +304,12 @@ bool ShopViewController::hasBoughtProductWithId(const std::string& productId) co
   return false;
 }
 
+bool ShopViewController::worldPackBought(int world) const {
+  static constexpr ShopFlag kPacks[] = {ShopFlag::comprouHill,    ShopFlag::comprouBeach,  ShopFlag::comprouSavana,
+                                        ShopFlag::comprouDesert2, ShopFlag::comprouArctic2, ShopFlag::comprouDunes2,
+                                        ShopFlag::comprouHills2,  ShopFlag::comprouBeach2, ShopFlag::comprouSavanna2};
+  if (world < 4 || world > 12) return false;
+  return flag(kPacks[world - 4]);
+}
+
 }  // namespace velkor

@@ -40,6 +40,7 @@ class AchievementsManager;
 class CurrencyWallet;
 class DVXStoreKit;
 class GiftCardStorage;
+class VelkorAnalytics;
 class VelkorCloud;
 
 class ShopViewController : public AchievementCompletedDelegate, public NewBikeUnlockAnimationDelegate, public ShopCounters {
@@ -90,6 +91,8 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   std::vector<int> recentBikes();
   const std::vector<int>& recentlyEquippedBikes();
   bool hasBoughtProductWithId(const std::string& productId) const;
+  /// The bought flag of the pack of a purchasable world (4–12); NO for any other world.
+  bool worldPackBought(int world) const;
   std::optional<std::string> getAchievementGroupBasedOnProductId(const std::string& productId) const;
   std::optional<std::string> getProductIdOfAchievementGroup(const std::string& groupId) const;
   /// The tournament or Touchdown bike chosen for regular play (what the bike-record store keeps).
@@ -128,6 +131,9 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   /// The shell's lifecycle calls.
   void didBecomeActive();
   void willResignActive() {}
+  /// The run's analytics vocabulary object, handed in once at start-up.
+  void setAnalytics(std::shared_ptr<VelkorAnalytics> analytics) { analytics_ = std::move(analytics); }
+  const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
 
   /// What the purchases reach. Every member has a default: the standard store and purchase
   /// layer, the standard defaults and encrypted store, the gem wallet of the run, the key window's
@@ -287,6 +293,7 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   std::deque<std::string> pendingAnimationList_;
   std::string pendingAnimationToItem_;
   AnnouncementCollaborators announce_;
+  std::shared_ptr<VelkorAnalytics> analytics_;
   Wiring wiring_;
 };
 
