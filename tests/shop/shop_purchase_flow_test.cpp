@@ -1,9 +1,11 @@
 // Purchases through the shop on both paths over the scripted store: grants, the one waiting
-// listener, cancellations without an alert, ruby packs left alone, and the retry offer popup.
+// listener, cancellations without an alert, ruby packs left alone, prices that arrive during a race,
+// and the retry offer popup.
 #include <gtest/gtest.h>
 
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
+#include "multiplayer/data/GameThreadManager.hpp"
 #include "shell/support/OrbSecureUDID.hpp"
 #include "shop/DVXStoreKit/DVXStoreKit.hpp"
 #include "shop/ShopCatalogue.hpp"
@@ -36,6 +38,7 @@ struct Flow : ::testing::Test {
   std::unique_ptr<DVXStoreKit> kit;
   ShopViewController shop;
   bool storeKit = false;
+  bool inRace = false;
   std::vector<std::string> events;
   std::uint64_t gems = 0;
   int saves = 0;
@@ -52,7 +55,7 @@ struct Flow : ::testing::Test {
     c.paymentQueue = &queue;
     c.backend = &store;
     c.useStoreKit = [this] { return storeKit; };
-    c.isInGame = [] { return false; };
+    c.isInGame = [this] { return inRace; };
     c.defaults = &defaults;
     c.fileSaver = std::make_shared<OrbFileSaver::Backing>(OrbFileSaver::Backing{defaults, udid});
     c.generalEvent = [this](const std::string& e) { events.push_back(e); };
@@ -153,6 +156,38 @@ TEST_F(Flow, PurchaseLayerPathAndARestoreOfThreeTellsTheListenerOnce) {
   EXPECT_TRUE(shop.comprouHill() && shop.comprouBeach() && shop.comprouMagicNivlo());
   EXPECT_EQ(listener->completed.size(), 1u);
   EXPECT_EQ(store.finishedIdentifiers.size(), 3u);
+}
+
+TEST_F(Flow, ProductResponseDuringARaceWaitsOnTheWorkQueueAndIsAppliedOnTheMainQueue) {
+  start(false);
+  store.answerProducts({});
+  pump();
+  inRace = true;
+  shop.requestProductData();
+  store.answerProducts({{{"velkorfree.unlockhills", "0.99", "en_US@currency=USD", ""}}, {}});
+  // One turn of the main queue hands the answer to the work queue; the prices wait for the next.
+  platform::RunLoop::main().pump();
+  GameThreadManager::sharedGameThreadManager().getOperationById("").operationQueue().waitUntilAllOperationsAreFinished();
+  EXPECT_FALSE(shop.getPriceForShopIdentifier("velkorfree.unlockhills"));
+  pump();
+  EXPECT_EQ(shop.getPriceForShopIdentifier("velkorfree.unlockhills"), "$0.99");
+}
+
+TEST_F(Flow, AFailedTransactionWithoutAnErrorStillReachesTheListenerThroughTheLayer) {
+  start(true);
+  store.answerProducts({});
+  store.answerProducts({{{"velkorfree.unlockhills", "0.99", "en_US@currency=USD", ""}}, {}});
+  pump();
+  int failures = 0;
+  shop.setEventListener(listener);
+  shop.buyProduct("velkorfree.unlockhills", "WorldScreen", [] {}, [&] { ++failures; });
+  ASSERT_EQ(store.payments.size(), 1u);
+  store.report(store.payments.at(0), TransactionState::Failed);
+  pump();
+  EXPECT_EQ(listener->failed, std::vector<std::string>{"velkorfree.unlockhills"});
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(shop.comprouHill());
+  EXPECT_EQ(store.finishedIdentifiers.size(), 1u);
 }
 
 TEST_F(Flow, RetryPopupBuysFifteenAndCancellingLeavesNone) {
