@@ -44,6 +44,7 @@ class GameViewControllerRaceView;
 class GiftMediator;
 class OfferBikeManager;
 class OfferBikeViewController;
+class ShopOfferPopUpViewController;
 class OrbFacebookDialogManager;
 class OrbFacebookManager;
 class PauseViewController;
@@ -309,8 +310,11 @@ class GameViewController : public platform::ui::ViewController,
     showPopUpComments();
     return false;
   }
-  /// Races the turn again on a bought retry; with none in stock there is nothing to spend.
+  /// Races the turn again on a bought retry; with none in stock the retry packs are offered over
+  /// the race screen instead.
   void attemptRetryMultiplayerGame();
+  /// The retry offer last laid over the race screen; none before the first.
+  ShopOfferPopUpViewController* retryOffer() const { return retryOffer_.get(); }
   void multiplayerNext() { c_.multiplayerNext(); }
   void replayMovie();
   void skipWatch();
@@ -444,6 +448,8 @@ class GameViewController : public platform::ui::ViewController,
   std::shared_ptr<SinglePlayerRanking> allBikeRanking_;
   std::shared_ptr<SinglePlayerRanking> sameBikeRanking_;
   std::shared_ptr<OfferBikeViewController> offerBikeController_;
+  // Kept while its view is shown: it is also the shop's listener for the purchase it starts.
+  std::shared_ptr<ShopOfferPopUpViewController> retryOffer_;
   std::unique_ptr<FRPromoSpecialOfferStampViewController> offerBikeStampController_;
   std::unique_ptr<BannersManager> bannersManager_;
   /// Replaced as a whole by each answer, which may come off the main thread.

@@ -10,13 +10,25 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
+#include "shell/support/Utils.hpp"
+#include "shop/ShopOfferPopUpViewController.hpp"
 #include "shop/ShopViewController.hpp"
 #include "social/OrbFacebookManager.hpp"
 
 namespace velkor {
 
 void GameViewController::attemptRetryMultiplayerGame() {
-  if (raceFlowServices().shop().estoqueDeRetry() > 0) GameLogic::attemptRetryMultiplayerGame();
+  ShopViewController& shop = raceFlowServices().shop();
+  if (shop.estoqueDeRetry() >= 1) {
+    GameLogic::attemptRetryMultiplayerGame();
+    return;
+  }
+  if (retryOffer_) retryOffer_->view().removeFromSuperview();
+  retryOffer_ = std::make_shared<ShopOfferPopUpViewController>(ShopOfferPopUpViewController::interfaceFile(Utils::isIpad()));
+  retryOffer_->setShop(&shop);
+  retryOffer_->setOnFinish([] { GameLogic::updateFimDaFaseMultiplayer(); });
+  if (Utils::isFourInchDisplay()) retryOffer_->view().setFrame(view().bounds());
+  view().addSubview(retryOffer_->viewPointer());
 }
 
 void GameViewController::replayMovie() { GameLogic::replayWatchMultiplayer(); }

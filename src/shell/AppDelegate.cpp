@@ -23,6 +23,7 @@
 #include "shop/OfferBikeManager.hpp"
 #include "shell/RemoteOfferSettings.hpp"
 #include "shell/support/LocalNotification.hpp"
+#include "social/VelkorCloud.hpp"
 
 namespace velkor {
 namespace {
@@ -95,6 +96,14 @@ AppDelegate::AppDelegate(Context c)
   previousAchievements_ = AchievementsManager::setSharedAchievementsManager(achievements_.get());
   previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
   controladorLoja_->setAnnouncementCollaborators({.announcer = newBikeAnnouncer_.get()});
+  // Before the deferred start: the shop starts listening to the store when the records restore it.
+  cloud_ = std::make_unique<VelkorCloud>();
+  ShopViewController::PurchaseCollaborators purchases;
+  purchases.paidEdition = paidEdition_;
+  purchases.saveRecords = [this] { saveRecords(); };
+  purchases.userPaid = [this] { userPaid(); };
+  purchases.cloud = cloud_.get();
+  controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setMultiplayerOfferPresenter([this] {
     if (!controladorJogo_) return false;
     controladorJogo_->popUpOfferMultiplayer();
@@ -385,6 +394,8 @@ void AppDelegate::tellProgressCannotBeSaved(const std::filesystem::path& folder)
           ". Make sure that folder exists and can be written to; the game tries again at every save.",
       std::nullopt, *title);
 }
+
+void AppDelegate::userPaid() { step("AppDelegate.userPaid"); }
 
 void AppDelegate::load() {
   progress_.load(paidEdition_);

@@ -42,6 +42,7 @@ class MainMenuViewController;
 class OfferBikeManager;
 class RemoteOfferSettings;
 class LocalNotification;
+class VelkorCloud;
 
 struct AppManagers;
 
@@ -105,6 +106,10 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void handleFinishedLoginProcedureWithSuccess(bool success);
   /// `hasUser` is false for none (nothing happens).
   void handleReceivedCurrentUserInformation(bool hasUser);
+
+  /// Told after a granted purchase. The rewarded-video providers it reconfigures are not built
+  /// yet, so it only leaves a step in the trace.
+  void userPaid();
 
   // Save file of progress and settings.
   void saveRecords();
@@ -227,6 +232,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::unique_ptr<OfferBikeManager> offerBikes_;
   std::unique_ptr<RemoteOfferSettings> offerSettings_;
   std::unique_ptr<LocalNotification> localNotifications_;
+  // The cloud store the shop reports granted bikes to.
+  std::unique_ptr<VelkorCloud> cloud_;
   bool festOpen_ = false;
   Accel accel_;
   bool firstSession_ = false;

@@ -110,6 +110,15 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::AnalyticsHandedOut:
       if (analytics_) RaceAnalytics::shared().setAnalytics(analytics_);
       break;
+    case ShellCall::ShopSetAnalytics:
+      shop_.setAnalytics(analytics_);
+      break;
+    case ShellCall::ShopDidBecomeActive:
+      shop_.didBecomeActive();
+      break;
+    case ShellCall::ShopWillResignActive:
+      shop_.willResignActive();
+      break;
     case ShellCall::RecordsCreate:
       records_ = std::make_unique<Records>(recordsEnvironment());
       break;

@@ -5,9 +5,9 @@
 // the once-per-level events' saved-progress flag, AchievementsManager initialize/realSave, the
 // analytics (AppAnalytics: the vocabulary object, both back ends, the session's lifecycle, the
 // return-rate events, the notification-permission steps), the gift-card reminders and the clearing
-// of every local notification.
+// of every local notification, the shop's analytics, activation (its product request) and resignation.
 // Also: the remote settings (defaults, download, the start-up report), the A/B groups, file and new-user flag, the URL cache.
-// Not yet: shop, Facebook, ads, Game Center, multiplayer,
+// Not yet: Facebook, ads, Game Center, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 

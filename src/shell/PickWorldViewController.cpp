@@ -145,11 +145,17 @@ void PickWorldViewController::answerPopup(int tag, const CustomPopUpDelegate::Pa
   if (tag == kBuyTag) {
     auto key = parameters.find("productKey");
     if (key == parameters.end() || key->second.empty()) return;
-    // No purchase layer yet: the store is unavailable, and the locks are read again as a
-    // finished purchase would.
-    DVXAlertView::presentWarningWithTitle("Store not available", "Purchases are not available in this version.",
-                                          std::nullopt, *this);
-    updateLocks();
+    if (!services().buyProduct) {
+      DVXAlertView::presentWarningWithTitle("Store not available", "Purchases are not available in this version.",
+                                            std::nullopt, *this);
+      updateLocks();
+      return;
+    }
+    // Either answer reads the locks again, so a bought world opens at once.
+    std::weak_ptr<ViewController> picker = shared_from_this();
+    services().buyProduct(key->second, kPurchaseSource, [picker] {
+      if (auto p = std::static_pointer_cast<PickWorldViewController>(picker.lock())) p->updateLocks();
+    });
   } else if (tag == kMultiplayerTag) {
     goMultiplayer();
   }

@@ -23,6 +23,8 @@ class PickWorldViewController : public BaseViewController {
  public:
   static constexpr int kBuyTag = 3;
   static constexpr int kMultiplayerTag = 2;
+  /// The purchase source the shop reports for a world bought here.
+  static constexpr const char* kPurchaseSource = "WorldScreen";
 
   using BaseViewController::BaseViewController;
 

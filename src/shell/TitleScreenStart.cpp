@@ -52,6 +52,19 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.overrideFestText = [] { return RemoteConfig::sharedInstance().overrideFestText(); };
   s.showFestTimeLeft = [] { return RemoteConfig::sharedInstance().showFestTimeLeft(); };
   s.createBikeFestAvailability = [&app] { return createBikeFestAvailability(app); };
+  s.bought = [&app](int world) { return app.controladorLoja().worldPackBought(world); };
+  s.buyProduct = [&app](const std::string& productId, const std::string& source, std::function<void()> answered) {
+    // The shop's one-shot listener: whichever way the purchase ends, the screen is told once.
+    struct Answer final : ShopEventListener {
+      std::function<void()> answered;
+      void handleOnShopTransactionCompleted(const std::string&) override { answered(); }
+      void handleOnShopTransactionFailed(const std::string&) override { answered(); }
+    };
+    auto listener = std::make_shared<Answer>();
+    listener->answered = std::move(answered);
+    app.controladorLoja().setEventListener(listener);
+    app.controladorLoja().buyProduct(productId, source);
+  };
   auto title = std::make_shared<MainMenuViewController>();
   app.setControladorMainMenu(title);
   window.setRootViewController(title);

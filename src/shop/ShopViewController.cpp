@@ -4,75 +4,12 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "progress/Records.hpp"
 #include "shell/base/BaseViewController.hpp"
 #include "shop/AchievementGroupBike.hpp"
 
 namespace velkor {
 
-namespace {
-
-constexpr std::size_t kArrayEntries = 43;
-constexpr std::size_t kCountersRead = 11;
-enum Entry : std::size_t { kNoAds = 3, kRetries = 4, kBonusStars = 5, kSpent = 9, kLevelsPlayed = 10, kPrices = 33 };
-
-platform::PlistValue placeholder(std::size_t entry) {
-  switch (entry) {
-    case kRetries:
-    case kBonusStars:
-    case kSpent:
-    case kLevelsPlayed: return platform::PlistValue(0);
-    case kPrices: return platform::PlistValue(platform::PlistValue::Dictionary{});
-    default: return platform::PlistValue(false);
-  }
-}
-
-}  // namespace
-
-void ShopViewController::setInUse(int bikeType, bool inUse) {
-  if (bikeType >= 0 && bikeType < kBikeTypeSlots) inUse_[static_cast<std::size_t>(bikeType)] = inUse;
-}
-
-void ShopViewController::setOwned(int bikeType, bool owned) {
-  if (bikeType >= 0 && bikeType < kBikeTypeSlots) owned_[static_cast<std::size_t>(bikeType)] = owned;
-}
-
-std::vector<int> ShopViewController::ownedBikes() const {
-  std::vector<int> bikes;
-  for (int t = 0; t < kBikeTypeSlots; ++t) {
-    if (isOwned(t)) bikes.push_back(t);
-  }
-  return bikes;
-}
-
-platform::PlistValue::Array ShopViewController::toArray() const {
-  platform::PlistValue::Array a = saved_;
-  for (std::size_t i = a.size(); i < kArrayEntries; ++i) a.push_back(placeholder(i));
-  a[kNoAds] = comprouNoAds_;
-  a[kRetries] = estoqueDeRetry_;
-  a[kBonusStars] = estrelasBonus_;
-  a[kSpent] = gasto_;
-  a[kLevelsPlayed] = levelsPlayed_;
-  return a;
-}
-
-void ShopViewController::inicia(const platform::PlistValue::Array& array, int versaoDoArquivo) {
-  saved_ = array;
-  // An array too short for its counters changes no field.
-  if (array.size() < kCountersRead) return;
-  comprouNoAds_ = array[kNoAds].boolValue();
-  // A counter that is not a number in its range keeps its value, as a missing one does.
-  auto count = [&array](std::size_t entry, int& field) {
-    if (const auto v = array[entry].integerIn(0, Records::kMaxCount)) field = static_cast<int>(*v);
-  };
-  count(kRetries, estoqueDeRetry_);
-  count(kBonusStars, estrelasBonus_);
-  count(kSpent, gasto_);
-  count(kLevelsPlayed, levelsPlayed_);
-  if (versaoDoArquivo < 18 && estoqueDeRetry_ == 0) estoqueDeRetry_ = 3;
-}
-
-void ShopViewController::reset() { estoqueDeRetry_ = 3; }
+ShopViewController::ShopViewController() = default;
 
 AchievementsManager& ShopViewController::achievements() const {
   return announce_.achievements ? *announce_.achievements : AchievementsManager::sharedAchievementsManager();
@@ -150,13 +87,6 @@ void ShopViewController::callBikeUnlockAnimation(std::shared_ptr<platform::ui::I
   isDoingAnimation_ = true;
   announce_.announcer->announceNewBike(std::move(image), title, identifier, announce_.window, announce_.achievements,
                                        *this);
-}
-
-void ShopViewController::shouldUseItem(const std::string& groupId, bool use) {
-  inUse_.reset();
-  if (const AchievementGroupBike* bike = AchievementGroupBike::forGroup(groupId); bike && bike->bikeType != 72) {
-    setInUse(bike->bikeType, use);
-  }
 }
 
 void ShopViewController::hasPressedUseIt(const std::string& groupId) { shouldUseItem(groupId, true); }

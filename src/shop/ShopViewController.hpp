@@ -1,12 +1,15 @@
-// The shop: single owner of what the player has in use. So far the in-use flags of the classic
-// bikes, which the race reads several times per physics sub-step; the counters and the saved
-// array that the progress keeps with it (its counters at their places, the rest kept as read);
-// the multiplayer retries in stock; the level counter that times the offers between races; and
-// the bikes that completed achievement groups earn, each announced by the new-bike screen, one at
-// a time.
+// The shop: single owner and only writer of what the player owns and has in use (the owned and
+// in-use flags, the retries, bonus stars and spent counter), saved as the shop array inside the
+// progress and an encrypted record; the bikes owned, equipped and used lately; the purchases from
+// every screen, on the store directly or through the purchase layer, with the grant of each
+// product and the restore of earlier ones; the level counter that times the offers between races;
+// and the bikes that completed achievement groups earn, each announced by the new-bike screen, one
+// at a time. Assigning a shop replaces its state; its purchase wiring stays with the object.
 #pragma once
 
-#include <bitset>
+#include <array>
+#include <map>
+#include <optional>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,34 +22,162 @@
 #include "platform/ui/Window.hpp"
 #include "progress/AchievementMediator.hpp"
 #include "progress/ShopCounters.hpp"
+#include "platform/store/PaymentQueue.hpp"
+#include "platform/store/ProductsRequest.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/ViewController.hpp"
+#include "shell/support/OrbFileSaver.hpp"
+#include "shop/DVXStoreKit/DVXStoreDelegate.hpp"
 #include "shop/NewBikeAnnouncer.hpp"
+#include "shop/ShopEventListener.hpp"
+#include "shop/ShopFlags.hpp"
 #include "shop/NewBikeUnlockAnimationDelegate.hpp"
 
 namespace velkor {
 
 class AchievementsManager;
+class CurrencyWallet;
+class DVXStoreKit;
+class GiftCardStorage;
+class VelkorAnalytics;
+class VelkorCloud;
 
 class ShopViewController : public AchievementCompletedDelegate, public NewBikeUnlockAnimationDelegate, public ShopCounters {
  public:
-  /// Bonus stars bought (never lowered); they count in the single-player star total.
+  ShopViewController();
+  ~ShopViewController() override;
+  ShopViewController(const ShopViewController&) = default;
+  ShopViewController& operator=(const ShopViewController&) = default;
+
+  // The owned and in-use flags: plain reads and writes that keep no rule and save nothing.
+#define VELKOR_SHOP_FLAG_ACCESSORS(name, Name)                       \
+  bool name() const { return flag(ShopFlag::name); }                 \
+  void set##Name(bool on) { setFlag(ShopFlag::name, on); }
+  VELKOR_SHOP_OWNED_FLAGS(VELKOR_SHOP_FLAG_ACCESSORS)
+  VELKOR_SHOP_USE_FLAGS(VELKOR_SHOP_FLAG_ACCESSORS)
+#undef VELKOR_SHOP_FLAG_ACCESSORS
+  bool flag(ShopFlag f) const { return flags_[static_cast<std::size_t>(f)]; }
+  void setFlag(ShopFlag f, bool on) { flags_[static_cast<std::size_t>(f)] = on; }
+
+  /// Bonus stars bought; they count in the single-player star total.
   int estrelasBonus() const override { return estrelasBonus_; }
-  void setEstrelasBonus(int stars) { estrelasBonus_ = stars > estrelasBonus_ ? stars : estrelasBonus_; }
+  void setEstrelasBonus(int stars) { estrelasBonus_ = stars; }
   /// Running counter of purchases, weighted per product; 0 for a player who never bought.
   int gasto() const override { return gasto_; }
   void setGasto(int spent) { gasto_ = spent; }
-  bool comprouNoAds() const { return comprouNoAds_; }
-  void setComprouNoAds(bool bought) override { comprouNoAds_ = bought; }
   /// Multiplayer retries in stock; a bought retry spends one.
   int estoqueDeRetry() const { return estoqueDeRetry_; }
   void setEstoqueDeRetry(int retries) { estoqueDeRetry_ = retries; }
-  /// The owned bike types, as the gift cards ask.
+
+  // Ownership and equipping.
+  /// The 22 shop bikes in shop order.
+  static const std::vector<int>& bikeTypes();
+  /// 0, the owned shop bikes in shop order, the tournament bikes, the completed World Cup bikes.
   std::vector<int> ownedBikes() const;
+  /// The bike in use (the first set flag in shop order, then World Cup, then the stored record).
+  int equippedBike() const;
+  bool noBikeSelected() const;
+  void equip(int bikeType);
+  void equipBike(bool on, const std::string& productId);
+  void setUseDailyBike2(bool on);
+  void setComprouDailyBike2(bool on);
+  void setUseBikeInfo2(bool on);
+  bool isUsingBikeInfo() const { return useBikeInfo(); }
+  void setAllUseItemToNo();
+  void validateEquippedBikes();
+  void setRecentBike(int bikeType);
+  /// The recent list, most recent first, filtered to the bikes still owned.
+  std::vector<int> recentBikes();
+  const std::vector<int>& recentlyEquippedBikes();
+  bool hasBoughtProductWithId(const std::string& productId) const;
+  /// The bought flag of the pack of a purchasable world (4–12); NO for any other world.
+  bool worldPackBought(int world) const;
+  std::optional<std::string> getAchievementGroupBasedOnProductId(const std::string& productId) const;
+  std::optional<std::string> getProductIdOfAchievementGroup(const std::string& groupId) const;
+  /// The tournament or Touchdown bike chosen for regular play (what the bike-record store keeps).
+  int selectedBikeInfoType() const { return selectedBikeInfoType_; }
+
+  // Catalogue and grants.
+  std::vector<std::string> productIDs() const;
+  /// Grants a delivered product; YES when it is in the catalogue.
+  bool provideContent(const std::string& productId);
+  void justBoughtContent(const std::string& productId);
+  void justRestoredContent(const std::string& productId);
+  void earnedBikeWithProductIdentifier(const std::string& productId);
+  bool countingDownToOffer() const { return countingDownToOffer_; }
+  const std::string& waitingToOffer() const { return waitingToOffer_; }
+
+  // Purchases and restores.
+  void setEventListener(std::shared_ptr<ShopEventListener> listener);
+  void buyProduct(const std::string& productId, const std::string& fromExternalSource);
+  void buyProduct(const std::string& productId, const std::string& fromExternalSource, std::function<void()> success,
+                  std::function<void()> failure);
+  void buyItem(const std::string& productId) { requestPurchase(productId); }
+  void requestPurchase(const std::string& productId);
+  /// Asks first; "Recover" restores (`restoreNow`).
+  void restoreAllTransaction();
+  void restoreNow();
+  void requestProductData();
+  /// The remote setting "useStoreKit" changed: the shop observes the other purchase path.
+  void useStoreKitChanged(bool oldValue, bool newValue);
+  /// The price text of a product, or none before the store delivered it.
+  std::optional<std::string> getPriceForShopIdentifier(const std::string& productId) const;
+  const std::map<std::string, std::string>& dictionaryOfPrices() const { return dictionaryOfPrices_; }
+  const std::vector<std::string>& finishedTransactions() const { return finishedTransactions_; }
+  bool completeTransaction(const std::string& transactionId, const std::string& productId);
+  void restoreProduct(const std::string& productId);
+  void failedPurchase(const std::string& productId, long errorCode);
+  /// The shell's lifecycle calls.
+  void didBecomeActive();
+  void willResignActive() {}
+  /// The run's analytics vocabulary object, handed in once at start-up.
+  void setAnalytics(std::shared_ptr<VelkorAnalytics> analytics) { analytics_ = std::move(analytics); }
+  const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
+
+  /// What the purchases reach. Every member has a default: the standard store and purchase
+  /// layer, the standard defaults and encrypted store, the gem wallet of the run, the key window's
+  /// top screen for alerts; hooks left empty do nothing.
+  struct PurchaseCollaborators {
+    bool paidEdition = false;
+    DVXStoreKit* storeKit = nullptr;
+    platform::store::PaymentQueue* paymentQueue = nullptr;
+    platform::store::StoreBackend* backend = nullptr;
+    /// The remote setting "useStoreKit"; none reads NO.
+    std::function<bool()> useStoreKit;
+    std::function<bool()> isInGame;
+    std::function<void()> saveRecords;
+    std::function<void()> userPaid;
+    std::function<platform::ui::ViewController*()> presenter;
+    /// The race façade's general event call; none sends through the game's analytics.
+    std::function<void(const std::string&)> generalEvent;
+    std::function<void(const std::string& name, int kind)> bikeUnlocked;
+    std::function<void(int vouchers)> addTrackVouchers;
+    std::function<void(std::uint64_t gems)> addGems;
+    std::function<GiftCardStorage*()> giftCards;
+    VelkorCloud* cloud = nullptr;
+    std::function<std::vector<int>()> festBikeTypes;
+    std::function<std::vector<int>()> worldCupBikeTypesCompleted;
+    /// What the offer countdown calls when it ends.
+    std::function<void()> tryOfferSomeProduct;
+    platform::UserDefaults* defaults = nullptr;
+    std::shared_ptr<OrbFileSaver::Backing> fileSaver;
+    platform::RunLoop* timers = nullptr;
+  };
+  void setPurchaseCollaborators(PurchaseCollaborators c);
+  const PurchaseCollaborators& purchaseCollaborators() const { return wiring_.c; }
+  bool paidEdition() const { return wiring_.c.paidEdition; }
+  /// Which purchase path the shop listens to.
+  bool isObservingStoreKit() const { return wiring_.observing == Observing::StoreKit; }
+  bool isObservingPaymentQueue() const { return wiring_.observing == Observing::PaymentQueue; }
 
   /// The shop's state as stored inside the progress: 43 entries, the counters at their places.
   platform::PlistValue::Array toArray() const override;
   void inicia(const platform::PlistValue::Array& array, int versaoDoArquivo) override;
   /// Fresh shop state for a new or reset progress: 3 retries; purchases and counters kept.
   void reset() override;
+  void saveUltraBikeInformation() const;
+  void recoverUltraBikeInfo();
 
   // Level counter of the offers between races.
   /// A failed single-player level; the world is not used.
@@ -93,48 +224,77 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   };
   void setAnnouncementCollaborators(const AnnouncementCollaborators& c) { announce_ = c; }
 
-  bool isOwned(int bikeType) const { return bikeType >= 0 && bikeType < kBikeTypeSlots && owned_[static_cast<std::size_t>(bikeType)]; }
+  /// Owned (type 0 always) and in use, by bike type: the flags of the type.
+  bool isOwned(int bikeType) const;
   void setOwned(int bikeType, bool owned);
-
-  /// Puts the classic bike or mode of this bike type in use (or out of use).
+  bool isInUse(int bikeType) const;
   void setInUse(int bikeType, bool inUse);
-  bool isInUse(int bikeType) const { return bikeType >= 0 && bikeType < kBikeTypeSlots && inUse_[static_cast<std::size_t>(bikeType)]; }
-
-  bool useSuperNivlo() const { return isInUse(1); }
-  bool useKidsMode() const { return isInUse(2); }
-  bool useMagicNivlo() const { return isInUse(3); }
-  bool useAcrobaticBike() const { return isInUse(11); }
-  bool useBeatBike() const { return isInUse(12); }
-  bool useUltraBike() const { return isInUse(14); }
-  bool useZombieBike() const { return isInUse(15); }
-  bool useConstructorBike() const { return isInUse(16); }
-  bool useXmasBike() const { return isInUse(19); }
-  bool useUSABike() const { return isInUse(22); }
-  bool useUKBike() const { return isInUse(23); }
-  bool useAustraliaBike() const { return isInUse(24); }
-  bool useBrazilBike() const { return isInUse(28); }
-  bool useItalyBike() const { return isInUse(33); }
-  bool use4thJulyBike() const { return isInUse(73); }
 
  private:
-  static constexpr int kBikeTypeSlots = 128;
+  class StoreLink;
+  enum class Observing { Nothing, StoreKit, PaymentQueue };
+  // The wiring of one object: copying or assigning a shop leaves each its own.
+  struct Wiring {
+    Wiring() = default;
+    Wiring(const Wiring&) {}
+    Wiring& operator=(const Wiring&) { return *this; }
+    PurchaseCollaborators c;
+    std::shared_ptr<StoreLink> link;
+    Observing observing = Observing::Nothing;
+    std::shared_ptr<ShopEventListener> listener;
+    std::function<void()> success, failure;
+    std::shared_ptr<platform::Timer> offerTimer;
+  };
+
   void announceCompletedGroup(const std::string& groupId);
   AchievementsManager& achievements() const;
+  DVXStoreKit& storeKit() const;
+  platform::store::PaymentQueue& paymentQueue() const;
+  platform::UserDefaults& defaults() const;
+  OrbFileSaver::Backing fileSaver() const;
+  bool useStoreKit() const { return wiring_.c.useStoreKit && wiring_.c.useStoreKit(); }
+  void generalEvent(const std::string& name) const;
+  StoreLink& link();
+  void registerPurchaseObserver();
+  void startObservingStoreKit();
+  void startObservingPaymentQueue();
+  void stopObserving();
+  void finishOrStart();
+  void tellListenerCompleted(const std::string& productId);
+  void tellListenerFailed(const std::string& productId);
+  void erro();
+  void applyProducts(const std::vector<platform::store::Product>& products);
+  void paymentQueueUpdatedTransactions(const std::vector<platform::store::TransactionPtr>& transactions);
+  void completeTransaction(const platform::store::TransactionPtr& transaction);
+  void restoreTransaction(const platform::store::TransactionPtr& transaction);
+  void failedTransaction(const platform::store::TransactionPtr& transaction);
+  void armOfferCountdown();
+  void loadRecentBikes();
+  std::vector<int> worldCupCompleted() const;
+  void refresh();
 
-  std::bitset<kBikeTypeSlots> inUse_;
-  std::bitset<kBikeTypeSlots> owned_;
+  std::array<bool, kShopFlagCount> flags_{};
   int estrelasBonus_ = 0;
   int gasto_ = 0;
-  bool comprouNoAds_ = false;
+  // A shop made before any progress is read holds the fresh save's retries.
   int estoqueDeRetry_ = 3;
   int levelsPlayed_ = 0;
   int gameOvers_ = 0;
+  std::map<std::string, std::string> dictionaryOfPrices_;
+  std::map<std::string, double> dictionaryOfRawPrices_;
+  std::string localeOfUser_;
+  std::string waitingToOffer_ = "nada";
+  bool countingDownToOffer_ = false;
+  std::vector<std::string> finishedTransactions_;
+  std::optional<std::vector<int>> recentlyEquippedBikes_;
+  int selectedBikeInfoType_ = 0;
   std::function<bool()> multiplayerOffer_;
-  platform::PlistValue::Array saved_;
   bool isDoingAnimation_ = false;
   std::deque<std::string> pendingAnimationList_;
   std::string pendingAnimationToItem_;
   AnnouncementCollaborators announce_;
+  std::shared_ptr<VelkorAnalytics> analytics_;
+  Wiring wiring_;
 };
 
 }  // namespace velkor

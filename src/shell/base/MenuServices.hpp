@@ -40,6 +40,10 @@ struct MenuServices {
   std::function<platform::ui::ViewController::Ptr()> shopScreen;
   /// The race screen the level list presents (`AppDelegate.controladorJogo`).
   std::function<platform::ui::ViewController::Ptr()> raceScreen;
+  /// Buys a product through the shop, naming the screen it is bought from; `answered` runs once
+  /// the purchase completed or failed. None: the store is not available.
+  std::function<void(const std::string& productId, const std::string& source, std::function<void()> answered)>
+      buyProduct;
   /// Writes the save file.
   std::function<void()> saveRecords;
   /// `MultiplayerConfiguration.shouldUseMultiplayer`.

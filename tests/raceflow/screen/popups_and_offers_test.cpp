@@ -12,6 +12,8 @@
 #include "progress/AchievementsManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 #include "shop/OfferBikeViewController.hpp"
+#include "shop/ShopOfferPopUpViewController.hpp"
+#include "shop/ShopViewController.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor::test {
@@ -115,6 +117,24 @@ TEST(RaceScreenMultiplayer, GoingToMultiplayerEndsTheRaceOnlyWhenItIsOpen) {
   EXPECT_EQ(raceState().gameState, kGameStateEnded);
   EXPECT_EQ(t.events, std::vector<std::string>{"closeSinglePlayerLevel"});
   EXPECT_EQ(t.chooser.added, 1);
+}
+
+TEST(RaceScreenMultiplayer, RetryWithNoneInStockOffersTheRetryPacksOverTheScreen) {
+  PopupTest t;
+  ShopViewController& shop = AppDelegate::sharedInstance().controladorLoja();
+  const int kept = shop.estoqueDeRetry();
+  shop.setEstoqueDeRetry(1);
+  t.screen->attemptRetryMultiplayerGame();
+  EXPECT_EQ(t.screen->retryOffer(), nullptr) << "a retry in stock is spent, not sold";
+  shop.setEstoqueDeRetry(0);
+  t.screen->attemptRetryMultiplayerGame();
+  ShopOfferPopUpViewController* offer = t.screen->retryOffer();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->view().isDescendantOf(&t.screen->view()));
+  EXPECT_EQ(offer->nibName(), "ShopOfferPopUpViewController");
+  offer->close();
+  EXPECT_FALSE(offer->view().isDescendantOf(&t.screen->view()));
+  shop.setEstoqueDeRetry(kept);
 }
 
 TEST(OfferBikeManagerRules, WhetherAndWhichBikeIsOffered) {

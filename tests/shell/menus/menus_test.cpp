@@ -69,6 +69,32 @@ TEST(WorldLocks, MenuShowsLocksStarCountsAndTheLockedWarning) {
   EXPECT_EQ(menu->controladorMundo->mundo(), 2);
 }
 
+TEST(WorldLocks, BuyingFromTheLockedPopupAsksTheShopAndEitherAnswerReadsTheLocksAgain) {
+  for (bool completes : {true, false}) {
+    test::MenusTest ui;
+    bool bought = false;
+    std::vector<std::string> asked;
+    std::function<void()> answer;
+    ui.services.bought = [&](int world) { return world == 4 && bought; };
+    ui.services.buyProduct = [&](const std::string& id, const std::string& source, std::function<void()> done) {
+      asked = {id, source};
+      answer = std::move(done);
+    };
+    auto menu = std::make_shared<PlayMenuViewController>();
+    menu->setServices(&ui.services);
+    ui.window->setRootViewController(menu);
+    ui.settle(0.2);
+    menu->answerPopup(PickWorldViewController::kBuyTag, {{"productKey", "velkorfree.unlockhills"}});
+    EXPECT_EQ(asked, (std::vector<std::string>{"velkorfree.unlockhills", "WorldScreen"}));
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(menu->lock[4]->isHidden());
+    bought = completes;
+    answer();
+    EXPECT_EQ(menu->lock[4]->isHidden(), completes);
+    EXPECT_EQ(frontAlert(*menu), nullptr) << "the shop, not the menu, tells of a failure";
+  }
+}
+
 TEST(LockedWorldPopup, RowsCardAndSecondSetBadge) {
   test::MenusTest ui;
   struct Case {

@@ -1,0 +1,299 @@
+// Purchases and restores on both paths: the store's payment queue observed directly, or the
+// purchase layer, chosen by the remote setting "useStoreKit"; the one waiting caller told of the
+// end; prices from the product responses.
+#include <algorithm>
+
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "platform/foundation/DispatchQueue.hpp"
+#include "platform/foundation/Operation.hpp"
+#include "platform/store/PriceFormatter.hpp"
+#include "platform/store/Store.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/Window.hpp"
+#include "shell/support/DVXAlertView.hpp"
+#include "config/GameAnalytics.hpp"
+#include "shop/DVXStoreKit/DVXStoreKit.hpp"
+#include "shop/ShopCatalogue.hpp"
+#include "shop/ShopViewController.hpp"
+#include "social/VelkorCloud.hpp"
+
+namespace velkor {
+
+using platform::store::TransactionPtr;
+using platform::store::TransactionState;
+
+// The shop's ears on the store: one object per shop, so a copied shop never hears for another.
+class ShopViewController::StoreLink final : public DVXStoreDelegate,
+                                            public platform::store::PaymentTransactionObserver,
+                                            public platform::store::ProductsRequestDelegate,
+                                            public std::enable_shared_from_this<StoreLink> {
+ public:
+  explicit StoreLink(ShopViewController& shop) : shop_(shop) {}
+  bool purchaseFinishedSucessfullyForProductId(const std::string& productId, const std::string& transactionId) override {
+    return shop_.completeTransaction(transactionId, productId);
+  }
+  void purchaseFinishedWithError(const platform::store::StoreError& error) override {
+    shop_.failedPurchase(error.userInfo.count("ProductID") ? error.userInfo.at("ProductID").stringValue() : std::string(),
+                         error.code);
+  }
+  void paymentQueueUpdatedTransactions(const std::vector<TransactionPtr>& transactions) override {
+    shop_.paymentQueueUpdatedTransactions(transactions);
+  }
+  void productsRequestDidReceiveResponse(platform::store::ProductsRequest&,
+                                         const platform::store::ProductsResponse& response) override {
+    const std::vector<platform::store::Product> products = response.products;
+    std::weak_ptr<StoreLink> self = weak_from_this();
+    auto apply = [self, products] {
+      if (auto link = self.lock()) link->shop_.applyProducts(products);
+    };
+    const bool inRace = shop_.wiring_.c.isInGame ? shop_.wiring_.c.isInGame()
+                                                 : GameThreadManager::sharedGameThreadManager().isInGame();
+    if (!inRace) {
+      apply();
+      return;
+    }
+    // During a race the answer waits its turn on the never-suspended default work queue, and the
+    // caches the screen reads are still only ever touched on the main queue.
+    GameThreadManager::sharedGameThreadManager().addBlock(
+        platform::BlockOperation::make([apply] { platform::DispatchQueue::main().async(apply); }), "");
+  }
+  void requestDidFailWithError(platform::store::ProductsRequest&, const platform::store::StoreError&) override {}
+  std::shared_ptr<platform::store::ProductsRequest> request;
+
+ private:
+  ShopViewController& shop_;
+};
+
+ShopViewController::~ShopViewController() {
+  stopObserving();
+  if (wiring_.offerTimer) wiring_.offerTimer->invalidate();
+  if (wiring_.link && wiring_.link->request) wiring_.link->request->cancel();
+}
+
+ShopViewController::StoreLink& ShopViewController::link() {
+  if (!wiring_.link) wiring_.link = std::make_shared<StoreLink>(*this);
+  return *wiring_.link;
+}
+
+void ShopViewController::setPurchaseCollaborators(PurchaseCollaborators c) {
+  stopObserving();
+  wiring_.c = std::move(c);
+}
+
+DVXStoreKit& ShopViewController::storeKit() const {
+  return wiring_.c.storeKit ? *wiring_.c.storeKit : DVXStoreKit::sharedInstance();
+}
+
+platform::store::PaymentQueue& ShopViewController::paymentQueue() const {
+  return wiring_.c.paymentQueue ? *wiring_.c.paymentQueue : platform::store::PaymentQueue::defaultQueue();
+}
+
+platform::UserDefaults& ShopViewController::defaults() const {
+  return wiring_.c.defaults ? *wiring_.c.defaults : platform::UserDefaults::standard();
+}
+
+OrbFileSaver::Backing ShopViewController::fileSaver() const {
+  return wiring_.c.fileSaver ? *wiring_.c.fileSaver : OrbFileSaver::Backing::standard();
+}
+
+void ShopViewController::generalEvent(const std::string& name) const {
+  if (wiring_.c.generalEvent) wiring_.c.generalEvent(name);
+  else GameAnalytics::shared().logEvent(name, {});
+}
+
+void ShopViewController::refresh() {
+  // The shop screen's cards come later; its refresh writes the save file.
+  if (wiring_.c.saveRecords) wiring_.c.saveRecords();
+}
+
+void ShopViewController::registerPurchaseObserver() {
+  if (useStoreKit()) startObservingStoreKit();
+  else startObservingPaymentQueue();
+}
+
+void ShopViewController::startObservingStoreKit() {
+  if (wiring_.observing == Observing::StoreKit) return;
+  stopObserving();
+  wiring_.observing = Observing::StoreKit;
+  storeKit().addStoreObserver(link());
+}
+
+void ShopViewController::startObservingPaymentQueue() {
+  if (wiring_.observing == Observing::PaymentQueue) return;
+  stopObserving();
+  wiring_.observing = Observing::PaymentQueue;
+  paymentQueue().addTransactionObserver(link());
+}
+
+void ShopViewController::stopObserving() {
+  if (wiring_.observing == Observing::StoreKit) storeKit().removeStoreObserver(link());
+  if (wiring_.observing == Observing::PaymentQueue) paymentQueue().removeTransactionObserver(link());
+  wiring_.observing = Observing::Nothing;
+}
+
+void ShopViewController::useStoreKitChanged(bool oldValue, bool newValue) {
+  if (oldValue == newValue) return;
+  if (newValue) {
+    startObservingStoreKit();
+    for (const std::string& id : ShopCatalogue::rubyProductIDs(paidEdition())) storeKit().registerProduct(id);
+    for (const std::string& id : productIDs()) storeKit().registerProduct(id);
+    storeKit().requestProductsData();
+  } else {
+    startObservingPaymentQueue();
+    requestProductData();
+  }
+}
+
+void ShopViewController::didBecomeActive() { requestProductData(); }
+
+void ShopViewController::requestProductData() {
+  if (useStoreKit()) {
+    storeKit().requestProductsData();
+    return;
+  }
+  std::vector<std::string> ids = ShopCatalogue::rubyProductIDs(paidEdition());
+  for (const std::string& id : productIDs()) ids.push_back(id);
+  StoreLink& l = link();
+  if (l.request) l.request->cancel();
+  l.request = std::make_shared<platform::store::ProductsRequest>(std::move(ids), wiring_.c.backend);
+  l.request->setDelegate(&l);
+  l.request->start();
+}
+
+void ShopViewController::applyProducts(const std::vector<platform::store::Product>& products) {
+  for (const auto& p : products) {
+    dictionaryOfPrices_[p.productIdentifier] = platform::store::PriceFormatter::format(p.price, p.priceLocale);
+    dictionaryOfRawPrices_[p.productIdentifier] = p.priceValue();
+    localeOfUser_ = p.priceLocale;
+  }
+}
+
+std::optional<std::string> ShopViewController::getPriceForShopIdentifier(const std::string& productId) const {
+  if (useStoreKit()) return storeKit().getProductPriceByProductId(productId);
+  auto it = dictionaryOfPrices_.find(productId);
+  if (it == dictionaryOfPrices_.end()) return std::nullopt;
+  return it->second;
+}
+
+void ShopViewController::setEventListener(std::shared_ptr<ShopEventListener> listener) {
+  wiring_.listener = std::move(listener);
+}
+
+void ShopViewController::requestPurchase(const std::string& productId) { buyProduct(productId, "Shop"); }
+
+void ShopViewController::buyProduct(const std::string& productId, const std::string& fromExternalSource) {
+  if (useStoreKit()) {
+    storeKit().buyProduct(productId, {{"Source", fromExternalSource}});
+  } else {
+    paymentQueue().addPayment({productId, 1});
+  }
+}
+
+void ShopViewController::buyProduct(const std::string& productId, const std::string& fromExternalSource,
+                                    std::function<void()> success, std::function<void()> failure) {
+  wiring_.success = std::move(success);
+  wiring_.failure = std::move(failure);
+  buyProduct(productId, fromExternalSource);
+}
+
+void ShopViewController::tellListenerCompleted(const std::string& productId) {
+  if (auto listener = std::exchange(wiring_.listener, nullptr)) listener->handleOnShopTransactionCompleted(productId);
+  auto success = std::exchange(wiring_.success, nullptr);
+  wiring_.failure = nullptr;
+  if (success) success();
+}
+
+void ShopViewController::tellListenerFailed(const std::string& productId) {
+  if (auto listener = std::exchange(wiring_.listener, nullptr)) listener->handleOnShopTransactionFailed(productId);
+  auto failure = std::exchange(wiring_.failure, nullptr);
+  wiring_.success = nullptr;
+  if (failure) failure();
+}
+
+bool ShopViewController::completeTransaction(const std::string& transactionId, const std::string& productId) {
+  if (std::find(finishedTransactions_.begin(), finishedTransactions_.end(), transactionId) != finishedTransactions_.end()) {
+    return false;
+  }
+  finishedTransactions_.push_back(transactionId);
+  justBoughtContent(productId);
+  const bool granted = provideContent(productId);
+  earnedBikeWithProductIdentifier(productId);
+  tellListenerCompleted(productId);
+  return granted;
+}
+
+void ShopViewController::restoreProduct(const std::string& productId) {
+  justRestoredContent(productId);
+  provideContent(productId);
+  tellListenerCompleted(productId);
+}
+
+void ShopViewController::failedPurchase(const std::string& productId, long errorCode) {
+  if (errorCode != platform::store::kErrorPaymentCancelled) erro();
+  tellListenerFailed(productId);
+}
+
+void ShopViewController::erro() {
+  platform::ui::ViewController* presenter = wiring_.c.presenter
+                                                ? wiring_.c.presenter()
+                                                : platform::ui::Application::shared().keyWindow().topViewController();
+  if (presenter) {
+    DVXAlertView::presentWarningWithTitle("Failed to connect", "Unable to connect to the Appstore. Try again later.",
+                                          std::nullopt, *presenter);
+  }
+  generalEvent("Shop - fail to connect to appstore");
+}
+
+void ShopViewController::paymentQueueUpdatedTransactions(const std::vector<TransactionPtr>& transactions) {
+  const std::vector<std::string> rubies = ShopCatalogue::rubyProductIDs(paidEdition());
+  for (const TransactionPtr& t : transactions) {
+    const std::string productId =
+        t->originalTransaction ? t->originalTransaction->payment.productIdentifier : t->payment.productIdentifier;
+    // Ruby packs belong to the ruby store, which finishes them once its server credited them.
+    if (std::find(rubies.begin(), rubies.end(), productId) != rubies.end()) continue;
+    switch (t->transactionState) {
+      case TransactionState::Purchased:
+        if (t->originalTransaction) restoreTransaction(t);
+        else completeTransaction(t);
+        break;
+      case TransactionState::Failed: failedTransaction(t); break;
+      case TransactionState::Restored: restoreTransaction(t); break;
+      default: break;
+    }
+  }
+}
+
+void ShopViewController::completeTransaction(const TransactionPtr& t) {
+  completeTransaction(t->transactionIdentifier, t->payment.productIdentifier);
+  paymentQueue().finishTransaction(t);
+}
+
+void ShopViewController::restoreTransaction(const TransactionPtr& t) {
+  restoreProduct(t->originalTransaction ? t->originalTransaction->payment.productIdentifier : t->payment.productIdentifier);
+  paymentQueue().finishTransaction(t);
+}
+
+void ShopViewController::failedTransaction(const TransactionPtr& t) {
+  failedPurchase(t->payment.productIdentifier, t->error ? t->error->code : platform::store::kErrorUnknown);
+  paymentQueue().finishTransaction(t);
+}
+
+void ShopViewController::restoreAllTransaction() {
+  platform::ui::ViewController* presenter = wiring_.c.presenter
+                                                ? wiring_.c.presenter()
+                                                : platform::ui::Application::shared().keyWindow().topViewController();
+  if (!presenter) return;
+  DVXAlertView::presentAlertWithTitle(
+      "Restore previous purchases?",
+      "Do you want to recover previously bought bikes and worlds? You must be logged to your corresponding Apple ID.",
+      {DVXAction::actionWithTitle("Recover", [this] { restoreNow(); })}, DVXAction::actionWithTitle("Cancel", {}),
+      *presenter);
+}
+
+void ShopViewController::restoreNow() {
+  if (wiring_.c.cloud) wiring_.c.cloud->sync();
+  if (useStoreKit()) storeKit().restorePurchases();
+  else paymentQueue().restoreCompletedTransactions();
+}
+
+}  // namespace velkor
