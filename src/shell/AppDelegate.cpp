@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/RemoteConfig.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/Operation.hpp"
 #include "platform/foundation/Paths.hpp"
@@ -103,6 +104,7 @@ AppDelegate::AppDelegate(Context c)
   purchases.saveRecords = [this] { saveRecords(); };
   purchases.userPaid = [this] { userPaid(); };
   purchases.cloud = cloud_.get();
+  purchases.useStoreKit = [] { return RemoteConfig::sharedInstance().useStoreKit(); };
   controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setMultiplayerOfferPresenter([this] {
     if (!controladorJogo_) return false;

@@ -1,5 +1,6 @@
 // The application's offers: what the promotion campaigns, the holiday windows, the gift cards, the
 // failed-level offers and the egg hunt's Easter window read, handed in at start-up.
+#include "config/DateForSpecialHolidaysDecrypter.hpp"
 #include "config/RemoteConfig.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
@@ -42,10 +43,15 @@ void AppDelegate::wireOffers() {
        &notifications_});
 
   RemoteOfferSettings* settings = offerSettings_.get();
-  // The enciphered date texts are turned into dates by the remote settings' decrypter, which
-  // the windows are handed with it; until then their dates read as absent.
+  // The enciphered date texts become dates through the remote settings' decrypter; a text it cannot
+  // read is an absent date.
   SpecialBikeAvailabilityManager::setDefaultSettings(
-      {[settings](const std::string& name) { return settings->setting(name); }, {}, &clock_});
+      {[settings](const std::string& name) { return settings->setting(name); },
+       [](const std::string& text) -> std::optional<double> {
+         if (const auto date = DateForSpecialHolidaysDecrypter::decryptDate(text)) return date->seconds;
+         return std::nullopt;
+       },
+       &clock_});
   ThanksgivingBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kThanksgivingBike); });
   XmasBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kXmasBike); });
   EasterBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kEasterBike); });

@@ -16,6 +16,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "userlevels/EasterEggsManager.hpp"
+#include "shop/FRPromoManager.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shell/support/LocalNotification.hpp"
@@ -144,6 +145,10 @@ void GameServices::call(ShellCall call, bool flag) {
             EasterEggsManager::getInstance().setValues(value, key);
           },
           platform::PlistValue(EasterEggDefaults::placements()));
+      RemoteConfig::sharedInstance().mapRemoteKeyPath(
+          "PromotionList", [](const platform::PlistValue& value, const std::string& key) {
+            FRPromoManager::getInstance().setValues(value, key);
+          });
       break;
     case ShellCall::GiftCardsScheduleNotifications:
       if (GiftCardStorage* cards = AppDelegate::sharedInstance().giftCardStorage()) {
