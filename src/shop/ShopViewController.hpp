@@ -51,12 +51,21 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   ShopViewController& operator=(const ShopViewController&) = default;
 
   // The owned and in-use flags: plain reads and writes that keep no rule and save nothing.
+  // One of them (`setComprouNoAds`) also answers the progress's shop counters; the generated
+  // accessors cannot say `override` for that one alone.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
 #define VELKOR_SHOP_FLAG_ACCESSORS(name, Name)                       \
   bool name() const { return flag(ShopFlag::name); }                 \
   void set##Name(bool on) { setFlag(ShopFlag::name, on); }
   VELKOR_SHOP_OWNED_FLAGS(VELKOR_SHOP_FLAG_ACCESSORS)
   VELKOR_SHOP_USE_FLAGS(VELKOR_SHOP_FLAG_ACCESSORS)
 #undef VELKOR_SHOP_FLAG_ACCESSORS
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   bool flag(ShopFlag f) const { return flags_[static_cast<std::size_t>(f)]; }
   void setFlag(ShopFlag f, bool on) { flags_[static_cast<std::size_t>(f)] = on; }
 
