@@ -25,9 +25,7 @@ constexpr const char* kKey = "0123456789ab";
 test::ProgramRun runScript(const std::filesystem::path& dir, const std::string& fileHost, const std::string& script) {
   const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
   const std::string file = std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/" + script;
-  // The leak checker's thread tracer sometimes faults at exit while the network thread is still
-  // waiting on a transfer; leaks of the game are checked by the other program runs.
-  return test::runProgram("cd '" + dir.string() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" VELKOR_FILE_HOST='" + fileHost +
+  return test::runProgram("cd '" + dir.string() + "' && VELKOR_FILE_HOST='" + fileHost +
                           "' VELKOR_HOLIDAY_DATE_KEY=" + kKey + " '" + binary + "' --headless --data-dir '" +
                           (dir / "home").string() + "' --script '" + file + "' 2>&1");
 }

@@ -8,7 +8,8 @@
 namespace velkor::test {
 
 ProgramRun runProgram(const std::string& commandLine) {
-  const std::string command = std::string(kChildSanitizerEnvironment) + " " + commandLine + " 2>&1";
+  // Exported, so that every program of a compound command line ("cd D && velkor …") gets it.
+  const std::string command = std::string("export ") + kChildSanitizerEnvironment + "; " + commandLine + " 2>&1";
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
