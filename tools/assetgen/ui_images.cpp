@@ -30,12 +30,11 @@ void alertFrame(const std::filesystem::path& out) {
   c.save(out / "ui_alert_frame@2x.png");
 }
 
-void button(const std::filesystem::path& file, bool pressed) {
-  Canvas c(64, 64);
-  cairo_t* cr = c.cr();
-  roundedRect(cr, 2, 2, 60, 60, 14);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, 64);
-  double k = pressed ? 0.75 : 1.0;
+/// Fills the current path with the button face's orange gradient (darker when pressed) over
+/// `height` pixels and outlines it in brown.
+void fillButtonFace(cairo_t* cr, double height, bool pressed) {
+  const double k = pressed ? 0.75 : 1.0;
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, height);
   cairo_pattern_add_color_stop_rgb(fill, 0, 1.0 * k, 0.70 * k, 0.28 * k);
   cairo_pattern_add_color_stop_rgb(fill, 1, 0.90 * k, 0.40 * k, 0.05 * k);
   cairo_set_source(cr, fill);
@@ -44,6 +43,13 @@ void button(const std::filesystem::path& file, bool pressed) {
   cairo_set_line_width(cr, 3);
   cairo_set_source_rgb(cr, 0.45, 0.18, 0.0);
   cairo_stroke(cr);
+}
+
+void button(const std::filesystem::path& file, bool pressed) {
+  Canvas c(64, 64);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 2, 2, 60, 60, 14);
+  fillButtonFace(cr, 64, pressed);
   if (!pressed) {  // a soft highlight along the top
     roundedRect(cr, 8, 6, 48, 20, 9);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
@@ -56,17 +62,8 @@ void button(const std::filesystem::path& file, bool pressed) {
 void closeButton(const std::filesystem::path& file, bool pressed) {
   Canvas c(48, 48);
   cairo_t* cr = c.cr();
-  const double k = pressed ? 0.75 : 1.0;
   cairo_arc(cr, 24, 24, 21, 0, 2 * M_PI);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, 48);
-  cairo_pattern_add_color_stop_rgb(fill, 0, 1.0 * k, 0.70 * k, 0.28 * k);
-  cairo_pattern_add_color_stop_rgb(fill, 1, 0.90 * k, 0.40 * k, 0.05 * k);
-  cairo_set_source(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
-  cairo_set_line_width(cr, 3);
-  cairo_set_source_rgb(cr, 0.45, 0.18, 0.0);
-  cairo_stroke(cr);
+  fillButtonFace(cr, 48, pressed);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 5);
   cairo_set_source_rgb(cr, 1, 1, 1);
