@@ -72,6 +72,18 @@ class RemoteConfig : public DVXJSONRemoteConfig {
   bool sklhfhGoibifDhkels() const { return boolValue("sklhfhGoibifDhkels"); }
   std::string overrideFestText() const { return stringValue("overrideFestText"); }
   bool showFestTimeLeft() const { return boolValue("showFestTimeLeft"); }
+  // The offers' tuning: failed-level offer thresholds and the gift cards' times and requirements.
+  int offerMinLevelToShowOffer() const { return static_cast<int>(intValue("offerMinLevelToShowOffer")); }
+  int offerMinWorldToShowOffer() const { return static_cast<int>(intValue("offerMinWorldToShowOffer")); }
+  int offerMinTimesToDieBeforeShowOffer() const { return static_cast<int>(intValue("offerMinTimesToDieBeforeShowOffer")); }
+  int offerMinTimesToDieConsecutivelyBeforeShowOffer() const {
+    return static_cast<int>(intValue("offerMinTimesToDieConsecutivelyBeforeShowOffer"));
+  }
+  /// "gftc_params": the cards' give and expiry times, as sent.
+  platform::PlistValue giftCardParams() const { return value("giftCardParams"); }
+  /// "gftc_first_req" / "gftc_sec_req": world and level that earn a card, as sent.
+  platform::PlistValue giftCard5Requirement() const { return value("giftCard5Requirement"); }
+  platform::PlistValue giftCard10Requirement() const { return value("giftCard10Requirement"); }
 
   /// The number of bindings `setupMapping` makes.
   std::size_t bindingCount() const { return defaults_.size(); }

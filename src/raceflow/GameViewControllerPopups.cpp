@@ -11,6 +11,7 @@
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/RaceFlowServices.hpp"
 #include "progress/Records.hpp"
 #include "rankings/SPRankingBikeOffer.hpp"
 #include "shell/support/DVXAlertView.hpp"
@@ -180,7 +181,8 @@ void GameViewController::offerBikeOnGameplay() {
   if (!isViewLoaded() || !offerBikes().shouldShowBikeOfferForLevel(level, world)) return;
   const auto bike = offerBikes().bikeToOfferForLevel(level, world);
   if (!bike) return;
-  offerBikeController_ = std::make_shared<OfferBikeViewController>();
+  auto& services = raceFlowServices();
+  offerBikeController_ = std::make_shared<OfferBikeViewController>(services.shop ? &services.shop() : nullptr);
   offerBikeController_->setPaidEdition(isPaidEdition());
   offerBikeController_->setLevel(world, level);
   offerBikeController_->addOfferToView(view(), *bike, this);

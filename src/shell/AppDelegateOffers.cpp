@@ -26,7 +26,6 @@ constexpr int kEasterBike = 20;
 
 void AppDelegate::wireOffers() {
   offerSettings_ = std::make_unique<RemoteOfferSettings>();
-  offerSettings_->bind(RemoteConfig::sharedInstance());
 
   localNotifications_ = std::make_unique<LocalNotification>(platform::LocalNotificationScheduler::shared(), *deviceClock_);
   LocalNotification::setShared(localNotifications_.get());

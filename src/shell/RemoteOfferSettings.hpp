@@ -1,13 +1,10 @@
 // The remote settings the offers read (gift-card tuning, failed-level offer thresholds, the
-// holiday-bike windows), kept as the remote settings deliver them, each with its built-in default.
-// Bound to the remote settings once; the values are read anew at every question, so a download
-// takes effect at once. Holiday settings are also answered by their setting names
-// (`shouldHideEasterBike`, `initialEasterBikeDate`…), as the windows ask for them.
+// holiday-bike windows), read from the remote settings at every question, so a download takes
+// effect at once. Holiday settings are answered by their setting names (`shouldHideEasterBike`,
+// `initialEasterBikeDate`…), as the windows ask for them.
 #pragma once
 
-#include <map>
-#include <memory>
-#include <mutex>
+#include <functional>
 #include <string>
 
 #include "platform/foundation/PlistValue.hpp"
@@ -20,25 +17,18 @@ class RemoteConfig;
 
 class RemoteOfferSettings {
  public:
-  /// Starts with the built-in defaults; `bind` follows the downloads.
-  RemoteOfferSettings();
-  /// Registers for every key with the remote settings.
-  void bind(RemoteConfig& remote);
+  /// Reads `remote` at each question; none reads the application's remote settings.
+  explicit RemoteOfferSettings(std::function<const RemoteConfig&()> remote = {});
 
-  /// The value of a remote key (its default until a download brings one); none for an unknown key.
-  platform::PlistValue value(const std::string& remoteKey) const;
-  /// A holiday setting by its setting name; none for a name it does not know.
+  /// A holiday setting by its setting name; none for a name that is not a holiday setting.
   platform::PlistValue setting(const std::string& settingName) const;
 
   GiftCardSettings giftCardSettings() const;
   OfferBikeManager::Settings offerBikeSettings() const;
 
  private:
-  struct State {
-    std::mutex mutex;
-    std::map<std::string, platform::PlistValue> values;
-  };
-  std::shared_ptr<State> state_ = std::make_shared<State>();
+  const RemoteConfig& remote() const { return remote_(); }
+  std::function<const RemoteConfig&()> remote_;
 };
 
 }  // namespace velkor

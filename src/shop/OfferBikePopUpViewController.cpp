@@ -2,10 +2,11 @@
 
 #include <cctype>
 
-#include "config/GameAnalytics.hpp"
+#include "config/VelkorAnalytics.hpp"
 #include "platform/ui/ActivityIndicatorView.hpp"
 #include "shell/support/Utils.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
@@ -25,13 +26,14 @@ OfferBikePopUpViewController::OfferBikePopUpViewController()
 
 OfferBikePopUpViewController::OfferBikePopUpViewController(const std::string& title, std::string message_,
                                                            std::string image_, std::string productId,
-                                                           const std::string& buttonTitle_, Analytics analytics,
+                                                           const std::string& buttonTitle_,
+                                                           std::shared_ptr<VelkorAnalytics> analytics,
                                                            std::function<void()> success_,
-                                                           std::function<void()> failure_, Purchase purchase)
+                                                           std::function<void()> failure_, ShopViewController* shop)
     : MultiPurposePopUpViewController("OfferBikePopUpViewController"),
       productId_(std::move(productId)),
       analytics_(std::move(analytics)),
-      purchase_(std::move(purchase)) {
+      shop_(shop) {
   registerShopInterfaceClasses();
   // As the popup base keeps them: title and button title upper-cased.
   setTitle(upper(title));
@@ -40,15 +42,11 @@ OfferBikePopUpViewController::OfferBikePopUpViewController(const std::string& ti
   image = std::move(image_);
   success = std::move(success_);
   failure = std::move(failure_);
-  if (!purchase_) purchase_ = [](const std::string&, std::function<void(bool)> done) { done(false); };
 }
 
-void OfferBikePopUpViewController::step(const std::function<void(const std::string&)>& hook, const char* name) const {
-  if (hook) {
-    hook(productId_);
-  } else {
-    GameAnalytics::sendEvent(std::string("[OFFERUNLOCK] ") + name + " - " + productId_);
-  }
+VelkorAnalytics* OfferBikePopUpViewController::analytics() const {
+  if (analytics_) return analytics_.get();
+  return shop_ ? shop_->analytics().get() : nullptr;
 }
 
 void OfferBikePopUpViewController::viewDidAppear(bool animated) {
@@ -65,34 +63,31 @@ void OfferBikePopUpViewController::viewDidAppear(bool animated) {
     view().addSubview(viewPurchase_);
   }
   MultiPurposePopUpViewController::viewDidAppear(animated);
-  step(analytics_.presented, "01. Impression");
+  if (auto* a = analytics()) a->unlockBikeOfferPresented(productId_);
 }
 
 void OfferBikePopUpViewController::confirm() {
   MultiPurposePopUpViewController::confirm();
   if (viewPurchase_) viewPurchase_->setHidden(false);
   confirmed_ = true;
-  step(analytics_.confirmed, "03. Clicked Get It");
-  auto self = std::weak_ptr<OfferBikePopUpViewController>(
-      std::static_pointer_cast<OfferBikePopUpViewController>(shared_from_this()));
-  purchase_(productId_, [self](bool bought) {
-    auto s = self.lock();
-    if (!s) return;
-    if (bought) {
-      s->handleOnShopTransactionCompleted(s->productId_);
-    } else {
-      s->handleOnShopTransactionFailed();
-    }
-  });
+  if (auto* a = analytics()) a->unlockBikeOfferConfirmed(productId_);
+  if (!shop_) {
+    handleOnShopTransactionFailed(productId_);
+    return;
+  }
+  shop_->setEventListener(std::dynamic_pointer_cast<OfferBikePopUpViewController>(shared_from_this()));
+  shop_->buyProduct(productId_, "OfferBikePopup");
 }
 
 void OfferBikePopUpViewController::cancel() {
   if (viewPurchase_) viewPurchase_->setHidden(true);
-  if (!confirmed_) step(analytics_.canceled, "02. Closed Offer");
+  if (!confirmed_) {
+    if (auto* a = analytics()) a->unlockBikeOfferCanceled(productId_);
+  }
   MultiPurposePopUpViewController::cancel();
 }
 
-void OfferBikePopUpViewController::handleOnShopTransactionFailed() {
+void OfferBikePopUpViewController::handleOnShopTransactionFailed(const std::string&) {
   if (viewPurchase_) viewPurchase_->setHidden(true);
 }
 

@@ -1,7 +1,7 @@
 // The shop's own bike-offer popup: a titled popup with the bike's picture and a buy button; while
 // the purchase runs a dimmed, busy overlay covers it. A failed purchase leaves the popup open, a
-// completed one closes it. Its steps ("01. Impression", "03. Clicked Get It", "02. Closed Offer"
-// when closed without buying) go to the unlock-offer analytics. Laid out in
+// completed one closes it. Its steps go to the unlock-offer analytics (presented, confirmed, and
+// cancelled when closed without buying), which count the impressions. Laid out in
 // ui/OfferBikePopUpViewController.json.
 #pragma once
 
@@ -10,29 +10,28 @@
 #include <string>
 
 #include "shell/base/MultiPurposePopUpViewController.hpp"
+#include "shop/ShopEventListener.hpp"
 
 namespace velkor {
 
-class OfferBikePopUpViewController : public MultiPurposePopUpViewController {
- public:
-  /// The unlock-offer steps: presented, confirmed, cancelled (each with the product id). None:
-  /// "[OFFERUNLOCK] <step> - <product id>" is sent as it is.
-  struct Analytics {
-    std::function<void(const std::string& productId)> presented, confirmed, canceled;
-  };
-  /// Buys the product from outside the shop (source "OfferBikePopup"); `done` hears whether it was bought.
-  using Purchase = std::function<void(const std::string& productId, std::function<void(bool bought)> done)>;
+class ShopViewController;
+class VelkorAnalytics;
 
+class OfferBikePopUpViewController : public MultiPurposePopUpViewController, public ShopEventListener {
+ public:
   OfferBikePopUpViewController();
+  /// Buys through `shop` (source "OfferBikePopup"); without one a purchase fails at once. No
+  /// `analytics`: the shop's.
   OfferBikePopUpViewController(const std::string& title, std::string message, std::string image, std::string productId,
-                               const std::string& buttonTitle, Analytics analytics, std::function<void()> success,
-                               std::function<void()> failure, Purchase purchase = {});
+                               const std::string& buttonTitle, std::shared_ptr<VelkorAnalytics> analytics,
+                               std::function<void()> success, std::function<void()> failure,
+                               ShopViewController* shop = nullptr);
 
   void viewDidAppear(bool animated) override;
   void confirm() override;
   void cancel() override;
-  void handleOnShopTransactionCompleted(const std::string& productId);
-  void handleOnShopTransactionFailed();
+  void handleOnShopTransactionCompleted(const std::string& productId) override;
+  void handleOnShopTransactionFailed(const std::string& productId) override;
 
   const std::string& productId() const { return productId_; }
   bool confirmed() const { return confirmed_; }
@@ -40,10 +39,10 @@ class OfferBikePopUpViewController : public MultiPurposePopUpViewController {
   const std::shared_ptr<platform::ui::View>& viewPurchase() const { return viewPurchase_; }
 
  private:
-  void step(const std::function<void(const std::string&)>& hook, const char* name) const;
+  VelkorAnalytics* analytics() const;
   std::string productId_;
-  Analytics analytics_;
-  Purchase purchase_;
+  std::shared_ptr<VelkorAnalytics> analytics_;
+  ShopViewController* shop_ = nullptr;
   bool confirmed_ = false;
   std::shared_ptr<platform::ui::View> viewPurchase_;
 };

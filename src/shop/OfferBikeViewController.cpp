@@ -8,14 +8,14 @@
 #include "shell/support/Utils.hpp"
 #include "shop/OfferBikeDelegate.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
 using platform::ui::View;
 
-OfferBikeViewController::OfferBikeViewController(Purchase purchase) : purchase_(std::move(purchase)) {
+OfferBikeViewController::OfferBikeViewController(ShopViewController* shop) : shop_(shop) {
   registerShopInterfaceClasses();
-  if (!purchase_) purchase_ = [](const std::string&, std::function<void(bool)> done) { done(false); };
 }
 
 void OfferBikeViewController::bindInterface(platform::ui::InterfaceBindings& b) {
@@ -89,19 +89,24 @@ void OfferBikeViewController::buy() {
   }
   if (delegate_) delegate_->startedShopTransfer();
   sendEvent("03. Clicked Get It");
-  std::weak_ptr<OfferBikeViewController> self = weak_from_this();
-  purchase_(bikeToOfferId_, [self](bool bought) {
-    auto s = self.lock();
-    if (!s) return;
-    if (bought) {
-      s->sendEvent("04. Finished Purchased");
-      if (s->delegate_) s->delegate_->finishedShopTransferWithSucess();
-      return;
-    }
-    s->sendEvent("05. Purchased Cancelled");
-    if (s->delegate_) s->delegate_->finishedShopTransferWithError();
-    s->removeOfferAnimated(false);
-  });
+  if (!shop_) {
+    handleOnShopTransactionFailed(bikeToOfferId_);
+    return;
+  }
+  shop_->setEventListener(shared_from_this());
+  shop_->buyProduct(bikeToOfferId_, "OfferBikeBanner");
+}
+
+void OfferBikeViewController::handleOnShopTransactionCompleted(const std::string&) {
+  // The banner stays busy on screen until the race screen takes it away.
+  sendEvent("04. Finished Purchased");
+  if (delegate_) delegate_->finishedShopTransferWithSucess();
+}
+
+void OfferBikeViewController::handleOnShopTransactionFailed(const std::string&) {
+  sendEvent("05. Purchased Cancelled");
+  if (delegate_) delegate_->finishedShopTransferWithError();
+  removeOfferAnimated(false);
 }
 
 void OfferBikeViewController::sendEvent(const std::string& step) const {

@@ -4,7 +4,6 @@
 // in ui/OfferBikeViewController.json.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,19 +11,19 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/InterfaceOwner.hpp"
 #include "platform/ui/Label.hpp"
+#include "shop/ShopEventListener.hpp"
 
 namespace velkor {
 
 class OfferBikeDelegate;
+class ShopViewController;
 
 class OfferBikeViewController : public platform::ui::InterfaceOwner,
+                                public ShopEventListener,
                                 public std::enable_shared_from_this<OfferBikeViewController> {
  public:
-  /// Buys a product from outside the shop (source "OfferBikeBanner"); `done` hears whether it was
-  /// bought. None: the purchase fails at once.
-  using Purchase = std::function<void(const std::string& productId, std::function<void(bool bought)> done)>;
-
-  explicit OfferBikeViewController(Purchase purchase = {});
+  /// The banner buys through `shop` (source "OfferBikeBanner"); without one a purchase fails at once.
+  explicit OfferBikeViewController(ShopViewController* shop = nullptr);
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   /// The paid edition's offer names its own product; the free edition's by default.
   void setPaidEdition(bool paid) { paidEdition_ = paid; }
@@ -40,6 +39,8 @@ class OfferBikeViewController : public platform::ui::InterfaceOwner,
   void removeOfferAnimated(bool animated);
   void buy();
   void close() { removeOfferAnimated(true); }
+  void handleOnShopTransactionCompleted(const std::string& productId) override;
+  void handleOnShopTransactionFailed(const std::string& productId) override;
 
   const std::string& bikeToOfferId() const { return bikeToOfferId_; }
   /// The banner, in its host view while shown.
@@ -52,7 +53,7 @@ class OfferBikeViewController : public platform::ui::InterfaceOwner,
 
  private:
   void sendEvent(const std::string& step) const;
-  Purchase purchase_;
+  ShopViewController* shop_;
   bool paidEdition_ = false;
   int world_ = 0;
   int level_ = 0;

@@ -1,5 +1,5 @@
 // The offers' remote settings follow a download at once, keep their defaults otherwise, and answer
-// the holiday windows by setting name.
+// the holiday windows by setting name (and nothing else by name).
 #include <gtest/gtest.h>
 
 #include "config/RemoteConfig.hpp"
@@ -12,8 +12,7 @@ using platform::PlistValue;
 
 TEST(RemoteOfferSettings, DefaultsUntilADownloadThenItsValues) {
   RemoteConfig remote;
-  RemoteOfferSettings settings;
-  settings.bind(remote);
+  RemoteOfferSettings settings([&remote]() -> const RemoteConfig& { return remote; });
 
   const GiftCardSettings cards = settings.giftCardSettings();
   EXPECT_EQ(cards.give5, 259200);
@@ -22,8 +21,11 @@ TEST(RemoteOfferSettings, DefaultsUntilADownloadThenItsValues) {
   EXPECT_EQ(settings.offerBikeSettings().minLevelToShowOffer, 7);
   EXPECT_TRUE(settings.setting("shouldHideEasterBike").boolValue());
   EXPECT_FALSE(settings.setting("shouldHide4thJulyBike").boolValue());
-  EXPECT_TRUE(settings.setting("initialEasterBikeDate").isNone()) << "no built-in date";
+  const auto builtInEaster = remote.dateValue("initialEasterBikeDate");
+  ASSERT_TRUE(builtInEaster) << "the built-in date is enciphered and decodes";
+  EXPECT_EQ(settings.setting("initialEasterBikeDate").stringValue(), remote.stringValue("initialEasterBikeDate"));
   EXPECT_TRUE(settings.setting("noSuchSetting").isNone());
+  EXPECT_TRUE(settings.setting("offerMinLevelToShowOffer").isNone()) << "only the holiday windows go by name";
 
   PlistValue::Dictionary params;
   params["gftc_5_expire"] = PlistValue(3600);  // the others keep their defaults

@@ -25,6 +25,12 @@
 #include "shop/OfferBikeDelegate.hpp"
 #include "shop/OfferBikePopUpViewController.hpp"
 #include "shop/OfferBikeViewController.hpp"
+#include "shop/ShopViewController.hpp"
+#include "platform/store/ScriptedStoreBackend.hpp"
+#include "shell/support/OrbSecureUDID.hpp"
+#include "config/VelkorAnalytics.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "support/TempDir.hpp"
 
 namespace velkor::test {
 namespace {
@@ -270,12 +276,44 @@ struct RecordingOfferDelegate : OfferBikeDelegate {
   void finishedShopTransferWithError() override { log.push_back("error"); }
 };
 
-TEST_F(ViewsTest, BannerStepsAndAFailedPurchase) {
+// The offers buy through a real shop over a store the test answers.
+struct OfferPurchaseTest : ViewsTest {
+  TempDir root;
+  platform::UserDefaults defaults{root / "defaults.plist"};
+  OrbSecureUDID udid{defaults};
+  platform::store::ScriptedStoreBackend store;
+  platform::store::PaymentQueue queue{store};
+  ShopViewController shop;
+
+  OfferPurchaseTest() {
+    ShopViewController::PurchaseCollaborators c;
+    c.paymentQueue = &queue;
+    c.backend = &store;
+    c.defaults = &defaults;
+    c.fileSaver = std::make_shared<OrbFileSaver::Backing>(OrbFileSaver::Backing{defaults, udid});
+    c.generalEvent = [](const std::string&) {};
+    c.presenter = [] { return nullptr; };
+    shop.setPurchaseCollaborators(c);
+    shop.reset();
+    run(0.1);
+  }
+  /// Answers the latest payment for `productId` with `state`.
+  void answer(const std::string& productId, platform::store::TransactionState state) {
+    ASSERT_FALSE(store.payments.empty());
+    ASSERT_EQ(store.payments.back()->payment.productIdentifier, productId);
+    std::optional<platform::store::StoreError> error;
+    if (state == platform::store::TransactionState::Failed) {
+      error = platform::store::StoreError{platform::store::kStoreErrorDomain, platform::store::kErrorPaymentCancelled, {}};
+    }
+    store.report(store.payments.back(), state, error);
+    run(0.1);
+  }
+};
+
+TEST_F(OfferPurchaseTest, BannerStepsThroughTheShop) {
   recorded().take();
   RecordingOfferDelegate delegate;
-  std::function<void(bool)> finish;
-  auto banner = std::make_shared<OfferBikeViewController>(
-      [&finish](const std::string&, std::function<void(bool)> done) { finish = std::move(done); });
+  auto banner = std::make_shared<OfferBikeViewController>(&shop);
   banner->setLevel(12, 3);
   banner->addOfferToView(screen->view(), "velkorfree.ghostBike", &delegate);
   run(0.5);
@@ -285,9 +323,8 @@ TEST_F(ViewsTest, BannerStepsAndAFailedPurchase) {
   banner->buy();
   EXPECT_EQ(banner->lblTitle->text(), "Processing");
   EXPECT_FALSE(banner->btnGetIt->isEnabled());
-  ASSERT_TRUE(finish);
   auto view = banner->view();
-  finish(false);
+  answer("velkorfree.ghostBike", platform::store::TransactionState::Failed);
   EXPECT_EQ(view->superview(), nullptr) << "a failed purchase removes the banner at once";
   EXPECT_EQ(delegate.log, (std::vector<std::string>{"started", "error"}));
   const auto events = recorded().take();
@@ -298,37 +335,74 @@ TEST_F(ViewsTest, BannerStepsAndAFailedPurchase) {
                                              "[OFFERBIKE] 05. Purchased Cancelled - velkorfree.ghostBike"}));
   EXPECT_EQ(events.front().parameters.at("mundo_fase").stringValue(), "12_3");
 
-  auto closing = std::make_shared<OfferBikeViewController>();
-  closing->addOfferToView(screen->view(), "velkorfree.superBike", nullptr);
+  delegate.log.clear();
+  auto bought = std::make_shared<OfferBikeViewController>(&shop);
+  bought->addOfferToView(screen->view(), "velkorfree.superBike", &delegate);
+  run(0.5);
+  bought->buy();
+  answer("velkorfree.superBike", platform::store::TransactionState::Purchased);
+  EXPECT_TRUE(shop.comprouSuperNivlo());
+  EXPECT_EQ(delegate.log, (std::vector<std::string>{"started", "success"}));
+  EXPECT_EQ(eventNames().back(), "[OFFERBIKE] 04. Finished Purchased - velkorfree.superBike");
+  ASSERT_TRUE(bought->view());
+  EXPECT_EQ(bought->view()->superview(), &screen->view()) << "stays, busy, until the race screen removes it";
+
+  auto closing = std::make_shared<OfferBikeViewController>(&shop);
+  closing->addOfferToView(screen->view(), "velkorfree.ultraBike", nullptr);
   run(0.5);
   closing->close();
   run(1.2);
-  EXPECT_EQ(eventNames().back(), "[OFFERBIKE] 02. Closed Offer - velkorfree.superBike");
+  EXPECT_EQ(eventNames().back(), "[OFFERBIKE] 02. Closed Offer - velkorfree.ultraBike");
 }
 
-TEST_F(ViewsTest, OfferPopupCancelAfterConfirmSendsNoCancelStep) {
-  std::vector<std::string> steps;
-  std::function<void(bool)> finish;
-  OfferBikePopUpViewController::Analytics analytics{
-      [&](const std::string& id) { steps.push_back("presented " + id); },
-      [&](const std::string& id) { steps.push_back("confirmed " + id); },
-      [&](const std::string& id) { steps.push_back("canceled " + id); }};
-  auto popup = std::make_shared<OfferBikePopUpViewController>(
-      "Ultra bike", "Get it now", "offer_bike_badge", "velkorfree.ultraBike", "Buy", analytics, nullptr, nullptr,
-      [&finish](const std::string&, std::function<void(bool)> done) { finish = std::move(done); });
+TEST_F(OfferPurchaseTest, OfferPopupCountsImpressionsAndSendsNoCancelAfterConfirming) {
+  shop.setAnalytics(std::make_shared<VelkorAnalytics>(GameAnalytics::shared(), defaults));
+  recorded().take();
+  auto popup = std::make_shared<OfferBikePopUpViewController>("Ultra bike", "Get it now", "offer_bike_badge",
+                                                              "velkorfree.ultraBike", "Buy", nullptr, nullptr,
+                                                              nullptr, &shop);
   screen->presentViewController(popup, false);
   run(0.5);
   ASSERT_TRUE(popup->viewPurchase());
   EXPECT_TRUE(popup->viewPurchase()->isHidden());
   popup->confirm();
   EXPECT_FALSE(popup->viewPurchase()->isHidden()) << "busy while the purchase runs";
-  finish(false);
+  answer("velkorfree.ultraBike", platform::store::TransactionState::Failed);
   EXPECT_TRUE(popup->viewPurchase()->isHidden());
   EXPECT_EQ(screen->presentedViewController(), popup.get()) << "a failed purchase leaves the popup open";
   popup->cancel();
   run(1.0);
-  EXPECT_EQ(steps, (std::vector<std::string>{"presented velkorfree.ultraBike", "confirmed velkorfree.ultraBike"}));
   EXPECT_EQ(screen->presentedViewController(), nullptr);
+  auto events = recorded().take();
+  ASSERT_EQ(events.size(), 2u) << "no cancel step once confirmed";
+  EXPECT_EQ(events[0].text, "[OFFERUNLOCK] 01. Impression - velkorfree.ultraBike");
+  EXPECT_EQ(events[1].text, "[OFFERUNLOCK] 03. Clicked Get It - velkorfree.ultraBike");
+  EXPECT_EQ(events[1].parameters.at("total_count").intValue(), 1);
+  EXPECT_EQ(events[1].parameters.at("velkorfree.ultraBike_count").intValue(), 1);
+
+  // A second popup: a completed purchase closes it; closing another unbought sends the cancel step.
+  auto again = std::make_shared<OfferBikePopUpViewController>("Ultra bike", "Get it now", "offer_bike_badge",
+                                                              "velkorfree.ultraBike", "Buy", nullptr, nullptr,
+                                                              nullptr, &shop);
+  screen->presentViewController(again, false);
+  run(0.5);
+  again->confirm();
+  answer("velkorfree.ultraBike", platform::store::TransactionState::Purchased);
+  run(1.0);
+  EXPECT_EQ(screen->presentedViewController(), nullptr) << "a completed purchase closes the popup";
+  EXPECT_TRUE(shop.comprouUltraBike());
+  auto closed = std::make_shared<OfferBikePopUpViewController>("Ghost bike", "Get it now", "offer_bike_badge",
+                                                               "velkorfree.ghostBike", "Buy", nullptr, nullptr,
+                                                               nullptr, &shop);
+  screen->presentViewController(closed, false);
+  run(0.5);
+  closed->cancel();
+  run(1.0);
+  events = recorded().take();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().text, "[OFFERUNLOCK] 02. Closed Offer - velkorfree.ghostBike");
+  EXPECT_EQ(events.back().parameters.at("total_count").intValue(), 3) << "every impression counts";
+  EXPECT_EQ(events.back().parameters.at("velkorfree.ghostBike_count").intValue(), 1);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "shop/OfferBikeViewController.hpp"
 #include "shop/ShopOfferPopUpViewController.hpp"
 #include "shop/ShopViewController.hpp"
+#include "platform/store/StoreTypes.hpp"
+#include "raceflow/RaceFlowServices.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor::test {
@@ -214,9 +216,15 @@ TEST(RaceScreenBikeOffer, ShownAfterRepeatedFailuresReplacedAtOnceAndPausedByAFa
   ASSERT_TRUE(t.screen->bikeOfferShown());
   raceState().gameState = kGameStateReady;
   t.base.settle();
+  auto banner = t.screen->offerBikeController()->view();
   t.screen->offerBikeController()->btnGetIt->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
   t.base.settle();
-  EXPECT_EQ(raceState().gameState, kGameStatePaused) << "the purchase cannot be made here, and that pauses the race";
+  EXPECT_EQ(raceState().gameState, kGameStateReady) << "waiting for the shop's purchase";
+  // The shop hears the store's answer and tells the banner, which was its listener.
+  raceFlowServices().shop().failedPurchase("velkorfree.ghostBike", platform::store::kErrorPaymentCancelled);
+  t.base.settle();
+  EXPECT_EQ(banner->superview(), nullptr) << "a failed purchase removes the banner";
+  EXPECT_EQ(raceState().gameState, kGameStatePaused) << "and pauses the race";
   EXPECT_NE(t.screen->presentedViewController(), nullptr);
 }
 
