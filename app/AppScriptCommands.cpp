@@ -1,12 +1,17 @@
 #include "AppScriptCommands.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace velkor {
 
 using platform::ScriptCommand;
 using platform::ScriptError;
 
 bool AppScriptCommands::handles(const std::string& name) const {
-  return name == "wait" || name == "key" || name == "keydown" || name == "keyup" || name == "screenshot";
+  return name == "wait" || name == "key" || name == "keydown" || name == "keyup" || name == "screenshot" ||
+         name == "window";
 }
 
 void AppScriptCommands::run(const ScriptCommand& command, platform::ScriptHost& host) {
@@ -41,6 +46,19 @@ void AppScriptCommands::run(const ScriptCommand& command, platform::ScriptHost& 
     } else {
       input_.keyUp(key);
     }
+  } else if (command.name == "window") {
+    using Event = platform::DesktopInput::WindowEvent;
+    static constexpr std::pair<const char*, Event> kEvents[] = {{"focus-lost", Event::FocusLost},
+                                                                {"focus-gained", Event::FocusGained},
+                                                                {"minimise", Event::Minimised},
+                                                                {"restore", Event::Restored}};
+    expectArgs(1, 1, "window focus-lost|focus-gained|minimise|restore");
+    const auto* found = std::find_if(std::begin(kEvents), std::end(kEvents),
+                                     [&](const auto& e) { return command.args[0] == e.first; });
+    if (found == std::end(kEvents)) throw ScriptError("window: no window event " + command.args[0]);
+    input_.window(found->second);
+    // The application answers the event within the frame that follows.
+    host.runFrames(1);
   } else {
     if (command.rest.empty()) throw ScriptError("usage: screenshot FILE");
     host.screenshot(command.rest);

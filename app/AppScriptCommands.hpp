@@ -1,6 +1,7 @@
 // The program's own script commands: `wait SECONDS`, `key NAME [SECONDS]` (press, hold, release,
 // through the keyboard's mapping), `keydown NAME` and `keyup NAME` (held across waits) and
-// `screenshot FILE`.
+// `screenshot FILE`, and `window EVENT` (focus-lost, focus-gained, minimise, restore: the window
+// events as the desktop reports them, so the application lifecycle follows).
 #pragma once
 
 #include "platform/input/DesktopInput.hpp"

@@ -72,6 +72,16 @@ class RemoteConfig : public DVXJSONRemoteConfig {
   bool sklhfhGoibifDhkels() const { return boolValue("sklhfhGoibifDhkels"); }
   std::string overrideFestText() const { return stringValue("overrideFestText"); }
   bool showFestTimeLeft() const { return boolValue("showFestTimeLeft"); }
+  // Reminder texts and the made-up poke.
+  bool fakePokeEnabled() const { return boolValue("fakePokeEnabled"); }
+  float timeToSendMockedPokeAfterLeftApp() const {
+    return static_cast<float>(doubleValue("timeToSendMockedPokeAfterLeftApp"));
+  }
+  std::string festFinalDayNotification() const { return stringValue("festFinalDayNotification"); }
+  /// The World Cup's promoted-bike reminder with the country's name put in as plain text.
+  std::string wcLocalNotificationTodayBikeMessage(const std::string& country) const {
+    return filled("wcLocalNotificationTodayBikeMessage", "%@", {country});
+  }
   // The offers' tuning: failed-level offer thresholds and the gift cards' times and requirements.
   int offerMinLevelToShowOffer() const { return static_cast<int>(intValue("offerMinLevelToShowOffer")); }
   int offerMinWorldToShowOffer() const { return static_cast<int>(intValue("offerMinWorldToShowOffer")); }

@@ -23,6 +23,7 @@
 #include "shop/GiftCardStorage.hpp"
 #include "shop/OfferBikeManager.hpp"
 #include "shell/RemoteOfferSettings.hpp"
+#include "shell/DVXLocalNotificationAsPushModule.hpp"
 #include "shell/support/LocalNotification.hpp"
 #include "social/VelkorCloud.hpp"
 
@@ -289,6 +290,7 @@ void AppDelegate::applicationDidBecomeActive() {
   call(ShellCall::AdsSetHasShowedInterstitialToNow);
   call(ShellCall::RaceScreenStartAnimation);
   call(ShellCall::AnalyticsStatusForNotifications);
+  notifications_.post(DVXLocalNotificationAsPushModule::kDidBecomeActive);
 }
 
 void AppDelegate::multiplayerInitialization() {
@@ -345,6 +347,7 @@ void AppDelegate::applicationWillResignActive() {
   call(ShellCall::EventLeftTheGame);
   call(ShellCall::AchievementsRealSave);
   call(ShellCall::ShopWillResignActive);
+  notifications_.post(DVXLocalNotificationAsPushModule::kWillResignActive);
 }
 
 void AppDelegate::applicationDidEnterBackground() {

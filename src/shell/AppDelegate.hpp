@@ -41,6 +41,8 @@ class GiftCardStorage;
 class MainMenuViewController;
 class OfferBikeManager;
 class RemoteOfferSettings;
+class DVXLocalNotificationAsPushModule;
+class LocalNotificationReminders;
 class LocalNotification;
 class VelkorCloud;
 
@@ -185,6 +187,16 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool isAppReady() const { return appReady_; }
   double tempoDeInicioDaSessao() const { return tempoDeInicioDaSessao_; }
 
+  // Reminders (AppDelegateReminders.cpp).
+  /// The background reminders, once per session (until `clearNotifications`).
+  void sendNotification();
+  /// Cancels every local reminder, sets the badge to 0 and allows the next background's reminders.
+  void clearNotifications();
+  void prepareWorldTourNotifications();
+  bool notificationsScheduled() const { return notificationsScheduled_; }
+  /// The remote-configured reminder list, made on first use.
+  DVXLocalNotificationAsPushModule& localAsPushModule();
+
  private:
   void initializeRecords();
   /// The one alert of the run that progress is not reaching the disk, on the title screen.
@@ -232,6 +244,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::unique_ptr<OfferBikeManager> offerBikes_;
   std::unique_ptr<RemoteOfferSettings> offerSettings_;
   std::unique_ptr<LocalNotification> localNotifications_;
+  std::unique_ptr<DVXLocalNotificationAsPushModule> localAsPushModule_;
+  bool notificationsScheduled_ = false;
   // The cloud store the shop reports granted bikes to.
   std::unique_ptr<VelkorCloud> cloud_;
   bool festOpen_ = false;

@@ -19,7 +19,8 @@
 #include "shop/FRPromoManager.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "shop/ShopViewController.hpp"
-#include "shell/support/LocalNotification.hpp"
+#include "shell/DVXLocalNotificationAsPushModule.hpp"
+#include "shell/MockPokeLocalNotification.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 
@@ -146,6 +147,10 @@ void GameServices::call(ShellCall call, bool flag) {
           },
           platform::PlistValue(EasterEggDefaults::placements()));
       RemoteConfig::sharedInstance().mapRemoteKeyPath(
+          "LocalNotification", [](const platform::PlistValue& value, const std::string& key) {
+            AppDelegate::sharedInstance().localAsPushModule().setValues(value, key);
+          });
+      RemoteConfig::sharedInstance().mapRemoteKeyPath(
           "PromotionList", [](const platform::PlistValue& value, const std::string& key) {
             FRPromoManager::getInstance().setValues(value, key);
           });
@@ -155,8 +160,16 @@ void GameServices::call(ShellCall call, bool flag) {
         cards->scheduleNotificationsWithCurrentBikes(shop_.ownedBikes());
       }
       break;
+    // Reminders.
     case ShellCall::ClearNotifications:
-      LocalNotification::clearAllNotifications();
+      AppDelegate::sharedInstance().clearNotifications();
+      break;
+    case ShellCall::SendNotification:
+      AppDelegate::sharedInstance().sendNotification();
+      break;
+    case ShellCall::PokeConfigure:
+      // The multiplayer game list is not kept yet: no game waits for a turn.
+      MockPokeLocalNotification().tryToConfigurePokeForGameList({});
       break;
     case ShellCall::RemoteConfigLoadDefaults:
       RemoteConfig::sharedInstance().loadDefaults();
