@@ -46,6 +46,18 @@ TEST(AppScriptCommands, KeyHoldsForItsSecondsThenReleases) {
   EXPECT_FALSE(input.isHeld(InputAction::Throttle));
 }
 
+TEST(AppScriptCommands, WindowEventsReachTheWindowListenersAndReleaseHeldKeys) {
+  using Event = platform::DesktopInput::WindowEvent;
+  platform::Accelerometer accelerometer;
+  platform::DesktopInput input(accelerometer);
+  std::vector<Event> events;
+  auto subscription = input.onWindow([&events](Event e) { events.push_back(e); });
+  FrameHost host(input);
+  ASSERT_TRUE(run("keydown Up\nwindow focus-lost\nwindow minimise\nwindow restore\nwindow focus-gained\n", host, input).ok);
+  EXPECT_EQ(events, (std::vector<Event>{Event::FocusLost, Event::Minimised, Event::Restored, Event::FocusGained}));
+  EXPECT_FALSE(input.isHeld(InputAction::Throttle)) << "losing focus lets go of the keys";
+}
+
 TEST(AppScriptCommands, BadArgumentsFailWithAReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"wait", "usage: wait SECONDS"},
@@ -57,6 +69,8 @@ TEST(AppScriptCommands, BadArgumentsFailWithAReason) {
       {"key Up 86401", "key: seconds must be at most 86400 (a day of game time), not 86401"},
       {"key", "usage: key NAME [SECONDS]"},
       {"screenshot", "usage: screenshot FILE"},
+      {"window", "usage: window focus-lost|focus-gained|minimise|restore"},
+      {"window close", "window: no window event close"},
   };
   for (const auto& [line, reason] : cases) {
     platform::Accelerometer accelerometer;
