@@ -111,16 +111,19 @@ TEST(PromotionsScript, AFourDayOldInstallInTheCardGroupEarnsTheFiveDollarCardAnd
   EXPECT_EQ(reminders, 2) << schedule;
 }
 
-TEST(PromotionsScript, FiveFailuresInARowOfTheFirstLevelBringTheBikeBanner) {
+TEST(PromotionsScript, FiveFailuresInARowOfTheFirstLevelBringTheBikeBannerWhichBuysTheBike) {
   test::TempDir dir;
   const auto run = runScript(dir / "home", "", "offer_banner.script");
   ASSERT_EQ(run.status, 0) << run.output;
   const auto shown = dumps(run.output);
-  ASSERT_EQ(shown.size(), 2u) << run.output;
+  ASSERT_EQ(shown.size(), 3u) << run.output;
   EXPECT_EQ(shown[0].find("\"outlet\":\"btnGetIt\""), std::string::npos) << "four failures\n" << shown[0];
   EXPECT_NE(shown[1].find("\"hidden\":false,\"outlet\":\"lblBikeName\",\"text\":\"Super Bike\""), std::string::npos)
       << "the fifth\n" << shown[1];
   EXPECT_NE(shown[1].find("\"outlet\":\"btnGetIt\""), std::string::npos) << shown[1];
+  EXPECT_NE(shown[2].find("\"outlet\":\"lblTitle\",\"text\":\"Processing\""), std::string::npos)
+      << "bought, still on screen\n" << shown[2];
+  EXPECT_EQ(shown[2].find("Local store"), std::string::npos) << shown[2];
 }
 
 }  // namespace
