@@ -129,6 +129,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool hasRecords() const { return progress_.hasRecords(); }
   /// The progress records (from the deferred start on, where the records subsystem is wired).
   Records* recordsJogo() { return services_.recordsJogo(); }
+  /// The other subsystems as the delegate reaches them.
+  AppServices& appServices() { return services_; }
   /// The application's achievements and best-race store, which their shared accessors answer
   /// while this delegate lives.
   AchievementsManager& achievements() { return *achievements_; }
