@@ -206,6 +206,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   accelerometer_->setDelegate(this);
   call(ShellCall::WindowShowTitleScreen);
   step("saved link cleared");
+  savedUrl_.reset();
   call(ShellCall::GameCenterAuthenticate);
   call(ShellCall::UserLocatorCreate);
   step("startGroupSyncForGiftCards");
@@ -260,8 +261,8 @@ void AppDelegate::updateMultiplayerButton() {
 
 void AppDelegate::handleFinishedLoginProcedureWithSuccess(bool success) {
   if (success) call(ShellCall::FacebookRequestCurrentUser);
-  // A link that arrived before the login is opened now (links are not built yet: nothing waits).
-  call(ShellCall::HandleSavedUrl);
+  // A link that arrived before the login is opened now.
+  handleSavedUrl();
 }
 
 void AppDelegate::handleReceivedCurrentUserInformation(bool hasUser) {
@@ -305,7 +306,7 @@ void AppDelegate::multiplayerInitialization() {
   call(ShellCall::UserLocatorRequest);
   call(ShellCall::CheckAchievementsForDevices);
   appReady_ = true;
-  call(ShellCall::HandleSavedUrl);
+  handleSavedUrl();
   call(ShellCall::GiftManagerDeleteGifts);
   step("ABTestManagerVelkor.updateInformationFromServer");
   services_.abTestUpdateInformationFromServer(notifications_);

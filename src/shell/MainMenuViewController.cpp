@@ -187,6 +187,11 @@ void MainMenuViewController::goOptions() {
   presentViewController(controladorOptions, true);
 }
 
+void MainMenuViewController::goCustomLevelsWithCode(const std::string& code) {
+  if (!controladorPlayMenu) controladorPlayMenu = std::make_shared<PlayMenuViewController>();
+  controladorPlayMenu->goCustomLevelsOnTopOfController(*this, code);
+}
+
 void MainMenuViewController::goShop() {
   if (services().shopScreen) {
     if (auto s = services().shopScreen()) {

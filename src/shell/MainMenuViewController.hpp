@@ -50,6 +50,8 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
 
   void goPlayMenu();
   void goOptions();
+  /// The play menu opens the user-levels screen over the title screen with a track code.
+  void goCustomLevelsWithCode(const std::string& code);
   void goShop();
   void goMultiplayer();
   void showDailyWorld();

@@ -42,5 +42,25 @@ TEST(OptionsScript, TitleToOptionsToHelpAndBackAndTheFlipsSurviveARestart) {
   EXPECT_TRUE(switchShows(again.output, "soundFXSwitch", true)) << again.output;
 }
 
+TEST(LinkScript, ATrackLinkAtLaunchIsCheckedThenOpened) {
+  test::TempDir dir;
+  const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
+  const std::string script = std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/link_track.script";
+  struct Case {
+    const char* link;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"velkor://tracks.velkor.example/ABCDE", "The link you entered is invalid."},
+                        Case{"velkor://tracks.velkor.example/AB%2F12", "The link you entered is invalid."},
+                        Case{"velkor://TRACKS.velkor.example/AbC123",
+                             "Track AbC123: user-made levels are not available in this version."}}) {
+    const auto run = test::runProgram("cd '" + dir.path().string() + "' && VELKOR_WEB_LINK_HOST=tracks.velkor.example '" +
+                                      binary + "' --headless --data-dir '" + (dir.path() / "home").string() +
+                                      "' --script '" + script + "' '" + c.link + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find(std::string("\"text\":\"") + c.shown + "\""), std::string::npos) << c.link << "\n" << run.output;
+  }
+}
+
 }  // namespace
 }  // namespace velkor
