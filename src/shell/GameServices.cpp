@@ -1,4 +1,5 @@
 #include "shell/GameServices.hpp"
+#include "shell/UserLocationManager.hpp"
 
 #include "config/ABTestManagerVelkor.hpp"
 #include "config/RemoteConfig.hpp"
@@ -170,6 +171,12 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::UrlCacheInstall:
       platform::UrlCache::setShared(std::make_shared<platform::UrlCache>(
           2097152, 10485760, platform::Paths::shared().caches() / "URLCache"));
+      break;
+    case ShellCall::UserLocatorCreate:
+      if (!userLocator_) userLocator_ = std::make_unique<UserLocationManager>();
+      break;
+    case ShellCall::UserLocatorRequest:
+      if (userLocator_) userLocator_->requestLocation();
       break;
     case ShellCall::RaceScreenStartAnimation:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->startAnimation();

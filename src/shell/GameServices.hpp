@@ -19,6 +19,8 @@
 
 namespace velkor {
 
+class UserLocationManager;
+
 class AppAnalytics;
 class ShopViewController;
 class VelkorAnalytics;
@@ -59,6 +61,8 @@ class GameServices final : public AppServices {
   std::function<platform::UserDefaults&()> defaults_;
   std::unique_ptr<ProgressAnalytics> recordsAnalytics_;
   std::unique_ptr<Records> records_;
+  /// `AppDelegate.userLocator`: made at launch, asked at every multiplayer initialisation.
+  std::unique_ptr<UserLocationManager> userLocator_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   std::unique_ptr<AppAnalytics> appAnalytics_;
 };
