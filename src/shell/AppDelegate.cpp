@@ -90,9 +90,7 @@ AppDelegate::AppDelegate(Context c)
         GameThreadManager::sharedGameThreadManager().addBlock(platform::BlockOperation::make(std::move(block)),
                                                               AchievementsManager::kSaveQueueName);
       },
-      [](const std::string& identifier, float percent) {
-        platform::GameCenter::shared().reportAchievement(identifier, percent);
-      });
+      [this](const std::string& identifier, float percent) { services_.reportAchievementIdentifier(identifier, percent); });
   bestRaces_ = std::make_unique<BestRaceInformationManager>(documentsFolder());
   previousAchievements_ = AchievementsManager::setSharedAchievementsManager(achievements_.get());
   previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
