@@ -53,7 +53,7 @@ TEST(Program, ScriptDrivesTheScreenAndStopsAtTheFailingLine) {
   const auto script = dir / "run.script";
   {
     std::ofstream(script) << "# the options screen, opened and closed\nwait 0.5\nkey Right 0.2\ntap goOptions\nwait 0.5\n"
-                          << "expect Build: \ndump\nscreenshot " << (dir / "alert.png").string()
+                          << "expect Settings\ndump\nscreenshot " << (dir / "alert.png").string()
                           << "\ntap goBack\nwait 0.5\nscreenshot " << (dir / "after.png").string() << "\n";
   }
   Outcome outcome = velkor("--headless --script '" + script.string() + "'");
