@@ -8,7 +8,8 @@ namespace velkor {
 
 const char* AppOptions::usage() {
   return "usage: velkor [--headless] [--unpaced] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
-         "              [--data-dir DIR] [--race WORLD LEVEL] [--print-notifications] [--version] [--help]\n";
+         "              [--data-dir DIR] [--race WORLD LEVEL] [--print-notifications] [--version] [--help]\n"
+         "              [LINK]   (a link of the game's own scheme, opened as if the system handed it over)\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -70,6 +71,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
         n = static_cast<int>(v);
       }
       options.race = Race{numbers[0], numbers[1]};
+    } else if (!arg.empty() && arg[0] != '-' && !options.openUrl) {
+      options.openUrl = arg;
     } else {
       error = "unknown option " + arg;
       return std::nullopt;

@@ -133,6 +133,8 @@ int Program::run() {
     connectMenusToRace();
     platform::StartupTrace::mark("title screen installed");
   }
+  // The link waits as the saved link until the first multiplayer initialisation opens it.
+  if (options_.openUrl) AppDelegate::sharedInstance().applicationOpenURL(*options_.openUrl);
   touches_ = platform::DesktopInput::shared().onTouch([&ui](const platform::TouchEvent& touch) { ui.touch(touch); });
   FrameLoop::Phases phases;
   if (events_) {

@@ -91,9 +91,7 @@ AppDelegate::AppDelegate(Context c)
         GameThreadManager::sharedGameThreadManager().addBlock(platform::BlockOperation::make(std::move(block)),
                                                               AchievementsManager::kSaveQueueName);
       },
-      [](const std::string& identifier, float percent) {
-        platform::GameCenter::shared().reportAchievement(identifier, percent);
-      });
+      [this](const std::string& identifier, float percent) { services_.reportAchievementIdentifier(identifier, percent); });
   bestRaces_ = std::make_unique<BestRaceInformationManager>(documentsFolder());
   previousAchievements_ = AchievementsManager::setSharedAchievementsManager(achievements_.get());
   previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
@@ -207,6 +205,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   accelerometer_->setDelegate(this);
   call(ShellCall::WindowShowTitleScreen);
   step("saved link cleared");
+  savedUrl_.reset();
   call(ShellCall::GameCenterAuthenticate);
   call(ShellCall::UserLocatorCreate);
   step("startGroupSyncForGiftCards");
@@ -261,8 +260,8 @@ void AppDelegate::updateMultiplayerButton() {
 
 void AppDelegate::handleFinishedLoginProcedureWithSuccess(bool success) {
   if (success) call(ShellCall::FacebookRequestCurrentUser);
-  // A link that arrived before the login is opened now (links are not built yet: nothing waits).
-  call(ShellCall::HandleSavedUrl);
+  // A link that arrived before the login is opened now.
+  handleSavedUrl();
 }
 
 void AppDelegate::handleReceivedCurrentUserInformation(bool hasUser) {
@@ -307,7 +306,7 @@ void AppDelegate::multiplayerInitialization() {
   call(ShellCall::UserLocatorRequest);
   call(ShellCall::CheckAchievementsForDevices);
   appReady_ = true;
-  call(ShellCall::HandleSavedUrl);
+  handleSavedUrl();
   call(ShellCall::GiftManagerDeleteGifts);
   step("ABTestManagerVelkor.updateInformationFromServer");
   services_.abTestUpdateInformationFromServer(notifications_);

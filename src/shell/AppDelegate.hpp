@@ -89,6 +89,37 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   AppDelegate(const AppDelegate&) = delete;
   AppDelegate& operator=(const AppDelegate&) = delete;
 
+  // Links that open the game (AppDelegateLinks.cpp).
+  /// Where links lead; unset hooks take the game's own targets.
+  struct LinkTargets {
+    /// `OrbFacebookManager.handleOpenURL:`, for links of other schemes.
+    std::function<bool(const std::string& url)> facebookHandleOpenURL;
+    /// `MultiplayerFlowManager.handleUrl:`, for new-game links.
+    std::function<void(const std::string& url)> multiplayerHandleUrl;
+    /// The title screen's play menu opens the user-levels screen with the code.
+    std::function<void(const std::string& code)> openUserLevelsWithCode;
+    /// The race screen or its pause screen is on display.
+    std::function<bool()> raceOnScreen;
+    /// `GameLogic.getIsMultiplayer`.
+    std::function<bool()> multiplayerRace;
+    /// The screen in front, over which the warnings show.
+    std::function<platform::ui::ViewController*()> topViewController;
+    /// The game's web-link host; nullopt: the "web_link_host" setting.
+    std::optional<std::string> webLinkHost;
+  };
+  void setLinkTargets(LinkTargets targets) { links_ = std::move(targets); }
+  /// `application:openURL:sourceApplication:annotation:`.
+  bool applicationOpenURL(const std::string& url, const std::string& sourceApplication = {});
+  /// `application:handleOpenURL:`, the older entry.
+  bool applicationHandleOpenURL(const std::string& url);
+  /// Opens the saved link once the application is ready, then forgets it.
+  void handleSavedUrl();
+  void openCustomTrackWithTrackCode(const std::string& code);
+  void startCustomLevelWithCode(const std::string& code);
+  const std::optional<std::string>& savedUrl() const { return savedUrl_; }
+  /// A track code the game accepts: exactly six ASCII letters or digits.
+  static bool isValidTrackCode(const std::string& code);
+
   // Lifecycle.
   bool applicationDidFinishLaunching();
   void applicationDidBecomeActive();
@@ -131,6 +162,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool hasRecords() const { return progress_.hasRecords(); }
   /// The progress records (from the deferred start on, where the records subsystem is wired).
   Records* recordsJogo() { return services_.recordsJogo(); }
+  /// The other subsystems as the delegate reaches them.
+  AppServices& appServices() { return services_; }
   /// The application's achievements and best-race store, which their shared accessors answer
   /// while this delegate lives.
   AchievementsManager& achievements() { return *achievements_; }
@@ -252,6 +285,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   Accel accel_;
   bool firstSession_ = false;
   bool appReady_ = false;
+  std::optional<std::string> savedUrl_;
+  LinkTargets links_;
   int fileSaverAttempts_ = 0;
   double tempoDeInicioDaSessao_ = 0;
   platform::Accelerometer* accelerometer_;

@@ -1,5 +1,7 @@
 #include "shell/AppServices.hpp"
 
+#include "platform/gamecenter/GameCenter.hpp"
+
 namespace velkor {
 
 std::string_view shellCallName(ShellCall call) {
@@ -11,6 +13,10 @@ std::string_view shellCallName(ShellCall call) {
 #undef VELKOR_SHELL_NAME
   }
   return "?";
+}
+
+void AppServices::reportAchievementIdentifier(const std::string& identifier, float percent) {
+  platform::GameCenter::shared().reportAchievement(identifier, percent);
 }
 
 }  // namespace velkor

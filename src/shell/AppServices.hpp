@@ -150,6 +150,10 @@ class AppServices : public SaveFileServices {
   static constexpr const char* kABTestDownloaded = "notificationABTestDownloaded";
   static constexpr const char* kABTestDownloadFailed = "notificationABTestDownloadFailed";
 
+  /// The achievement system's report of progress to the game service
+  /// (`AppDelegate.reportAchievementIdentifier:percentComplete:`).
+  virtual void reportAchievementIdentifier(const std::string& identifier, float percent);
+
   // The race input.
   /// `GameLogic.setAccel:`
   virtual void setAccel(const Accel& accel) {}

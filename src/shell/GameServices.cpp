@@ -1,4 +1,9 @@
 #include "shell/GameServices.hpp"
+#include "shell/PushTokenClient.hpp"
+#include "platform/net/ServiceSettings.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "shell/UserLocationManager.hpp"
 
 #include "config/ABTestManagerVelkor.hpp"
 #include "config/RemoteConfig.hpp"
@@ -184,6 +189,24 @@ void GameServices::call(ShellCall call, bool flag) {
       platform::UrlCache::setShared(std::make_shared<platform::UrlCache>(
           2097152, 10485760, platform::Paths::shared().caches() / "URLCache"));
       break;
+    case ShellCall::GameCenterAuthenticate:
+      entryPoints_.authenticateLocalPlayer();
+      break;
+    case ShellCall::RegisterNotifications:
+      entryPoints_.registerNotifications();
+      break;
+    case ShellCall::CheckPushOnAchievement:
+      entryPoints_.checkForPushNotificationOnAchievement();
+      break;
+    case ShellCall::CheckAchievementsForDevices:
+      entryPoints_.checkAchievementsForSpecificDevices();
+      break;
+    case ShellCall::UserLocatorCreate:
+      if (!userLocator_) userLocator_ = std::make_unique<UserLocationManager>();
+      break;
+    case ShellCall::UserLocatorRequest:
+      if (userLocator_) userLocator_->requestLocation();
+      break;
     case ShellCall::RaceScreenStartAnimation:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->startAnimation();
       break;
@@ -204,7 +227,42 @@ GameServices::GameServices(ShopViewController& shop, bool paidEdition,
     : shop_(shop),
       paidEdition_(paidEdition),
       defaults_(std::move(defaults)),
-      appAnalytics_(std::make_unique<AppAnalytics>(defaults_)) {}
+      appAnalytics_(std::make_unique<AppAnalytics>(defaults_)) {
+  GameCenterEntryPoints::Collaborators c;
+  c.applicationState = [] {
+    // Entry points run while the application answers its events; the desktop reports none in the
+    // background, so what arrives is seen by a player who is already in the game.
+    return GameCenterEntryPoints::ApplicationState::Active;
+  };
+  c.isPushNotificationEnabled = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().isPushNotificationEnabled(); };
+  c.canSendText = [] { return false; };
+  c.sendPushNotificationToken = [this](const std::string& token) {
+    const auto& user = GameLevelManager::sharedGameLevelManager().currentUser();
+    if (!user) return;
+    PushTokenClient::initWithUserID(user->getUserId(), paidEdition_, platform::ServiceSettings::shared())->uploadToken(token);
+  };
+  c.trySyncAllGames = [this] { call(ShellCall::TrySyncAllGames, false); };
+  c.askedForUserNotifications = [this] {
+    if (analytics_) analytics_->askedForUserNotifications();
+  };
+  c.sendStatusForUserNotifications = [this](bool registered) {
+    if (analytics_) analytics_->sendStatusForUserNotifications(registered);
+  };
+  c.errorForUserNotifications = [this] {
+    if (analytics_) analytics_->errorForUserNotifications();
+  };
+  c.appTriggeredFromLocalNotification = [this](const std::optional<std::string>& text) {
+    if (analytics_) analytics_->appTriggeredFromLocalNotification(text);
+  };
+  c.appTriggeredFromRemoteNotification = [this](const std::optional<std::string>& text) {
+    if (analytics_) analytics_->appTriggeredFromRemoteNotification(text);
+  };
+  entryPoints_.setCollaborators(std::move(c));
+}
+
+void GameServices::reportAchievementIdentifier(const std::string& identifier, float percent) {
+  entryPoints_.reportAchievementIdentifier(identifier, percent);
+}
 
 GameServices::~GameServices() = default;
 

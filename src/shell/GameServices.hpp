@@ -16,8 +16,11 @@
 
 #include "progress/Records.hpp"
 #include "shell/AppServices.hpp"
+#include "shell/GameCenterEntryPoints.hpp"
 
 namespace velkor {
+
+class UserLocationManager;
 
 class AppAnalytics;
 class ShopViewController;
@@ -44,6 +47,9 @@ class GameServices final : public AppServices {
   void downloadRemoteConfigFile(std::function<void(bool success)> done) override;
   void abTestUpdateInformationFromServer(platform::NotificationCenter& center) override;
   Records* recordsJogo() override { return records_.get(); }
+  void reportAchievementIdentifier(const std::string& identifier, float percent) override;
+  /// The game service and notification entry points of the delegate.
+  GameCenterEntryPoints& entryPoints() { return entryPoints_; }
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
   platform::PlistValue::Array serializeRecords() override;
   void iniciaRecords(const platform::PlistValue::Array& progress) override;
@@ -59,6 +65,9 @@ class GameServices final : public AppServices {
   std::function<platform::UserDefaults&()> defaults_;
   std::unique_ptr<ProgressAnalytics> recordsAnalytics_;
   std::unique_ptr<Records> records_;
+  GameCenterEntryPoints entryPoints_;
+  /// `AppDelegate.userLocator`: made at launch, asked at every multiplayer initialisation.
+  std::unique_ptr<UserLocationManager> userLocator_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   std::unique_ptr<AppAnalytics> appAnalytics_;
 };

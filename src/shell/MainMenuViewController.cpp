@@ -8,6 +8,7 @@
 #include "progress/Records.hpp"
 #include "shell/support/DVXAlertView.hpp"
 #include "shell/PlayMenuBViewController.hpp"
+#include "shell/OptionsViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/support/Utils.hpp"
 
@@ -181,8 +182,14 @@ void MainMenuViewController::goPlayMenu() {
 
 void MainMenuViewController::goOptions() {
   services().send("Selected options button");
-  DVXAlertView::presentWarningWithTitle("Options", "The options are not available in this version.", std::nullopt,
-                                        *this);
+  // Made once and reused: every presentation reads the settings again.
+  if (!controladorOptions) controladorOptions = std::make_shared<OptionsViewController>();
+  presentViewController(controladorOptions, true);
+}
+
+void MainMenuViewController::goCustomLevelsWithCode(const std::string& code) {
+  if (!controladorPlayMenu) controladorPlayMenu = std::make_shared<PlayMenuViewController>();
+  controladorPlayMenu->goCustomLevelsOnTopOfController(*this, code);
 }
 
 void MainMenuViewController::goShop() {

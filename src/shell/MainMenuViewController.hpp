@@ -15,6 +15,7 @@
 namespace velkor {
 
 class PlayMenuViewController;
+class OptionsViewController;
 class FRPromoSpecialOfferStampViewController;
 
 class MainMenuViewController : public BaseViewController, public BikeFestAvailabilitySubscriber {
@@ -49,6 +50,8 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
 
   void goPlayMenu();
   void goOptions();
+  /// The play menu opens the user-levels screen over the title screen with a track code.
+  void goCustomLevelsWithCode(const std::string& code);
   void goShop();
   void goMultiplayer();
   void showDailyWorld();
@@ -75,6 +78,7 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
   FRPromoSpecialOfferStampViewController* offerBikeStampController() const { return offerBikeStampController_.get(); }
 
   std::shared_ptr<PlayMenuViewController> controladorPlayMenu;
+  std::shared_ptr<OptionsViewController> controladorOptions;
   /// The tournaments' state as last shown: locked and unavailable until the screen first shows.
   FestState fest;
   /// Made anew each time the screen is about to show.

@@ -7,6 +7,7 @@
 #include "shell/LockedWorldPopUpViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/MoreGamesViewController.hpp"
+#include "shell/OptionsViewController.hpp"
 #include "shell/PlayMenuBViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
@@ -32,6 +33,7 @@ void registerAll() {
   known<MultiPurposePopUpViewController>("MultiPurposePopUpViewController");
   known<MoreGamesViewController>("MoreGamesViewController");
   known<HelpViewController>("HelpViewController");
+  known<OptionsViewController>("OptionsViewController");
   registerShopInterfaceClasses();
 }
 }  // namespace

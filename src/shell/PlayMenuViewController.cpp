@@ -136,6 +136,12 @@ void PlayMenuViewController::goCustomLevels() {
                    Records::kUserLevelsWorld);
 }
 
+void PlayMenuViewController::goCustomLevelsOnTopOfController(platform::ui::ViewController& top, const std::string& code) {
+  DVXAlertView::presentWarningWithTitle("User levels",
+                                        "Track " + code + ": user-made levels are not available in this version.",
+                                        std::nullopt, top);
+}
+
 void PlayMenuViewController::goBack() {
   dismissViewController(true);
   if (mainMenu) {

@@ -28,6 +28,10 @@ class PlayMenuViewController : public PickWorldViewController {
   void goWorldNumber(int world);
   void goWorldHoliday();
   void goCustomLevels();
+  /// The user-levels screen over `top`, asked to start the track of `code` (a checked six-letter
+  /// code). The user-levels screen is not part of this build: the player is told which track the
+  /// link named.
+  void goCustomLevelsOnTopOfController(platform::ui::ViewController& top, const std::string& code);
   void goBack();
   void goMoreGames();
   void showLeaderboard();

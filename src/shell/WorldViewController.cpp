@@ -190,7 +190,7 @@ void WorldViewController::noAds() {
       "Get rid of ads for $0.99", "Do you want to check the unlocked-levels ad-free version of this game on the app store?",
       {DVXAction::actionWithTitle("App Store",
                                   [s] {
-                                    if (s->openURL) s->openURL(s->storeLinkFor(s->paidEditionStoreId));
+                                    if (s->openURL) s->openURL(s->storeLinkFor(s->paidEditionStoreId()));
                                     s->send("No Ads - clicou <App Store> ");
                                   })},
       DVXAction::actionWithTitle("No, thanks", [s] { s->send("No Ads - clicou <No, thanks> "); }), *this);

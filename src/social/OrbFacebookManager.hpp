@@ -18,6 +18,9 @@ class OrbFacebookManager {
   /// Answers from the cache only, through `handleReceivedCurrentUserFriends`; nothing when the
   /// cache has no answer.
   virtual void requestCachedUserFriendsThatHaveTheAppWithEventListener(OrbFacebookManagerEventListener& listener) {}
+  /// A link of another scheme that the Facebook login hands back; without a Facebook session
+  /// none is ours.
+  virtual bool handleOpenURL(const std::string& url) { return false; }
   /// Shows the feed dialog that posts `message` on the wall of `userId`.
   virtual void postMessage(const std::string& message, const std::string& userId, const std::string& imageURL,
                            const std::string& link, const std::string& dialogTitle, const std::string& dialogName,

@@ -52,16 +52,16 @@ TEST(Program, ScriptDrivesTheScreenAndStopsAtTheFailingLine) {
   test::TempDir dir;
   const auto script = dir / "run.script";
   {
-    std::ofstream(script) << "# the options' alert, opened and closed\nwait 0.5\nkey Right 0.2\ntap goOptions\n"
-                          << "expect The options are not available in this version.\ndump\nscreenshot " << (dir / "alert.png").string()
-                          << "\ntap OK\nwait 0.5\nscreenshot " << (dir / "after.png").string() << "\n";
+    std::ofstream(script) << "# the options screen, opened and closed\nwait 0.5\nkey Right 0.2\ntap goOptions\nwait 0.5\n"
+                          << "expect Settings\ndump\nscreenshot " << (dir / "alert.png").string()
+                          << "\ntap goBack\nwait 0.5\nscreenshot " << (dir / "after.png").string() << "\n";
   }
   Outcome outcome = velkor("--headless --script '" + script.string() + "'");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
-  EXPECT_NE(outcome.output.find(R"({"controllers":["MainMenuViewController","AlertController"])"), std::string::npos)
+  EXPECT_NE(outcome.output.find(R"({"controllers":["MainMenuViewController","OptionsViewController"])"), std::string::npos)
       << outcome.output;
   const platform::Bitmap alert = platform::PngCodec::read(dir / "alert.png");
-  EXPECT_FALSE(showsTitleScreen(alert)) << "the alert dims the screen";
+  EXPECT_FALSE(showsTitleScreen(alert)) << "the options cover the title screen";
   EXPECT_TRUE(showsTitleScreen(platform::PngCodec::read(dir / "after.png")));
 
   { std::ofstream(script) << "wait 0.1\n\nkey Jump\nwait 1\n"; }

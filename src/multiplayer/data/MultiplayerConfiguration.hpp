@@ -16,8 +16,17 @@ class MultiplayerConfiguration {
   int getTurnWhenDiedByGameId(const std::string& gameId) const;
   void setTurnWhenDiedByGameId(const std::string& gameId, int turnNumber) { turnWhenDied_[gameId] = turnNumber; }
 
+  /// Where the geo-IP locator puts the player: 0 unknown, 1 inside the region's box, 2 elsewhere.
+  void updateWhereisUser(int region) { whereIsUser_ = region; }
+  int whereIsUser() const { return whereIsUser_; }
+  /// Whether the player allowed push notifications. The desktop has no push service.
+  bool isPushNotificationEnabled() const { return pushNotificationEnabled_; }
+  void setPushNotificationEnabled(bool enabled) { pushNotificationEnabled_ = enabled; }
+
  private:
   std::map<std::string, int> turnWhenDied_;
+  int whereIsUser_ = 0;
+  bool pushNotificationEnabled_ = false;
 };
 
 }  // namespace velkor

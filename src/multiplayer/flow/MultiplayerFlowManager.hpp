@@ -41,12 +41,18 @@ class MultiplayerFlowManager {
   const std::string& textPopupTitle() const { return textPopupTitle_; }
   EnterTextPopUpDelegate* textPopupDelegate() const { return textPopupDelegate_; }
 
+  /// A new-game link ("velkor://newgame?id=…&name=…"). The flow's screens are not part of this
+  /// build: the links are kept for them, in arrival order.
+  void handleUrl(const std::string& url) { handledUrls_.push_back(url); }
+  const std::vector<std::string>& handledUrls() const { return handledUrls_; }
+
   const std::vector<TurnResult>& turnsFinished() const { return turns_; }
   int racesShown() const { return racesShown_; }
   int viewedResults() const { return viewedResults_; }
 
  private:
   std::vector<TurnResult> turns_;
+  std::vector<std::string> handledUrls_;
   int racesShown_ = 0;
   int viewedResults_ = 0;
   std::string textPopupTitle_;

@@ -45,6 +45,9 @@ struct HttpRequest {
   double timeout = 60.0;
   CachePolicy cachePolicy = CachePolicy::UseProtocol;
   bool followRedirects = true;
+  /// Whether a storable answer goes into the URL cache as it arrives. Off for answers that must
+  /// be checked first; their owner stores them once they pass.
+  bool storeInCache = true;
 
   static HttpRequest get(std::string url, double timeout = 60.0) {
     HttpRequest r;

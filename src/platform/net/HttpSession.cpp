@@ -54,7 +54,7 @@ struct HttpSession::Transfer {
   }
 
   bool servesCachedCopy() const { return status == 304 && revalidating.has_value(); }
-  bool storable() const { return cache && request.method == "GET" && status == 200; }
+  bool storable() const { return cache && request.storeInCache && request.method == "GET" && status == 200; }
 };
 
 struct HttpSession::Waker {

@@ -74,6 +74,9 @@ class HttpSession {
   /// Blocks until the answer is there. Never call it on the main thread.
   HttpResult sendSynchronous(HttpRequest request);
 
+  /// The URL cache requests of this session use now (nullptr when there is none).
+  std::shared_ptr<UrlCache> cache() const { return cacheFor(); }
+
   /// Transfers under way.
   std::size_t runningCount() const;
 

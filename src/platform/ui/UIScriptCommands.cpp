@@ -6,6 +6,7 @@
 
 #include "platform/ui/Control.hpp"
 #include "platform/ui/GestureRecognizer.hpp"
+#include "platform/ui/Switch.hpp"
 
 namespace velkor::platform::ui {
 namespace {
@@ -110,12 +111,15 @@ std::string UIScriptCommands::dump() const {
     std::function<void(View&)> walk = [&](View& v) {
       Rect f = v.convertRectToView(v.bounds(), nullptr);
       auto round2 = [](double x) { return std::round(x * 100) / 100; };
-      out["views"].push_back({{"class", v.className()},
+      nlohmann::json entry = {{"class", v.className()},
                               {"outlet", v.outletName()},
                               {"text", v.displayedText()},
                               {"frame", {round2(f.minX()), round2(f.minY()), round2(f.width()), round2(f.height())}},
                               {"hidden", v.isHidden()},
-                              {"enabled", v.isEnabledForDisplay()}});
+                              {"enabled", v.isEnabledForDisplay()}};
+      // A switch's state is what a script checks after a flip.
+      if (auto* s = dynamic_cast<Switch*>(&v)) entry["value"] = s->isOn();
+      out["views"].push_back(std::move(entry));
       if (v.isHidden()) return;  // what a hidden view holds is not on screen
       for (auto& s : v.subviews()) walk(*s);
     };

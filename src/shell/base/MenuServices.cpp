@@ -1,22 +1,17 @@
 #include "shell/base/MenuServices.hpp"
 
+#include "shell/base/LinksManager.hpp"
 #include "shell/support/ApplicationInstance.hpp"
 
 namespace velkor {
 
-namespace {
-std::string filled(std::string mask, const std::string& storeId) {
-  const auto at = mask.find("%s");
-  if (at != std::string::npos) mask.replace(at, 2, storeId);
-  return mask;
+std::string MenuServices::storeLinkFor(const std::string& storeId) const {
+  return LinksManager::getStoreLinkForAppId(storeId);
 }
-}  // namespace
 
-std::string MenuServices::storeLinkFor(const std::string& storeId) const { return filled(storeLinkMask, storeId); }
+std::string MenuServices::ratingLink() const { return LinksManager::getRatingLink(paidEdition); }
 
-std::string MenuServices::ratingLink() const {
-  return filled(ratingLinkMask, paidEdition ? paidEditionStoreId : freeEditionStoreId);
-}
+std::string MenuServices::paidEditionStoreId() const { return LinksManager::appStoreId(true); }
 
 MenuServices& MenuServices::shared() { return ApplicationInstance<MenuServices>::get(); }
 

@@ -59,12 +59,6 @@ struct MenuServices {
   std::function<std::vector<int>()> ownedBikes;
   /// Opens a link in the system; none where the desktop opens nothing.
   std::function<void(const std::string& url)> openURL;
-  /// The paid edition's store page, offered by the no-ads prompt: a link mask and its store id.
-  std::string storeLinkMask = "https://apps.example.invalid/app/id%s";
-  std::string paidEditionStoreId = "100000000";
-  std::string freeEditionStoreId = "100000009";
-  /// The store's rating page of the running edition, which the update prompt opens.
-  std::string ratingLinkMask = "https://apps.example.invalid/app/id%s?action=write-review";
   /// `MultiplayerFlowManager.tryToStartMultiplayer:` (as a guest or not): 0 started, 2 the
   /// application is too old for multiplayer, anything else not started. None: never started.
   std::function<int(bool guest)> tryToStartMultiplayer;
@@ -84,9 +78,12 @@ struct MenuServices {
   std::string currentAdMobId() const { return adMobId ? adMobId() : std::string(); }
   bool noAdsBought() const { return comprouNoAds ? comprouNoAds() : false; }
   GiftCardStorage* giftCards() const { return giftCardStorage ? giftCardStorage() : nullptr; }
-  /// The store page of an application: the mask with its store id in place of "%s".
+  /// The store page of an application (`LinksManager.getStoreLinkForAppId:`).
   std::string storeLinkFor(const std::string& storeId) const;
+  /// The rating page of the running edition, which the update prompt opens.
   std::string ratingLink() const;
+  /// The paid edition's App Store id, whose store page the no-ads prompt offers.
+  std::string paidEditionStoreId() const;
   void send(const std::string& name) const {
     if (event) event(name);
   }

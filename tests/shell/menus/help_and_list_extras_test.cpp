@@ -212,8 +212,8 @@ TEST(LevelList, NoAdsPromptOpensThePaidEditionsStorePage) {
   }
   EXPECT_EQ(ui.events, (std::vector<std::string>{"No Ads - popUp", "No Ads - clicou <No, thanks> ", "No Ads - popUp",
                                                   "No Ads - clicou <App Store> "}));
-  EXPECT_EQ(opened, (std::vector<std::string>{ui.services.storeLinkFor(ui.services.paidEditionStoreId)}));
-  EXPECT_EQ(ui.services.storeLinkFor("42"), "https://apps.example.invalid/app/id42");
+  EXPECT_EQ(opened, (std::vector<std::string>{ui.services.storeLinkFor(ui.services.paidEditionStoreId())}));
+  EXPECT_TRUE(ui.services.storeLinkFor("42").ends_with("/id42")) << "the remote mask filled with the id";
 }
 
 TEST(GiftCards, BadgeShowsOnlyUsableCardsOfAnOpenTest) {
@@ -331,7 +331,7 @@ TEST(TitleScreen, MultiplayerStartsOnlyOnResultZeroAndAnOldApplicationGetsTheUpd
   press(*alert, "Update");
   ui.settle(0.5);
   EXPECT_EQ(asked, (std::vector<bool>{true, false, false}));
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://apps.example.invalid/app/id100000009?action=write-review"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{ui.services.ratingLink()})) << "the running edition's rating page";
 
   ui.services.festUpdateRequired = [] { return true; };
   title->pressedFest();
