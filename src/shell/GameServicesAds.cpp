@@ -4,6 +4,8 @@
 
 #include "config/GameAnalytics.hpp"
 #include "config/OrbAnalyticsSession.hpp"
+#include "config/RemoteConfig.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "platform/ads/AdsController.hpp"
 #include "platform/ads/AdsControllerEvents.hpp"
 #include "platform/ads/HouseAdBackend.hpp"
@@ -65,6 +67,8 @@ bool GameServices::callAds(ShellCall call) {
       return true;
     case ShellCall::AdsApplyRemoteSettings:
       adsSettings_->apply();
+      MultiplayerConfiguration::sharedMultiplayerConfiguration().setAdMobId(
+          RemoteConfig::sharedInstance().stringValue("adMobId"));
       return true;
     case ShellCall::UpdateShowShownInterstitial:
       adsSettings_->updateShowShownInterstitial();

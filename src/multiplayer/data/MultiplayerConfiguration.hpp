@@ -15,9 +15,13 @@ class MultiplayerConfiguration {
   /// −1 when none was recorded for the game.
   int getTurnWhenDiedByGameId(const std::string& gameId) const;
   void setTurnWhenDiedByGameId(const std::string& gameId, int turnNumber) { turnWhenDied_[gameId] = turnNumber; }
+  /// The banners' ad-unit id, copied from the remote settings' "admobid" after each download.
+  std::string adMobId() const { return adMobId_; }
+  void setAdMobId(std::string id) { adMobId_ = std::move(id); }
 
  private:
   std::map<std::string, int> turnWhenDied_;
+  std::string adMobId_;
 };
 
 }  // namespace velkor
