@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ads/AdsController.hpp"
+
 namespace velkor {
 
 namespace {
@@ -20,6 +22,25 @@ std::shared_ptr<BannerController> BannerController::initWithLocation(const std::
   auto controller = std::make_shared<BannerController>(location, viewController, settings);
   controller->observe();
   return controller;
+}
+
+AdsBannerSettings AdsBannerSettings::of(const AdsController& controller) {
+  AdsBannerSettings s;
+  s.controller = &controller;
+  return s;
+}
+
+AdsBannerSettings AdsBannerSettings::current() const {
+  if (!controller) return *this;
+  AdsBannerSettings s = *this;
+  s.isBannerEnabled = controller->isBannerEnabled();
+  s.isFirstSession = controller->isFirstSession();
+  s.isBannerEnabledOnFirstSession = controller->isBannerEnabledOnFirstSession();
+  s.userDidPurchase = controller->userDidPurchase();
+  s.bannerProviders = controller->bannerProviders().value_or(std::vector<std::string>{});
+  s.adMobBannerBoost = controller->adMobBannerBoost();
+  s.adMobUnitID = controller->adMobUnitID().value_or("");
+  return s;
 }
 
 BannerController::BannerController(const std::string& location, platform::ui::ViewController* viewController,
@@ -86,13 +107,13 @@ void BannerController::addBanner(const std::shared_ptr<platform::IAdBannerView>&
 }
 
 void BannerController::updateAdMobUnitId(platform::AdMobBannerView& banner) {
-  banner.setAdUnitID(settings_.adMobUnitID);
+  banner.setAdUnitID(settings_.current().adMobUnitID);
   banner.loadRequest();
 }
 
 bool BannerController::shouldShowBanners() const {
-  return settings_.isBannerEnabled && !(settings_.isFirstSession && !settings_.isBannerEnabledOnFirstSession) &&
-         !settings_.userDidPurchase;
+  const AdsBannerSettings s = settings_.current();
+  return s.isBannerEnabled && !(s.isFirstSession && !s.isBannerEnabledOnFirstSession) && !s.userDidPurchase;
 }
 
 platform::ui::View* BannerController::bannerForProvider(const std::string& key) const {
@@ -118,7 +139,7 @@ void BannerController::chooseBanner() {
   }
   boostAdMobBanners();
   platform::ui::View* winner = nullptr;
-  for (const std::string& key : settings_.bannerProviders) {
+  for (const std::string& key : settings_.current().bannerProviders) {
     if (key == "admob") {
       auto loaded = std::find_if(adMobBanners_.begin(), adMobBanners_.end(),
                                  [](const auto& b) { return b->isBannerLoaded(); });
@@ -136,10 +157,10 @@ void BannerController::chooseBanner() {
 
 void BannerController::boostAdMobBanners() {
   const std::size_t n = adMobBanners_.size();
-  const std::size_t boost = static_cast<std::size_t>(std::max(1, settings_.adMobBannerBoost));
+  const std::size_t boost = static_cast<std::size_t>(std::max(1, settings_.current().adMobBannerBoost));
   if (n == 0 || n == boost) return;
   onMainQueue([](BannerController& c) {
-    const std::size_t wanted = static_cast<std::size_t>(std::max(1, c.settings_.adMobBannerBoost));
+    const std::size_t wanted = static_cast<std::size_t>(std::max(1, c.settings_.current().adMobBannerBoost));
     while (!c.adMobBanners_.empty() && c.adMobBanners_.size() < wanted) c.cloneAdMobBanner(*c.adMobBanners_.front());
     while (c.adMobBanners_.size() > wanted) {
       auto first = c.adMobBanners_.front();

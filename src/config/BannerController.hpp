@@ -18,6 +18,8 @@
 
 namespace velkor {
 
+class AdsController;
+
 /// What a banner controller reads of the ads controller, at every choice.
 struct AdsBannerSettings {
   bool isBannerEnabled = false;
@@ -32,6 +34,14 @@ struct AdsBannerSettings {
   platform::NotificationCenter* center = nullptr;
   /// The main queue the choices run on; the program's when null.
   platform::DispatchQueue* mainQueue = nullptr;
+  /// When set, the values above (but the centre and the queue) are read from this ads controller
+  /// at every choice instead.
+  const AdsController* controller = nullptr;
+
+  /// The settings of one ads controller, read live.
+  static AdsBannerSettings of(const AdsController& controller);
+  /// The values in force now.
+  AdsBannerSettings current() const;
 };
 
 class BannerController : public std::enable_shared_from_this<BannerController>,

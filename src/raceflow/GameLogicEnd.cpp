@@ -16,6 +16,7 @@
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/RaceEndInterstitial.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
@@ -177,7 +178,7 @@ void GameLogic::fimDaFase() {
   }
   if (s.gameFlowProtocol) {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
-    raceEndReport().popups.push_back("interstitial EndGame");
+    RaceEndInterstitial::request(raceEndReport());
     fimDaFaseDailyTracks();
   } else if (s.isMultiplayer) {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
@@ -271,7 +272,7 @@ void GameLogic::showFimDaFasePopups(int s) {
         if (servicos.produceGiftCard(corrida.level, corrida.world)) {
           rel.popups.push_back("gift card");
         } else {
-          rel.popups.push_back("interstitial EndGame");
+          RaceEndInterstitial::request(rel);
         }
       }
     }

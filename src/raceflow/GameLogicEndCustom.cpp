@@ -11,6 +11,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/RaceEndInterstitial.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
@@ -56,7 +57,7 @@ void GameLogic::fimDaFaseCustomLevel() {
     return;
   }
   GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
-  rel.popups.push_back("interstitial EndGame");
+  RaceEndInterstitial::request(rel);
   if (s.corridaMinhaAtual) {
     if (s.allBikesRanking) s.allBikesRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);

@@ -15,6 +15,7 @@
 #include "raceflow/GameLogicSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
+#include "raceflow/RaceEndInterstitial.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "shop/ShopViewController.hpp"
@@ -92,7 +93,7 @@ void GameLogic::fimDaFaseMultiplayer() {
     for (std::size_t k = 0; k < s.collectedEggs.size(); ++k) ovos.increaseBonusEggs();
     rel.recordsWritten.push_back("bonus eggs");
   }
-  if (!isTournaments()) rel.popups.push_back("interstitial EndGame");
+  if (!isTournaments()) RaceEndInterstitial::request(rel);
   if (s.raceDelegate) {
     rel.end = "tournament";
     if (s.corridaMinhaBest) {

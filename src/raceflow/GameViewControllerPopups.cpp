@@ -257,6 +257,7 @@ void GameViewController::createBanners() {
   if (!bannersManager_ && isViewLoaded() && fimDaFaseView && banner) {
     BannersManager::Environment environment = c_.banners;
     environment.paidEdition = isPaidEdition();
+    if (!environment.refresh.refreshRate) environment.refresh.refreshRate = MenuServices::shared().bannersRefreshRate;
     bannersManager_ = std::make_unique<BannersManager>(1, fimDaFaseView, banner, BannersManager::kLowerCentre, this,
                                                        adMobId(), nullptr, true, std::move(environment));
   }

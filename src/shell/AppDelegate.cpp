@@ -217,11 +217,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   call(ShellCall::AdsStart);
   call(ShellCall::AdsSetHasShowedInterstitialToNow);
   step("observe notificationABTestDownloaded and notificationABTestDownloadFailed");
-  for (const char* name : {AppServices::kABTestDownloaded, AppServices::kABTestDownloadFailed}) {
-    notifications_.addObserver(this, name, nullptr, [this](const platform::Notification&) {
-      barriers_.worldCupSyncTask(StartBarriers::kDownloadAb);
-    });
-  }
+  notifications_.addObserver(this, AppServices::kABTestDownloaded, nullptr,
+                             [this](const platform::Notification&) { abTestDownloaded(); });
+  notifications_.addObserver(this, AppServices::kABTestDownloadFailed, nullptr,
+                             [this](const platform::Notification&) { abTestDownloadFailed(); });
   call(ShellCall::UrlCacheInstall);
   call(ShellCall::AnalyticsCloseMultiplayerRace);
   call(ShellCall::AnalyticsHandedOut);
@@ -314,11 +313,24 @@ void AppDelegate::multiplayerInitialization() {
 
 void AppDelegate::downloadRemoteConfigFile() {
   step("downloadRemoteConfigFile");
+  call(ShellCall::AdsBannersOff);
   std::weak_ptr<std::atomic<bool>> alive = alive_;
+  // A failed download applies the kept or built-in values exactly like a successful one.
   services_.downloadRemoteConfigFile([this, alive](bool) {
-    if (auto a = alive.lock(); a && a->load()) barriers_.worldCupSyncTask(StartBarriers::kDownloadRconfig);
+    if (auto a = alive.lock(); !a || !a->load()) return;
+    call(ShellCall::AdsApplyRemoteSettings);
+    barriers_.worldCupSyncTask(StartBarriers::kDownloadRconfig);
+    call(ShellCall::SetupStoreKit);
+    call(ShellCall::ShopRequestProductData);
   });
 }
+
+void AppDelegate::abTestDownloaded() {
+  call(ShellCall::UpdateShowShownInterstitial);
+  barriers_.worldCupSyncTask(StartBarriers::kDownloadAb);
+}
+
+void AppDelegate::abTestDownloadFailed() { barriers_.worldCupSyncTask(StartBarriers::kDownloadAb); }
 
 void AppDelegate::syncTime() {
   step("syncTime");
@@ -399,7 +411,10 @@ void AppDelegate::tellProgressCannotBeSaved(const std::filesystem::path& folder)
       std::nullopt, *title);
 }
 
-void AppDelegate::userPaid() { step("AppDelegate.userPaid"); }
+void AppDelegate::userPaid() {
+  step("AppDelegate.userPaid");
+  call(ShellCall::AdsUserPaid);
+}
 
 void AppDelegate::load() {
   progress_.load(paidEdition_);

@@ -236,6 +236,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   void tellProgressCannotBeSaved(const std::filesystem::path& folder);
   void multiplayerInitialization();
   void downloadRemoteConfigFile();
+  void abTestDownloaded();
+  void abTestDownloadFailed();
   void step(std::string_view name);
   void call(ShellCall c, bool flag = false);
   void after(double seconds, std::function<void()> block);

@@ -57,6 +57,11 @@ class Records;
   X(RemoteConfigLoadDefaults, "RemoteConfig.loadDefaults")                                 \
   X(RemoteConfigDownload, "RemoteConfig.downloadRemoteFile")                               \
   X(SetupStoreKit, "setupDVXStoreKit")                                                     \
+  X(AdsBannersOff, "AdsController.setIsBannerEnabled:NO")                                  \
+  X(AdsApplyRemoteSettings, "remote settings -> AdsController/AdsControllerRewardedVideo")  \
+  X(UpdateShowShownInterstitial, "updateShowShownInterstitial")                            \
+  X(AdsUserPaid, "userPaid: AdsControllerRewardedVideo.disableVideoProviders")             \
+  X(ShopRequestProductData, "ShopViewController.requestProductData")                       \
   X(OneTimeEventsHasRecords, "OneTimeStartFinishLevelEventManager.hasRecordsInformation:") \
   X(RetentionUserEntered, "OrbUserRetentionManager.userHasEnteredApplicationWithTimeToSendEvent:") \
   X(PerformanceFinishOpenApp, "PerformanceManager.finishMeasure:OpenApp")                  \

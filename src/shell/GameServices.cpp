@@ -12,6 +12,7 @@
 #include "config/GameAnalytics.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
 #include "config/VelkorAnalytics.hpp"
+#include "shell/AppAdsSettings.hpp"
 #include "shell/AppAnalytics.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceState.hpp"
@@ -217,7 +218,7 @@ void GameServices::call(ShellCall call, bool flag) {
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->pauseWithCompletion({});
       break;
     default:
-      AppServices::call(call, flag);
+      if (!callAds(call)) AppServices::call(call, flag);
       break;
   }
 }

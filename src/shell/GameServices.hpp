@@ -21,7 +21,7 @@
 namespace velkor {
 
 class UserLocationManager;
-
+class AppAdsSettings;
 class AppAnalytics;
 class ShopViewController;
 class VelkorAnalytics;
@@ -59,6 +59,8 @@ class GameServices final : public AppServices {
   /// The records' collaborators: the application's shop, achievements, analytics and game service,
   /// the race façade's error events and multiplayer flag. The skip-level tip is left to the caller.
   Records::Environment recordsEnvironment();
+  /// The ads library's and the store list's calls (GameServicesAds.cpp); NO for any other call.
+  bool callAds(ShellCall call);
 
   ShopViewController& shop_;
   bool paidEdition_;
@@ -70,6 +72,7 @@ class GameServices final : public AppServices {
   std::unique_ptr<UserLocationManager> userLocator_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   std::unique_ptr<AppAnalytics> appAnalytics_;
+  std::unique_ptr<AppAdsSettings> adsSettings_;
 };
 
 }  // namespace velkor

@@ -3,6 +3,7 @@
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 
+#include "platform/ads/AdsControllerRewardedVideo.hpp"
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Image.hpp"
 #include "progress/Records.hpp"
@@ -95,6 +96,7 @@ void MainMenuViewController::viewWillAppear(bool animated) {
     if (!FRPromoManager::getInstance().hasRunningCampaign()) removeStampOfSpecialOffer();
   });
   updateDailyTracks();
+  AdsControllerRewardedVideo::instance().loadOneVideo();
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   platform::RunLoop::main().after(0.3, platform::RunLoop::main().queue(), [self] {
     if (auto s = self.lock()) static_cast<MainMenuViewController&>(*s).showOrHideViewWithBikeFest();

@@ -3,6 +3,7 @@
 #include "config/ABTestManagerVelkor.hpp"
 #include "config/RemoteConfig.hpp"
 #include "fest/BikeFestAvailability.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "progress/Records.hpp"
 #include "shell/support/NetworkClock.hpp"
@@ -45,6 +46,8 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.records = [&app] { return app.recordsJogo(); };
   s.saveRecords = [&app] { app.saveRecords(); };
   s.paidEdition = app.isPaidEdition();
+  s.adMobId = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().adMobId(); };
+  s.bannersRefreshRate = [] { return RemoteConfig::sharedInstance().value("gadBannersRefreshRate"); };
   s.comprouNoAds = [&app] { return app.controladorLoja().comprouNoAds(); };
   s.giftCardStorage = [&app] { return app.giftCardStorage(); };
   s.ownedBikes = [&app] { return app.controladorLoja().ownedBikes(); };

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "config/BannerController.hpp"
+#include "platform/ads/AdsController.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "support/TempDir.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
@@ -113,6 +116,30 @@ TEST_F(BannerControllerTest, AdMobBannersFollowTheBoostCountAndKeepTheLastOne) {
   ASSERT_EQ(controller->adMobBanners().size(), 1u);
   EXPECT_EQ(controller->adMobBanners()[0], last) << "the first ones go, the last stays";
   EXPECT_EQ(admob->superview(), nullptr);
+}
+
+// The library's banner set reads the ads controller itself: switching its banners off (as the
+// application does before every download) hides a loaded banner.
+TEST(BannerControllerOfAdsController, FollowsTheControllersSwitch) {
+  platform::RunLoop loop{std::make_shared<platform::ManualClock>(0, 10)};
+  platform::NotificationCenter center;
+  test::TempDir dir;
+  platform::UserDefaults defaults{dir / "d.plist"};
+  AdsController ads{{nullptr, &defaults, &center}};
+  AdsBannerSettings settings = AdsBannerSettings::of(ads);
+  settings.center = &center;
+  settings.mainQueue = &loop.queue();
+  auto admob = ui::View::make<platform::AdMobBannerView>();
+  ads.setAdMobUnitID(std::string("unit-ads"));
+  auto controller = BannerController::initWithLocation("menu", nullptr, settings);
+  controller->addBanner(admob);
+  admob->receiveAd();
+  for (int i = 0; i < 6; ++i) loop.pump();
+  EXPECT_EQ(admob->adUnitID(), "unit-ads");
+  EXPECT_FALSE(admob->isHidden());
+  ads.setIsBannerEnabled(false);
+  for (int i = 0; i < 6; ++i) loop.pump();
+  EXPECT_TRUE(admob->isHidden());
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ class MultiplayerConfiguration {
   /// −1 when none was recorded for the game.
   int getTurnWhenDiedByGameId(const std::string& gameId) const;
   void setTurnWhenDiedByGameId(const std::string& gameId, int turnNumber) { turnWhenDied_[gameId] = turnNumber; }
+  /// The banners' ad-unit id, copied from the remote settings' "admobid" after each download.
+  std::string adMobId() const { return adMobId_; }
+  void setAdMobId(std::string id) { adMobId_ = std::move(id); }
 
   /// Where the geo-IP locator puts the player: 0 unknown, 1 inside the region's box, 2 elsewhere.
   void updateWhereisUser(int region) { whereIsUser_ = region; }
@@ -27,6 +30,7 @@ class MultiplayerConfiguration {
   std::map<std::string, int> turnWhenDied_;
   int whereIsUser_ = 0;
   bool pushNotificationEnabled_ = false;
+  std::string adMobId_;
 };
 
 }  // namespace velkor

@@ -13,9 +13,13 @@ namespace velkor::platform {
 
 namespace {
 
+// The ad networks' ids name the desktop's house-ad back end, which every network client runs on.
+constexpr const char* kHouseAds = "house";
+
 // Hosts first, then ids and keys. Service hosts are the maker's and run by nobody here, so they
-// default to empty; ids default to empty as well. The one key with a value is the scrambling key
-// of the enciphered dates, whose built-in default texts need some key to decode.
+// default to empty; ids default to empty as well, but for the ad networks' placeholder. The one
+// key with a value is the scrambling key of the enciphered dates, whose built-in default texts
+// need some key to decode.
 const std::vector<ServiceSettings::Setting> kSettings = {
     {"file_host", "", false, true, "remote settings file and A/B test file"},
     {"tournaments_host", "", false, true, "tournaments server"},
@@ -40,13 +44,13 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"facebook_app_id", "", false, false, "Facebook application id"},
     {"app_store_id_free", "", false, false, "App Store id, free edition"},
     {"app_store_id_paid", "", false, false, "App Store id, paid edition"},
-    {"chartboost_app_id", "", false, false, "interstitial network application id"},
-    {"chartboost_signature", "", true, false, "interstitial network signature"},
-    {"adcolony_app_id_free", "", false, false, "rewarded-video application id, free edition"},
-    {"adcolony_app_id_paid", "", false, false, "rewarded-video application id, paid edition"},
-    {"adcolony_zone_ads", "", false, false, "rewarded-video zone for players who see ads"},
-    {"adcolony_zone_no_ads", "", false, false, "rewarded-video zone for players without ads"},
-    {"unity_ads_game_id", "", false, false, "second rewarded-video network game id"},
+    {"chartboost_app_id", kHouseAds, false, false, "interstitial network application id"},
+    {"chartboost_signature", kHouseAds, true, false, "interstitial network signature"},
+    {"adcolony_app_id_free", kHouseAds, false, false, "rewarded-video application id, free edition"},
+    {"adcolony_app_id_paid", kHouseAds, false, false, "rewarded-video application id, paid edition"},
+    {"adcolony_zone_ads", kHouseAds, false, false, "rewarded-video zone for players who see ads"},
+    {"adcolony_zone_no_ads", kHouseAds, false, false, "rewarded-video zone for players without ads"},
+    {"unity_ads_game_id", kHouseAds, false, false, "second rewarded-video network game id"},
 };
 
 const ServiceSettings::Setting* find(std::string_view name) {

@@ -51,6 +51,7 @@ std::unique_ptr<BannersManager> BaseViewController::makeMenuBanner(
   if (!isViewLoaded()) return nullptr;
   BannersManager::Environment env;
   env.paidEdition = services().paidEdition;
+  env.refresh.refreshRate = services().bannersRefreshRate;
   return std::make_unique<BannersManager>(1, viewPointer(), holder, BannersManager::kUpperCentre, this,
                                           services().currentAdMobId(), nullptr, true, std::move(env));
 }

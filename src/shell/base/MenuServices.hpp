@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/PlistValue.hpp"
 #include "platform/ui/ViewController.hpp"
 
 namespace velkor {
@@ -51,6 +52,8 @@ struct MenuServices {
   bool paidEdition = false;
   /// `MultiplayerConfiguration.adMobId`: the banners' ad-unit id.
   std::function<std::string()> adMobId;
+  /// The remote "gad_banners_refresh_rate" as the file gives it (seconds); none before it is wired.
+  std::function<platform::PlistValue()> bannersRefreshRate;
   /// The shop's `comprouNoAds`.
   std::function<bool()> comprouNoAds;
   /// `AppDelegate.giftCardStorage`, none until its start barrier completes.
