@@ -104,6 +104,7 @@ AppDelegate::AppDelegate(Context c)
   purchases.saveRecords = [this] { saveRecords(); };
   purchases.userPaid = [this] { userPaid(); };
   purchases.cloud = cloud_.get();
+  purchases.giftCards = [this] { return giftCardStorage(); };
   purchases.useStoreKit = [] { return RemoteConfig::sharedInstance().useStoreKit(); };
   controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setMultiplayerOfferPresenter([this] {

@@ -11,6 +11,7 @@
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@
 namespace velkor {
 
 class AppAnalytics;
+class RemoteConfig;
 class ShopViewController;
 class VelkorAnalytics;
 
@@ -53,6 +55,9 @@ class GameServices final : public AppServices {
   /// The records' collaborators: the application's shop, achievements, analytics and game service,
   /// the race façade's error events and multiplayer flag. The skip-level tip is left to the caller.
   Records::Environment recordsEnvironment();
+  /// The shop switches its purchase path when the remote setting "useStoreKit" changes.
+  void observeStoreSwitch();
+  void stopObservingStoreSwitch();
 
   ShopViewController& shop_;
   bool paidEdition_;
@@ -61,6 +66,11 @@ class GameServices final : public AppServices {
   std::unique_ptr<Records> records_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   std::unique_ptr<AppAnalytics> appAnalytics_;
+  // The settings object that tells the shop of "useStoreKit" changes, and its observer's token: the
+  // observer reaches the shop by reference, so it is taken back before this object (and the shop,
+  // which outlives it) is gone, and binding again replaces it rather than adding a second.
+  RemoteConfig* storeSwitchConfig_ = nullptr;
+  std::uint64_t storeSwitchObserver_ = 0;
 };
 
 }  // namespace velkor

@@ -166,6 +166,7 @@ void ShopViewController::applyProducts(const std::vector<platform::store::Produc
     dictionaryOfRawPrices_[p.productIdentifier] = p.priceValue();
     localeOfUser_ = p.priceLocale;
   }
+  if (!products.empty()) checkForDiscounts();
 }
 
 std::optional<std::string> ShopViewController::getPriceForShopIdentifier(const std::string& productId) const {

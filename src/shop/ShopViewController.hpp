@@ -39,6 +39,8 @@ namespace velkor {
 class AchievementsManager;
 class CurrencyWallet;
 class DVXStoreKit;
+class FRPromoManager;
+class ShopDefaultCardProtocol;
 class GiftCardStorage;
 class VelkorAnalytics;
 class VelkorCloud;
@@ -132,7 +134,20 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   void useStoreKitChanged(bool oldValue, bool newValue);
   /// The price text of a product, or none before the store delivered it.
   std::optional<std::string> getPriceForShopIdentifier(const std::string& productId) const;
+  /// The same, "Buy it" before the store delivered it.
+  std::string getPriceForProductIdentifier(const std::string& productId) const;
   const std::map<std::string, std::string>& dictionaryOfPrices() const { return dictionaryOfPrices_; }
+  const std::map<std::string, double>& dictionaryOfRawPrices() const { return dictionaryOfRawPrices_; }
+  static std::string formattedPriceFromLocale(const std::string& locale, double value);
+  /// The price before a discount of `discount` (a fraction), to the cent.
+  static double oldPriceBeforeDiscount(double price, float discount);
+  /// Stamps the card of every running campaign with its new and old price; main thread only.
+  void checkForDiscounts();
+  /// The cards that show discounts, kept by the screen while they exist (null takes one back).
+  void setAchievementCard(const std::string& groupId, ShopDefaultCardProtocol* card);
+  void setSpecialBikeCard(const std::string& productId, ShopDefaultCardProtocol* card);
+  /// The achievement card of the product's group, else the special card of the product, else null.
+  ShopDefaultCardProtocol* getControllerRelatedToProductId(const std::string& productId) const;
   const std::vector<std::string>& finishedTransactions() const { return finishedTransactions_; }
   bool completeTransaction(const std::string& transactionId, const std::string& productId);
   void restoreProduct(const std::string& productId);
@@ -165,6 +180,8 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
     std::function<void(std::uint64_t gems)> addGems;
     std::function<GiftCardStorage*()> giftCards;
     VelkorCloud* cloud = nullptr;
+    /// The campaigns the discount pass stamps; none: the application's.
+    FRPromoManager* promotions = nullptr;
     std::function<std::vector<int>()> festBikeTypes;
     std::function<std::vector<int>()> worldCupBikeTypesCompleted;
     /// What the offer countdown calls when it ends.
@@ -203,6 +220,13 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   /// Shows the race screen's multiplayer offer and answers whether it could; the application
   /// hands in its race screen's. None: no offer is shown.
   void setMultiplayerOfferPresenter(std::function<bool()> presenter) { multiplayerOffer_ = std::move(presenter); }
+
+  /// Opens the groups of the bikes to work on (at most three in progress besides the bought ones),
+  /// adds the unlock counts of bikes already had, and grants holiday bikes inside their windows.
+  void updateAchievementsActive();
+  /// The bought bikes whose groups are still incomplete, as the last refresh counted them.
+  int numberOfBikesBought() const { return numberOfBikesBought_; }
+  const std::map<std::string, std::string>& dictionaryOfBikesBought() const { return dictionaryOfBikesBought_; }
 
   /// Grants and announces the bike a completed group earns; while an announcement is on screen
   /// the group waits in the queue.
@@ -253,10 +277,15 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
     std::shared_ptr<ShopEventListener> listener;
     std::function<void()> success, failure;
     std::shared_ptr<platform::Timer> offerTimer;
+    std::map<std::string, ShopDefaultCardProtocol*> achievementCards;
+    std::map<std::string, ShopDefaultCardProtocol*> specialBikeCards;
   };
 
   void announceCompletedGroup(const std::string& groupId);
+  bool checkAchievementForGroup(const std::string& groupId, bool alreadyBought, int numberOfBikesUnlocked);
+  bool groupCompleted(const std::string& groupId) const;
   AchievementsManager& achievements() const;
+  AchievementsManager* installedAchievements() const;
   DVXStoreKit& storeKit() const;
   platform::store::PaymentQueue& paymentQueue() const;
   platform::UserDefaults& defaults() const;
@@ -301,6 +330,8 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   bool isDoingAnimation_ = false;
   std::deque<std::string> pendingAnimationList_;
   std::string pendingAnimationToItem_;
+  int numberOfBikesBought_ = 0;
+  std::map<std::string, std::string> dictionaryOfBikesBought_;
   AnnouncementCollaborators announce_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   Wiring wiring_;
