@@ -9,8 +9,11 @@ namespace velkor::shopstyle {
 
 inline platform::ui::Color brown() { return platform::ui::Color::rgba(133 / 255.0f, 60 / 255.0f, 9 / 255.0f, 1); }
 
+/// Long titles shrink to their card's width rather than being cut.
 inline void font(const std::shared_ptr<platform::ui::Label>& label, int size) {
-  if (label) Utils::formatStarsLabelToAvengeanceFont(label.get(), size, brown());
+  if (!label) return;
+  Utils::formatStarsLabelToAvengeanceFont(label.get(), size, brown());
+  label->setAdjustsFontSizeToFitWidth(true);
 }
 /// At the size the interface file gave the label.
 inline void font(const std::shared_ptr<platform::ui::Label>& label) {
