@@ -25,6 +25,8 @@ namespace {
 std::atomic<AchievementsManager*> gShared{nullptr};
 }  // namespace
 
+AchievementsManager* AchievementsManager::installedAchievementsManager() { return gShared.load(); }
+
 AchievementsManager& AchievementsManager::sharedAchievementsManager() {
   AchievementsManager* manager = gShared.load();
   if (!manager) {

@@ -35,6 +35,8 @@ class AchievementsManager final : public AchievementMediator {
   /// The application's manager (achievements.plist in Documents, saves through the work queues),
   /// as its owner installed it. Calling it with none installed is a wiring fault and aborts.
   static AchievementsManager& sharedAchievementsManager();
+  /// The installed manager, or none (a tool, a test without achievements).
+  static AchievementsManager* installedAchievementsManager();
   /// Installs the manager `sharedAchievementsManager` answers (none to uninstall); answers the one
   /// it replaces, so an owner that goes away can put it back.
   static AchievementsManager* setSharedAchievementsManager(AchievementsManager* manager);

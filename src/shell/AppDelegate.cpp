@@ -1,4 +1,8 @@
 #include "shell/AppDelegate.hpp"
+
+#include "progress/Achievement.hpp"
+#include "progress/AchievementGroup.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "shell/AppRaceSession.hpp"
 
 #include <cstdio>
@@ -61,7 +65,7 @@ AppDelegate& AppDelegate::sharedInstance() {
 AppDelegate::AppDelegate(Context c)
     : managers_(std::make_unique<AppManagers>()),
       newBikeAnnouncer_(std::make_unique<NewBikeScreenAnnouncer>()),
-      controladorLoja_(std::make_unique<ShopViewController>()),
+      controladorLoja_(std::make_shared<ShopViewController>()),
       ownServices_(c.services ? nullptr
                               : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition,
                                                                [this]() -> platform::UserDefaults& { return defaults(); })),
@@ -103,8 +107,10 @@ AppDelegate::AppDelegate(Context c)
   purchases.saveRecords = [this] { saveRecords(); };
   purchases.userPaid = [this] { userPaid(); };
   purchases.cloud = cloud_.get();
+  purchases.giftCards = [this] { return giftCardStorage(); };
   purchases.useStoreKit = [] { return RemoteConfig::sharedInstance().useStoreKit(); };
   controladorLoja_->setPurchaseCollaborators(std::move(purchases));
+  controladorLoja_->setScreenHooks(shopScreenHooks());
   controladorLoja_->setMultiplayerOfferPresenter([this] {
     if (!controladorJogo_) return false;
     controladorJogo_->popUpOfferMultiplayer();
@@ -433,6 +439,32 @@ void AppDelegate::checkForFileSaverIntialization() {
   if (fileSaverAttempts_ <= kFileSaverMaxRetryCount) {
     after(kFileSaverRetryInterval, [this] { checkForFileSaverIntialization(); });
   }
+}
+
+ShopViewController::ScreenHooks AppDelegate::shopScreenHooks() {
+  ShopViewController::ScreenHooks h;
+  h.verifyAchievementsOfStars = [this] {
+    if (Records* r = recordsJogo()) r->verifyAchievementsOfStars();
+  };
+  h.reloadRunningLevel = [this] {
+    if (!controladorJogo_ || GameLogic::getIsMultiplayer() || GameLogic::getIsTournaments() || GameLogic::getIsWatching() ||
+        GameLogic::finishedPlaying()) {
+      return;
+    }
+    GameLogic::recarregaFase();
+  };
+  const auto count = [](bool completedOnly) {
+    AchievementsManager* manager = AchievementsManager::installedAchievementsManager();
+    int n = 0;
+    if (!manager) return n;
+    manager->performForAllGroups([&](AchievementGroup& g) {
+      for (const auto& a : g.getAllAchievements()) n += !completedOnly || a->isCompleted();
+    });
+    return n;
+  };
+  h.numberOfAchievements = [count] { return count(false); };
+  h.numberOfAchievementsCompleted = [count] { return count(true); };
+  return h;
 }
 
 }  // namespace velkor

@@ -182,6 +182,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
   // Long-lived objects and settings other subsystems read.
   ShopViewController& controladorLoja() { return *controladorLoja_; }
+  /// The shop as the screen to present.
+  std::shared_ptr<ShopViewController> shopScreen() const { return controladorLoja_; }
   /// The managers this application owns and installs for their class accessors.
   AppManagers& managers() { return *managers_; }
   /// The failed-level bike offer of this edition, made on first use over the application's defaults.
@@ -245,13 +247,15 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   /// Hands the offers (promotions, holiday windows, gift cards, failed-level offers, the egg hunt's
   /// window) this application's clock, edition, shop and settings; `unwireOffers` takes them back.
   void wireOffers();
+  ShopViewController::ScreenHooks shopScreenHooks();
   void unwireOffers();
 
   // First: every other part may reach the managers from its construction to its destruction.
   std::unique_ptr<AppManagers> managers_;
   // Declared before the shop, which announces through it until the shop is gone.
   std::unique_ptr<NewBikeAnnouncer> newBikeAnnouncer_;
-  std::unique_ptr<ShopViewController> controladorLoja_;
+  // Shared: the shop is also the screen any menu presents.
+  std::shared_ptr<ShopViewController> controladorLoja_;
   std::unique_ptr<AppServices> ownServices_;
   platform::RunLoop& mainLoop_;
   std::shared_ptr<const platform::Clock> deviceClock_;

@@ -19,6 +19,7 @@
 namespace velkor {
 
 namespace {
+constexpr int kHalloweenBike = 17;
 constexpr int kThanksgivingBike = 18;
 constexpr int kXmasBike = 19;
 constexpr int kEasterBike = 20;
@@ -51,6 +52,7 @@ void AppDelegate::wireOffers() {
          return std::nullopt;
        },
        &clock_});
+  HalloweenBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kHalloweenBike); });
   ThanksgivingBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kThanksgivingBike); });
   XmasBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kXmasBike); });
   EasterBikeAvailabilityManager::getInstance().setBoughtBike([shop] { return shop->isOwned(kEasterBike); });
@@ -63,7 +65,8 @@ void AppDelegate::unwireOffers() {
   if (&LocalNotification::shared() == localNotifications_.get()) LocalNotification::setShared(nullptr);
   SpecialBikeAvailabilityManager::setDefaultSettings({});
   for (SpecialBikeAvailabilityManager* window :
-       std::initializer_list<SpecialBikeAvailabilityManager*>{&ThanksgivingBikeAvailabilityManager::getInstance(),
+       std::initializer_list<SpecialBikeAvailabilityManager*>{&HalloweenBikeAvailabilityManager::getInstance(),
+                                                             &ThanksgivingBikeAvailabilityManager::getInstance(),
                                                              &XmasBikeAvailabilityManager::getInstance(),
                                                              &EasterBikeAvailabilityManager::getInstance()}) {
     window->setBoughtBike({});

@@ -124,6 +124,9 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::ShopDidBecomeActive:
       shop_.didBecomeActive();
       break;
+    case ShellCall::ShopUpdateAchievementsActive:
+      shop_.updateAchievementsActive();
+      break;
     case ShellCall::ShopWillResignActive:
       shop_.willResignActive();
       break;
@@ -160,6 +163,7 @@ void GameServices::call(ShellCall call, bool flag) {
           "PromotionList", [](const platform::PlistValue& value, const std::string& key) {
             FRPromoManager::getInstance().setValues(value, key);
           });
+      observeStoreSwitch();
       break;
     case ShellCall::GiftCardsScheduleNotifications:
       if (GiftCardStorage* cards = AppDelegate::sharedInstance().giftCardStorage()) {
@@ -265,7 +269,23 @@ void GameServices::reportAchievementIdentifier(const std::string& identifier, fl
   entryPoints_.reportAchievementIdentifier(identifier, percent);
 }
 
-GameServices::~GameServices() = default;
+GameServices::~GameServices() { stopObservingStoreSwitch(); }
+
+void GameServices::observeStoreSwitch() {
+  stopObservingStoreSwitch();
+  storeSwitchConfig_ = &RemoteConfig::sharedInstance();
+  ShopViewController& shop = shop_;
+  storeSwitchObserver_ = storeSwitchConfig_->addObserver(
+      "useStoreKit", [&shop](const std::string&, const platform::PlistValue& before, const platform::PlistValue& after) {
+        shop.useStoreKitChanged(before.boolValue(), after.boolValue());
+      });
+}
+
+void GameServices::stopObservingStoreSwitch() {
+  if (storeSwitchConfig_) storeSwitchConfig_->removeObserver(storeSwitchObserver_);
+  storeSwitchConfig_ = nullptr;
+  storeSwitchObserver_ = 0;
+}
 
 void GameServices::setAccel(const Accel& accel) {
   const float reading[3] = {accel.x, accel.y, accel.z};

@@ -11,6 +11,7 @@
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,7 @@ namespace velkor {
 class UserLocationManager;
 class AppAdsSettings;
 class AppAnalytics;
+class RemoteConfig;
 class ShopViewController;
 class VelkorAnalytics;
 
@@ -61,6 +63,9 @@ class GameServices final : public AppServices {
   Records::Environment recordsEnvironment();
   /// The ads library's and the store list's calls (GameServicesAds.cpp); NO for any other call.
   bool callAds(ShellCall call);
+  /// The shop switches its purchase path when the remote setting "useStoreKit" changes.
+  void observeStoreSwitch();
+  void stopObservingStoreSwitch();
 
   ShopViewController& shop_;
   bool paidEdition_;
@@ -73,6 +78,11 @@ class GameServices final : public AppServices {
   std::shared_ptr<VelkorAnalytics> analytics_;
   std::unique_ptr<AppAnalytics> appAnalytics_;
   std::unique_ptr<AppAdsSettings> adsSettings_;
+  // The settings object that tells the shop of "useStoreKit" changes, and its observer's token: the
+  // observer reaches the shop by reference, so it is taken back before this object (and the shop,
+  // which outlives it) is gone, and binding again replaces it rather than adding a second.
+  RemoteConfig* storeSwitchConfig_ = nullptr;
+  std::uint64_t storeSwitchObserver_ = 0;
 };
 
 }  // namespace velkor

@@ -56,6 +56,7 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   s.showFestTimeLeft = [] { return RemoteConfig::sharedInstance().showFestTimeLeft(); };
   s.createBikeFestAvailability = [&app] { return createBikeFestAvailability(app); };
   s.bought = [&app](int world) { return app.controladorLoja().worldPackBought(world); };
+  s.shopScreen = [&app]() -> platform::ui::ViewController::Ptr { return app.shopScreen(); };
   s.buyProduct = [&app](const std::string& productId, const std::string& source, std::function<void()> answered) {
     // The shop's one-shot listener: whichever way the purchase ends, the screen is told once.
     struct Answer final : ShopEventListener {

@@ -4,6 +4,8 @@
 #include "config/GameAnalytics.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "progress/BikeCatalogue.hpp"
+#include "shop/GiftCard.hpp"
+#include "shop/GiftCardStorage.hpp"
 #include "shop/ShopCatalogue.hpp"
 #include "shop/ShopViewController.hpp"
 #include "social/VelkorCloud.hpp"
@@ -61,6 +63,12 @@ bool ShopViewController::provideContent(const std::string& productId) {
       wallet.increaseValue(static_cast<std::uint64_t>(gems));
     }
   }
+  if (GiftCardStorage* cards = wiring_.c.giftCards ? wiring_.c.giftCards() : nullptr) {
+    if (const auto card = cards->getAvailableGiftCard()) card->useWithProductId(productId);
+    // With no premium bike left to buy, the cards not yet used are of no more use.
+    cards->updateGiftCardsAvailability(ownedBikes());
+  }
+  updateAchievementsActive();
   // Every granted product, whatever it is, switches the interstitials off.
   setComprouNoAds(true);
   if (wiring_.c.userPaid) wiring_.c.userPaid();

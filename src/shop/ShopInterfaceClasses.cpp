@@ -1,6 +1,7 @@
 #include "shop/ShopInterfaceClasses.hpp"
 
 #include "platform/ui/InterfaceLoader.hpp"
+#include "shop/BikeCardViewController.hpp"
 #include "shop/BuyWithGiftCardButtonView.hpp"
 #include "shop/FRPromoDiscountStampViewController.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
@@ -9,6 +10,10 @@
 #include "shop/GiftCardListViewController.hpp"
 #include "shop/OfferBikePopUpViewController.hpp"
 #include "shop/OfferBikeViewController.hpp"
+#include "shop/ShopAchievementItemViewController.hpp"
+#include "shop/ShopFixedCards.hpp"
+#include "shop/ShopSpecialTimeLimitedBikeViewController.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
@@ -33,6 +38,24 @@ void registerShopInterfaceClasses() {
     owner<GiftCardListViewController>("GiftCardListViewController");
     owner<OfferBikeViewController>("OfferBikeViewController");
     owner<OfferBikePopUpViewController>("OfferBikePopUpViewController");
+    owner<ShopViewController>("ShopViewController");
+    owner<BikeCardViewController>("BikeCardViewController");
+    owner<ClassicBikeCardViewController>("ClassicBikeCardViewController");
+    owner<ShopAchievementItemViewController>("ShopAchievementItemViewController");
+    owner<FestCardForRegularShopViewController>("FestCardForRegularShopViewController");
+    owner<WorldCupCardForRegularShopViewController>("WorldCupCardForRegularShopViewController");
+    const auto holiday = [](const char* name, auto make) {
+      platform::ui::InterfaceLoader::registerOwnerClass(name, make);
+    };
+    const auto window = [] {
+      return std::make_shared<SpecialBikeAvailabilityManager>(SpecialBikeAvailabilityManager::managerTouchdown({}));
+    };
+    holiday("ShopSpecialTimeLimitedBikeViewController", [window] {
+      return std::make_shared<ShopSpecialTimeLimitedBikeViewController>(window(), "", "");
+    });
+    holiday("ShopEasterBikeViewController", [window] { return std::make_shared<ShopEasterBikeViewController>(window(), "", ""); });
+    holiday("ShopTouchdownBikeViewController",
+            [window] { return std::make_shared<ShopTouchdownBikeViewController>(window(), "", ""); });
     return true;
   }();
   (void)registered;

@@ -30,9 +30,11 @@ class ShopViewController::StoreLink final : public DVXStoreDelegate,
  public:
   explicit StoreLink(ShopViewController& shop) : shop_(shop) {}
   bool purchaseFinishedSucessfullyForProductId(const std::string& productId, const std::string& transactionId) override {
+    shop_.stopActivityIndicator();
     return shop_.completeTransaction(transactionId, productId);
   }
   void purchaseFinishedWithError(const platform::store::StoreError& error) override {
+    shop_.stopActivityIndicator();
     shop_.failedPurchase(error.userInfo.count("ProductID") ? error.userInfo.at("ProductID").stringValue() : std::string(),
                          error.code);
   }
@@ -66,6 +68,9 @@ class ShopViewController::StoreLink final : public DVXStoreDelegate,
 
 ShopViewController::~ShopViewController() {
   stopObserving();
+  // The screen's timer and campaign observers reach this object.
+  if (screen_.giftCardsTimer) screen_.giftCardsTimer->invalidate();
+  removeCampaignNotifications();
   if (wiring_.offerTimer) wiring_.offerTimer->invalidate();
   if (wiring_.link && wiring_.link->request) wiring_.link->request->cancel();
 }
@@ -101,10 +106,7 @@ void ShopViewController::generalEvent(const std::string& name) const {
   else GameAnalytics::shared().logEvent(name, {});
 }
 
-void ShopViewController::refresh() {
-  // The shop screen's cards come later; its refresh writes the save file.
-  if (wiring_.c.saveRecords) wiring_.c.saveRecords();
-}
+void ShopViewController::refresh() { update(true); }
 
 void ShopViewController::registerPurchaseObserver() {
   if (useStoreKit()) startObservingStoreKit();
@@ -166,6 +168,7 @@ void ShopViewController::applyProducts(const std::vector<platform::store::Produc
     dictionaryOfRawPrices_[p.productIdentifier] = p.priceValue();
     localeOfUser_ = p.priceLocale;
   }
+  if (!products.empty()) checkForDiscounts();
 }
 
 std::optional<std::string> ShopViewController::getPriceForShopIdentifier(const std::string& productId) const {
@@ -251,7 +254,11 @@ void ShopViewController::paymentQueueUpdatedTransactions(const std::vector<Trans
         t->originalTransaction ? t->originalTransaction->payment.productIdentifier : t->payment.productIdentifier;
     // Ruby packs belong to the ruby store, which finishes them once its server credited them.
     if (std::find(rubies.begin(), rubies.end(), productId) != rubies.end()) continue;
-    switch (t->transactionState) {
+    const auto state = t->transactionState;
+    if (state == TransactionState::Purchased || state == TransactionState::Failed || state == TransactionState::Restored) {
+      stopActivityIndicator();
+    }
+    switch (state) {
       case TransactionState::Purchased:
         if (t->originalTransaction) restoreTransaction(t);
         else completeTransaction(t);

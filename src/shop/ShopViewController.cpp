@@ -4,12 +4,16 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
+#include "progress/BikeCatalogue.hpp"
 #include "shell/base/BaseViewController.hpp"
 #include "shop/AchievementGroupBike.hpp"
+#include "shop/ShopInterfaceClasses.hpp"
+#include "shop/SpecialBikeAvailabilityManager.hpp"
+#include "social/VelkorCloud.hpp"
 
 namespace velkor {
 
-ShopViewController::ShopViewController() = default;
+ShopViewController::ShopViewController() : BaseViewController("ShopViewController") { registerShopInterfaceClasses(); }
 
 AchievementsManager& ShopViewController::achievements() const {
   return announce_.achievements ? *announce_.achievements : AchievementsManager::sharedAchievementsManager();
@@ -65,16 +69,41 @@ void ShopViewController::hasCompletedAchievementGroup(AchievementGroup& group) {
   } else {
     announceCompletedGroup(id);
   }
+  // Reported at once, also for a group that waits its turn: a reinstall gets the bike back.
+  if (const AchievementGroupBike* bike = AchievementGroupBike::forGroup(id); bike && wiring_.c.cloud) {
+    wiring_.c.cloud->earnedItem(bike->cloudItem, "bikes");
+    wiring_.c.cloud->sync();
+  }
+  update(false);
+}
+
+bool ShopViewController::holidayWindowShowsCard(int bikeType) const {
+  switch (bikeType) {
+    case 17: return HalloweenBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
+    case 18: return ThanksgivingBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
+    case 19: return XmasBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
+    case 20: return EasterBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
+    case 72:
+      return SpecialBikeAvailabilityManager::managerTouchdown([this] { return comprouTouchdownBike(); }).isBikeAvailableToShow() == 0;
+    case 73:
+      return SpecialBikeAvailabilityManager::manager4thJuly([this] { return comprou4thJulyBike(); }).isBikeAvailableToShow() == 0;
+    default: return false;
+  }
 }
 
 void ShopViewController::announceCompletedGroup(const std::string& groupId) {
   const AchievementGroupBike* bike = AchievementGroupBike::forGroup(groupId);
   if (!bike) return;
-  // Holiday bikes wait for their availability windows, which the shop does not keep yet.
-  if (!bike->holiday && !isOwned(bike->bikeType)) {
+  // Holiday bikes are given only while their cards are on sale.
+  if (!isOwned(bike->bikeType) && (!bike->holiday || holidayWindowShowsCard(bike->bikeType))) {
+    if (wiring_.c.bikeUnlocked) {
+      wiring_.c.bikeUnlocked(*bike->analyticsName ? bike->analyticsName : BikeCatalogue::getBikeName(bike->bikeType),
+                             bike->holiday ? 1 : 0);
+    }
     if (bike->setsOwnedFlag) setOwned(bike->bikeType, true);
     callBikeUnlockAnimation(platform::ui::Image::named(bike->image),
                             platform::LocalizedStrings::shared().text(bike->titleKey), groupId);
+    if (*bike->completedEvent) generalEvent(bike->completedEvent);
   }
   if (*bike->unlockCountId) {
     for (const auto& a : achievements().getPendingAchievement(bike->unlockCountId)) a->addNumber();

@@ -26,7 +26,13 @@
 #include "platform/store/ProductsRequest.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/ActivityIndicatorView.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/ViewController.hpp"
+#include "shell/base/BaseViewController.hpp"
 #include "shell/support/OrbFileSaver.hpp"
 #include "shop/DVXStoreKit/DVXStoreDelegate.hpp"
 #include "shop/NewBikeAnnouncer.hpp"
@@ -38,17 +44,60 @@ namespace velkor {
 
 class AchievementsManager;
 class CurrencyWallet;
+class BikeCardViewController;
+class ClassicBikeCardViewController;
 class DVXStoreKit;
+class GiftCardListViewController;
+class ShopCard;
+class ShopSpecialTimeLimitedBikeViewController;
+class FRPromoManager;
+class ShopDefaultCardProtocol;
 class GiftCardStorage;
 class VelkorAnalytics;
 class VelkorCloud;
 
-class ShopViewController : public AchievementCompletedDelegate, public NewBikeUnlockAnimationDelegate, public ShopCounters {
+// What a shop holds and assigning a shop copies: the flags, counters, prices, offers and the
+// announcement queue; never its screen or its purchase wiring.
+class ShopStateFields {
+ protected:
+  std::array<bool, kShopFlagCount> flags_{};
+  int estrelasBonus_ = 0;
+  int gasto_ = 0;
+  // A shop made before any progress is read holds the fresh save's retries.
+  int estoqueDeRetry_ = 3;
+  int levelsPlayed_ = 0;
+  int gameOvers_ = 0;
+  std::map<std::string, std::string> dictionaryOfPrices_;
+  std::map<std::string, double> dictionaryOfRawPrices_;
+  std::string localeOfUser_;
+  std::string waitingToOffer_ = "nada";
+  bool countingDownToOffer_ = false;
+  std::vector<std::string> finishedTransactions_;
+  std::optional<std::vector<int>> recentlyEquippedBikes_;
+  int selectedBikeInfoType_ = 0;
+  bool isDoingAnimation_ = false;
+  std::deque<std::string> pendingAnimationList_;
+  std::string pendingAnimationToItem_;
+  int numberOfBikesBought_ = 0;
+  std::map<std::string, std::string> dictionaryOfBikesBought_;
+};
+
+class ShopViewController : public BaseViewController,
+                           protected ShopStateFields,
+                           public AchievementCompletedDelegate,
+                           public NewBikeUnlockAnimationDelegate,
+                           public ShopCounters {
  public:
   ShopViewController();
   ~ShopViewController() override;
-  ShopViewController(const ShopViewController&) = default;
-  ShopViewController& operator=(const ShopViewController&) = default;
+  ShopViewController(const ShopViewController& other) : ShopViewController() { *this = other; }
+  ShopViewController& operator=(const ShopViewController& other) {
+    ShopStateFields::operator=(other);
+    multiplayerOffer_ = other.multiplayerOffer_;
+    announce_ = other.announce_;
+    analytics_ = other.analytics_;
+    return *this;
+  }
 
   // The owned and in-use flags: plain reads and writes that keep no rule and save nothing.
   // One of them (`setComprouNoAds`) also answers the progress's shop counters; the generated
@@ -132,7 +181,20 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   void useStoreKitChanged(bool oldValue, bool newValue);
   /// The price text of a product, or none before the store delivered it.
   std::optional<std::string> getPriceForShopIdentifier(const std::string& productId) const;
+  /// The same, "Buy it" before the store delivered it.
+  std::string getPriceForProductIdentifier(const std::string& productId) const;
   const std::map<std::string, std::string>& dictionaryOfPrices() const { return dictionaryOfPrices_; }
+  const std::map<std::string, double>& dictionaryOfRawPrices() const { return dictionaryOfRawPrices_; }
+  static std::string formattedPriceFromLocale(const std::string& locale, double value);
+  /// The price before a discount of `discount` (a fraction), to the cent.
+  static double oldPriceBeforeDiscount(double price, float discount);
+  /// Stamps the card of every running campaign with its new and old price; main thread only.
+  void checkForDiscounts();
+  /// The cards that show discounts, kept by the screen while they exist (null takes one back).
+  void setAchievementCard(const std::string& groupId, ShopDefaultCardProtocol* card);
+  void setSpecialBikeCard(const std::string& productId, ShopDefaultCardProtocol* card);
+  /// The achievement card of the product's group, else the special card of the product, else null.
+  ShopDefaultCardProtocol* getControllerRelatedToProductId(const std::string& productId) const;
   const std::vector<std::string>& finishedTransactions() const { return finishedTransactions_; }
   bool completeTransaction(const std::string& transactionId, const std::string& productId);
   void restoreProduct(const std::string& productId);
@@ -165,6 +227,8 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
     std::function<void(std::uint64_t gems)> addGems;
     std::function<GiftCardStorage*()> giftCards;
     VelkorCloud* cloud = nullptr;
+    /// The campaigns the discount pass stamps; none: the application's.
+    FRPromoManager* promotions = nullptr;
     std::function<std::vector<int>()> festBikeTypes;
     std::function<std::vector<int>()> worldCupBikeTypesCompleted;
     /// What the offer countdown calls when it ends.
@@ -204,6 +268,13 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   /// hands in its race screen's. None: no offer is shown.
   void setMultiplayerOfferPresenter(std::function<bool()> presenter) { multiplayerOffer_ = std::move(presenter); }
 
+  /// Opens the groups of the bikes to work on (at most three in progress besides the bought ones),
+  /// adds the unlock counts of bikes already had, and grants holiday bikes inside their windows.
+  void updateAchievementsActive();
+  /// The bought bikes whose groups are still incomplete, as the last refresh counted them.
+  int numberOfBikesBought() const { return numberOfBikesBought_; }
+  const std::map<std::string, std::string>& dictionaryOfBikesBought() const { return dictionaryOfBikesBought_; }
+
   /// Grants and announces the bike a completed group earns; while an announcement is on screen
   /// the group waits in the queue.
   void hasCompletedAchievementGroup(AchievementGroup& group) override;
@@ -233,6 +304,79 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   };
   void setAnnouncementCollaborators(const AnnouncementCollaborators& c) { announce_ = c; }
 
+
+  // The screen.
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  /// The refresh every state change runs; with `save` the save file is written and a running
+  /// single-player level reloaded so the bike now equipped is ridden.
+  void update(bool save);
+  void updateCardsPosition();
+  void toggleClassicBikeSwitch(bool on);
+  void updateGiftCardDiscounts();
+  void updateTracking(const std::string& achievementId, platform::ui::Label* label, bool showMax);
+  void initializeCampaignsNotifications();
+  void removeCampaignNotifications();
+  void scheduleAnimationToItemWithId(const std::string& productId);
+  void scrollToShopItemWithAchievementGroupIdentifier(const std::string& groupId, bool animated);
+  void showGiftCardsPopUp();
+  void showEasterEggWatchVideos();
+  void showEasterEggEggPosition();
+  void goBack();
+  /// The shop never presents itself.
+  void showShop() override {}
+  static bool isSpecialTimeLimitedBike(int bikeType);
+  bool isSpecialTimeLimitedBikeAvailable(int bikeType) const;
+  void buyNoAds();
+  void buy3Fishes();
+  void buy15Fishes();
+  void buy50Fishes();
+  void buyOneStar();
+  void buy5Stars();
+  void buy30Stars();
+  void stopActivityIndicator();
+  /// The names of the cards in the row as laid out, left to right.
+  std::vector<std::string> shownCardNames() const;
+
+  /// What the screen reads of the rest of the game; every hook may be left empty.
+  struct ScreenHooks {
+    std::function<void()> verifyAchievementsOfStars;
+    /// Reloads the running single-player level (not a finished one, a duel, a tournament or a replay).
+    std::function<void()> reloadRunningLevel;
+    std::function<std::string()> playerName;
+    std::function<int()> numberOfAchievements;
+    std::function<int()> numberOfAchievementsCompleted;
+    std::function<void(platform::ui::ViewController& over)> showAchievements;
+    /// The egg hunt's screens: the egg locations (true) or the videos for free eggs (false).
+    std::function<platform::ui::ViewController::Ptr(bool locations)> easterEggScreen;
+  };
+  void setScreenHooks(ScreenHooks hooks) { screenHooks_ = std::move(hooks); }
+
+  struct ScreenParts {
+    std::shared_ptr<platform::ui::ScrollView> scrollShopItens;
+    std::shared_ptr<platform::ui::View> viewStatus, viewShopItensInTheEnd;
+    std::shared_ptr<platform::ui::Label> lblUserName, lblPlayerStatus, lblMultiplayerWins, lblConsecutiveWins,
+        lblMaxConsecutiveWins, lblFBFriendsPlaying, lblAchievements, starsLabel, fishesLabel, lblMultiplayerRetryTitle,
+        lblMultiplayerRetryDescription, lblRestoreTitle, lblRestoreDescription, noAdsLabel1, noAdsLabel2, noAdsLabel3;
+    std::shared_ptr<platform::ui::ImageView> imgPlayerStatus;
+    std::shared_ptr<platform::ui::Button> noAdsButton;
+    std::shared_ptr<platform::ui::ActivityIndicatorView> activityIndicator;
+    std::vector<std::shared_ptr<ShopCard>> allShopCards, alternateCardsOrder;
+    std::map<std::string, std::shared_ptr<ShopCard>> groupCards;
+    std::map<std::string, std::shared_ptr<BikeCardViewController>> specialCards;
+    std::map<std::string, std::shared_ptr<ShopSpecialTimeLimitedBikeViewController>> holidayCards;
+    std::shared_ptr<ClassicBikeCardViewController> classicBikeCardViewController;
+    std::shared_ptr<ShopSpecialTimeLimitedBikeViewController> halloweenController, thanksgivingController;
+    std::shared_ptr<platform::Timer> giftCardsTimer;
+    std::shared_ptr<GiftCardListViewController> listViewController;
+    std::shared_ptr<platform::ui::Image> currentUserImage;
+    std::vector<platform::NotificationCenter::Token> campaignObservers;
+  };
+  const ScreenParts& screenParts() const { return screen_; }
+
   /// Owned (type 0 always) and in use, by bike type: the flags of the type.
   bool isOwned(int bikeType) const;
   void setOwned(int bikeType, bool owned);
@@ -253,10 +397,17 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
     std::shared_ptr<ShopEventListener> listener;
     std::function<void()> success, failure;
     std::shared_ptr<platform::Timer> offerTimer;
+    std::map<std::string, ShopDefaultCardProtocol*> achievementCards;
+    std::map<std::string, ShopDefaultCardProtocol*> specialBikeCards;
   };
 
   void announceCompletedGroup(const std::string& groupId);
+  /// Whether the holiday bike's card is on sale (state 0 of its window).
+  bool holidayWindowShowsCard(int bikeType) const;
+  bool checkAchievementForGroup(const std::string& groupId, bool alreadyBought, int numberOfBikesUnlocked);
+  bool groupCompleted(const std::string& groupId) const;
   AchievementsManager& achievements() const;
+  AchievementsManager* installedAchievements() const;
   DVXStoreKit& storeKit() const;
   platform::store::PaymentQueue& paymentQueue() const;
   platform::UserDefaults& defaults() const;
@@ -281,29 +432,19 @@ class ShopViewController : public AchievementCompletedDelegate, public NewBikeUn
   void loadRecentBikes();
   std::vector<int> worldCupCompleted() const;
   void refresh();
+  template <class Card>
+  std::shared_ptr<Card> addCard(std::shared_ptr<Card> card);
+  bool giftCardUsable() const;
+  void afterSavingUpdate();
+  void buyFromButton(const char* suffix, double indicatorX, const char* event);
+  void presentFading(platform::ui::ViewController::Ptr screen);
 
-  std::array<bool, kShopFlagCount> flags_{};
-  int estrelasBonus_ = 0;
-  int gasto_ = 0;
-  // A shop made before any progress is read holds the fresh save's retries.
-  int estoqueDeRetry_ = 3;
-  int levelsPlayed_ = 0;
-  int gameOvers_ = 0;
-  std::map<std::string, std::string> dictionaryOfPrices_;
-  std::map<std::string, double> dictionaryOfRawPrices_;
-  std::string localeOfUser_;
-  std::string waitingToOffer_ = "nada";
-  bool countingDownToOffer_ = false;
-  std::vector<std::string> finishedTransactions_;
-  std::optional<std::vector<int>> recentlyEquippedBikes_;
-  int selectedBikeInfoType_ = 0;
   std::function<bool()> multiplayerOffer_;
-  bool isDoingAnimation_ = false;
-  std::deque<std::string> pendingAnimationList_;
-  std::string pendingAnimationToItem_;
   AnnouncementCollaborators announce_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   Wiring wiring_;
+  ScreenHooks screenHooks_;
+  ScreenParts screen_;
 };
 
 }  // namespace velkor

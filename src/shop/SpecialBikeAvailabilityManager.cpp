@@ -49,6 +49,11 @@ SpecialBikeAvailabilityManager SpecialBikeAvailabilityManager::manager4thJuly(Bo
                                         "initial4thJulyBikeDate", "final4thJulyBikeDate", std::move(settings));
 }
 
+HalloweenBikeAvailabilityManager& HalloweenBikeAvailabilityManager::getInstance() {
+  static HalloweenBikeAvailabilityManager instance;
+  return instance;
+}
+
 ThanksgivingBikeAvailabilityManager& ThanksgivingBikeAvailabilityManager::getInstance() {
   static ThanksgivingBikeAvailabilityManager instance;
   return instance;

@@ -72,8 +72,16 @@ class SpecialBikeAvailabilityManager {
   std::optional<Settings> settings_;
 };
 
-/// The single windows of the Thanksgiving, Santa (Christmas) and Easter bikes. The shop hands in
+/// The single windows of the Halloween, Thanksgiving, Santa (Christmas) and Easter bikes. The shop hands in
 /// its owned flags once it has them (`setBoughtBike`).
+class HalloweenBikeAvailabilityManager final : public SpecialBikeAvailabilityManager {
+ public:
+  explicit HalloweenBikeAvailabilityManager(BoughtFlag bought = {}, std::optional<Settings> s = std::nullopt)
+      : SpecialBikeAvailabilityManager(std::move(bought), "shouldHideHalloweenBike", "isHalloweenBikeExpired",
+                                       "initialHalloweenBikeDate", "finalHalloweenBikeDate", std::move(s)) {}
+  static HalloweenBikeAvailabilityManager& getInstance();
+};
+
 class ThanksgivingBikeAvailabilityManager final : public SpecialBikeAvailabilityManager {
  public:
   explicit ThanksgivingBikeAvailabilityManager(BoughtFlag bought = {}, std::optional<Settings> s = std::nullopt)

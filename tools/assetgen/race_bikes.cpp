@@ -3,7 +3,9 @@
 // Each body is drawn in world units around the chassis point, then placed in its image so that
 // the chassis lands on the sprite's pivot and the sprite is as wide as the race draws it.
 // The same bodies on the race's wheels make the whole-bike pictures of the bikes that achievement
-// groups earn ("shop_retro.png" and the others), shown when such a bike is announced.
+// groups earn ("shop_retro.png" and the others), shown when such a bike is announced and on the
+// shop's cards with the premium bikes' pictures ("kids.png", "super.png", "shop_ultra.png") and
+// the locked cards' silhouettes ("shop_retroA.png" and the others).
 #include <string>
 #include <vector>
 
@@ -317,7 +319,8 @@ const std::vector<Classic>& classicBikes() {
 }
 
 /// The whole bike on its wheels, centred in a picture with a little room around it.
-void paintPicture(const std::filesystem::path& file, const Look& look, bool hog, WheelStyle wheels) {
+// `locked`: the bike's silhouette only, in the shop's dark brown, for a card not yet revealed.
+void paintPicture(const std::filesystem::path& file, const Look& look, bool hog, WheelStyle wheels, bool locked = false) {
   constexpr int kW = 320, kH = 256;
   constexpr double kWheelRadius = 0.1, kTop = 0.2;
   Canvas canvas(kW, kH);
@@ -338,6 +341,12 @@ void paintPicture(const std::filesystem::path& file, const Look& look, bool hog,
     cairo_restore(cr);
   }
   paintBody(cr, look, p, kTop);
+  if (locked) {
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.33, 0.17, 0.05, 0.92);
+    cairo_paint(cr);
+  }
   canvas.save(file);
 }
 
@@ -353,14 +362,22 @@ VELKOR_ASSET_GENERATOR(race_bike_pictures) {
       {"shop_3bronze.png", 7},  {"shop_2prata.png", 8},  {"shop_zumbi.png", 15},       {"shop_constructor.png", 16},
       {"shop_1ouro.png", 9},    {"shop_girl.png", 10},   {"shop_future.png", 13},      {"shop_acrobat.png", 11},
       {"shop_harley.png", 12},  {"jack_store.png", 17},  {"thanks_store.png", 18},     {"santa_store.png", 19},
-      {"bunny_store.png", 20},  {"4thjulybike_store.png", 73}};
-  for (const auto& [file, type] : pictures) {
+      {"bunny_store.png", 20},  {"4thjulybike_store.png", 73}, {"shop_standard.png", 0}, {"super.png", 1},
+      {"kids.png", 2},          {"shop_ultra.png", 14}};
+  // The shop's locked cards show the silhouette of the bike still to be revealed.
+  const std::pair<const char*, int> locked[] = {
+      {"shop_retroA.png", 6},   {"shop_girlA.png", 10},        {"shop_acrobatA.png", 11}, {"shop_1ouroA.png", 9},
+      {"shop_ninjaA.png", 4},   {"shop_futureA.png", 13},      {"shop_policeA.png", 5},   {"shop_zumbiA.png", 15},
+      {"shop_harleyA.png", 12}, {"shop_ghostA.png", 3},        {"shop_constructorA.png", 16}};
+  const auto paint = [&](const char* file, int type, bool silhouette) {
     for (const Classic& b : classicBikes()) {
       if (b.type != type) continue;
       const WheelStyle wheels = type == 14 ? WheelStyle::Ultra : type == 17 ? WheelStyle::Halloween : WheelStyle::Default;
-      paintPicture(outDir / file, b.look, classicPlacement(type).hog, wheels);
+      paintPicture(outDir / file, b.look, classicPlacement(type).hog, wheels, silhouette);
     }
-  }
+  };
+  for (const auto& [file, type] : pictures) paint(file, type, false);
+  for (const auto& [file, type] : locked) paint(file, type, true);
   paintPicture(outDir / "superbowlbike_store.png",
                {Frame::Sport, rgb(0x8b4513), rgb(0xffffff), rgb(0x1c3d8c), rgb(0x1c3d8c), Deco::Football}, false,
                WheelStyle::Default);

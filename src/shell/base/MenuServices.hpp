@@ -60,6 +60,10 @@ struct MenuServices {
   std::function<GiftCardStorage*()> giftCardStorage;
   /// The shop's owned bike types.
   std::function<std::vector<int>()> ownedBikes;
+  /// The pages of the game and of its maker on the social network that the shop's like buttons
+  /// open; empty opens nothing.
+  std::string gamePageLink;
+  std::string makerPageLink;
   /// Opens a link in the system; none where the desktop opens nothing.
   std::function<void(const std::string& url)> openURL;
   /// `MultiplayerFlowManager.tryToStartMultiplayer:` (as a guest or not): 0 started, 2 the

@@ -1,0 +1,26 @@
+#include "shop/ShopFixedCards.hpp"
+
+#include "platform/foundation/LocalizedStrings.hpp"
+#include "shop/ShopCardStyle.hpp"
+
+namespace velkor {
+
+void CollectionCardViewController::bindInterface(platform::ui::InterfaceBindings& b) {
+  b.outlet("lblTitle", lblTitle);
+  b.outlet("lblDescription", lblDescription);
+}
+
+void CollectionCardViewController::viewDidLoad() {
+  ShopCard::viewDidLoad();
+  shopstyle::font(lblTitle, 24);
+  shopstyle::font(lblDescription, 12);
+  if (lblTitle) lblTitle->setText(platform::localized(title_));
+}
+
+void CollectionCardViewController::layout() {
+  if (!lblDescription) return;
+  const int n = count ? count() : 0;
+  lblDescription->setText(n == 1 ? "1 bike to ride" : std::to_string(n) + " bikes to ride");
+}
+
+}  // namespace velkor
