@@ -126,6 +126,10 @@ class PlankIndex {
   std::vector<Box> boxes_;  // x1, y1, x2, y2 of every plank the grid was built from
   std::vector<std::int32_t> cellStart_;  // planks of cell c: indices_[cellStart_[c] .. cellStart_[c + 1])
   std::vector<std::int32_t> indices_;
+  struct CellRange {
+    int c0, c1, l0, l1;  // empty (c1 < c0) for a plank left out
+  };
+  std::vector<CellRange> cellRanges_;  // kept between builds for its capacity
 };
 
 }  // namespace velkor
