@@ -125,6 +125,33 @@ std::span<const std::int32_t> PlankIndex::near(const float* xs, const float* ys,
   return merge(cells, num, buffer);
 }
 
+bool PlankIndex::overlapping(const Box& box, std::vector<std::int32_t>& buffer,
+                             std::span<const std::int32_t>* out) const {
+  *out = {};
+  if (columns_ == 0) return true;
+  // Widened by the slack the planks were entered with, so rounding at a cell edge loses nothing.
+  auto range = [](float lo, float hi, float origin, float size, int count, int* first, int* last) {
+    const float a = std::floor((lo - kSlack - origin) / size);
+    const float b = std::floor((hi + kSlack - origin) / size);
+    if (!(a <= b)) return false;  // NaN
+    *first = a < 0 ? 0 : a >= static_cast<float>(count) ? count : static_cast<int>(a);
+    *last = b < 0 ? -1 : b >= static_cast<float>(count) ? count - 1 : static_cast<int>(b);
+    return true;
+  };
+  int c0, c1, l0 = 0, l1 = 0;
+  if (!range(box.x0, box.x1, originX_, cellWidth_, columns_, &c0, &c1)) return false;
+  if (rows_ > 1 && !range(box.y0, box.y1, originY_, cellHeight_, rows_, &l0, &l1)) return false;
+  if (c1 < c0 || l1 < l0) return true;
+  if ((c1 - c0 + 1) * (l1 - l0 + 1) > kMaxPoints) return false;
+  int cells[kMaxPoints];
+  int num = 0;
+  for (int l = l0; l <= l1; ++l) {
+    for (int c = c0; c <= c1; ++c) cells[num++] = l * columns_ + c;
+  }
+  *out = merge(cells, num, buffer);
+  return true;
+}
+
 std::span<const std::int32_t> PlankIndex::remember(const float* xs, const float* ys, int numPoints,
                                                    Query& query) const {
   query.grid = this;
