@@ -75,38 +75,39 @@ void PlankIndex::build(const Tabua* tabuas, std::int32_t count) {
   rows_ = xOnly ? 1 : static_cast<int>(std::floor(height / cellHeight_)) + 1;
   const auto numCells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
 
-  auto band = [&](const Tabua& t, int* c0, int* c1, int* l0, int* l1) {
-    if (!isFinitePlank(t)) return false;
-    *c0 = std::max(0, static_cast<int>(std::floor((std::min(t.x1, t.x2) - mx - originX_) / cellWidth_)));
-    *c1 = std::min(columns_ - 1, static_cast<int>(std::floor((std::max(t.x1, t.x2) + mx - originX_) / cellWidth_)));
-    if (xOnly) {
-      *l0 = *l1 = 0;
-    } else {
-      *l0 = std::max(0, static_cast<int>(std::floor((std::min(t.y1, t.y2) - my - originY_) / cellHeight_)));
-      *l1 = std::min(rows_ - 1, static_cast<int>(std::floor((std::max(t.y1, t.y2) + my - originY_) / cellHeight_)));
-    }
-    return true;
-  };
-  std::vector<std::int32_t> counts(numCells + 1, 0);
+  // Each plank's cells are worked out once; the counts are summed in place so that filling the
+  // cells backwards leaves every cell's start where its count was, with no cursor array.
+  cellRanges_.resize(n);
+  cellStart_.assign(numCells + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    int c0, c1, l0, l1;
-    if (!band(tabuas[i], &c0, &c1, &l0, &l1)) continue;
-    for (int l = l0; l <= l1; ++l) {
-      for (int c = c0; c <= c1; ++c) ++counts[static_cast<std::size_t>(l) * columns_ + c + 1];
+    const Tabua& t = tabuas[i];
+    CellRange& r = cellRanges_[i];
+    if (!isFinitePlank(t)) {
+      r = {0, -1, 0, -1};
+      continue;
+    }
+    r.c0 = std::max(0, static_cast<int>(std::floor((std::min(t.x1, t.x2) - mx - originX_) / cellWidth_)));
+    r.c1 = std::min(columns_ - 1, static_cast<int>(std::floor((std::max(t.x1, t.x2) + mx - originX_) / cellWidth_)));
+    if (xOnly) {
+      r.l0 = r.l1 = 0;
+    } else {
+      r.l0 = std::max(0, static_cast<int>(std::floor((std::min(t.y1, t.y2) - my - originY_) / cellHeight_)));
+      r.l1 = std::min(rows_ - 1, static_cast<int>(std::floor((std::max(t.y1, t.y2) + my - originY_) / cellHeight_)));
+    }
+    for (int l = r.l0; l <= r.l1; ++l) {
+      std::int32_t* row = cellStart_.data() + static_cast<std::size_t>(l) * columns_;
+      for (int c = r.c0; c <= r.c1; ++c) ++row[c];
     }
   }
-  cellStart_.assign(numCells + 1, 0);
-  for (std::size_t c = 1; c <= numCells; ++c) cellStart_[c] = cellStart_[c - 1] + counts[c];
-  indices_.assign(static_cast<std::size_t>(cellStart_.back()), 0);
-  std::vector<std::int32_t> cursor(cellStart_.begin(), cellStart_.end() - 1);
-  for (std::size_t i = 0; i < n; ++i) {
-    int c0, c1, l0, l1;
-    if (!band(tabuas[i], &c0, &c1, &l0, &l1)) continue;
-    for (int l = l0; l <= l1; ++l) {
-      for (int c = c0; c <= c1; ++c) {
-        indices_[static_cast<std::size_t>(cursor[static_cast<std::size_t>(l) * columns_ + c]++)] =
-            static_cast<std::int32_t>(i);
-      }
+  for (std::size_t c = 1; c < numCells; ++c) cellStart_[c] += cellStart_[c - 1];
+  const std::int32_t total = numCells > 0 ? cellStart_[numCells - 1] : 0;
+  cellStart_[numCells] = total;
+  indices_.resize(static_cast<std::size_t>(total));
+  for (std::size_t i = n; i-- > 0;) {
+    const CellRange& r = cellRanges_[i];
+    for (int l = r.l0; l <= r.l1; ++l) {
+      std::int32_t* row = cellStart_.data() + static_cast<std::size_t>(l) * columns_;
+      for (int c = r.c0; c <= r.c1; ++c) indices_[static_cast<std::size_t>(--row[c])] = static_cast<std::int32_t>(i);
     }
   }
 }
@@ -122,6 +123,33 @@ std::span<const std::int32_t> PlankIndex::near(const float* xs, const float* ys,
   int cells[kMaxPoints];
   const int num = distinctCells(xs, ys, numPoints, cells);
   return merge(cells, num, buffer);
+}
+
+bool PlankIndex::overlapping(const Box& box, std::vector<std::int32_t>& buffer,
+                             std::span<const std::int32_t>* out) const {
+  *out = {};
+  if (columns_ == 0) return true;
+  // Widened by the slack the planks were entered with, so rounding at a cell edge loses nothing.
+  auto range = [](float lo, float hi, float origin, float size, int count, int* first, int* last) {
+    const float a = std::floor((lo - kSlack - origin) / size);
+    const float b = std::floor((hi + kSlack - origin) / size);
+    if (!(a <= b)) return false;  // NaN
+    *first = a < 0 ? 0 : a >= static_cast<float>(count) ? count : static_cast<int>(a);
+    *last = b < 0 ? -1 : b >= static_cast<float>(count) ? count - 1 : static_cast<int>(b);
+    return true;
+  };
+  int c0, c1, l0 = 0, l1 = 0;
+  if (!range(box.x0, box.x1, originX_, cellWidth_, columns_, &c0, &c1)) return false;
+  if (rows_ > 1 && !range(box.y0, box.y1, originY_, cellHeight_, rows_, &l0, &l1)) return false;
+  if (c1 < c0 || l1 < l0) return true;
+  if ((c1 - c0 + 1) * (l1 - l0 + 1) > kMaxPoints) return false;
+  int cells[kMaxPoints];
+  int num = 0;
+  for (int l = l0; l <= l1; ++l) {
+    for (int c = c0; c <= c1; ++c) cells[num++] = l * columns_ + c;
+  }
+  *out = merge(cells, num, buffer);
+  return true;
 }
 
 std::span<const std::int32_t> PlankIndex::remember(const float* xs, const float* ys, int numPoints,

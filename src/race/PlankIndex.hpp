@@ -48,6 +48,10 @@ class PlankIndex {
   std::span<const std::int32_t> near(const float* xs, const float* ys, int numPoints,
                                      std::vector<std::int32_t>& buffer) const;
 
+  /// Every plank whose box may overlap `box`: the sorted union of the cells the box covers, or
+  /// false when it covers more than four cells.
+  bool overlapping(const Box& box, std::vector<std::int32_t>& buffer, std::span<const std::int32_t>* out) const;
+
   /// A caller's last answer: the bike moves a few centimetres between sub-steps, so its points
   /// mostly stay well inside the cells they were in, and then the list is answered again as it was.
   struct Query {
@@ -126,6 +130,10 @@ class PlankIndex {
   std::vector<Box> boxes_;  // x1, y1, x2, y2 of every plank the grid was built from
   std::vector<std::int32_t> cellStart_;  // planks of cell c: indices_[cellStart_[c] .. cellStart_[c + 1])
   std::vector<std::int32_t> indices_;
+  struct CellRange {
+    int c0, c1, l0, l1;  // empty (c1 < c0) for a plank left out
+  };
+  std::vector<CellRange> cellRanges_;  // kept between builds for its capacity
 };
 
 }  // namespace velkor

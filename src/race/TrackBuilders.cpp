@@ -1,7 +1,9 @@
 #include "race/TrackBuilders.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace velkor {
 
@@ -154,50 +156,59 @@ bool arredondaSequenciaDeTabuas(int n, std::int32_t* count, Tabua* planks, float
 }
 
 bool picotaTabuas(std::int32_t* count, Tabua* planks) {
+  // The pieces are written to a second list in one pass rather than opened up in place, which
+  // moved the rest of the list once for every cut.
+  thread_local std::vector<Tabua> cut;
+  cut.clear();
   bool fits = true;
   float fase = 0;
-  for (int i = 0; i < *count; ++i) {
-    Tabua& p = planks[i];
-    const float dx = p.x2 - p.x1;
-    const float dy = p.y2 - p.y1;
-    const float len = length(dx, dy);
-    p.fase = fase;
-    const double phaseD = fase;
-    float newPhase;
-    if (static_cast<double>(len) > kCutLimit || phaseD + len / kUnitsPerTexture > kMaxPhase) {
-      if (*count >= kMaxPlanks) {
-        fits = false;
-        newPhase = static_cast<float>(phaseD + len / kUnitsPerTexture);
+  std::int32_t total = *count;  // the list's length with the cuts so far
+  for (std::int32_t i = 0; i < *count; ++i) {
+    Tabua p = planks[i];
+    for (bool more = true; more;) {
+      more = false;
+      const float dx = p.x2 - p.x1;
+      const float dy = p.y2 - p.y1;
+      const float len = length(dx, dy);
+      p.fase = fase;
+      const double phaseD = fase;
+      float newPhase;
+      Tabua rest;
+      if (static_cast<double>(len) > kCutLimit || phaseD + len / kUnitsPerTexture > kMaxPhase) {
+        if (total >= kMaxPlanks) {
+          fits = false;
+          newPhase = static_cast<float>(phaseD + len / kUnitsPerTexture);
+        } else {
+          double piece = (kMaxPhase - phaseD) * kUnitsPerTexture;
+          if (piece > kPiece) piece = kPiece;
+          rest.x2 = p.x2;
+          rest.y2 = p.y2;
+          p.x2 = static_cast<float>(p.x1 + dx * piece / len);
+          p.y2 = static_cast<float>(p.y1 + dy * piece / len);
+          rest.x1 = p.x2;
+          rest.y1 = p.y2;
+          rest.mode = p.mode;
+          newPhase = static_cast<float>(phaseD + piece / kUnitsPerTexture);
+          total += 1;
+          more = true;
+        }
       } else {
-        double piece = (kMaxPhase - phaseD) * kUnitsPerTexture;
-        if (piece > kPiece) piece = kPiece;
-        Tabua rest;
-        rest.x2 = p.x2;
-        rest.y2 = p.y2;
-        p.x2 = static_cast<float>(p.x1 + dx * piece / len);
-        p.y2 = static_cast<float>(p.y1 + dy * piece / len);
-        rest.x1 = p.x2;
-        rest.y1 = p.y2;
-        rest.mode = p.mode;
-        newPhase = static_cast<float>(phaseD + piece / kUnitsPerTexture);
-        openSlot(planks, *count, i + 1);
-        planks[i + 1] = rest;
-        *count += 1;
+        newPhase = static_cast<float>(phaseD + len / kUnitsPerTexture);
       }
-    } else {
-      newPhase = static_cast<float>(phaseD + len / kUnitsPerTexture);
+      // A plank far longer than any track's (user-level files can hold one) would need millions of
+      // wraps, or never leave the loop once the phase is past float precision: reduce it at once.
+      if (!(newPhase < static_cast<float>(kMaxPhase * 1024))) {
+        newPhase = std::isfinite(newPhase) ? std::fmod(newPhase, static_cast<float>(kMaxPhase)) : 0.0f;
+      }
+      while (newPhase >= static_cast<float>(kMaxPhase)) newPhase -= static_cast<float>(kMaxPhase);
+      fase = newPhase;
+      cut.push_back(p);
+      if (more) p = rest;
     }
-    // A plank far longer than any track's (user-level files can hold one) would need millions of
-    // wraps, or never leave the loop once the phase is past float precision: reduce it at once.
-    if (!(newPhase < static_cast<float>(kMaxPhase * 1024))) {
-      newPhase = std::isfinite(newPhase) ? std::fmod(newPhase, static_cast<float>(kMaxPhase)) : 0.0f;
-    }
-    while (newPhase >= static_cast<float>(kMaxPhase)) newPhase -= static_cast<float>(kMaxPhase);
-    fase = newPhase;
   }
+  std::copy(cut.begin(), cut.end(), planks);
+  *count = total;
   return fits;
 }
-
-
 
 }  // namespace velkor

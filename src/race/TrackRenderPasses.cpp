@@ -113,13 +113,16 @@ void fixCrossings(Tabua* run, std::int32_t from, std::int32_t i) {
   for (std::int32_t j = from; j < i; ++j) fixCrossing(run[i], run[j]);
 }
 
-// The planks a band can cross, found through a grid instead of testing every earlier plank. A band
-// edge is at most kLongestEdge long (a mitred corner is cut back to 1.0, the lip adds under 0.2),
-// and a plank whose box is further than kReach from both ends of every edge is never tested: edges
-// and planks that far apart cannot cross, and float rounding can only make them seem to where the
-// two lie on nearly one line, which the level tables never draw.
+// The planks a band can cross, found through a grid instead of testing every earlier plank: those
+// whose box meets the box around both band edges widened by kMargin. A band edge is at most
+// kLongestEdge long (a mitred corner is cut back to 1.0, the lip adds under 0.2); planks further
+// away cannot cross the edges, and float rounding can only make them seem to where the two lie on
+// nearly one line, which the level tables never draw. A band with a longer or broken edge tests
+// every earlier plank.
 constexpr float kLongestEdge = 1.25f;
-constexpr float kReach = kLongestEdge + 0.25f;
+constexpr float kMargin = 0.25f;
+// Wider than most bands' boxes, so that most of them are answered from one cell's list.
+constexpr float kCrossingCell = 3.0f;
 // Shorter runs are cheaper to test plank by plank than to index.
 constexpr std::int32_t kIndexedRun = 48;
 
@@ -134,41 +137,33 @@ bool edgesWithinReach(const Tabua& p) {
          squared(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y) <= kMost;
 }
 
-// The box around both band edges widened by what the grid's reach leaves beyond an edge: a plank
-// whose box misses it is as far from the edges as the grid's own cut-off, only found without the
-// cells' coarseness.
-struct EdgeBox {
-  float x0, x1, y0, y1;
-  explicit EdgeBox(const Tabua& p) {
-    constexpr float kMargin = kReach - kLongestEdge;
-    x0 = std::min({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) - kMargin;
-    x1 = std::max({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) + kMargin;
-    y0 = std::min({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) - kMargin;
-    y1 = std::max({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) + kMargin;
-  }
-  bool misses(const Tabua& q) const {
-    return std::max(q.x1, q.x2) < x0 || std::min(q.x1, q.x2) > x1 || std::max(q.y1, q.y2) < y0 ||
-           std::min(q.y1, q.y2) > y1;
-  }
-};
+PlankIndex::Box edgeBox(const Tabua& p) {
+  return {std::min({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) - kMargin,
+          std::max({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) + kMargin,
+          std::min({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) - kMargin,
+          std::max({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) + kMargin};
+}
+
+// `q` is a plank's own box as the grid keeps it, read from one small array rather than the planks.
+bool misses(const PlankIndex::Box& e, const PlankIndex::Box& q) {
+  return (q.x1 < e.x0) | (q.x0 > e.x1) | (q.y1 < e.y0) | (q.y0 > e.y1);
+}
 
 void fixCrossingsIndexed(Tabua* run, std::int32_t i, const PlankIndex& index, std::vector<std::int32_t>& buffer) {
   Tabua& p = run[i];
   std::int32_t from = 0;
   while (from < i) {
-    if (!edgesWithinReach(p)) {
+    const PlankIndex::Box box = edgeBox(p);
+    std::span<const std::int32_t> near;
+    if (!edgesWithinReach(p) || !index.overlapping(box, buffer, &near)) {
       fixCrossings(run, from, i);
       return;
     }
-    const float xs[4] = {p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X};
-    const float ys[4] = {p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y};
-    const std::span<const std::int32_t> near = index.near(xs, ys, 4, buffer);
-    const EdgeBox box(p);
     const auto* j = std::lower_bound(near.data(), near.data() + near.size(), from);
     const auto* end = near.data() + near.size();
     // A moved corner asks the grid again for the planks after the one that moved it.
     for (from = i; j != end && *j < i; ++j) {
-      if (box.misses(run[*j])) continue;
+      if (misses(box, index.box(*j))) continue;
       if (fixCrossing(p, run[*j])) {
         from = *j + 1;
         break;
@@ -209,7 +204,7 @@ void renderTabuas(std::int32_t count, Tabua* planks) {
 void renderTabuasConexas(std::int32_t n, Tabua* run, CrossingSearch search) {
   // The grid leaves out planks that are not finite, which the plain test would still see.
   const bool indexed = search == CrossingSearch::Grid && n >= kIndexedRun && allFinite(run, n);
-  thread_local PlankIndex index(kReach, kReach, 1.0f);
+  thread_local PlankIndex index(0, 0, kCrossingCell);
   thread_local std::vector<std::int32_t> buffer;
   if (indexed) index.build(run, n);
   Vec previousEnd;

@@ -89,6 +89,8 @@ const GlyphAtlas::Entry* GlyphAtlas::image(Image& image) {
   auto it = images_.find(image.pixelsId());
   if (it != images_.end()) return it->second.texture ? &it->second : nullptr;
   const Bitmap& bm = image.bitmap();
+  // An image whose pixels went into a texture of its own keeps drawing from that texture.
+  if (!image.hasPixels()) return nullptr;
   Entry e;
   constexpr int kLargest = 256;  // larger images keep their own texture
   int x = 0, y = 0;

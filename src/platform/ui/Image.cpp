@@ -92,6 +92,9 @@ unsigned Image::texture() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap_.width, bitmap_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap_.rgba.data());
+    // The texture holds the picture from now on: a screen-sized image kept twice costs megabytes.
+    // The size stays for layout.
+    std::vector<std::uint8_t>().swap(bitmap_.rgba);
   }
   return shared_->texture;
 }

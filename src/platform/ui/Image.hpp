@@ -31,13 +31,17 @@ class Image {
 
   Size size() const { return {bitmap_.width / scale_, bitmap_.height / scale_}; }
   double scale() const { return scale_; }
+  /// The pixels; once `texture()` has made the texture they are released (`rgba` empty) and only
+  /// the size is kept.
   const Bitmap& bitmap() const { return bitmap_; }
+  bool hasPixels() const { return !bitmap_.rgba.empty(); }
   const EdgeInsets& capInsets() const { return capInsets_; }
   /// The same pixels stretched around the insets (points).
   std::shared_ptr<Image> resizable(const EdgeInsets& capInsets) const;
   const std::string& name() const { return name_; }
 
-  /// The GL texture (needs a current context of the program's share group).
+  /// The GL texture (needs a current context of the program's share group), made once; the
+  /// pixels are released after it.
   unsigned texture();
   /// Identifies the pixels (shared by resizable copies; never reused by another image).
   std::uint64_t pixelsId() const;
