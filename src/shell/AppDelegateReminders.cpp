@@ -42,6 +42,8 @@ void AppDelegate::sendNotification() {
   };
   s.sessionAge = [this] { return deviceClock_->now() - tempoDeInicioDaSessao_; };
   s.holidays = {
+      holiday("Last day to get the Halloween Bike. Don't miss it.", HalloweenBikeAvailabilityManager::getInstance(),
+              [&shop] { return shop.comprouHalloweenBike(); }),
       holiday("Last day to get the Thanksgiving Bike. Don't miss it.", ThanksgivingBikeAvailabilityManager::getInstance(),
               [&shop] { return shop.comprouThanksgivingBike(); }),
       holiday("Last day to get the Santa's Bike. Don't miss it.", XmasBikeAvailabilityManager::getInstance(),
