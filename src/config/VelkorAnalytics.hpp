@@ -104,9 +104,9 @@ class VelkorAnalytics {
   void shopDisplayed();
   void appTriggeredFromLocalNotification(const std::optional<std::string>& message);
   void appTriggeredFromRemoteNotification(const std::optional<std::string>& message);
-  void unlockBikeOfferPresented(const std::string& productId);
-  void unlockBikeOfferCanceled(const std::string& productId);
-  void unlockBikeOfferConfirmed(const std::string& productId);
+  virtual void unlockBikeOfferPresented(const std::string& productId);
+  virtual void unlockBikeOfferCanceled(const std::string& productId);
+  virtual void unlockBikeOfferConfirmed(const std::string& productId);
   void sendUnlockBikeOfferEvent(const std::string& step, const std::string& productId);
   void askedForUserNotifications();
   void finishedAskingForUserNotifications();

@@ -84,8 +84,7 @@ void ShopViewController::armOfferCountdown() {
   countingDownToOffer_ = true;
   platform::RunLoop& loop = wiring_.c.timers ? *wiring_.c.timers : platform::RunLoop::main();
   wiring_.offerTimer = loop.scheduleTimer(kOfferCountdownSeconds, false, [this](platform::Timer&) {
-    countingDownToOffer_ = false;
-    if (wiring_.c.tryOfferSomeProduct) wiring_.c.tryOfferSomeProduct();
+    tryOfferSomeProduct();
   });
 }
 
