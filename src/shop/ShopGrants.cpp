@@ -51,7 +51,7 @@ bool ShopViewController::provideContent(const std::string& productId) {
         break;
     }
     gasto_ += p->spent;
-    if (*p->unlockName && wiring_.c.bikeUnlocked) wiring_.c.bikeUnlocked(p->unlockName, p->unlockKind);
+    if (*p->unlockName) bikeUnlocked(p->unlockName, p->unlockKind);
   }
   const int t = BikeCatalogue::bikeTypeBasedOnId(productId, paid);
   if (t != 0 && t != BikeCatalogue::kNoBikeType) setRecentBike(t);

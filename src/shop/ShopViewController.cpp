@@ -53,10 +53,8 @@ void ShopViewController::announceCompletedGroup(const std::string& groupId) {
   if (!bike) return;
   // Holiday bikes are given only while their cards are on sale.
   if (!isOwned(bike->bikeType) && (!bike->holiday || holidayWindowShowsCard(bike->bikeType))) {
-    if (wiring_.c.bikeUnlocked) {
-      wiring_.c.bikeUnlocked(*bike->analyticsName ? bike->analyticsName : BikeCatalogue::getBikeName(bike->bikeType),
-                             bike->holiday ? 1 : 0);
-    }
+    bikeUnlocked(*bike->analyticsName ? bike->analyticsName : BikeCatalogue::getBikeName(bike->bikeType),
+                 bike->holiday ? 1 : 0);
     if (bike->setsOwnedFlag) setOwned(bike->bikeType, true);
     callBikeUnlockAnimation(platform::ui::Image::named(bike->image),
                             platform::LocalizedStrings::shared().text(bike->titleKey), groupId);

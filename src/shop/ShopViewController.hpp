@@ -224,6 +224,7 @@ class ShopViewController : public BaseViewController,
     std::function<platform::ui::ViewController*()> presenter;
     /// The race façade's general event call; none sends through the game's analytics.
     std::function<void(const std::string&)> generalEvent;
+    /// The bike-unlocked event; none: the shop's analytics object sends it.
     std::function<void(const std::string& name, int kind)> bikeUnlocked;
     std::function<void(int vouchers)> addTrackVouchers;
     std::function<void(std::uint64_t gems)> addGems;
@@ -414,6 +415,20 @@ class ShopViewController : public BaseViewController,
   };
   const ScreenParts& screenParts() const { return screen_; }
 
+  // World Cup country bikes: whether one is complete is the event's to say, never stored here.
+  /// Puts the country's bike in use (or out of use), every other bike out of use; saves.
+  void setUseWorldCupBike(bool use, const std::string& country);
+  /// NO for a name that is not one of the thirteen countries.
+  bool isUsingWorldCupBike(const std::string& country) const;
+  /// Reports a completed country bike to the cloud and to the analytics.
+  void earnedWorldCupBike(const std::string& country);
+
+  /// The cloud items of the "bikes" collection the player has earned, each once.
+  std::vector<std::string> bikesOwned();
+  /// The cloud gave these items back: their bikes become owned (never equipped); unknown names
+  /// change nothing and nothing is taken away.
+  void acquiredItems(const std::vector<std::string>& items);
+
   /// Owned (type 0 always) and in use, by bike type: the flags of the type.
   bool isOwned(int bikeType) const;
   void setOwned(int bikeType, bool owned);
@@ -451,6 +466,7 @@ class ShopViewController : public BaseViewController,
   OrbFileSaver::Backing fileSaver() const;
   bool useStoreKit() const { return wiring_.c.useStoreKit && wiring_.c.useStoreKit(); }
   void generalEvent(const std::string& name) const;
+  void bikeUnlocked(const std::string& name, int kind) const;
   StoreLink& link();
   void registerPurchaseObserver();
   void startObservingStoreKit();
