@@ -2,6 +2,7 @@
 // bikes, the offers held back while a race runs or a rating is due, and the alert or custom popup
 // that shows them over the race screen.
 #include <array>
+#include <utility>
 
 #include "config/ABTestManagerVelkor.hpp"
 #include "config/VelkorAnalytics.hpp"
