@@ -68,7 +68,7 @@ class VelkorAnalytics {
 
   // Bikes and tournaments. Codes outside their lists are sent as "Invalid".
   /// 0 "Standard", 1 "Special", 2 "Tournament", 3 "WorldTour".
-  void bikeUnlocked(const std::string& bike, int type);
+  virtual void bikeUnlocked(const std::string& bike, int type);
   void festGotBikeSource(int source, const std::string& name, int category, int completedSource);
   /// Step 101 sends nothing.
   void festTutorialStep(int step);
@@ -104,9 +104,9 @@ class VelkorAnalytics {
   void shopDisplayed();
   void appTriggeredFromLocalNotification(const std::optional<std::string>& message);
   void appTriggeredFromRemoteNotification(const std::optional<std::string>& message);
-  void unlockBikeOfferPresented(const std::string& productId);
-  void unlockBikeOfferCanceled(const std::string& productId);
-  void unlockBikeOfferConfirmed(const std::string& productId);
+  virtual void unlockBikeOfferPresented(const std::string& productId);
+  virtual void unlockBikeOfferCanceled(const std::string& productId);
+  virtual void unlockBikeOfferConfirmed(const std::string& productId);
   void sendUnlockBikeOfferEvent(const std::string& step, const std::string& productId);
   void askedForUserNotifications();
   void finishedAskingForUserNotifications();

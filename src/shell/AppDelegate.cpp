@@ -116,6 +116,20 @@ AppDelegate::AppDelegate(Context c)
     controladorJogo_->popUpOfferMultiplayer();
     return true;
   });
+  ShopViewController::OfferHooks offers;
+  offers.isPlaying = [] { return GameLogic::isPlaying(); };
+  offers.shouldAskRating = [this] {
+    const Records* records = recordsJogo();
+    return records && records->shouldAskRating();
+  };
+  offers.raceScreen = [this]() -> platform::ui::ViewController* { return controladorJogo_; };
+  offers.startRaceAnimation = [this] {
+    if (controladorJogo_) controladorJogo_->startAnimation();
+  };
+  offers.raceScreenWillAppear = [this] {
+    if (controladorJogo_) controladorJogo_->viewWillAppear(false);
+  };
+  controladorLoja_->setOfferHooks(std::move(offers));
   raceHost_ = std::make_unique<AppRaceHost>(*this);
   raceSession_ = std::make_unique<GameLogicSession>(*raceHost_, appRaceFlowServices(*this), appRaceDrawingHooks(*this));
   previousRaceSession_ = GameLogicSession::setApplicationSession(raceSession_.get());

@@ -135,6 +135,10 @@ int ShopCatalogue::getGemsToGiveForShopProductIdentifier(const std::string& prod
   return p && p->grant == ShopProduct::Grant::Gems ? p->amount : 1;
 }
 
+std::vector<std::pair<std::string, std::string>> ShopCatalogue::cloudItems() {
+  return {std::begin(kCloudItems), std::end(kCloudItems)};
+}
+
 std::optional<std::string> ShopCatalogue::earnedBikeItem(const std::string& productId, bool paidEdition) {
   for (const auto& [suffix, item] : kCloudItems) {
     if (productId == prefix(paidEdition) + suffix) return std::string(item);

@@ -49,6 +49,8 @@ class ShopCatalogue {
   /// 1 for an identifier of no gem pack.
   static int getGemsToGiveForShopProductIdentifier(const std::string& productId, bool paidEdition);
   /// The cloud item name of a bought bike ("ghost"…), or none.
+  /// The product suffix and cloud item of every bike the "bikes" collection keeps, World Cup aside.
+  static std::vector<std::pair<std::string, std::string>> cloudItems();
   static std::optional<std::string> earnedBikeItem(const std::string& productId, bool paidEdition);
 };
 

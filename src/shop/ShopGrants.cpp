@@ -51,7 +51,7 @@ bool ShopViewController::provideContent(const std::string& productId) {
         break;
     }
     gasto_ += p->spent;
-    if (*p->unlockName && wiring_.c.bikeUnlocked) wiring_.c.bikeUnlocked(p->unlockName, p->unlockKind);
+    if (*p->unlockName) bikeUnlocked(p->unlockName, p->unlockKind);
   }
   const int t = BikeCatalogue::bikeTypeBasedOnId(productId, paid);
   if (t != 0 && t != BikeCatalogue::kNoBikeType) setRecentBike(t);
@@ -84,8 +84,7 @@ void ShopViewController::armOfferCountdown() {
   countingDownToOffer_ = true;
   platform::RunLoop& loop = wiring_.c.timers ? *wiring_.c.timers : platform::RunLoop::main();
   wiring_.offerTimer = loop.scheduleTimer(kOfferCountdownSeconds, false, [this](platform::Timer&) {
-    countingDownToOffer_ = false;
-    if (wiring_.c.tryOfferSomeProduct) wiring_.c.tryOfferSomeProduct();
+    tryOfferSomeProduct();
   });
 }
 

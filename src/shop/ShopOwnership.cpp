@@ -8,6 +8,7 @@
 #include "progress/BikeCatalogue.hpp"
 #include "shop/ShopCatalogue.hpp"
 #include "shop/ShopViewController.hpp"
+#include "worldcup/WorldCupBike.hpp"
 
 namespace velkor {
 
@@ -135,7 +136,7 @@ void ShopViewController::setInUse(int bikeType, bool inUse) {
 }
 
 std::vector<int> ShopViewController::worldCupCompleted() const {
-  return wiring_.c.worldCupBikeTypesCompleted ? wiring_.c.worldCupBikeTypesCompleted() : std::vector<int>{};
+  return wiring_.c.worldCupBikeTypesCompleted ? wiring_.c.worldCupBikeTypesCompleted() : WorldCupBike::bikeTypesCompleted();
 }
 
 std::vector<int> ShopViewController::ownedBikes() const {

@@ -14,6 +14,7 @@
 #include "config/GameAnalytics.hpp"
 #include "shop/DVXStoreKit/DVXStoreKit.hpp"
 #include "shop/ShopCatalogue.hpp"
+#include "config/VelkorAnalytics.hpp"
 #include "shop/ShopViewController.hpp"
 #include "social/VelkorCloud.hpp"
 
@@ -99,6 +100,11 @@ platform::UserDefaults& ShopViewController::defaults() const {
 
 OrbFileSaver::Backing ShopViewController::fileSaver() const {
   return wiring_.c.fileSaver ? *wiring_.c.fileSaver : OrbFileSaver::Backing::standard();
+}
+
+void ShopViewController::bikeUnlocked(const std::string& name, int kind) const {
+  if (wiring_.c.bikeUnlocked) wiring_.c.bikeUnlocked(name, kind);
+  else if (analytics_) analytics_->bikeUnlocked(name, kind);
 }
 
 void ShopViewController::generalEvent(const std::string& name) const {

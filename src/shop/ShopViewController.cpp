@@ -19,49 +19,6 @@ AchievementsManager& ShopViewController::achievements() const {
   return announce_.achievements ? *announce_.achievements : AchievementsManager::sharedAchievementsManager();
 }
 
-void ShopViewController::gameOverFase(int, int) {
-  ++gameOvers_;
-  const int m = levelsPlayed_;
-  levelsPlayed_ = m + 1;
-  // A failed level never lands the counter on an offer point of its own.
-  static const int kPoints[] = {13, 25, 35, 45, 65, 90};
-  bool stepBack = m >= 100 && (m + 1) % 40 == 20;
-  for (int p : kPoints) stepBack = stepBack || m + 1 == p;
-  if (stepBack) levelsPlayed_ = m;
-}
-
-void ShopViewController::clearedFase(int, int, bool canShowOffer) {
-  gameOvers_ = 0;
-  ++levelsPlayed_;
-  if (!canShowOffer && hasOfferToShow()) --levelsPlayed_;
-}
-
-std::string ShopViewController::getOfferToShow() const {
-  const int n = levelsPlayed_;
-  switch (n) {
-    case 13: return "superBike";
-    case 25: return "ultraBike";
-    case 35: return "multiplayer_offer";
-    case 45: return "ghostBike";
-    case 65: return "kidsMode";
-    case 90: return "any_product";
-    default: break;
-  }
-  if (n > 100 && n % 40 == 0) return "any_product";
-  if (n > 100 && n % 40 == 20) return "multiplayer_offer";
-  return {};
-}
-
-bool ShopViewController::showClearedLevelOffers() {
-  const std::string o = getOfferToShow();
-  if (o == "multiplayer_offer") {
-    return multiplayerOffer_ && multiplayerOffer_();
-  }
-  // The bike offers are not sold yet: the point is passed by rather than held, so the counter
-  // goes on to the offers that exist.
-  return false;
-}
-
 void ShopViewController::hasCompletedAchievementGroup(AchievementGroup& group) {
   const std::string id = group.getGroupId();
   if (isDoingAnimation_) {
@@ -96,10 +53,8 @@ void ShopViewController::announceCompletedGroup(const std::string& groupId) {
   if (!bike) return;
   // Holiday bikes are given only while their cards are on sale.
   if (!isOwned(bike->bikeType) && (!bike->holiday || holidayWindowShowsCard(bike->bikeType))) {
-    if (wiring_.c.bikeUnlocked) {
-      wiring_.c.bikeUnlocked(*bike->analyticsName ? bike->analyticsName : BikeCatalogue::getBikeName(bike->bikeType),
-                             bike->holiday ? 1 : 0);
-    }
+    bikeUnlocked(*bike->analyticsName ? bike->analyticsName : BikeCatalogue::getBikeName(bike->bikeType),
+                 bike->holiday ? 1 : 0);
     if (bike->setsOwnedFlag) setOwned(bike->bikeType, true);
     callBikeUnlockAnimation(platform::ui::Image::named(bike->image),
                             platform::LocalizedStrings::shared().text(bike->titleKey), groupId);

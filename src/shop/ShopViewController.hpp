@@ -67,6 +67,7 @@ class ShopStateFields {
   int estoqueDeRetry_ = 3;
   int levelsPlayed_ = 0;
   int gameOvers_ = 0;
+  int countDownOffers_ = 0;
   std::map<std::string, std::string> dictionaryOfPrices_;
   std::map<std::string, double> dictionaryOfRawPrices_;
   std::string localeOfUser_;
@@ -94,6 +95,7 @@ class ShopViewController : public BaseViewController,
   ShopViewController& operator=(const ShopViewController& other) {
     ShopStateFields::operator=(other);
     multiplayerOffer_ = other.multiplayerOffer_;
+    offerHooks_ = other.offerHooks_;
     announce_ = other.announce_;
     analytics_ = other.analytics_;
     return *this;
@@ -222,6 +224,7 @@ class ShopViewController : public BaseViewController,
     std::function<platform::ui::ViewController*()> presenter;
     /// The race façade's general event call; none sends through the game's analytics.
     std::function<void(const std::string&)> generalEvent;
+    /// The bike-unlocked event; none: the shop's analytics object sends it.
     std::function<void(const std::string& name, int kind)> bikeUnlocked;
     std::function<void(int vouchers)> addTrackVouchers;
     std::function<void(std::uint64_t gems)> addGems;
@@ -231,8 +234,6 @@ class ShopViewController : public BaseViewController,
     FRPromoManager* promotions = nullptr;
     std::function<std::vector<int>()> festBikeTypes;
     std::function<std::vector<int>()> worldCupBikeTypesCompleted;
-    /// What the offer countdown calls when it ends.
-    std::function<void()> tryOfferSomeProduct;
     platform::UserDefaults* defaults = nullptr;
     std::shared_ptr<OrbFileSaver::Backing> fileSaver;
     platform::RunLoop* timers = nullptr;
@@ -257,16 +258,53 @@ class ShopViewController : public BaseViewController,
   void gameOverFase(int level, int mundo);
   /// A finished level; with `canShowOffer` false a due offer is kept for the next finish.
   void clearedFase(int level, int mundo, bool canShowOffer);
-  /// Shows the offer due at the level counter, if any; answers whether one was shown.
+  /// Shows the pending offer or the one due at the level counter; answers whether one was shown.
   bool showClearedLevelOffers();
-  /// "multiplayer_offer", "any_product", a bike's product suffix, or empty for none.
+  /// "multiplayer_offer", "any_product", a bike's product identifier, or empty for none; never
+  /// anything in the paid edition.
   std::string getOfferToShow() const;
-  bool hasOfferToShow() const { return !getOfferToShow().empty(); }
+  bool hasOfferToShow() const { return hasPendingOffer() || !getOfferToShow().empty(); }
+  bool hasPendingOffer() const { return waitingToOffer_ != "nada"; }
+  bool showPendingOffer();
+  /// Offers now when no race runs and no rating is due; otherwise keeps the offer pending.
+  bool tryOfferProduct(const std::string& offer);
+  /// The next premium bike of the rotation not owned yet, or empty; advances the rotation.
+  std::string getSomeProductToOffer();
+  /// What the countdown after a purchase runs when it ends.
+  bool tryOfferSomeProduct();
+  bool offerSomeProduct();
+  /// The alert or, for the A/B groups above 1, the custom popup, over the race screen.
+  void offerProduct(const std::string& productId);
+  void offerProductCustomPopUp(const std::string& productId);
+  void presentProductOfferWithTitle(const std::string& title, const std::string& message,
+                                    std::function<void(bool accepted)> handler);
+  void ranOutOfFish() {}
   int levelsPlayed() const { return levelsPlayed_; }
+  void setLevelsPlayed(int n) { levelsPlayed_ = n; }
   int gameOvers() const { return gameOvers_; }
+  int countDownOffers() const { return countDownOffers_; }
   /// Shows the race screen's multiplayer offer and answers whether it could; the application
   /// hands in its race screen's. None: no offer is shown.
   void setMultiplayerOfferPresenter(std::function<bool()> presenter) { multiplayerOffer_ = std::move(presenter); }
+
+  /// What the bike offers read of the race and the rest of the game; every hook may be left empty.
+  struct OfferHooks {
+    /// A race is being played; none: no race is.
+    std::function<bool()> isPlaying;
+    /// The progress wants to ask for a rating; none: it does not.
+    std::function<bool()> shouldAskRating;
+    /// Optional popups allowed; none: the multiplayer configuration's answer.
+    std::function<bool()> shouldShowPopUps;
+    /// The group of an A/B test; none: the shared A/B manager's.
+    std::function<int(const std::string& testKey)> abTestGroup;
+    /// The race screen the offers come up over; none: the key window's top screen.
+    std::function<platform::ui::ViewController*()> raceScreen;
+    /// Restarts the race screen's animation once the alert is answered.
+    std::function<void()> startRaceAnimation;
+    /// Tells the race screen it shows again once the custom popup closes.
+    std::function<void()> raceScreenWillAppear;
+  };
+  void setOfferHooks(OfferHooks hooks) { offerHooks_ = std::move(hooks); }
 
   /// Opens the groups of the bikes to work on (at most three in progress besides the bought ones),
   /// adds the unlock counts of bikes already had, and grants holiday bikes inside their windows.
@@ -377,6 +415,20 @@ class ShopViewController : public BaseViewController,
   };
   const ScreenParts& screenParts() const { return screen_; }
 
+  // World Cup country bikes: whether one is complete is the event's to say, never stored here.
+  /// Puts the country's bike in use (or out of use), every other bike out of use; saves.
+  void setUseWorldCupBike(bool use, const std::string& country);
+  /// NO for a name that is not one of the thirteen countries.
+  bool isUsingWorldCupBike(const std::string& country) const;
+  /// Reports a completed country bike to the cloud and to the analytics.
+  void earnedWorldCupBike(const std::string& country);
+
+  /// The cloud items of the "bikes" collection the player has earned, each once.
+  std::vector<std::string> bikesOwned();
+  /// The cloud gave these items back: their bikes become owned (never equipped); unknown names
+  /// change nothing and nothing is taken away.
+  void acquiredItems(const std::vector<std::string>& items);
+
   /// Owned (type 0 always) and in use, by bike type: the flags of the type.
   bool isOwned(int bikeType) const;
   void setOwned(int bikeType, bool owned);
@@ -414,6 +466,7 @@ class ShopViewController : public BaseViewController,
   OrbFileSaver::Backing fileSaver() const;
   bool useStoreKit() const { return wiring_.c.useStoreKit && wiring_.c.useStoreKit(); }
   void generalEvent(const std::string& name) const;
+  void bikeUnlocked(const std::string& name, int kind) const;
   StoreLink& link();
   void registerPurchaseObserver();
   void startObservingStoreKit();
@@ -439,7 +492,12 @@ class ShopViewController : public BaseViewController,
   void buyFromButton(const char* suffix, double indicatorX, const char* event);
   void presentFading(platform::ui::ViewController::Ptr screen);
 
+  bool showMultiplayerOffer() const { return multiplayerOffer_ && multiplayerOffer_(); }
+  bool isPlaying() const { return offerHooks_.isPlaying && offerHooks_.isPlaying(); }
+  platform::ui::ViewController* raceScreen() const;
+
   std::function<bool()> multiplayerOffer_;
+  OfferHooks offerHooks_;
   AnnouncementCollaborators announce_;
   std::shared_ptr<VelkorAnalytics> analytics_;
   Wiring wiring_;
