@@ -214,21 +214,14 @@ void ShopViewController::offerProductCustomPopUp(const std::string& productId) {
   const OfferText* text = offerTextFor(productId, paidEdition());
   platform::ui::ViewController* over = raceScreen();
   if (!text || !over) return;
-  OfferBikePopUpViewController::Analytics steps;
-  if (auto a = analytics_) {
-    steps.presented = [a](const std::string& p) { a->unlockBikeOfferPresented(p); };
-    steps.confirmed = [a](const std::string& p) { a->unlockBikeOfferConfirmed(p); };
-    steps.canceled = [a](const std::string& p) { a->unlockBikeOfferCanceled(p); };
-  }
   auto backToRace = [this] {
     if (offerHooks_.raceScreenWillAppear) offerHooks_.raceScreenWillAppear();
   };
+  // The popup buys through this shop (source "OfferBikePopup") and counts its steps in the shop's
+  // unlock-offer analytics.
   auto popup = std::make_shared<OfferBikePopUpViewController>(
       text->title, text->message, BikeCatalogue::bikeImageNameBasedOnId(productId, paidEdition()), productId, "Get it!",
-      std::move(steps), backToRace, backToRace,
-      [this](const std::string& p, std::function<void(bool)> done) {
-        buyProduct(p, "OfferBikePopup", [done] { done(true); }, [done] { done(false); });
-      });
+      analytics_, backToRace, backToRace, this);
   over->setModalPresentationStyle(platform::ui::ModalPresentationStyle::CurrentContext);
   popup->setModalPresentationStyle(platform::ui::ModalPresentationStyle::OverCurrentContext);
   over->presentViewController(popup, false);
