@@ -19,6 +19,8 @@ class OrbPromoBannerView : public platform::ui::View {
   void openAppStore();
   /// A campaign with showings left, meant for this country, with its picture.
   bool isBannerLoaded(const std::string& country) const;
+  /// The same for the current locale's country.
+  bool isBannerLoaded() const { return isBannerLoaded(services_.countryCode ? services_.countryCode() : std::string()); }
 
   const std::shared_ptr<Campaign>& campaign() const { return campaign_; }
   const std::string& location() const { return location_; }

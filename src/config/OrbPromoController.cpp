@@ -65,6 +65,7 @@ OrbPromoController::OrbPromoController(Environment environment) : environment_(s
   if (environment_.imageHost.empty()) environment_.imageHost = platform::ServiceSettings::shared().value("promo_image_host");
   configURL_ = platform::ServiceSettings::shared().value("promo_config_url");
   if (environment_.screens.documents.empty()) environment_.screens.documents = environment_.documents;
+  if (!environment_.screens.countryCode) environment_.screens.countryCode = environment_.countryCode;
   if (!environment_.screens.isPad) environment_.screens.isPad = environment_.isPad;
   if (!environment_.screens.loop) environment_.screens.loop = environment_.remote.loop;
   if (!environment_.screens.notifications) environment_.screens.notifications = environment_.remote.notifications;

@@ -38,6 +38,8 @@ struct OrbPromoServices {
   /// Where the pictures are downloaded; null: a session of the promo's own that caches nothing.
   platform::HttpSession* session = nullptr;
   std::function<bool()> isPad;
+  /// The country code of the current locale, empty when it names none.
+  std::function<std::string()> countryCode;
   /// The key window's size, landscape already applied.
   std::function<platform::ui::Size()> screenSize;
   /// Shows the promoted app's store page; `finished` runs when the player leaves it. Without it
