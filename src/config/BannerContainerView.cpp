@@ -9,31 +9,18 @@ namespace ui = platform::ui;
 
 namespace {
 
-struct Entry {
-  std::weak_ptr<ui::ViewController> owner;
-  bool owned = false;  // made while a shared pointer held the view controller
-  BannerControllerRegistry::Dictionary dictionary;
-};
-
-std::map<const ui::ViewController*, Entry>& registry() {
-  static std::map<const ui::ViewController*, Entry> entries;
-  return entries;
-}
+// The key the dictionary is attached to each view controller under.
+const int kDictionaryKey = 0;
 
 }  // namespace
 
 BannerControllerRegistry::Dictionary& BannerControllerRegistry::bannerControllersDict(ui::ViewController& viewController) {
-  auto& entries = registry();
-  // A view controller that has gone takes its controllers along; its address may come back.
-  std::erase_if(entries, [](const auto& e) { return e.second.owned && e.second.owner.expired(); });
-  auto found = entries.find(&viewController);
-  if (found == entries.end()) {
-    Entry entry;
-    entry.owner = viewController.weak_from_this();
-    entry.owned = !entry.owner.expired();
-    found = entries.emplace(&viewController, std::move(entry)).first;
+  auto dictionary = std::static_pointer_cast<Dictionary>(viewController.associatedObject(&kDictionaryKey));
+  if (!dictionary) {
+    dictionary = std::make_shared<Dictionary>();
+    viewController.setAssociatedObject(&kDictionaryKey, dictionary);
   }
-  return found->second.dictionary;
+  return *dictionary;
 }
 
 void BannerControllerRegistry::setBannerControllersDict(ui::ViewController& viewController, Dictionary dictionary) {

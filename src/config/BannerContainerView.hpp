@@ -16,8 +16,8 @@ namespace velkor {
 class OrbPromoBannerView;
 class OrbPromoController;
 
-/// The banner controllers of every view controller, by location. A view controller's entries go
-/// when it does. Main thread only.
+/// The banner controllers of a view controller, by location, attached to it (they go when it does).
+/// Main thread only.
 class BannerControllerRegistry {
  public:
   using Dictionary = std::map<std::string, std::shared_ptr<BannerController>>;
