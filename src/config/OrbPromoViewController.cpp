@@ -1,7 +1,6 @@
 #include "config/OrbPromoViewController.hpp"
 
 #include <cstdio>
-#include <fstream>
 
 #include "platform/ads/Campaign.hpp"
 #include "platform/net/UrlCache.hpp"
