@@ -1,6 +1,11 @@
 #include "config/BannerController.hpp"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "config/OrbPromoBannerView.hpp"
+#include "config/OrbPromoViewController.hpp"
+#include "platform/ads/Campaign.hpp"
 
 #include "platform/ads/AdsController.hpp"
 
@@ -11,6 +16,8 @@ namespace {
 bool isLoaded(platform::ui::View& banner) {
   if (auto* iad = dynamic_cast<platform::IAdBannerView*>(&banner)) return iad->isBannerLoaded();
   if (auto* admob = dynamic_cast<platform::AdMobBannerView*>(&banner)) return admob->isBannerLoaded();
+  if (auto* mopub = dynamic_cast<platform::MoPubBannerView*>(&banner)) return mopub->isBannerLoaded();
+  if (auto* promo = dynamic_cast<OrbPromoBannerView*>(&banner)) return promo->isBannerLoaded();
   return false;
 }
 
@@ -40,12 +47,16 @@ AdsBannerSettings AdsBannerSettings::current() const {
   s.bannerProviders = controller->bannerProviders().value_or(std::vector<std::string>{});
   s.adMobBannerBoost = controller->adMobBannerBoost();
   s.adMobUnitID = controller->adMobUnitID().value_or("");
+  s.mpAdUnitId = controller->mpAdUnitId().value_or("");
   return s;
 }
 
 BannerController::BannerController(const std::string& location, platform::ui::ViewController* viewController,
                                    const AdsBannerSettings& settings)
-    : viewController_(viewController), name_(location), settings_(settings) {}
+    : viewController_(viewController),
+      moPubBannerDelegate_(std::make_unique<AdsControllerMPBannerDelegate>(*this, viewController)),
+      name_(location),
+      settings_(settings) {}
 
 BannerController::~BannerController() {
   center().removeObserver(this);
@@ -53,6 +64,7 @@ BannerController::~BannerController() {
     if (banner->delegate() == this) banner->setDelegate(nullptr);
   }
   if (iAdsBanner_ && iAdsBanner_->delegate() == this) iAdsBanner_->setDelegate(nullptr);
+  if (moPubBanner_ && moPubBanner_->delegate() == moPubBannerDelegate_.get()) moPubBanner_->setDelegate(nullptr);
 }
 
 platform::NotificationCenter& BannerController::center() const {
@@ -68,6 +80,9 @@ void BannerController::observe() {
   });
   center().addObserver(this, kAdMobBannerCountChanged, ads, [weak](const platform::Notification&) {
     if (auto self = weak.lock()) self->boostAdMobBanners();
+  });
+  center().addObserver(this, kAllCampaignsLoaded, nullptr, [weak](const platform::Notification& n) {
+    if (auto self = weak.lock()) self->campaignsLoaded(n);
   });
   center().addObserver(this, kAdMobUnitIdChanged, ads, [weak](const platform::Notification&) {
     if (auto self = weak.lock()) {
@@ -106,6 +121,43 @@ void BannerController::addBanner(const std::shared_ptr<platform::IAdBannerView>&
   sortBanners();
 }
 
+void BannerController::addBanner(const std::shared_ptr<platform::MoPubBannerView>& banner) {
+  if (banner) {
+    provider_ = "mopub";
+    moPubBanner_ = banner;
+    banner->setAdUnitId(settings_.current().mpAdUnitId);
+    banner->setDelegate(moPubBannerDelegate_.get());
+    banner->loadAd();
+  }
+  sortBanners();
+}
+
+void BannerController::addBanner(const std::shared_ptr<OrbPromoBannerView>& banner) {
+  if (banner) {
+    provider_ = "orbpromo";
+    orbPromoBanner_ = banner;
+  }
+  sortBanners();
+}
+
+void BannerController::addBanner(const std::shared_ptr<platform::ui::View>& banner) {
+  if (auto admob = std::dynamic_pointer_cast<platform::AdMobBannerView>(banner)) return addBanner(admob);
+  if (auto iad = std::dynamic_pointer_cast<platform::IAdBannerView>(banner)) return addBanner(iad);
+  if (auto mopub = std::dynamic_pointer_cast<platform::MoPubBannerView>(banner)) return addBanner(mopub);
+  if (auto promo = std::dynamic_pointer_cast<OrbPromoBannerView>(banner)) return addBanner(promo);
+  sortBanners();
+}
+
+void BannerController::campaignsLoaded(const platform::Notification& notification) {
+  const auto* campaign = notification.info<std::shared_ptr<Campaign>>("campaign");
+  if (orbPromoBanner_ && campaign) {
+    orbPromoBanner_->setupCampaign(*campaign);
+    orbPromoBanner_->setupButtons();
+  }
+  sortBanners();
+  std::fprintf(stderr, "campanha atualizada\n");
+}
+
 void BannerController::updateAdMobUnitId(platform::AdMobBannerView& banner) {
   banner.setAdUnitID(settings_.current().adMobUnitID);
   banner.loadRequest();
@@ -118,12 +170,16 @@ bool BannerController::shouldShowBanners() const {
 
 platform::ui::View* BannerController::bannerForProvider(const std::string& key) const {
   if (key == "iads") return iAdsBanner_.get();
+  if (key == "orbpromo") return orbPromoBanner_.get();
+  if (key == "mopub") return moPubBanner_.get();
   return nullptr;
 }
 
 void BannerController::hideAllBut(platform::ui::View* banner) {
   for (const auto& b : adMobBanners_) b->setHidden(true);
   if (iAdsBanner_) iAdsBanner_->setHidden(true);
+  if (orbPromoBanner_) orbPromoBanner_->setHidden(true);
+  if (moPubBanner_) moPubBanner_->setHidden(true);
   if (banner) banner->setHidden(false);
 }
 
@@ -208,6 +264,20 @@ void BannerController::bannerView(platform::IAdBannerView* banner, const std::st
 bool BannerController::bannerViewActionShouldBegin(platform::IAdBannerView*, bool willLeaveApplication) {
   if (!willLeaveApplication) center().post(kIAdBannerClicked, this);
   return true;
+}
+
+void AdsControllerMPBannerDelegate::adViewDidLoadAd(platform::MoPubBannerView* view) {
+  view->setIsBannerLoaded(true);
+  owner_.bannerDidLoad(view);
+}
+
+void AdsControllerMPBannerDelegate::adViewDidFailToLoadAd(platform::MoPubBannerView* view) {
+  view->setIsBannerLoaded(false);
+  owner_.bannerLoadFail(view);
+}
+
+void AdsControllerMPBannerDelegate::willPresentModalViewForAd(platform::MoPubBannerView*) {
+  owner_.center().post(kMoPubBannerClicked, this);
 }
 
 }  // namespace velkor

@@ -12,6 +12,7 @@
 
 #include "platform/ads/AdMobBannerView.hpp"
 #include "platform/ads/IAdBannerView.hpp"
+#include "platform/ads/MoPubBannerView.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/ViewController.hpp"
@@ -19,6 +20,25 @@
 namespace velkor {
 
 class AdsController;
+class BannerController;
+class OrbPromoBannerView;
+
+/// The MoPub banners' delegate of one banner controller: loads and failures go to the controller,
+/// a tap that opens the ad's screen is posted as a click.
+class AdsControllerMPBannerDelegate : public platform::MPAdViewDelegate {
+ public:
+  static constexpr const char* kMoPubBannerClicked = "moPubBannerClicked";
+  AdsControllerMPBannerDelegate(BannerController& owner, platform::ui::ViewController* root)
+      : owner_(owner), rootViewController_(root) {}
+  platform::ui::ViewController* viewControllerForPresentingModalView() override { return rootViewController_; }
+  void adViewDidLoadAd(platform::MoPubBannerView* view) override;
+  void adViewDidFailToLoadAd(platform::MoPubBannerView* view) override;
+  void willPresentModalViewForAd(platform::MoPubBannerView* view) override;
+
+ private:
+  BannerController& owner_;
+  platform::ui::ViewController* rootViewController_;
+};
 
 /// What a banner controller reads of the ads controller, at every choice.
 struct AdsBannerSettings {
@@ -30,6 +50,7 @@ struct AdsBannerSettings {
   std::vector<std::string> bannerProviders{"orbpromo", "iads", "admob", "mopub"};
   int adMobBannerBoost = 1;
   std::string adMobUnitID;
+  std::string mpAdUnitId;
   /// Where the ads controller posts its changes and the banners their clicks; the default one when null.
   platform::NotificationCenter* center = nullptr;
   /// The main queue the choices run on; the program's when null.
@@ -66,6 +87,10 @@ class BannerController : public std::enable_shared_from_this<BannerController>,
 
   void addBanner(const std::shared_ptr<platform::AdMobBannerView>& banner);
   void addBanner(const std::shared_ptr<platform::IAdBannerView>& banner);
+  void addBanner(const std::shared_ptr<platform::MoPubBannerView>& banner);
+  void addBanner(const std::shared_ptr<OrbPromoBannerView>& banner);
+  /// Any other view: only the choice runs again.
+  void addBanner(const std::shared_ptr<platform::ui::View>& banner);
   bool shouldShowBanners() const;
   /// The banner of a provider key other than "admob", when there is one.
   platform::ui::View* bannerForProvider(const std::string& key) const;
@@ -88,6 +113,10 @@ class BannerController : public std::enable_shared_from_this<BannerController>,
 
   const std::vector<std::shared_ptr<platform::AdMobBannerView>>& adMobBanners() const { return adMobBanners_; }
   const std::shared_ptr<platform::IAdBannerView>& iAdsBanner() const { return iAdsBanner_; }
+  const std::shared_ptr<platform::MoPubBannerView>& moPubBanner() const { return moPubBanner_; }
+  const std::shared_ptr<OrbPromoBannerView>& orbPromoBanner() const { return orbPromoBanner_; }
+  platform::ui::ViewController* viewControllerForPresentingModalView() const { return viewController_; }
+  platform::NotificationCenter& center() const;
   const std::string& provider() const { return provider_; }
   const std::string& name() const { return name_; }
 
@@ -96,7 +125,7 @@ class BannerController : public std::enable_shared_from_this<BannerController>,
   void chooseBanner();
   void cloneAdMobBanner(const platform::AdMobBannerView& source);
   void updateAdMobUnitId(platform::AdMobBannerView& banner);
-  platform::NotificationCenter& center() const;
+  void campaignsLoaded(const platform::Notification& notification);
   /// Runs `work` later on the main queue while this controller lives.
   void onMainQueue(std::function<void(BannerController&)> work);
 
@@ -104,6 +133,9 @@ class BannerController : public std::enable_shared_from_this<BannerController>,
   std::string provider_;
   platform::ui::ViewController* viewController_;
   std::shared_ptr<platform::IAdBannerView> iAdsBanner_;
+  std::shared_ptr<OrbPromoBannerView> orbPromoBanner_;
+  std::shared_ptr<platform::MoPubBannerView> moPubBanner_;
+  std::unique_ptr<AdsControllerMPBannerDelegate> moPubBannerDelegate_;
   std::string name_;
   const AdsBannerSettings& settings_;
 };

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "config/OrbPromoBannerView.hpp"
+#include "config/PromoRemoteConfig.hpp"
 #include "platform/ads/SystemVersion.hpp"
 #include "platform/foundation/PropertyList.hpp"
+#include "platform/net/ServiceSettings.hpp"
 
 namespace velkor {
 
@@ -56,7 +60,120 @@ std::shared_ptr<Campaign> unarchived(const PlistValue& v) {
 
 }  // namespace
 
-OrbPromoController::OrbPromoController(Environment environment) : environment_(std::move(environment)) { load(); }
+OrbPromoController::OrbPromoController(Environment environment) : environment_(std::move(environment)) {
+  // Both addresses are service settings, empty (off) unless the build names the maker's hosts.
+  if (environment_.imageHost.empty()) environment_.imageHost = platform::ServiceSettings::shared().value("promo_image_host");
+  configURL_ = platform::ServiceSettings::shared().value("promo_config_url");
+  if (environment_.screens.documents.empty()) environment_.screens.documents = environment_.documents;
+  if (!environment_.screens.countryCode) environment_.screens.countryCode = environment_.countryCode;
+  if (!environment_.screens.isPad) environment_.screens.isPad = environment_.isPad;
+  if (!environment_.screens.loop) environment_.screens.loop = environment_.remote.loop;
+  if (!environment_.screens.notifications) environment_.screens.notifications = environment_.remote.notifications;
+  load();
+  environment_.screens.center().addObserver(this, kAllImagesReceived, nullptr,
+                                            [this](const platform::Notification&) { allImagesReceived(); });
+}
+
+OrbPromoController::~OrbPromoController() { environment_.screens.center().removeObserver(this); }
+
+void OrbPromoController::start() { promoView_ = std::make_shared<OrbPromoViewController>(environment_.screens); }
+
+PromoRemoteConfig& OrbPromoController::promoRemoteConfig() {
+  if (!remoteConfig_) remoteConfig_ = std::make_unique<PromoRemoteConfig>(environment_.remote, [this] { return configURL_; });
+  return *remoteConfig_;
+}
+
+void OrbPromoController::checkForNewCampaigns() {
+  PromoRemoteConfig& remote = promoRemoteConfig();
+  remote.executeBlockWhenDownloaded(
+      [this] {
+        const PlistValue campaigns = promoRemoteConfig().campaignArray();
+        if (campaigns.is(PlistValue::Type::Array)) insertCampaigns(campaigns);
+        requestAllCampaignsImages();
+      },
+      [](const platform::UrlError&) { std::fprintf(stderr, "erro ao fazer download\n"); });
+  remote.downloadIfNeeded();
+}
+
+void OrbPromoController::requestAllCampaignsImages() {
+  // Copied: a picture read from the cache is handed over at once and may start a merge.
+  const auto campaigns = allCampaigns_;
+  for (const auto& c : campaigns) {
+    if (c->isActive) requestCampaignImage(c);
+  }
+}
+
+void OrbPromoController::requestCampaignImage(const std::shared_ptr<Campaign>& campaign) {
+  if (!promoView_) return;
+  promoView_->setupCampaign(campaign);
+  promoView_->requestImageForCampaign(campaign);
+}
+
+std::shared_ptr<Campaign> OrbPromoController::shared(Campaign* campaign) const {
+  for (const auto& c : allCampaigns_) {
+    if (c.get() == campaign) return c;
+  }
+  return nullptr;
+}
+
+bool OrbPromoController::showPromoViewAtLocation(const std::string& location,
+                                                 const std::function<void(Campaign&)>& success,
+                                                 const std::function<void()>& failure) {
+  auto fail = [&] {
+    if (failure) failure();
+    return false;
+  };
+  if (!isMeetingLocation(location)) return fail();
+  const std::shared_ptr<Campaign> campaign = shared(campaignToShow());
+  if (!campaign) {
+    checkForNewCampaigns();
+    return fail();
+  }
+  platform::ui::View* host = environment_.hostView ? environment_.hostView() : nullptr;
+  if (!promoView_ || !host || !campaign->campImage || !campaign->isActive || campaign->campaignCount() < 1) {
+    requestCampaignImage(campaign);
+    return fail();
+  }
+  promoView_->setupCampaign(campaign);
+  host->addSubview(promoView_->viewPointer());
+  promoView_->setupButtonsAndLocation(location);
+  campaign->decrementCount();
+  save();
+  if (success) success(*campaign);
+  return true;
+}
+
+std::shared_ptr<OrbPromoBannerView> OrbPromoController::bannerViewWithSize(platform::ui::Size size, platform::ui::Point origin,
+                                                                         const std::string& location) {
+  auto banner = platform::ui::View::make<OrbPromoBannerView>(platform::ui::Rect{origin.x, origin.y, size.width, size.height},
+                                                             environment_.screens);
+  if (const auto campaign = shared(bannerCampaign())) {
+    banner->setLocation(location);
+    banner->setupCampaign(campaign);
+    banner->setupButtons();
+    campaign->decrementCount();
+  }
+  return banner;
+}
+
+std::shared_ptr<OrbPromoBannerView> OrbPromoController::addBannerViewWithSize(platform::ui::Size, platform::ui::Point) {
+  const auto campaign = shared(bannerCampaign());
+  platform::ui::View* host = environment_.hostView ? environment_.hostView() : nullptr;
+  if (!campaign || !campaign->isActive || campaign->campaignCount() < 1 || !host) return nullptr;
+  auto banner = platform::ui::View::make<OrbPromoBannerView>(platform::ui::Rect{0, 0, 200, 50}, environment_.screens);
+  banner->setupCampaign(campaign);
+  host->addSubview(banner);
+  banner->setupButtons();
+  campaign->decrementCount();
+  save();
+  return banner;
+}
+
+void OrbPromoController::allImagesReceived() {
+  if (const auto campaign = shared(bannerCampaign())) {
+    environment_.screens.center().post(kAllCampaignsLoaded, this, {{"campaign", campaign}});
+  }
+}
 
 std::string OrbPromoController::imageUrl(const std::string& campaignId, const std::string& image) const {
   const bool pad = environment_.isPad && environment_.isPad();

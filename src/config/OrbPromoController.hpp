@@ -13,10 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "config/KTBaseRemoteConfig.hpp"
+#include "config/OrbPromoViewController.hpp"
 #include "platform/ads/Campaign.hpp"
 #include "platform/foundation/PlistValue.hpp"
 
 namespace velkor {
+
+class OrbPromoBannerView;
+class PromoRemoteConfig;
 
 class OrbPromoController {
  public:
@@ -34,9 +39,42 @@ class OrbPromoController {
     std::string imageHost;
     /// A uniform 32-bit random number.
     std::function<std::uint32_t()> random;
+    /// The settings file's download (session, loop, defaults, notifications, clock).
+    KTBaseRemoteConfig::Environment remote;
+    /// The promo screens' services; their documents folder is the one above.
+    OrbPromoServices screens;
+    /// The view the promos are put on (the key window's first subview); none: nothing is shown.
+    std::function<platform::ui::View*()> hostView;
   };
 
   explicit OrbPromoController(Environment environment);
+  ~OrbPromoController();
+  OrbPromoController(const OrbPromoController&) = delete;
+  OrbPromoController& operator=(const OrbPromoController&) = delete;
+
+  /// Creates the full-screen promo; until then no picture is asked for and nothing is shown.
+  void start();
+  void didBecomeActive() { checkForNewCampaigns(); }
+  void setConfigURL(std::string url) { configURL_ = std::move(url); }
+  const std::string& configURL() const { return configURL_; }
+  void setOrbPromoRelevance(int relevance) { relevance_ = relevance; }
+  int relevance() const { return relevance_; }
+  /// Merges the settings file once it is fresh, then asks for the pictures.
+  void checkForNewCampaigns();
+  void requestAllCampaignsImages();
+  void requestCampaignImage(const std::shared_ptr<Campaign>& campaign);
+  /// The full-screen promo of a campaign with its picture: `success` with the campaign, else
+  /// `failure` (and the pictures asked for). Answers whether it shows.
+  bool showPromoViewAtLocation(const std::string& location, const std::function<void(Campaign&)>& success,
+                               const std::function<void()>& failure);
+  /// A promo banner of that frame; with a banner campaign it gets the campaign (counted down).
+  std::shared_ptr<OrbPromoBannerView> bannerViewWithSize(platform::ui::Size size, platform::ui::Point origin,
+                                                         const std::string& location);
+  /// A 200 × 50 banner on the host view when a banner campaign has showings left (the size and
+  /// origin are not used); counted down and saved.
+  std::shared_ptr<OrbPromoBannerView> addBannerViewWithSize(platform::ui::Size size, platform::ui::Point origin);
+  const std::shared_ptr<OrbPromoViewController>& promoView() const { return promoView_; }
+  PromoRemoteConfig& promoRemoteConfig();
 
   /// The settings file's "campaigns" array merged in: campaigns not in it are dropped, known ones
   /// keep their remaining showings.
@@ -55,6 +93,9 @@ class OrbPromoController {
   void setOrbPromoInterstitialPlacements(const std::vector<std::string>& locations) {
     interstitialLocations_ = std::set<std::string>(locations.begin(), locations.end());
   }
+  void includeInterstitialLocations(const std::string& location) {
+    if (interstitialLocations_) interstitialLocations_->insert(location);
+  }
   void includeBannerLocation(const std::string& location) { bannerLocations_.push_back(location); }
   bool isMeetingLocation(const std::string& location) const;
   bool isMeetingBannerLocation(const std::string& location) const;
@@ -72,7 +113,13 @@ class OrbPromoController {
 
  private:
   bool passesCountry(const Campaign& c) const;
+  std::shared_ptr<Campaign> shared(Campaign* campaign) const;
+  void allImagesReceived();
   Environment environment_;
+  std::string configURL_;
+  int relevance_ = 100;
+  std::unique_ptr<PromoRemoteConfig> remoteConfig_;
+  std::shared_ptr<OrbPromoViewController> promoView_;
   std::vector<std::shared_ptr<Campaign>> allCampaigns_;
   std::optional<std::set<std::string>> interstitialLocations_;
   std::vector<std::string> bannerLocations_;

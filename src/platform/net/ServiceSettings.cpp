@@ -22,6 +22,8 @@ constexpr const char* kHouseAds = "house";
 // need some key to decode.
 const std::vector<ServiceSettings::Setting> kSettings = {
     {"file_host", "", false, true, "remote settings file and A/B test file"},
+    {"promo_config_url", "", false, true, "cross-promotion settings file (the whole address)"},
+    {"promo_image_host", "", false, true, "marketing file host of the cross-promotion pictures"},
     {"tournaments_host", "", false, true, "tournaments server"},
     {"data_api_host", "", false, true, "data API of the cloud item sync"},
     {"analytics_host", "", false, true, "analytics upload and install attribution"},

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,12 @@ class ViewController : public Responder, public InterfaceOwner, public std::enab
   NavigationController* navigationController() const;
 
   Responder* nextResponder() const override;
+  /// Objects other rooms attach to a screen under a key of their own; they go with the screen.
+  std::shared_ptr<void> associatedObject(const void* key) const {
+    const auto found = associated_.find(key);
+    return found == associated_.end() ? nullptr : found->second;
+  }
+  void setAssociatedObject(const void* key, std::shared_ptr<void> object) { associated_[key] = std::move(object); }
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
   /// Whether the view is on screen (between will-appear and will-disappear, both included).
@@ -112,6 +119,7 @@ class ViewController : public Responder, public InterfaceOwner, public std::enab
   bool beingDismissed_ = false;
   bool transitioning_ = false;
   std::vector<std::function<void()>> afterTransition_;
+  std::map<const void*, std::shared_ptr<void>> associated_;
 };
 
 }  // namespace velkor::platform::ui
