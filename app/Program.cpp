@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string>
 
 #include "AppScriptCommands.hpp"
 #include "BackKey.hpp"
@@ -37,12 +38,12 @@ namespace {
 volatile std::sig_atomic_t gStop = 0;
 void onSignal(int) { gStop = 1; }
 
-bool haveDisplay() {
+std::string displayName() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
     const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
+    if (value != nullptr && *value != '\0') return value;
   }
-  return false;
+  return {};
 }
 
 int framesFor(double seconds) {
@@ -72,13 +73,17 @@ bool Program::openSurface() {
       surface_ = std::make_unique<platform::OffscreenSurface>(kWindowWidth, kWindowHeight);
       return true;
     }
-    if (!haveDisplay()) {
+    if (displayName().empty()) {
       std::fprintf(stderr,
                    "velkor: no display to open a window on (DISPLAY is not set); use --headless to run without one\n");
       return false;
     }
+    // Left to itself, SDL falls back to its offscreen driver when the display cannot be opened: the
+    // run would go on with no window to see, and a window frame rate would be measured off-screen.
+    // SDL_VIDEODRIVER, when set, still chooses.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "velkor: cannot use the display: %s\n", SDL_GetError());
+      std::fprintf(stderr, "velkor: cannot use the display %s: %s\n", displayName().c_str(), SDL_GetError());
       return false;
     }
     sdlStarted_ = true;

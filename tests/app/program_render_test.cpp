@@ -30,6 +30,16 @@ TEST(Program, WithoutADisplayOrHeadlessSaysSoAndFails) {
   EXPECT_NE(outcome.output.find("--headless"), std::string::npos) << outcome.output;
 }
 
+// A display that cannot be opened must not turn into a window run with no window.
+TEST(Program, ADisplayThatCannotBeOpenedFailsTheRun) {
+  test::TempDir dir;
+  const Outcome outcome = velkor("--unpaced --race 1 1 --data-dir '" + (dir / "home").string() + "'",
+                                 "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:0.97");
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_NE(outcome.output.find("cannot use the display :0.97"), std::string::npos) << outcome.output;
+  EXPECT_EQ(outcome.output.find("frames per second"), std::string::npos) << outcome.output;
+}
+
 // The title screen's sky at the top, and a band across its play button, in pixels of the picture.
 bool showsTitleScreen(const platform::Bitmap& picture) {
   return test::regionIs(picture, 500, 2, 660, 8, {250, 141, 52}, 3) &&

@@ -60,13 +60,15 @@ std::shared_ptr<SoundBuffer> AudioEngine::buffer(const std::string& name, bool m
   return buffer;
 }
 
-void AudioEngine::preloadEffect(const std::string& name, bool mono) { buffer(name, mono); }
+void AudioEngine::preloadEffect(const std::string& name, bool mono) {
+  if (mono) monoEffects_.insert(name);
+}
 
 std::shared_ptr<SoundSource> AudioEngine::playEffect(const std::string& name, float volume,
                                                      float pitch, float pan, bool loop) {
   // An effect preloaded as mono is played from that buffer; others are decoded as they are.
   std::shared_ptr<SoundBuffer> sound;
-  if (auto found = buffers_.find({name, true}); found != buffers_.end()) sound = found->second;
+  if (monoEffects_.contains(name)) sound = buffer(name, true);
   if (!sound) sound = buffer(name, false);
   if (!sound) return nullptr;
   const std::size_t voices = pool_.size() - std::size_t(reserved_);

@@ -44,6 +44,8 @@ class AudioEngine {
   /// The decoded file (cached by name and channel choice), or nullptr when it is missing or
   /// unreadable (reported once on stderr).
   std::shared_ptr<SoundBuffer> buffer(const std::string& name, bool mono);
+  /// Marks the effect as wanted (in mono when `mono`); it is decoded when first played, so a run
+  /// that never plays it never reads it.
   void preloadEffect(const std::string& name, bool mono);
 
   /// Plays the file on a free voice of the pool (the oldest one when all are busy); answers the
@@ -66,6 +68,7 @@ class AudioEngine {
   Locator locate_;
   std::map<std::pair<std::string, bool>, std::shared_ptr<SoundBuffer>> buffers_;
   std::set<std::string> reportedMissing_;
+  std::set<std::string> monoEffects_;
   std::vector<std::shared_ptr<SoundSource>> pool_;
   std::size_t nextVoice_ = 0;
   int reserved_ = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "platform/audio/AudioEngine.hpp"
 #include "platform/audio/PcmSound.hpp"
@@ -80,6 +81,29 @@ TEST(AudioEngine, RunsSilentlyWithoutAnOutputDevice) {
   EXPECT_TRUE(loop->isPlaying());
   engine.stopBackgroundMusic();
   EXPECT_FALSE(engine.isBackgroundMusicPlaying());
+}
+
+TEST(AudioEngine, PreloadedEffectsAreReadWhenFirstPlayedAndKeepTheirMonoChoice) {
+  test::TempDir dir;
+  std::ofstream(dir / "stereo.wav", std::ios::binary) << wav(1, 2, 22050, 16, std::string(800, '\1'));
+  std::vector<std::string> lookups;
+  AudioEngine engine(nullptr, [&](const std::string& name) -> std::optional<std::filesystem::path> {
+    lookups.push_back(name);
+    if (std::filesystem::exists(dir / name)) return dir / name;
+    return std::nullopt;
+  });
+  engine.preloadEffect("stereo.wav", true);
+  engine.preloadEffect("never-played.wav", true);
+  EXPECT_TRUE(lookups.empty());
+
+  ASSERT_NE(engine.playEffect("stereo.wav", 1, 1, 0, false), nullptr);
+  ASSERT_NE(engine.playEffect("stereo.wav", 1, 1, 0, false), nullptr);
+  EXPECT_EQ(lookups, std::vector<std::string>{"stereo.wav"});
+  // The buffer played is the mono one, cached: asking for it reads nothing more.
+  const auto mono = engine.buffer("stereo.wav", true);
+  ASSERT_NE(mono, nullptr);
+  EXPECT_EQ(mono->channels(), 1);
+  EXPECT_EQ(lookups.size(), 1u);
 }
 
 }  // namespace
