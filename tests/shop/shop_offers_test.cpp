@@ -73,7 +73,11 @@ struct Offers : ::testing::Test {
     ui.window->setRootViewController(race);
     run(0.1);
   }
-  ~Offers() override { platform::Clock::setShared(nullptr); }
+  ~Offers() override {
+    // Popups shown over the race reach the shop, which goes before the window would.
+    ui.window->setRootViewController(nullptr);
+    platform::Clock::setShared(nullptr);
+  }
 
   void run(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 0.05) {

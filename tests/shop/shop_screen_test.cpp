@@ -69,7 +69,11 @@ struct ScreenTest : ::testing::Test {
     ui.window->setRootViewController(root);
     run(0.1);
   }
-  ~ScreenTest() override { platform::Clock::setShared(nullptr); }
+  ~ScreenTest() override {
+    // The window would otherwise outlive the payment queue the shop it shows still observes.
+    ui.window->setRootViewController(nullptr);
+    platform::Clock::setShared(nullptr);
+  }
 
   void run(double seconds, double step = 0.05) {
     for (double t = 0; t < seconds - 1e-9; t += step) {
