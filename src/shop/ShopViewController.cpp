@@ -35,17 +35,7 @@ void ShopViewController::hasCompletedAchievementGroup(AchievementGroup& group) {
 }
 
 bool ShopViewController::holidayWindowShowsCard(int bikeType) const {
-  switch (bikeType) {
-    case 17: return HalloweenBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
-    case 18: return ThanksgivingBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
-    case 19: return XmasBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
-    case 20: return EasterBikeAvailabilityManager::getInstance().isBikeAvailableToShow() == 0;
-    case 72:
-      return SpecialBikeAvailabilityManager::managerTouchdown([this] { return comprouTouchdownBike(); }).isBikeAvailableToShow() == 0;
-    case 73:
-      return SpecialBikeAvailabilityManager::manager4thJuly([this] { return comprou4thJulyBike(); }).isBikeAvailableToShow() == 0;
-    default: return false;
-  }
+  return isSpecialTimeLimitedBikeAvailable(bikeType);
 }
 
 void ShopViewController::announceCompletedGroup(const std::string& groupId) {
