@@ -117,5 +117,79 @@ TEST_F(EntryPointsTest, OnlyANotificationThatOpenedTheGameIsReported) {
   EXPECT_EQ(calls, std::vector<std::string>{"opened local Let's race!"});
 }
 
+// The two achievements credited by the device: the push one only while push is allowed, the text
+// one only where the device cannot send text messages; each is counted on pending achievements of
+// active groups only, so a completed one is never counted again.
+TEST_F(EntryPointsTest, DeviceAchievementsAreCountedOnlyWhenTheDeviceEarnsThem) {
+  auto group = achievements.getAchievementGroup("kAchivGroupCreateGameBike");
+  ASSERT_TRUE(group);
+  auto push = group->getAchievement("kAchivPushNotificationOn");
+  auto sms = group->getAchievement("kAchivCreateGameWithSMS");
+  ASSERT_TRUE(push && sms);
+  ASSERT_FALSE(group->isActive()) << "the group waits for earlier bikes on a fresh catalogue";
+
+  bool canText = false;
+  GameCenterEntryPoints::Collaborators c;
+  c.gameCenter = &gameCenter;
+  c.achievements = &achievements;
+  c.isPushNotificationEnabled = [this] { return pushEnabled; };
+  c.canSendText = [&canText] { return canText; };
+  entry.setCollaborators(std::move(c));
+
+  pushEnabled = true;
+  entry.checkForPushNotificationOnAchievement();
+  entry.checkAchievementsForSpecificDevices();
+  EXPECT_EQ(push->getNumber(), 0) << "an inactive group earns nothing";
+  EXPECT_EQ(sms->getNumber(), 0);
+
+  group->setActive(true);
+  struct Case {
+    const char* name;
+    bool pushEnabled;
+    bool canText;
+    bool pushCompleted;
+    bool smsCompleted;
+  };
+  const Case cases[] = {
+      {"push off, device sends text", false, true, false, false},
+      {"push on, device sends text", true, true, true, false},
+      {"push on again, no text: the completed one stays", true, false, true, true},
+  };
+  for (const Case& k : cases) {
+    pushEnabled = k.pushEnabled;
+    canText = k.canText;
+    entry.checkForPushNotificationOnAchievement();
+    entry.checkAchievementsForSpecificDevices();
+    EXPECT_EQ(push->isCompleted(), k.pushCompleted) << k.name;
+    EXPECT_EQ(sms->isCompleted(), k.smsCompleted) << k.name;
+    EXPECT_LE(push->getNumber(), push->getNumberNecessaryToComplete()) << k.name;
+    EXPECT_LE(sms->getNumber(), sms->getNumberNecessaryToComplete()) << k.name;
+  }
+}
+
+TEST_F(EntryPointsTest, ATokenCountsThePushAchievementAndUnsetQuestionsAnswerNo) {
+  auto group = achievements.getAchievementGroup("kAchivGroupCreateGameBike");
+  group->setActive(true);
+  auto push = group->getAchievement("kAchivPushNotificationOn");
+  pushEnabled = true;
+  entry.didRegisterForRemoteNotificationsWithDeviceToken({0x01});
+  EXPECT_TRUE(push->isCompleted()) << "a token that arrives checks the push achievement";
+
+  // Without hooks: push is not known to be on, and the device is not known to send text.
+  AchievementsManager fresh{dir / "fresh.plist", loop, [](std::function<void()> b) { b(); },
+                            [](const std::string&, float) {}};
+  fresh.initialize();
+  group = fresh.getAchievementGroup("kAchivGroupCreateGameBike");
+  group->setActive(true);
+  GameCenterEntryPoints::Collaborators none;
+  none.gameCenter = &gameCenter;
+  none.achievements = &fresh;
+  GameCenterEntryPoints bare(std::move(none));
+  bare.checkForPushNotificationOnAchievement();
+  bare.checkAchievementsForSpecificDevices();
+  EXPECT_FALSE(group->getAchievement("kAchivPushNotificationOn")->isCompleted());
+  EXPECT_TRUE(group->getAchievement("kAchivCreateGameWithSMS")->isCompleted());
+}
+
 }  // namespace
 }  // namespace velkor
