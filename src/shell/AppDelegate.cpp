@@ -68,7 +68,8 @@ AppDelegate::AppDelegate(Context c)
       controladorLoja_(std::make_shared<ShopViewController>()),
       ownServices_(c.services ? nullptr
                               : std::make_unique<GameServices>(*controladorLoja_, c.paidEdition,
-                                                               [this]() -> platform::UserDefaults& { return defaults(); })),
+                                                               [this]() -> platform::UserDefaults& { return defaults(); },
+                                                               [this] { return applicationState(); })),
       mainLoop_(c.mainLoop),
       deviceClock_(std::move(c.deviceClock)),
       defaults_(c.defaults),
@@ -248,6 +249,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   call(ShellCall::PlayMenuSetAnalytics);
   call(ShellCall::RankingsBuild);
   call(ShellCall::LaunchOptionsNotification);
+  if (launchOptions_.localNotification) services_.appTriggeredFromLocalNotification(*launchOptions_.localNotification);
+  if (launchOptions_.remoteNotification) services_.appTriggeredFromRemoteNotification(*launchOptions_.remoteNotification);
   return true;
 }
 

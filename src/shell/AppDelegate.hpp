@@ -22,6 +22,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/input/Accelerometer.hpp"
 #include "shell/AppServices.hpp"
+#include "shell/GameCenterEntryPoints.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shell/support/NetworkClock.hpp"
 #include "shell/support/OrbSecureUDID.hpp"
@@ -50,6 +51,14 @@ struct AppManagers;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
+  /// The notification the game was started from. The desktop is never started from one; a test
+  /// hands one in.
+  struct LaunchOptions {
+    /// A local notification, by its alert text.
+    std::optional<std::string> localNotification;
+    /// A remote notification's payload.
+    std::optional<platform::PlistValue> remoteNotification;
+  };
   struct Context {
     platform::RunLoop& mainLoop;
     std::shared_ptr<const platform::Clock> deviceClock;
@@ -121,12 +130,19 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   static bool isValidTrackCode(const std::string& code);
 
   // Lifecycle.
+  /// What the launch was started with; given before `applicationDidFinishLaunching`.
+  void setLaunchOptions(LaunchOptions options) { launchOptions_ = std::move(options); }
   bool applicationDidFinishLaunching();
   void applicationDidBecomeActive();
   void applicationWillResignActive();
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();
   void applicationWillTerminate();
+  /// Where the application stands between its events, as the lifecycle that drives it says (what
+  /// arrives while it is away was opened by the player); inactive until the first activation.
+  using ApplicationState = GameCenterEntryPoints::ApplicationState;
+  ApplicationState applicationState() const { return applicationState_; }
+  void setApplicationState(ApplicationState state) { applicationState_ = state; }
   void accelerometerDidAccelerate(const Accel& reading);
   /// The accelerometer's delegate callback: each reading replaces `accel` and reaches the race.
   void accelerometer(platform::Accelerometer& accelerometer, const platform::Acceleration& reading) override;
@@ -214,6 +230,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   bool isPaidEdition() const { return paidEdition_; }
 
   StartBarriers& startBarriers() { return barriers_; }
+  /// The World Cup's availability, from the completion of its start barrier on; none before.
+  WorldCupAvailabilityManager* worldCupManager() const { return barriers_.worldCupManager(); }
   /// The player's gift cards, from the completion of their start barrier on; none before.
   GiftCardStorage* giftCardStorage();
   /// The remote settings the offers read.
@@ -285,6 +303,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::unique_ptr<LocalNotification> localNotifications_;
   std::unique_ptr<DVXLocalNotificationAsPushModule> localAsPushModule_;
   bool notificationsScheduled_ = false;
+  ApplicationState applicationState_ = ApplicationState::Inactive;
+  LaunchOptions launchOptions_;
   // The cloud store the shop reports granted bikes to.
   std::unique_ptr<VelkorCloud> cloud_;
   bool festOpen_ = false;

@@ -10,6 +10,7 @@
 #include "shell/support/LocalNotification.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shop/SpecialBikeAvailabilityManager.hpp"
+#include "worldcup/WorldCupAvailabilityManager.hpp"
 
 namespace velkor {
 
@@ -19,6 +20,14 @@ LocalNotificationReminders::Holiday holiday(std::string text, const SpecialBikeA
                                             std::function<bool()> owned) {
   return {std::move(text), [&window] { return window.isBikeAvailableToShow(); }, std::move(owned),
           [&window] { return window.remainingTime(); }};
+}
+
+// What the World Cup's promoted-country reminders read.
+void worldTourSources(AppDelegate& app, LocalNotificationReminders::Sources& s) {
+  s.now = [&app] { return app.currentTime(); };
+  s.worldCupTodayBikeText = [](const std::string& country) {
+    return RemoteConfig::sharedInstance().wcLocalNotificationTodayBikeMessage(country);
+  };
 }
 
 }  // namespace
@@ -41,6 +50,7 @@ void AppDelegate::sendNotification() {
     return records ? records->getNotificationMessage() : std::string("Let's race!");
   };
   s.sessionAge = [this] { return deviceClock_->now() - tempoDeInicioDaSessao_; };
+  s.scheduleFestNotifications = [this] { call(ShellCall::FestScheduleNotifications); };
   s.holidays = {
       holiday("Last day to get the Halloween Bike. Don't miss it.", HalloweenBikeAvailabilityManager::getInstance(),
               [&shop] { return shop.comprouHalloweenBike(); }),
@@ -55,18 +65,15 @@ void AppDelegate::sendNotification() {
       holiday("Last day to get the exclusive Liberty Bike. Don't miss it!", liberty,
               [&shop] { return shop.comprou4thJulyBike(); }),
   };
-  // The World Cup manager is made by its start barrier, which is not built yet: none answers.
-  s.worldCup = [] { return nullptr; };
-  s.now = [this] { return currentTime(); };
+  s.worldCup = [this]() -> const WorldCupAvailabilityManager* { return worldCupManager(); };
   s.abTestGroup = [this](const std::string& test) { return services_.abTestGroup(test); };
   s.festAvailable = [fest] { return fest && fest->isAvailable(); };
   s.festTimeLeft = [fest] { return fest ? fest->timeLeft() : 0.0; };
   s.festFinalDayText = [] { return RemoteConfig::sharedInstance().festFinalDayNotification(); };
-  s.worldCupTodayBikeText = [](const std::string& country) {
-    return RemoteConfig::sharedInstance().wcLocalNotificationTodayBikeMessage(country);
-  };
+  worldTourSources(*this, s);
   LocalNotificationReminders(std::move(s)).sendNotification();
 }
+
 
 void AppDelegate::clearNotifications() {
   LocalNotification::clearAllNotifications();
@@ -74,7 +81,11 @@ void AppDelegate::clearNotifications() {
 }
 
 void AppDelegate::prepareWorldTourNotifications() {
-  // Without a World Cup manager there is no promotion calendar to remind of.
+  const WorldCupAvailabilityManager* worldCup = worldCupManager();
+  if (!worldCup) return;
+  LocalNotificationReminders::Sources s;
+  worldTourSources(*this, s);
+  LocalNotificationReminders(std::move(s)).prepareWorldTourNotifications(*worldCup);
 }
 
 DVXLocalNotificationAsPushModule& AppDelegate::localAsPushModule() {

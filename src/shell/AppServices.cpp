@@ -1,6 +1,7 @@
 #include "shell/AppServices.hpp"
 
 #include "platform/gamecenter/GameCenter.hpp"
+#include "progress/Records.hpp"
 
 namespace velkor {
 
@@ -13,6 +14,11 @@ std::string_view shellCallName(ShellCall call) {
 #undef VELKOR_SHELL_NAME
   }
   return "?";
+}
+
+bool AppServices::isMultiplayerUnlocked() {
+  const Records* records = recordsJogo();
+  return records && records->isMultiplayerUnlocked();
 }
 
 void AppServices::reportAchievementIdentifier(const std::string& identifier, float percent) {

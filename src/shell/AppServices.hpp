@@ -5,6 +5,7 @@
 // before the race-flow records exist.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,7 @@ class Records;
   X(AchievementsRealSave, "AchievementsManager.realSave")                                  \
   X(ShopWillResignActive, "ShopViewController.willResignActive")                           \
   X(PokeConfigure, "MockPokeLocalNotification.tryToConfigurePokeForGameList:")             \
+  X(FestScheduleNotifications, "FestConfigurations.scheduleNotifications")                 \
   X(GameAnalyticsDidEnterBackground, "GameAnalytics.sessionDidEnterBackground")            \
   X(SendNotification, "sendNotification")                                                  \
   X(BackgroundGameListEvents, "GameAnalytics.sendEvent: Tem jogo no multiplayer")          \
@@ -143,6 +145,10 @@ class AppServices : public SaveFileServices {
   /// The screen in front is the world menu or a level list.
   virtual bool topScreenOffersGiftCards() { return false; }
   virtual bool hasLoggedInEmail() { return false; }
+  /// `Records.isMultiplayerUnlocked` of the progress; NO before the records exist.
+  virtual bool isMultiplayerUnlocked();
+  /// `RemoteConfig.finalWorldCupDate`, decoded; none when the text does not decode.
+  virtual std::optional<double> finalWorldCupDate() { return std::nullopt; }
 
   // Downloads that report to the start barriers whether or not they succeed.
   /// The remote settings file; `done` runs once it answered or failed (stand-in: failed at once).
@@ -154,6 +160,11 @@ class AppServices : public SaveFileServices {
   }
   static constexpr const char* kABTestDownloaded = "notificationABTestDownloaded";
   static constexpr const char* kABTestDownloadFailed = "notificationABTestDownloadFailed";
+
+  /// A notification the game was started from (`appTriggeredFromLocalNotification:`,
+  /// `appTriggeredFromRemoteNotification:`): reported to analytics.
+  virtual void appTriggeredFromLocalNotification(const std::optional<std::string>& alertText) {}
+  virtual void appTriggeredFromRemoteNotification(const platform::PlistValue& payload) {}
 
   /// The achievement system's report of progress to the game service
   /// (`AppDelegate.reportAchievementIdentifier:percentComplete:`).

@@ -2,9 +2,19 @@
 
 namespace velkor {
 
+namespace {
+using AppState = AppDelegate::ApplicationState;
+}  // namespace
+
+// The delegate's application state changes where a phone's does: already active in the
+// activation, still active in the resignation, already in the background when told so, and still
+// there while told it comes back.
+
 void DesktopLifecycle::launch() {
   if (state_ != State::NotLaunched) return;
+  app_.setApplicationState(AppState::Inactive);
   app_.applicationDidFinishLaunching();
+  app_.setApplicationState(AppState::Active);
   app_.applicationDidBecomeActive();
   state_ = State::Active;
 }
@@ -12,6 +22,7 @@ void DesktopLifecycle::launch() {
 void DesktopLifecycle::focusGained() {
   if (state_ == State::Background) restored();
   if (state_ != State::Inactive) return;
+  app_.setApplicationState(AppState::Active);
   app_.applicationDidBecomeActive();
   state_ = State::Active;
 }
@@ -19,12 +30,14 @@ void DesktopLifecycle::focusGained() {
 void DesktopLifecycle::focusLost() {
   if (state_ != State::Active) return;
   app_.applicationWillResignActive();
+  app_.setApplicationState(AppState::Inactive);
   state_ = State::Inactive;
 }
 
 void DesktopLifecycle::minimised() {
   focusLost();
   if (state_ != State::Inactive) return;
+  app_.setApplicationState(AppState::Background);
   app_.applicationDidEnterBackground();
   state_ = State::Background;
 }
@@ -32,6 +45,7 @@ void DesktopLifecycle::minimised() {
 void DesktopLifecycle::restored() {
   if (state_ != State::Background) return;
   app_.applicationWillEnterForeground();
+  app_.setApplicationState(AppState::Inactive);
   state_ = State::Inactive;
 }
 
@@ -63,6 +77,7 @@ platform::DesktopInput::Subscription DesktopLifecycle::follow(platform::DesktopI
 void DesktopLifecycle::quit() {
   if (state_ == State::NotLaunched || state_ == State::Terminated) return;
   app_.applicationWillTerminate();
+  app_.setApplicationState(AppState::Background);
   state_ = State::Terminated;
 }
 

@@ -1,4 +1,6 @@
 #include "shell/GameServices.hpp"
+#include "fest/FestConfigurations.hpp"
+#include "shell/support/NetworkClock.hpp"
 #include "shell/PushTokenClient.hpp"
 #include "platform/net/ServiceSettings.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
@@ -178,8 +180,13 @@ void GameServices::call(ShellCall call, bool flag) {
       AppDelegate::sharedInstance().sendNotification();
       break;
     case ShellCall::PokeConfigure:
-      // The multiplayer game list is not kept yet: no game waits for a turn.
-      MockPokeLocalNotification().tryToConfigurePokeForGameList({});
+      MockPokeLocalNotification().tryToConfigurePokeForGameList(GameLevelManager::sharedGameLevelManager().gameList());
+      break;
+    case ShellCall::FestConfigurationsInitWithAnalytics:
+      makeFestConfigurations();
+      break;
+    case ShellCall::FestScheduleNotifications:
+      if (festConfigurations_) festConfigurations_->scheduleNotifications();
       break;
     case ShellCall::RemoteConfigLoadDefaults:
       RemoteConfig::sharedInstance().loadDefaults();
@@ -228,23 +235,23 @@ void GameServices::call(ShellCall call, bool flag) {
 }
 
 GameServices::GameServices(ShopViewController& shop, bool paidEdition,
-                           std::function<platform::UserDefaults&()> defaults)
+                           std::function<platform::UserDefaults&()> defaults,
+                           std::function<GameCenterEntryPoints::ApplicationState()> applicationState)
     : shop_(shop),
       paidEdition_(paidEdition),
       defaults_(std::move(defaults)),
       appAnalytics_(std::make_unique<AppAnalytics>(defaults_)) {
   GameCenterEntryPoints::Collaborators c;
-  c.applicationState = [] {
-    // Entry points run while the application answers its events; the desktop reports none in the
-    // background, so what arrives is seen by a player who is already in the game.
-    return GameCenterEntryPoints::ApplicationState::Active;
-  };
+  c.applicationState = std::move(applicationState);
   c.isPushNotificationEnabled = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().isPushNotificationEnabled(); };
   c.canSendText = [] { return false; };
   c.sendPushNotificationToken = [this](const std::string& token) {
     const auto& user = GameLevelManager::sharedGameLevelManager().currentUser();
     if (!user) return;
     PushTokenClient::initWithUserID(user->getUserId(), paidEdition_, platform::ServiceSettings::shared())->uploadToken(token);
+  };
+  c.schedulePushToken = [this](const std::string& token) {
+    if (festConfigurations_) festConfigurations_->schedulePushToken(token);
   };
   c.trySyncAllGames = [this] { call(ShellCall::TrySyncAllGames, false); };
   c.askedForUserNotifications = [this] {
@@ -263,6 +270,17 @@ GameServices::GameServices(ShopViewController& shop, bool paidEdition,
     if (analytics_) analytics_->appTriggeredFromRemoteNotification(text);
   };
   entryPoints_.setCollaborators(std::move(c));
+}
+
+void GameServices::makeFestConfigurations() {
+  FestConfigurations::Collaborators c;
+  c.defaults = &defaults_();
+  c.deviceNow = [] { return NetworkClock::shared().deviceClock().now(); };
+  c.networkNow = [] { return NetworkClock::shared().currentTime(); };
+  c.text = [](const std::string& property, const std::string& placeholder, const std::string& value) {
+    return RemoteConfig::sharedInstance().filled(property, placeholder, {value});
+  };
+  festConfigurations_ = std::make_unique<FestConfigurations>(std::move(c));
 }
 
 void GameServices::reportAchievementIdentifier(const std::string& identifier, float percent) {
@@ -310,6 +328,11 @@ void GameServices::abTestUpdateInformationFromServer(platform::NotificationCente
 }
 
 int GameServices::totalStars() { return records_ ? records_->nEstrelas() : 0; }
+
+std::optional<double> GameServices::finalWorldCupDate() {
+  const auto date = RemoteConfig::sharedInstance().dateValue("finalWorldCupDate");
+  return date ? std::optional<double>(date->seconds) : std::nullopt;
+}
 
 platform::PlistValue::Array GameServices::serializeRecords() {
   return records_ ? records_->serialize().arrayValue() : AppServices::serializeRecords();

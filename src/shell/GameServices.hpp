@@ -24,6 +24,7 @@ namespace velkor {
 class UserLocationManager;
 class AppAdsSettings;
 class AppAnalytics;
+class FestConfigurations;
 class RemoteConfig;
 class ShopViewController;
 class VelkorAnalytics;
@@ -35,7 +36,9 @@ class UserDefaults;
 class GameServices final : public AppServices {
  public:
   /// `defaults`: the application's user defaults, where the analytics keep their state.
-  GameServices(ShopViewController& shop, bool paidEdition, std::function<platform::UserDefaults&()> defaults);
+  /// `applicationState`: where the application stands when a notification arrives; none: active.
+  GameServices(ShopViewController& shop, bool paidEdition, std::function<platform::UserDefaults&()> defaults,
+               std::function<GameCenterEntryPoints::ApplicationState()> applicationState = {});
   ~GameServices() override;
 
   void call(ShellCall call, bool flag) override;
@@ -45,6 +48,13 @@ class GameServices final : public AppServices {
   void setSoundMusicVolumeController(float volume) override;
   void setSoundFXVolumeController(float volume) override;
   int totalStars() override;
+  std::optional<double> finalWorldCupDate() override;
+  void appTriggeredFromLocalNotification(const std::optional<std::string>& alertText) override {
+    entryPoints_.appTriggeredFromLocalNotification(alertText);
+  }
+  void appTriggeredFromRemoteNotification(const platform::PlistValue& payload) override {
+    entryPoints_.appTriggeredFromRemoteNotification(payload);
+  }
   int abTestGroup(const std::string& test) override;
   void downloadRemoteConfigFile(std::function<void(bool success)> done) override;
   void abTestUpdateInformationFromServer(platform::NotificationCenter& center) override;
@@ -52,6 +62,8 @@ class GameServices final : public AppServices {
   void reportAchievementIdentifier(const std::string& identifier, float percent) override;
   /// The game service and notification entry points of the delegate.
   GameCenterEntryPoints& entryPoints() { return entryPoints_; }
+  /// `AppDelegate.festConfigurations`, made at launch; none before.
+  FestConfigurations* festConfigurations() const { return festConfigurations_.get(); }
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
   platform::PlistValue::Array serializeRecords() override;
   void iniciaRecords(const platform::PlistValue::Array& progress) override;
@@ -66,12 +78,14 @@ class GameServices final : public AppServices {
   /// The shop switches its purchase path when the remote setting "useStoreKit" changes.
   void observeStoreSwitch();
   void stopObservingStoreSwitch();
+  void makeFestConfigurations();
 
   ShopViewController& shop_;
   bool paidEdition_;
   std::function<platform::UserDefaults&()> defaults_;
   std::unique_ptr<ProgressAnalytics> recordsAnalytics_;
   std::unique_ptr<Records> records_;
+  std::unique_ptr<FestConfigurations> festConfigurations_;
   GameCenterEntryPoints entryPoints_;
   /// `AppDelegate.userLocator`: made at launch, asked at every multiplayer initialisation.
   std::unique_ptr<UserLocationManager> userLocator_;

@@ -19,6 +19,11 @@ void StartBarriers::onMain(std::function<void()> block) {
 
 void StartBarriers::setupWorldCupInitialization(bool firstSession) {
   call_(ShellCall::WorldCupFactoryCreate, firstSession);
+  WorldCupAvailabilityManager::Collaborators c;
+  c.now = [this] { return clock_.currentTime(); };
+  c.multiplayerUnlocked = [this] { return services_.isMultiplayerUnlocked(); };
+  c.installDate = [this] { return timeInstalledApp_(); };
+  worldCupFactory_ = std::make_unique<WorldCupAvailabilityFactory>(std::move(c), firstSession);
   worldCupInitBarrier_ = std::make_unique<TaskBarrier>(
       std::vector<std::string>{kDownloadNtp, kDownloadRconfig, kDownloadAb}, [this] { worldCupSyncFinish(true); });
 }
@@ -57,15 +62,17 @@ void StartBarriers::recordsLoaded() {
 }
 
 void StartBarriers::worldCupSyncFinish(bool withFactory) {
-  if (!worldCupManager_ && withFactory) {
+  if (!worldCupManager_ && withFactory && worldCupFactory_) {
     call_(ShellCall::WorldCupCreateManager, false);
-    worldCupManager_ = true;
+    worldCupManager_ = worldCupFactory_->createAvailabilityManager();
   }
   if (!worldCupManager_) return;
   call_(ShellCall::WorldCupUpdateFinalDate, false);
+  worldCupManager_->updateFinalDateWithFinalDateString(services_.finalWorldCupDate());
   switch (services_.abTestGroup(kCustomWorldTourTest)) {
     case 0:
       call_(ShellCall::WorldCupDisableStateMachine, false);
+      worldCupManager_->disableStateMachine();
       unlockCriteria_ = [](double) { return true; };
       break;
     case 1:
@@ -79,6 +86,7 @@ void StartBarriers::worldCupSyncFinish(bool withFactory) {
     default:
       break;
   }
+  if (unlockCriteria_) worldCupManager_->setUnlockCriteria(unlockCriteria_);
   call_(ShellCall::MainMenuSetupWorldCupInterface, false);
 }
 

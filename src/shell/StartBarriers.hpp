@@ -14,6 +14,7 @@
 #include "platform/foundation/DispatchQueue.hpp"
 #include "shell/AppServices.hpp"
 #include "shell/support/NetworkClock.hpp"
+#include "worldcup/WorldCupAvailabilityManager.hpp"
 
 namespace velkor {
 
@@ -27,7 +28,7 @@ class StartBarriers {
   static constexpr double kWorldCupInstallWaitSeconds = 604800.0;
 
   /// A test of the install date that decides whether the World Cup is unlocked.
-  using UnlockCriteria = std::function<bool(double installDate)>;
+  using UnlockCriteria = WorldCupAvailabilityManager::UnlockCriteria;
 
   /// Calls into other subsystems go through `call` (the delegate traces them); questions go to
   /// services.
@@ -51,7 +52,9 @@ class StartBarriers {
   /// The deferred start's report: the progress is restored (main thread).
   void recordsLoaded();
 
-  bool hasWorldCupManager() const { return worldCupManager_; }
+  bool hasWorldCupManager() const { return worldCupManager_ != nullptr; }
+  /// `AppDelegate.worldCupManager`: none until its barrier completed, then the one for the run.
+  WorldCupAvailabilityManager* worldCupManager() const { return worldCupManager_.get(); }
   bool hasGiftCardStorage() const { return giftCardStorage_; }
   /// The unlock rule last set by the A/B group; empty before the World Cup manager exists.
   const UnlockCriteria& unlockCriteria() const { return unlockCriteria_; }
@@ -71,9 +74,9 @@ class StartBarriers {
   std::function<std::optional<double>()> timeInstalledApp_;
   std::unique_ptr<TaskBarrier> worldCupInitBarrier_;
   std::unique_ptr<TaskBarrier> giftCardInitBarrier_;
-  // The World Cup manager and the gift-card storage belong to subsystems not built yet; these
-  // flags stand for "made", and the calls to make them go through services.
-  bool worldCupManager_ = false;
+  std::unique_ptr<WorldCupAvailabilityFactory> worldCupFactory_;
+  std::unique_ptr<WorldCupAvailabilityManager> worldCupManager_;
+  // The gift-card storage is made by the call that reports it; this flag stands for "made".
   bool giftCardStorage_ = false;
   UnlockCriteria unlockCriteria_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ class RecordingServices : public AppServices {
   int totalStars() override { return stars; }
   bool shouldUseMultiplayer() override { return multiplayerInUse; }
   bool topScreenOffersGiftCards() override { return giftCardScreen; }
+  bool isMultiplayerUnlocked() override { return multiplayerUnlocked; }
+  std::optional<double> finalWorldCupDate() override { return worldCupFinalDate; }
+  void appTriggeredFromLocalNotification(const std::optional<std::string>& text) override {
+    calls.push_back("appTriggeredFromLocalNotification: " + text.value_or("(none)"));
+  }
+  void appTriggeredFromRemoteNotification(const platform::PlistValue& payload) override {
+    calls.push_back("appTriggeredFromRemoteNotification: " + payload["alert"].stringValue());
+  }
   void setAccel(const Accel& a) override { accels.push_back(a); }
   void iniciaRecords(const platform::PlistValue::Array& progress) override {
     calls.push_back("Records.inicia:");
@@ -49,6 +58,8 @@ class RecordingServices : public AppServices {
   int group = 0;
   int stars = 0;
   bool multiplayerInUse = false;
+  bool multiplayerUnlocked = false;
+  std::optional<double> worldCupFinalDate;
   bool giftCardScreen = false;
   bool musicSet = false, fxSet = false;
 };

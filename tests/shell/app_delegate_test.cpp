@@ -12,6 +12,9 @@
 #include "platform/ui/Window.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
+#include "shell/GameCenterEntryPoints.hpp"
+#include "shell/support/LocalNotification.hpp"
+#include "platform/system/LocalNotificationScheduler.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/RecordingServices.hpp"
 #include "shop/GiftCardStorage.hpp"
@@ -402,6 +405,90 @@ TEST_F(AppDelegateTest, GiftCardsExistOnceTheirStartBarrierCompletesAndFollowThe
   EXPECT_NE(cards->produceGiftCardAtLevel(8, 2, {}), nullptr);
   services.group = 1;
   EXPECT_TRUE(cards->giftCards().empty());
+}
+
+// A notification the player opens while the game is away arrives while the game is not active;
+// one that arrives while the player is in the game did not bring the player in.
+TEST_F(AppDelegateTest, TheWindowEventsSetTheStateANotificationArrivesIn) {
+  using State = AppDelegate::ApplicationState;
+  DesktopLifecycle life(*app);
+  std::vector<std::string> reported;
+  GameCenterEntryPoints::Collaborators c;
+  c.applicationState = [this] { return app->applicationState(); };
+  c.appTriggeredFromLocalNotification = [&reported](const std::optional<std::string>& text) {
+    reported.push_back(text.value_or("(none)"));
+  };
+  GameCenterEntryPoints entry(std::move(c));
+
+  struct Case {
+    const char* event;
+    std::function<void()> happen;
+    State state;
+  };
+  const Case cases[] = {
+      {"launch", [&] { life.launch(); }, State::Active},
+      {"focus lost", [&] { life.focusLost(); }, State::Inactive},
+      {"minimised", [&] { life.minimised(); }, State::Background},
+      {"restored", [&] { life.restored(); }, State::Inactive},
+      {"focus gained", [&] { life.focusGained(); }, State::Active},
+      {"minimised while active", [&] { life.minimised(); }, State::Background},
+      {"focus gained from the background", [&] { life.focusGained(); }, State::Active},
+  };
+  for (const Case& k : cases) {
+    k.happen();
+    runFor(0.05);
+    EXPECT_EQ(app->applicationState(), k.state) << k.event;
+    reported.clear();
+    entry.didReceiveLocalNotification(std::string("Let's race!"));
+    EXPECT_EQ(reported.size(), k.state == State::Active ? 0u : 1u) << k.event;
+  }
+}
+
+TEST_F(AppDelegateTest, TheWorldCupManagerMadeAtStartLeavesItsLastDayReminder) {
+  constexpr double kDay = 86400;
+  services.worldCupFinalDate = clock->now() + 3 * kDay;
+  services.multiplayerUnlocked = true;
+  EXPECT_EQ(app->worldCupManager(), nullptr);
+  DesktopLifecycle life(*app);
+  life.launch();
+  runFor(0.05);
+  ASSERT_NE(app->worldCupManager(), nullptr);
+  EXPECT_TRUE(app->worldCupManager()->isAvailable());
+
+  platform::LocalNotificationScheduler scheduler(platform::LocalNotificationScheduler::defaultFile(dir.path()));
+  LocalNotification notifications(scheduler, *clock);
+  LocalNotification::setShared(&notifications);
+  app->sendNotification();
+  LocalNotification::setShared(nullptr);
+  std::vector<double> lastDay;
+  for (const auto& e : scheduler.scheduledLocalNotifications()) {
+    if (e.alertBody == "Last day to get World Tour Bikes. Don't miss it.") lastDay.push_back(e.fireDate);
+  }
+  ASSERT_EQ(lastDay.size(), 1u);
+  // A day before the final date, as the network-corrected clock counts it.
+  EXPECT_NEAR(lastDay.front(), clock->now() + 2 * kDay, 2.0);
+}
+
+TEST_F(AppDelegateTest, ANotificationTheGameWasStartedFromIsReportedAtTheEndOfTheLaunch) {
+  DesktopLifecycle plain(*app);
+  plain.launch();
+  EXPECT_FALSE(services.called("appTriggeredFromLocal") || services.called("appTriggeredFromRemote"))
+      << "an ordinary start";
+
+  make();
+  services.calls.clear();
+  AppDelegate::LaunchOptions options;
+  options.localNotification = "Let's race!";
+  options.remoteNotification = platform::PlistValue(platform::PlistValue::Dictionary{{"alert", platform::PlistValue("Your turn!")}});
+  app->setLaunchOptions(std::move(options));
+  DesktopLifecycle life(*app);
+  life.launch();
+  const auto& calls = services.calls;
+  const auto at = [&calls](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+  ASSERT_LT(at("appTriggeredFromLocalNotification: Let's race!"), static_cast<std::ptrdiff_t>(calls.size()));
+  EXPECT_LT(at("appTriggeredFromNotification"), at("appTriggeredFromLocalNotification: Let's race!"));
+  EXPECT_LT(at("appTriggeredFromLocalNotification: Let's race!"), at("appTriggeredFromRemoteNotification: Your turn!"));
+  EXPECT_LT(at("appTriggeredFromRemoteNotification: Your turn!"), at("ShopViewController.didBecomeActive"));
 }
 
 }  // namespace

@@ -111,5 +111,51 @@ TEST_F(StartBarriersTest, GiftCardsWaitForTheRestoredProgressAndOfferOnlyOnTheMe
   EXPECT_EQ(count("GiftCardStorage.initWithAnalytics:timeInstalledApp: YES"), 1);
 }
 
+TEST_F(StartBarriersTest, TheWorldCupManagerIsOpenUntilItsFinalDateForAnUnlockedPlayerItsRuleLetsIn) {
+  constexpr double kDay = 86400;
+  barriers.setupWorldCupInitialization(false);
+  EXPECT_EQ(barriers.worldCupManager(), nullptr);
+  services.worldCupFinalDate = clock->now() + 3 * kDay;
+  services.multiplayerUnlocked = true;
+  services.group = 1;
+  services.stars = 24;
+  for (const char* t : {StartBarriers::kDownloadNtp, StartBarriers::kDownloadRconfig, StartBarriers::kDownloadAb}) {
+    barriers.worldCupSyncTask(t);
+  }
+  pump();
+  WorldCupAvailabilityManager* manager = barriers.worldCupManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_DOUBLE_EQ(manager->timeLeft(), 3 * kDay);
+  EXPECT_TRUE(manager->isAvailable());
+
+  struct Case {
+    const char* name;
+    int group;
+    int stars;
+    bool multiplayer;
+    std::optional<double> finalDate;  // after now; none: a text that did not decode
+    bool available;
+  };
+  const Case cases[] = {
+      {"multiplayer locked", 1, 24, false, 3 * kDay, false},
+      {"a remote date that does not decode keeps the last one", 1, 24, true, std::nullopt, true},
+      {"final date passed", 1, 24, true, -1.0, false},
+      {"group 1 with 23 stars", 1, 23, true, kDay, false},
+      {"group 2 installed eleven days ago", 2, 0, true, kDay, true},
+      {"group 0 disables the state machine", 0, 0, true, kDay, true},
+  };
+  for (const Case& c : cases) {
+    services.group = c.group;
+    services.stars = c.stars;
+    services.multiplayerUnlocked = c.multiplayer;
+    services.worldCupFinalDate = c.finalDate ? std::optional<double>(clock->now() + *c.finalDate) : std::nullopt;
+    barriers.worldCupSyncTask(StartBarriers::kDownloadRconfig);
+    pump();
+    EXPECT_EQ(barriers.worldCupManager(), manager) << "one manager for the run";
+    EXPECT_EQ(manager->isAvailable(), c.available) << c.name;
+  }
+  EXPECT_TRUE(manager->isStateMachineDisabled());
+}
+
 }  // namespace
 }  // namespace velkor

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "multiplayer/data/MultiplayerGame.hpp"
 #include "multiplayer/data/User.hpp"
@@ -21,12 +22,16 @@ class GameLevelManager {
   const std::shared_ptr<User>& currentUser() const { return currentUser_; }
   void setCurrentUser(std::shared_ptr<User> user) { currentUser_ = std::move(user); }
   const std::shared_ptr<MultiplayerGame>& getCurrentGame() const { return currentGame_; }
+  /// The current user's games in memory, as the last synchronisation left them.
+  const std::vector<std::shared_ptr<MultiplayerGame>>& gameList() const { return gameList_; }
+  void setGameList(std::vector<std::shared_ptr<MultiplayerGame>> games) { gameList_ = std::move(games); }
   void setCurrentGame(std::shared_ptr<MultiplayerGame> game) { currentGame_ = std::move(game); }
 
  private:
   std::string currentGameId_;
   std::shared_ptr<User> currentUser_;
   std::shared_ptr<MultiplayerGame> currentGame_;
+  std::vector<std::shared_ptr<MultiplayerGame>> gameList_;
 };
 
 }  // namespace velkor
