@@ -42,7 +42,7 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
     return jogos.getCurrentGame() ? jogos.getCurrentGame()->gameId : jogos.currentGameId();
   };
   s.shop = [&app]() -> ShopViewController& { return app.controladorLoja(); };
-  s.worldCupManager = []() -> WorldCupAvailabilityManager* { return nullptr; };
+  s.worldCupManager = [&app]() -> WorldCupAvailabilityManager* { return app.worldCupManager(); };
   s.coinWallet = [] { return std::make_unique<SoftWallet>(); };
   s.defaults = [&app]() -> platform::UserDefaults& { return app.defaults(); };
   s.setWorldUnlockAnimation = [](int world) {
