@@ -67,7 +67,8 @@ void FestTournamentNotifications::save() {
     list.emplace_back(PlistValue::Dictionary{{"world", PlistValue(world)}, {"date", PlistValue(date)}});
   }
   defaults().set(kDefaultsKey, PlistValue(std::move(list)));
-  (void)defaults().synchronize();  // a failed write leaves last run's list, which only reminds of ended ones
+  // A failed write keeps the list for this run only; the next download writes it again.
+  (void)defaults().synchronize();
 }
 
 void FestTournamentNotifications::updateActiveTournaments(const std::vector<std::pair<std::string, double>>& tournaments) {

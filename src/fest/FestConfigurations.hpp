@@ -17,8 +17,6 @@ namespace platform {
 class UserDefaults;
 }
 
-class FestConfigurations;
-
 /// A remote text with one placeholder filled as plain text (the built-in text when unset).
 using FestText = std::function<std::string(const std::string& property, const std::string& placeholder,
                                            const std::string& value)>;

@@ -74,7 +74,6 @@ void AppDelegate::sendNotification() {
   LocalNotificationReminders(std::move(s)).sendNotification();
 }
 
-
 void AppDelegate::clearNotifications() {
   LocalNotification::clearAllNotifications();
   notificationsScheduled_ = false;
