@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/httpconnection/OAuth1Client.hpp"
+#include "platform/foundation/DispatchQueue.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/Window.hpp"
 #include "shell/support/ApplicationInstance.hpp"
+#include "shell/support/DVXAlertView.hpp"
 
 namespace velkor {
 
@@ -29,6 +34,45 @@ void MultiplayerFlowManager::finishedShowingRace(std::shared_ptr<MultiplayerAchi
 
 void MultiplayerFlowManager::updateCommentsToCurrentGame(const std::string& text) {
   if (const auto& game = GameLevelManager::sharedGameLevelManager().getCurrentGame()) game->myComments = text;
+}
+
+void MultiplayerFlowManager::handleUrl(const std::string& url) {
+  handledUrls_.push_back(url);
+  auto open = [this, alive = std::weak_ptr<bool>(alive_), url] {
+    if (auto a = alive.lock(); a && *a) openNewGameUrl(url);
+  };
+  if (linkHooks_.runLater) {
+    linkHooks_.runLater(kNewGameLinkDelay, std::move(open));
+  } else {
+    platform::DispatchQueue::main().after(kNewGameLinkDelay, std::move(open));
+  }
+}
+
+void MultiplayerFlowManager::openNewGameUrl(const std::string& url) {
+  // Only the query's fields are read, and only as texts; nothing of the link is run or formatted.
+  const auto query = url.find('?');
+  NewGame game;
+  if (query != std::string::npos) {
+    const std::string fields = url.substr(query + 1, url.find('#', query) - query - 1);
+    for (const auto& [key, value] : OAuth1Client::formDecode(fields)) {
+      if (key == "id") game.opponentId = value;
+      if (key == "name") game.opponentName = value;
+    }
+  }
+  if (!game.opponentId.empty()) {
+    newGames_.push_back(std::move(game));
+    return;
+  }
+  platform::ui::ViewController* top = nullptr;
+  if (linkHooks_.topViewController) {
+    top = linkHooks_.topViewController();
+  } else if (const auto& window = platform::ui::Application::shared().keyWindowPointer()) {
+    top = window->topViewController();
+  }
+  if (top) {
+    DVXAlertView::presentWarningWithTitle("Invalid new game", "Sorry but it was not possible to start the new game",
+                                          std::nullopt, *top);
+  }
 }
 
 }  // namespace velkor

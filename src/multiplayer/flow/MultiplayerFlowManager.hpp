@@ -1,9 +1,11 @@
 // The multiplayer flow as the race sees it: the turn's best result handed on at the end of a
 // turn, the end of a watched turn, the player leaving the result panel and the comment written on
-// the result panel. So far it keeps what it was handed for the screens that follow; its text popup
-// waits for an answer that only its caller (or a test) gives, as the popup's screen is not built.
+// the result panel, and the new-game links. So far it keeps what it was handed for the screens
+// that follow; its text popup waits for an answer that only its caller (or a test) gives, as the
+// popup's screen is not built.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@ namespace velkor {
 
 class EnterTextPopUpDelegate;
 class MultiplayerAchievementsPendingResults;
+
+namespace platform::ui {
+class ViewController;
+}
 
 class MultiplayerFlowManager {
  public:
@@ -26,6 +32,10 @@ class MultiplayerFlowManager {
   };
 
   static MultiplayerFlowManager& sharedFlowManager();
+  MultiplayerFlowManager() = default;
+  ~MultiplayerFlowManager() { *alive_ = false; }
+  MultiplayerFlowManager(const MultiplayerFlowManager&) = delete;
+  MultiplayerFlowManager& operator=(const MultiplayerFlowManager&) = delete;
 
   void finishedRaceWithBestTime(float bestTime, const MotoFantasma* frames, int vectorSize, int moto,
                                 const std::string& userComments, bool replaceLast);
@@ -38,13 +48,31 @@ class MultiplayerFlowManager {
   }
   /// Stores the comment on the current game (nothing without a current game).
   void updateCommentsToCurrentGame(const std::string& text);
+  /// Opens a kept new-game link (what `handleUrl` does 0.5 s later).
+  void openNewGameUrl(const std::string& url);
   const std::string& textPopupTitle() const { return textPopupTitle_; }
   EnterTextPopUpDelegate* textPopupDelegate() const { return textPopupDelegate_; }
 
-  /// A new-game link ("velkor://newgame?id=…&name=…"). The flow's screens are not part of this
-  /// build: the links are kept for them, in arrival order.
-  void handleUrl(const std::string& url) { handledUrls_.push_back(url); }
+  static constexpr double kNewGameLinkDelay = 0.5;
+  /// Where a new-game link is opened from and where its warning shows; unset: the main queue and
+  /// the key window's screen in front.
+  struct LinkHooks {
+    std::function<void(double seconds, std::function<void()> block)> runLater;
+    std::function<platform::ui::ViewController*()> topViewController;
+  };
+  void setLinkHooks(LinkHooks hooks) { linkHooks_ = std::move(hooks); }
+
+  /// A new game a link asked for: the opponent's id and name (percent escapes decoded).
+  struct NewGame {
+    std::string opponentId;
+    std::string opponentName;
+  };
+  /// A new-game link ("velkor://newgame?id=…&name=…"): kept, and opened 0.5 s later. A link
+  /// without an opponent id is answered with a warning; the others' new games wait for the flow's
+  /// screens, which are not part of this build, in arrival order.
+  void handleUrl(const std::string& url);
   const std::vector<std::string>& handledUrls() const { return handledUrls_; }
+  const std::vector<NewGame>& newGamesRequested() const { return newGames_; }
 
   const std::vector<TurnResult>& turnsFinished() const { return turns_; }
   int racesShown() const { return racesShown_; }
@@ -53,6 +81,10 @@ class MultiplayerFlowManager {
  private:
   std::vector<TurnResult> turns_;
   std::vector<std::string> handledUrls_;
+  std::vector<NewGame> newGames_;
+  LinkHooks linkHooks_;
+  // A link's delayed opening is dropped once the manager is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int racesShown_ = 0;
   int viewedResults_ = 0;
   std::string textPopupTitle_;
