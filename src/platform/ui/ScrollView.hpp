@@ -63,6 +63,9 @@ class ScrollView : public View {
   bool shouldTakeOverTouch(const Touch& touch) const;
   /// Starts dragging with a touch that began on a subview.
   void takeOverTouch(const Touch& touch);
+  /// Whether a touch that lands on the content now belongs to the scroll view from its start: a
+  /// finger on coasting content stops it and counts as a drag, not as a press of what is under it.
+  bool catchesTouchesWhileMoving() const { return scrollEnabled_ && decelerating_; }
 
   bool applyProperty(const std::string& key, const nlohmann::json& value, InterfaceReader& reader) override;
 
