@@ -6,11 +6,14 @@
 #include <map>
 
 #include "platform/ui/Button.hpp"
+#include "platform/ui/InterfaceLoader.hpp"
 #include "platform/ui/UITestSupport.hpp"
+#include "shop/BuyWithGiftCardButtonView.hpp"
 #include "shop/MyClickableView.hpp"
 #include "shop/MyDragGestureRecognizer.hpp"
 #include "shop/MyScrollView.hpp"
 #include "shop/MyViewToPassTouches.hpp"
+#include "shop/ShopInterfaceClasses.hpp"
 #include "shop/ToucheInfo.hpp"
 
 namespace velkor::test {
@@ -211,6 +214,62 @@ TEST_F(RowTest, APassThroughViewLetsItsEmptyAreaReachTheViewBehindButNotItsSubvi
   tap(own->center());
   EXPECT_EQ(ownFired, 1);
   EXPECT_EQ(fired["buy"], 0) << "the overlay's own button kept the tap";
+}
+
+void collectButtons(View& v, std::vector<Button*>& out) {
+  if (auto* b = dynamic_cast<Button*>(&v)) out.push_back(b);
+  for (const auto& s : v.subviews()) collectButtons(*s, out);
+}
+
+TEST(ShopRowFiles, EveryButtonOfTheCardsAndPanelsSitsWhereTheRowsRecognizerFindsIt) {
+  UITest ui;
+  registerShopInterfaceClasses();
+  int checkedFiles = 0;
+  for (const auto& file : platform::ui::InterfaceLoader::allFiles()) {
+    const std::string name = file.stem().string();
+    const bool screen = name.starts_with("ShopViewController");
+    const bool giftCard = name.starts_with("BikeCardViewController") || name.starts_with("ShopAchievementItem");
+    const bool card = giftCard || name.starts_with("ClassicBikeCard") ||
+                      (name.starts_with("Shop") && name.find("BikeViewController") != std::string::npos);
+    if (!screen && !card) continue;
+    SCOPED_TRACE(name);
+    ++checkedFiles;
+    auto owner = platform::ui::InterfaceLoader::makeOwner(platform::ui::InterfaceLoader::ownerClassOf(file));
+    ASSERT_TRUE(owner);
+    View::Ptr root = platform::ui::InterfaceLoader::loadFile(file, owner.get());
+    ui.window->addSubview(root);
+    std::shared_ptr<MyScrollView> row;
+    if (screen) {
+      for (const auto& s : root->subviews()) {
+        if (auto r = std::dynamic_pointer_cast<MyScrollView>(s)) row = r;
+      }
+      ASSERT_TRUE(row) << "the card row is a MyScrollView";
+    } else {
+      row = View::make<MyScrollView>(Rect(0, 0, 1000, 1000));
+      root->removeFromSuperview();
+      row->addSubview(root);
+      if (giftCard) {
+        auto gift = std::dynamic_pointer_cast<BuyWithGiftCardButtonView>(
+            platform::ui::InterfaceLoader::loadSelfOwned("BuyWithGiftCardButtonView"));
+        ASSERT_TRUE(gift);
+        gift->setFrame({{20, root->bounds().height() - 60}, gift->frame().size});
+        root->addSubview(gift);
+      }
+      ui.window->addSubview(row);
+    }
+    std::vector<Button*> all;
+    collectButtons(*row, all);
+    EXPECT_FALSE(all.empty());
+    for (Button* b : all) {
+      platform::ui::Touch t;
+      t.location = b->convertPointToView(b->bounds().center(), nullptr);
+      const auto found = row->dragRecognizer()->buttonsPressedByTouch(t);
+      EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const auto& f) { return f.get() == b; }))
+          << b->outletName() << " \"" << b->currentTitle() << "\" at " << t.location.x << "," << t.location.y;
+    }
+    (screen ? root : row)->removeFromSuperview();
+  }
+  EXPECT_GE(checkedFiles, 20);
 }
 
 TEST(ToucheInfoTest, ATouchStopsBeingATapByTheRecordedRuleAndKeepsItsNewestPoints) {
