@@ -4,9 +4,15 @@
 
 namespace velkor {
 
-MyScrollView::MyScrollView() { awakeFromNib(); }
+MyScrollView::MyScrollView() {
+  setCatchesTouchesWhileCoasting(true);
+  awakeFromNib();
+}
 
-MyScrollView::MyScrollView(const platform::ui::Rect& frame) : ScrollView(frame) { awakeFromNib(); }
+MyScrollView::MyScrollView(const platform::ui::Rect& frame) : ScrollView(frame) {
+  setCatchesTouchesWhileCoasting(true);
+  awakeFromNib();
+}
 
 void MyScrollView::awakeFromNib(std::shared_ptr<const platform::Clock> clock) {
   if (drag_) removeGestureRecognizer(drag_.get());

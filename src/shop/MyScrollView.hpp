@@ -1,5 +1,6 @@
-// The shop's card row: a scroll view that carries a `MyDragGestureRecognizer`, so the buttons of
-// its cards answer a tap while the row is dragging or coasting.
+// The shop's card row: a scroll view that takes every touch on its coasting content (as the phone's
+// scroll views do) and carries a `MyDragGestureRecognizer`, so the buttons of its cards still answer
+// a tap while the row is dragging or coasting.
 #pragma once
 
 #include <memory>

@@ -104,7 +104,7 @@ void ScrollView::beginDrag(const Touch& t) {
 
 void ScrollView::touchesBegan(const Touch& t) {
   if (!scrollEnabled_) return View::touchesBegan(t);
-  const bool caught = decelerating_;
+  const bool caught = catchesTouchesWhileMoving();
   tracking_ = true;
   ++motion_;  // a touch stops coasting
   decelerating_ = false;
