@@ -11,12 +11,14 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/InterfaceOwner.hpp"
 #include "platform/ui/Label.hpp"
+#include "shop/MyClickableView.hpp"
 
 namespace velkor {
 
 class GiftCard;
 
-class BuyWithGiftCardButtonView : public platform::ui::View, public platform::ui::InterfaceOwner {
+// A clickable container, so the card row's drag recogniser finds its button inside a card.
+class BuyWithGiftCardButtonView : public MyClickableView, public platform::ui::InterfaceOwner {
  public:
   /// The button of the interface file named after the class, given the four values and set up.
   static std::shared_ptr<BuyWithGiftCardButtonView> initWithGiftCard(std::shared_ptr<GiftCard> giftCard,

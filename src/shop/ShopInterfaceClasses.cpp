@@ -8,6 +8,9 @@
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardEarnViewController.hpp"
 #include "shop/GiftCardListViewController.hpp"
+#include "shop/MyClickableView.hpp"
+#include "shop/MyScrollView.hpp"
+#include "shop/MyViewToPassTouches.hpp"
 #include "shop/OfferBikePopUpViewController.hpp"
 #include "shop/OfferBikeViewController.hpp"
 #include "shop/ShopAchievementItemViewController.hpp"
@@ -32,6 +35,10 @@ void registerShopInterfaceClasses() {
   static const bool registered = [] {
     viewClass<GiftCardBadgeView>("GiftCardBadgeView");
     viewClass<BuyWithGiftCardButtonView>("BuyWithGiftCardButtonView");
+    viewClass<MyScrollView>("MyScrollView");
+    viewClass<MyClickableView>("MyClickableView");
+    viewClass<MyClickableViewParent>("MyClickableViewParent");
+    viewClass<MyViewToPassTouches>("MyViewToPassTouches");
     owner<FRPromoSpecialOfferStampViewController>("FRPromoSpecialOfferStampViewController");
     owner<FRPromoDiscountStampViewController>("FRPromoDiscountStampViewController");
     owner<GiftCardEarnViewController>("GiftCardEarnViewController");

@@ -86,6 +86,11 @@ bool Control::isInsideWithSlop(Point p) const {
   return p.x >= b.minX() - kSlop && p.x <= b.maxX() + kSlop && p.y >= b.minY() - kSlop && p.y <= b.maxY() + kSlop;
 }
 
+bool Control::beginTrackingWithTouch(const Touch& touch) {
+  beginTracking(touch);
+  return true;
+}
+
 void Control::touchesBegan(const Touch& touch) {
   if (!enabled_) return View::touchesBegan(touch);
   auto keep = weak_from_this().lock();

@@ -61,6 +61,11 @@ class Control : public View {
   void setHighlighted(bool highlighted);
   unsigned state() const;
   bool isTracking() const { return tracking_; }
+  /// Tracking started by something other than this control's own touches (a recogniser that routes
+  /// a touch the control never received); answers whether the control takes the touch.
+  virtual bool beginTrackingWithTouch(const Touch& touch);
+  /// Ends such tracking without sending an action.
+  virtual void cancelTrackingWithEvent(const Touch* touch) {}
   bool isEnabledForDisplay() const override { return enabled_; }
 
   void touchesBegan(const Touch& touch) override;

@@ -12,6 +12,7 @@ void LongPressGestureRecognizer::touchBegan(const Touch& touch) {
 }
 
 void LongPressGestureRecognizer::touchMoved(const Touch& touch) {
+  if (!down_) return;  // a subclass kept the press from starting: nothing to fail or follow
   location_ = touch.location;
   if (state() == State::Possible) {
     double moved = std::hypot(touch.location.x - touch.startLocation.x, touch.location.y - touch.startLocation.y);
@@ -23,6 +24,7 @@ void LongPressGestureRecognizer::touchMoved(const Touch& touch) {
 }
 
 void LongPressGestureRecognizer::touchEnded(const Touch& touch) {
+  if (!down_) return;
   location_ = touch.location;
   if (state() == State::Possible) frame(touch.timestamp);
   down_ = false;

@@ -104,11 +104,13 @@ void ScrollView::beginDrag(const Touch& t) {
 
 void ScrollView::touchesBegan(const Touch& t) {
   if (!scrollEnabled_) return View::touchesBegan(t);
+  const bool caught = catchesTouchesWhileMoving();
   tracking_ = true;
   ++motion_;  // a touch stops coasting
   decelerating_ = false;
   lastTouch_ = t.location;
   lastTime_ = t.timestamp;
+  if (caught) beginDrag(t);
 }
 
 void ScrollView::touchesMoved(const Touch& t) {

@@ -63,6 +63,12 @@ class ScrollView : public View {
   bool shouldTakeOverTouch(const Touch& touch) const;
   /// Starts dragging with a touch that began on a subview.
   void takeOverTouch(const Touch& touch);
+  /// Whether a touch that lands on the content now belongs to the scroll view from its start: a
+  /// finger on coasting content stops it and counts as a drag, not as a press of what is under it.
+  /// Only scroll views that ask for it (`setCatchesTouchesWhileCoasting`), so that on the other
+  /// screens a tap on a list that is still settling keeps pressing what it lands on.
+  bool catchesTouchesWhileMoving() const { return catchesWhileCoasting_ && scrollEnabled_ && decelerating_; }
+  void setCatchesTouchesWhileCoasting(bool on) { catchesWhileCoasting_ = on; }
 
   bool applyProperty(const std::string& key, const nlohmann::json& value, InterfaceReader& reader) override;
 
@@ -84,6 +90,7 @@ class ScrollView : public View {
   bool paging_ = false;
   bool scrollEnabled_ = true;
   bool bounces_ = true;
+  bool catchesWhileCoasting_ = false;
   double deceleration_ = kDecelerationNormal;
   bool dragging_ = false;
   bool decelerating_ = false;

@@ -52,6 +52,13 @@ void Window::sendTouch(const platform::TouchEvent& e) {
     layoutIfNeeded();
     View* hit = hitTest(p);
     if (!hit) return;
+    for (View* v = hit->superview(); v; v = v->superview()) {
+      auto* scroll = dynamic_cast<ScrollView*>(v);
+      if (scroll && scroll->catchesTouchesWhileMoving()) {
+        hit = scroll;
+        break;
+      }
+    }
     Active a;
     a.target = hit->shared_from_this();
     a.touch.id = e.id;

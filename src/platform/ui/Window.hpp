@@ -1,7 +1,7 @@
 // The root of what is on screen: shows the root controller's view and the screens presented over
 // it, turns input touches into touches delivered through hit testing, gesture recognisers and the
-// responder chain, hands a touch that starts dragging inside a scroll view over to it, and keeps
-// the first responder (the text field being edited).
+// responder chain, hands a touch that starts dragging inside a scroll view (or lands on its coasting
+// content) over to it, and keeps the first responder (the text field being edited).
 #pragma once
 
 #include <map>
