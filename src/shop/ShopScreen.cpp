@@ -26,6 +26,7 @@
 #include "shop/ShopSpecialTimeLimitedBikeViewController.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shop/SpecialBikeAvailabilityManager.hpp"
+#include "social/OrbFacebookManager.hpp"
 
 namespace velkor {
 
@@ -330,20 +331,20 @@ void ShopViewController::toggleClassicBikeSwitch(bool on) {
 void ShopViewController::updateGiftCardDiscounts() {
   GiftCardStorage* cards = wiring_.c.giftCards ? wiring_.c.giftCards() : nullptr;
   const std::shared_ptr<GiftCard> card = cards ? cards->getAvailableGiftCard() : nullptr;
-  for (const auto& [id, bike] : screen_.specialCards) {
+  const bool paid = paidEdition();
+  // Only the premium bikes take gift cards; every other card keeps its prices as they are.
+  for (const char* suffix : {"ghostBike", "kidsMode", "superBike", "ultraBike"}) {
+    const std::string id = ShopCatalogue::productId(suffix, paid);
+    ShopDefaultCardProtocol* target = getControllerRelatedToProductId(id);
+    if (!target) continue;
     const auto gift = card ? card->getGiftCardProductIdForProductId(id) : std::nullopt;
-    bike->updateItemWithGiftCard(card, getPriceForProductIdentifier(id),
-                                 gift ? getPriceForProductIdentifier(*gift) : "Buy it", id);
-  }
-  for (const auto& [group, c] : screen_.groupCards) {
-    auto* achievement = dynamic_cast<ShopAchievementItemViewController*>(c.get());
-    if (!achievement) continue;
-    const auto product = getProductIdOfAchievementGroup(group);
-    if (!product) continue;
-    const auto gift = card ? card->getGiftCardProductIdForProductId(*product) : std::nullopt;
-    // Only the premium bikes take gift cards; the others keep their prices.
-    achievement->updateItemWithGiftCard(gift ? card : nullptr, getPriceForProductIdentifier(*product),
-                                        gift ? getPriceForProductIdentifier(*gift) : "Buy it", *product);
+    const std::string regular = getPriceForShopIdentifier(id).value_or("");
+    const std::string discounted = gift ? getPriceForShopIdentifier(*gift).value_or("") : std::string();
+    if (auto* bike = dynamic_cast<BikeCardViewController*>(target)) {
+      bike->updateItemWithGiftCard(card, regular, discounted, gift.value_or(""));
+    } else if (auto* achievement = dynamic_cast<ShopAchievementItemViewController*>(target)) {
+      achievement->updateItemWithGiftCard(card, regular, discounted, gift.value_or(""));
+    }
   }
 }
 
@@ -353,6 +354,7 @@ void ShopViewController::viewWillAppear(bool animated) {
   if (s.scrollShopItens) s.scrollShopItens->setContentOffset({0, 0});
   if (paidEdition()) setComprouNoAds(true);
   s.currentUserImage.reset();
+  if (facebook().checkIfUserIsCurrentlyLoggedIn()) facebook().requestCurrentUserInformationWithPicture(false, *this);
   updateCardsPosition();
   update(false);
   for (const auto& c : {s.halloweenController, s.thanksgivingController}) {
