@@ -175,8 +175,8 @@ void ShopViewController::viewDidLoad() {
     if (!achievements().getAchievementGroup(row.group)) continue;
     auto card = ShopAchievementItemViewController::loadShopItem();
     card->setAchievements(&achievements());
-    card->setAchievementGroup(row.group, platform::localized(row.title), platform::ui::Image::named(row.image),
-                              platform::ui::Image::named(row.inactive), this, true);
+    card->setAchievementGroup(row.group, platform::localized(row.title), std::string(row.image),
+                              std::string(row.inactive), this, true);
     addCard(card);
     s.groupCards[row.group] = card;
     wiring_.achievementCards[row.group] = card.get();
@@ -218,7 +218,10 @@ bool ShopViewController::giftCardUsable() const {
 void ShopViewController::updateCardsPosition() {
   ScreenParts& s = screen_;
   if (!s.scrollShopItens || !s.viewStatus) return;
-  const platform::ui::Size card = ShopAchievementItemViewController::loadShopItem()->view().frame().size;
+  // A card's size is its interface file's: measured on a freshly loaded card once, not at every
+  // appearance.
+  if (!s.cardSize) s.cardSize = ShopAchievementItemViewController::loadShopItem()->view().frame().size;
+  const platform::ui::Size card = *s.cardSize;
   const platform::ui::Rect status = s.viewStatus->frame();
   platform::ui::Rect f{{static_cast<float>(status.maxX() - card.width), static_cast<float>(status.origin.y)}, card};
   for (const auto& c : giftCardUsable() ? s.alternateCardsOrder : s.allShopCards) {

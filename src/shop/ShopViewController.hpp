@@ -424,6 +424,7 @@ class ShopViewController : public BaseViewController,
     std::shared_ptr<GiftCardListViewController> listViewController;
     std::shared_ptr<platform::ui::Image> currentUserImage;
     std::vector<platform::NotificationCenter::Token> campaignObservers;
+    std::optional<platform::ui::Size> cardSize;
   };
   const ScreenParts& screenParts() const { return screen_; }
 
