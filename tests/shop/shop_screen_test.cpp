@@ -289,6 +289,19 @@ TEST_F(ScreenTest, TheClassicSwitchCannotBeTurnedOffWhileNothingElseIsInUse) {
   EXPECT_FALSE(shop->useNinjaBike());
 }
 
+TEST_F(ScreenTest, EachAchievementCardShowsThePictureOfItsFace) {
+  open();
+  const auto picture = [&](const char* group) {
+    const auto image = achievementCard(group).shopImage->image();
+    return image ? image->name() : std::string("none");
+  };
+  EXPECT_EQ(picture("kAchivGroupRetroBike"), "shop_retro") << "an active group";
+  EXPECT_EQ(picture("kAchivGroupGoldBike"), "shop_1ouroA") << "a locked one";
+  shop->setComprouGoldBike(true);
+  shop->update(false);
+  EXPECT_EQ(picture("kAchivGroupGoldBike"), "shop_1ouro") << "bought, its own picture is read now";
+}
+
 TEST_F(ScreenTest, LockedCardsSayHowManyBikesAreStillToWin) {
   open();
   auto& card = achievementCard("kAchivGroupGoldBike");
