@@ -30,6 +30,9 @@
 #include "shell/DVXLocalNotificationAsPushModule.hpp"
 #include "shell/support/LocalNotification.hpp"
 #include "social/VelkorCloud.hpp"
+#include "platform/ui/AlertController.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/data/User.hpp"
 
 namespace velkor {
 namespace {
@@ -102,7 +105,9 @@ AppDelegate::AppDelegate(Context c)
   previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
   controladorLoja_->setAnnouncementCollaborators({.announcer = newBikeAnnouncer_.get()});
   // Before the deferred start: the shop starts listening to the store when the records restore it.
-  cloud_ = std::make_unique<VelkorCloud>();
+  // The earned bikes are kept beside the save file until a logged-in player's record takes them;
+  // the social layer has no login yet, so nothing is sent anywhere.
+  cloud_ = std::make_unique<VelkorCloud>(VelkorCloud::Context{documentsFolder() / "velkorCloud.plist", {}, {}});
   ShopViewController::PurchaseCollaborators purchases;
   purchases.paidEdition = paidEdition_;
   purchases.saveRecords = [this] { saveRecords(); };
@@ -281,6 +286,7 @@ void AppDelegate::updateMultiplayerButton() {
 }
 
 void AppDelegate::handleFinishedLoginProcedureWithSuccess(bool success) {
+  cloud_->facebookLoginFinished(success);
   if (success) call(ShellCall::FacebookRequestCurrentUser);
   // A link that arrived before the login is opened now.
   handleSavedUrl();
@@ -479,8 +485,21 @@ ShopViewController::ScreenHooks AppDelegate::shopScreenHooks() {
     });
     return n;
   };
+  h.playerName = [] {
+    const auto& user = GameLevelManager::sharedGameLevelManager().currentUser();
+    return user ? user->getName() : std::string();
+  };
   h.numberOfAchievements = [count] { return count(false); };
   h.numberOfAchievementsCompleted = [count] { return count(true); };
+  // The platform's game service has no screens of its own: its achievements screen is this
+  // summary of what the player has completed.
+  h.showAchievements = [count](platform::ui::ViewController& over) {
+    char message[64];
+    std::snprintf(message, sizeof message, "%d of %d completed", count(true), count(false));
+    auto alert = platform::ui::AlertController::make("Achievements", message);
+    alert->addAction({"OK", platform::ui::AlertAction::Style::Cancel, {}});
+    over.presentViewController(alert, true);
+  };
   return h;
 }
 

@@ -51,6 +51,15 @@ void ShopAchievementItemViewController::setAchievementGroup(std::string groupId,
   canUnlock = unlockable;
 }
 
+void ShopAchievementItemViewController::setAchievementGroup(std::string groupId, std::string mainTitle,
+                                                            std::string imageName, std::string imageInactiveName,
+                                                            ShopViewController* delegate, bool unlockable) {
+  setAchievementGroup(std::move(groupId), std::move(mainTitle), std::shared_ptr<platform::ui::Image>(),
+                      std::shared_ptr<platform::ui::Image>(), delegate, unlockable);
+  imgShopName = std::move(imageName);
+  imgShopLockedName = std::move(imageInactiveName);
+}
+
 void ShopAchievementItemViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("shopTitle", shopTitle);
   b.outlet("shopImage", shopImage);
@@ -147,7 +156,12 @@ void ShopAchievementItemViewController::updateScreenInformation(bool active, Ach
   if (shopTitle) shopTitle->setText(strMainTitle);
   const auto all = g.getAllAchievements();
   const bool locked = !active && !isAchievementUnlocked;
-  setImageOfShop(locked ? imgShopLocked : imgShop);
+  std::shared_ptr<platform::ui::Image>& face = locked ? imgShopLocked : imgShop;
+  if (std::string& name = locked ? imgShopLockedName : imgShopName; !face && !name.empty()) {
+    face = platform::ui::Image::named(name);
+    name.clear();
+  }
+  setImageOfShop(face);
   for (int i = 0; i < kRows; ++i) {
     if (i >= static_cast<int>(all.size())) {
       hideAchievement(i);

@@ -35,6 +35,10 @@ class ShopAchievementItemViewController : public ShopCard, public ShopDefaultCar
   void setAchievementGroup(std::string groupId, std::string mainTitle, std::shared_ptr<platform::ui::Image> image,
                            std::shared_ptr<platform::ui::Image> imageInactive, ShopViewController* delegate,
                            bool canUnlock);
+  /// The same with the pictures' resource names: each picture is read when the card first shows
+  /// it, so the face a card never shows (most cards show only one of the two) is never decoded.
+  void setAchievementGroup(std::string groupId, std::string mainTitle, std::string imageName,
+                           std::string imageInactiveName, ShopViewController* delegate, bool canUnlock);
 
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
@@ -68,6 +72,7 @@ class ShopAchievementItemViewController : public ShopCard, public ShopDefaultCar
 
   std::string achievementGroupId, strMainTitle;
   std::shared_ptr<platform::ui::Image> imgShop, imgShopLocked;
+  std::string imgShopName, imgShopLockedName;
   bool canUnlock = false;
   bool isAchievementUnlocked = false;
   std::map<std::string, std::string> dictionaryOfBikesBoughtBasedOnAchievementGroup;

@@ -152,7 +152,6 @@ void ShopViewController::useStoreKitChanged(bool oldValue, bool newValue) {
   }
 }
 
-void ShopViewController::didBecomeActive() { requestProductData(); }
 
 void ShopViewController::requestProductData() {
   if (useStoreKit()) {

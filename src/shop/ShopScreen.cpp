@@ -26,6 +26,7 @@
 #include "shop/ShopSpecialTimeLimitedBikeViewController.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shop/SpecialBikeAvailabilityManager.hpp"
+#include "social/OrbFacebookManager.hpp"
 
 namespace velkor {
 
@@ -174,8 +175,8 @@ void ShopViewController::viewDidLoad() {
     if (!achievements().getAchievementGroup(row.group)) continue;
     auto card = ShopAchievementItemViewController::loadShopItem();
     card->setAchievements(&achievements());
-    card->setAchievementGroup(row.group, platform::localized(row.title), platform::ui::Image::named(row.image),
-                              platform::ui::Image::named(row.inactive), this, true);
+    card->setAchievementGroup(row.group, platform::localized(row.title), std::string(row.image),
+                              std::string(row.inactive), this, true);
     addCard(card);
     s.groupCards[row.group] = card;
     wiring_.achievementCards[row.group] = card.get();
@@ -217,7 +218,10 @@ bool ShopViewController::giftCardUsable() const {
 void ShopViewController::updateCardsPosition() {
   ScreenParts& s = screen_;
   if (!s.scrollShopItens || !s.viewStatus) return;
-  const platform::ui::Size card = ShopAchievementItemViewController::loadShopItem()->view().frame().size;
+  // A card's size is its interface file's: measured on a freshly loaded card once, not at every
+  // appearance.
+  if (!s.cardSize) s.cardSize = ShopAchievementItemViewController::loadShopItem()->view().frame().size;
+  const platform::ui::Size card = *s.cardSize;
   const platform::ui::Rect status = s.viewStatus->frame();
   platform::ui::Rect f{{static_cast<float>(status.maxX() - card.width), static_cast<float>(status.origin.y)}, card};
   for (const auto& c : giftCardUsable() ? s.alternateCardsOrder : s.allShopCards) {
@@ -330,20 +334,20 @@ void ShopViewController::toggleClassicBikeSwitch(bool on) {
 void ShopViewController::updateGiftCardDiscounts() {
   GiftCardStorage* cards = wiring_.c.giftCards ? wiring_.c.giftCards() : nullptr;
   const std::shared_ptr<GiftCard> card = cards ? cards->getAvailableGiftCard() : nullptr;
-  for (const auto& [id, bike] : screen_.specialCards) {
+  const bool paid = paidEdition();
+  // Only the premium bikes take gift cards; every other card keeps its prices as they are.
+  for (const char* suffix : {"ghostBike", "kidsMode", "superBike", "ultraBike"}) {
+    const std::string id = ShopCatalogue::productId(suffix, paid);
+    ShopDefaultCardProtocol* target = getControllerRelatedToProductId(id);
+    if (!target) continue;
     const auto gift = card ? card->getGiftCardProductIdForProductId(id) : std::nullopt;
-    bike->updateItemWithGiftCard(card, getPriceForProductIdentifier(id),
-                                 gift ? getPriceForProductIdentifier(*gift) : "Buy it", id);
-  }
-  for (const auto& [group, c] : screen_.groupCards) {
-    auto* achievement = dynamic_cast<ShopAchievementItemViewController*>(c.get());
-    if (!achievement) continue;
-    const auto product = getProductIdOfAchievementGroup(group);
-    if (!product) continue;
-    const auto gift = card ? card->getGiftCardProductIdForProductId(*product) : std::nullopt;
-    // Only the premium bikes take gift cards; the others keep their prices.
-    achievement->updateItemWithGiftCard(gift ? card : nullptr, getPriceForProductIdentifier(*product),
-                                        gift ? getPriceForProductIdentifier(*gift) : "Buy it", *product);
+    const std::string regular = getPriceForShopIdentifier(id).value_or("");
+    const std::string discounted = gift ? getPriceForShopIdentifier(*gift).value_or("") : std::string();
+    if (auto* bike = dynamic_cast<BikeCardViewController*>(target)) {
+      bike->updateItemWithGiftCard(card, regular, discounted, gift.value_or(""));
+    } else if (auto* achievement = dynamic_cast<ShopAchievementItemViewController*>(target)) {
+      achievement->updateItemWithGiftCard(card, regular, discounted, gift.value_or(""));
+    }
   }
 }
 
@@ -353,6 +357,7 @@ void ShopViewController::viewWillAppear(bool animated) {
   if (s.scrollShopItens) s.scrollShopItens->setContentOffset({0, 0});
   if (paidEdition()) setComprouNoAds(true);
   s.currentUserImage.reset();
+  if (facebook().checkIfUserIsCurrentlyLoggedIn()) facebook().requestCurrentUserInformationWithPicture(false, *this);
   updateCardsPosition();
   update(false);
   for (const auto& c : {s.halloweenController, s.thanksgivingController}) {

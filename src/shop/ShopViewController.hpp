@@ -39,6 +39,8 @@
 #include "shop/ShopEventListener.hpp"
 #include "shop/ShopFlags.hpp"
 #include "shop/NewBikeUnlockAnimationDelegate.hpp"
+#include "social/OrbFacebookManagerEventListener.hpp"
+#include "social/VelkorCloud.hpp"
 
 namespace velkor {
 
@@ -54,7 +56,7 @@ class FRPromoManager;
 class ShopDefaultCardProtocol;
 class GiftCardStorage;
 class VelkorAnalytics;
-class VelkorCloud;
+class OrbFacebookManager;
 
 // What a shop holds and assigning a shop copies: the flags, counters, prices, offers and the
 // announcement queue; never its screen or its purchase wiring.
@@ -87,6 +89,8 @@ class ShopViewController : public BaseViewController,
                            protected ShopStateFields,
                            public AchievementCompletedDelegate,
                            public NewBikeUnlockAnimationDelegate,
+                           public CloudProtocol,
+                           public OrbFacebookManagerEventListener,
                            public ShopCounters {
  public:
   ShopViewController();
@@ -201,9 +205,15 @@ class ShopViewController : public BaseViewController,
   bool completeTransaction(const std::string& transactionId, const std::string& productId);
   void restoreProduct(const std::string& productId);
   void failedPurchase(const std::string& productId, long errorCode);
-  /// The shell's lifecycle calls.
+  /// The shell's lifecycle calls: the group refresh, the product request, the holiday clocks of a
+  /// shop on display and, once the achievements are read, the cloud set-up.
   void didBecomeActive();
-  void willResignActive() {}
+  void willResignActive();
+  /// Subscribes the shop and the cloud's analytics to the cloud store, hands it the bikes earned
+  /// so far and has it sync after a login; once, and only when the achievements have groups.
+  void setupVelkorCloud();
+  /// The cloud store the earned bikes are reported to (the one handed in), or none.
+  VelkorCloud* cloud() const { return wiring_.c.cloud; }
   /// The run's analytics vocabulary object, handed in once at start-up.
   void setAnalytics(std::shared_ptr<VelkorAnalytics> analytics) { analytics_ = std::move(analytics); }
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
@@ -390,6 +400,8 @@ class ShopViewController : public BaseViewController,
     std::function<void(platform::ui::ViewController& over)> showAchievements;
     /// The egg hunt's screens: the egg locations (true) or the videos for free eggs (false).
     std::function<platform::ui::ViewController::Ptr(bool locations)> easterEggScreen;
+    /// The player's Facebook; none: the application's.
+    OrbFacebookManager* facebook = nullptr;
   };
   void setScreenHooks(ScreenHooks hooks) { screenHooks_ = std::move(hooks); }
 
@@ -412,6 +424,7 @@ class ShopViewController : public BaseViewController,
     std::shared_ptr<GiftCardListViewController> listViewController;
     std::shared_ptr<platform::ui::Image> currentUserImage;
     std::vector<platform::NotificationCenter::Token> campaignObservers;
+    std::optional<platform::ui::Size> cardSize;
   };
   const ScreenParts& screenParts() const { return screen_; }
 
@@ -427,7 +440,13 @@ class ShopViewController : public BaseViewController,
   std::vector<std::string> bikesOwned();
   /// The cloud gave these items back: their bikes become owned (never equipped); unknown names
   /// change nothing and nothing is taken away.
-  void acquiredItems(const std::vector<std::string>& items);
+  void acquiredItems(const std::vector<std::string>& items, const std::string& collection,
+                     bool recoveredItems) override;
+
+  /// The Facebook player's name and id: the shop asks for the picture of that id.
+  void handleReceivedCurrentUserInformation(const OrbFacebookUser& user) override;
+  /// Only the picture of the id last asked for is shown; any picture ends the wait.
+  void handleReceivedPicture(std::shared_ptr<platform::ui::Image> picture, const std::string& userId) override;
 
   /// Owned (type 0 always) and in use, by bike type: the flags of the type.
   bool isOwned(int bikeType) const;
@@ -451,6 +470,9 @@ class ShopViewController : public BaseViewController,
     std::shared_ptr<platform::Timer> offerTimer;
     std::map<std::string, ShopDefaultCardProtocol*> achievementCards;
     std::map<std::string, ShopDefaultCardProtocol*> specialBikeCards;
+    std::shared_ptr<CloudProtocol> analyticsCloudListener;
+    bool cloudSetUp = false;
+    std::string pictureOfUserId;
   };
 
   void announceCompletedGroup(const std::string& groupId);
@@ -491,6 +513,7 @@ class ShopViewController : public BaseViewController,
   void afterSavingUpdate();
   void buyFromButton(const char* suffix, double indicatorX, const char* event);
   void presentFading(platform::ui::ViewController::Ptr screen);
+  OrbFacebookManager& facebook() const;
 
   bool showMultiplayerOffer() const { return multiplayerOffer_ && multiplayerOffer_(); }
   bool isPlaying() const { return offerHooks_.isPlaying && offerHooks_.isPlaying(); }

@@ -68,7 +68,8 @@ std::vector<std::string> ShopViewController::bikesOwned() {
   return {items.begin(), items.end()};
 }
 
-void ShopViewController::acquiredItems(const std::vector<std::string>& items) {
+// Only the collection "bikes" is ever delivered; whether the items were recovered is the analytics'.
+void ShopViewController::acquiredItems(const std::vector<std::string>& items, const std::string&, bool) {
   const bool paid = paidEdition();
   for (const std::string& item : items) {
     const int type = bikeTypeOfCloudItem(item, paid);

@@ -12,6 +12,8 @@
 #include "shell/support/NetworkClock.hpp"
 #include "shell/support/OrbSecureUDID.hpp"
 #include "shop/BikeCardViewController.hpp"
+#include "shop/BuyWithGiftCardButtonView.hpp"
+#include "social/OrbFacebookManager.hpp"
 #include "shop/GiftCard.hpp"
 #include "shop/GiftCardListViewController.hpp"
 #include "shop/GiftCardStorage.hpp"
@@ -216,6 +218,61 @@ TEST_F(ScreenTest, AGiftCardBuysItsOwnProductOnlyWhileUsable) {
   EXPECT_EQ(super.getProductIdToBuy(), "velkorfree.superBike") << "an expired card keeps the regular product";
 }
 
+TEST_F(ScreenTest, AUsableGiftCardPricesThePremiumBikesOnly) {
+  ProductsResponse prices;
+  for (const auto& [id, price] : {std::pair<const char*, const char*>{"velkorfree.superBike", "4.99"},
+                                  {"velkorfree.superGift5", "2.99"},
+                                  {"velkorfree.ghostBike", "1.99"},
+                                  {"velkorfree.retrobike", "0.99"}}) {
+    prices.products.push_back(Product{id, price, "en_US@currency=USD", id});
+  }
+  // The shop asked for its products when its purchases were wired.
+  store.answerProducts(prices);
+  run(0.1);
+  giveGiftCard();
+  open(true);
+  BikeCardViewController& super = special("superBike");
+  ASSERT_TRUE(super.viewButtonGiftCard);
+  EXPECT_EQ(super.viewButtonGiftCard->lblGiftCardPrice->text(), "$2.99 +");
+  EXPECT_EQ(super.viewButtonGiftCard->lblOldRegularPrice->text(), "$4.99");
+  EXPECT_EQ(super.getProductIdToBuy(), "velkorfree.superGift5");
+  ASSERT_TRUE(achievementCard("kAchivGroupGhostBike").viewButtonGiftCard);
+  EXPECT_EQ(achievementCard("kAchivGroupGhostBike").viewButtonGiftCard->lblOldRegularPrice->text(), "$1.99");
+  EXPECT_FALSE(achievementCard("kAchivGroupRetroBike").viewButtonGiftCard) << "no gift-card product for the Retro bike";
+}
+
+struct OneFacebookPlayer : OrbFacebookManager {
+  std::vector<std::vector<std::string>> picturesAsked;
+  bool checkIfUserIsCurrentlyLoggedIn() override { return true; }
+  void requestCurrentUserInformationWithPicture(bool, OrbFacebookManagerEventListener& listener) override {
+    listener.handleReceivedCurrentUserInformation(OrbFacebookUser{"fb-7", "Rita", nullptr});
+  }
+  void requestPicturesForUsers(const std::vector<std::string>& ids, OrbFacebookManagerEventListener&) override {
+    picturesAsked.push_back(ids);
+  }
+};
+
+TEST_F(ScreenTest, OnlyThePictureOfThePlayerAskedForReplacesTheAvatar) {
+  OneFacebookPlayer facebook;
+  ShopViewController::ScreenHooks hooks;
+  hooks.facebook = &facebook;
+  hooks.playerName = [] { return std::string("Rita"); };
+  shop->setScreenHooks(hooks);
+  open();
+  ASSERT_EQ(facebook.picturesAsked, (std::vector<std::vector<std::string>>{{"fb-7"}}));
+  EXPECT_EQ(shop->screenParts().lblUserName->text(), "Rita");
+  const auto avatar = shop->screenParts().imgPlayerStatus->image();
+  const auto picture = std::make_shared<platform::ui::Image>(platform::Bitmap(8, 8), 1.0);
+  shop->handleReceivedPicture(picture, "fb-other");
+  shop->handleReceivedPicture(picture, "fb-7");
+  EXPECT_EQ(shop->screenParts().imgPlayerStatus->image(), avatar) << "the wait ended with the other player's picture";
+
+  shop->viewWillDisappear(false);
+  shop->viewWillAppear(false);
+  shop->handleReceivedPicture(picture, "fb-7");
+  EXPECT_EQ(shop->screenParts().imgPlayerStatus->image(), picture);
+}
+
 TEST_F(ScreenTest, TheClassicSwitchCannotBeTurnedOffWhileNothingElseIsInUse) {
   open();
   auto& classic = *shop->screenParts().classicBikeCardViewController;
@@ -230,6 +287,19 @@ TEST_F(ScreenTest, TheClassicSwitchCannotBeTurnedOffWhileNothingElseIsInUse) {
   classic.toggleClassicBike(true);
   EXPECT_TRUE(classic.bikeSwitch->isOn());
   EXPECT_FALSE(shop->useNinjaBike());
+}
+
+TEST_F(ScreenTest, EachAchievementCardShowsThePictureOfItsFace) {
+  open();
+  const auto picture = [&](const char* group) {
+    const auto image = achievementCard(group).shopImage->image();
+    return image ? image->name() : std::string("none");
+  };
+  EXPECT_EQ(picture("kAchivGroupRetroBike"), "shop_retro") << "an active group";
+  EXPECT_EQ(picture("kAchivGroupGoldBike"), "shop_1ouroA") << "a locked one";
+  shop->setComprouGoldBike(true);
+  shop->update(false);
+  EXPECT_EQ(picture("kAchivGroupGoldBike"), "shop_1ouro") << "bought, its own picture is read now";
 }
 
 TEST_F(ScreenTest, LockedCardsSayHowManyBikesAreStillToWin) {

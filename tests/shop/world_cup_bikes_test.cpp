@@ -30,7 +30,17 @@ struct WorldCupBikes : ::testing::Test {
   std::shared_ptr<Unlocks> unlocks = std::make_shared<Unlocks>(sink, defaults);
   AchievementsManager achievements{dir / "achievements.plist", platform::RunLoop::main(),
                                    [](std::function<void()> block) { block(); }, {}};
-  VelkorCloud cloud;
+  // The player's record at the data service, for the player logged in (nobody at first).
+  std::string user;
+  VelkorCloud::Collections record;
+  VelkorCloud cloud{VelkorCloud::Context{
+      {},
+      [this] { return user; },
+      {[this](const std::string&) { return std::optional<VelkorCloud::Collections>(record); },
+       [this](const std::string&, const VelkorCloud::Collections& items) {
+         record = items;
+         return true;
+       }}}};
   ShopViewController shop;
   int saves = 0;
 
@@ -83,8 +93,17 @@ TEST_F(WorldCupBikes, EarnedCountryBikesReachTheCloudAndTheAnalytics) {
   EXPECT_EQ(unlocks->log, (std::vector<std::pair<std::string, int>>{{"United Kingdom", 3}, {"England", 3}}));
 }
 
-TEST_F(WorldCupBikes, CloudItemsBothWays) {
-  shop.acquiredItems({"wc_brazil", "dailybonus", "ninja", "touchdown", "no_such_bike"});
+TEST_F(WorldCupBikes, ALoggedInPlayersRecordGivesItsBikesBackAndTakesTheEarnedOnes) {
+  const int ninja = BikeCatalogue::bikeTypeBasedOnId("velkorfree.ninjabike", false);
+  shop.setOwned(ninja, true);
+  shop.setupVelkorCloud();
+  EXPECT_EQ(cloud.items("bikes"), std::set<std::string>{"ninja"}) << "the bikes earned so far are handed over";
+  cloud.sync();
+  EXPECT_EQ(saves, 0) << "nobody logged in: the shop hears nothing";
+
+  user = "fb-1";
+  record["bikes"] = {"wc_brazil", "dailybonus", "touchdown", "no_such_bike"};
+  cloud.sync();
   EXPECT_TRUE(WorldCupBike::bikeWithCountry("Brazil")->complete());
   EXPECT_EQ(WorldCupBike::bikeTypesCompleted(), std::vector<int>{28});
   EXPECT_TRUE(shop.comprouDailyBike());
@@ -94,13 +113,17 @@ TEST_F(WorldCupBikes, CloudItemsBothWays) {
   EXPECT_EQ(saves, 1);
   const auto owned = shop.ownedBikes();
   EXPECT_NE(std::find(owned.begin(), owned.end(), 28), owned.end());
+  EXPECT_EQ(record["bikes"], (std::set<std::string>{"wc_brazil", "dailybonus", "touchdown", "no_such_bike", "ninja"}));
 
   const auto items = shop.bikesOwned();
   EXPECT_EQ(std::set<std::string>(items.begin(), items.end()),
             (std::set<std::string>{"wc_brazil", "dailybonus", "ninja", "touchdown"}));
-  // Nothing is ever taken away.
-  shop.acquiredItems({});
+  // Nothing is ever taken away, and the set-up is done once.
+  record["bikes"].clear();
+  shop.setupVelkorCloud();
+  cloud.sync();
   EXPECT_TRUE(shop.comprouDailyBike());
+  EXPECT_EQ(saves, 2);
 }
 
 }  // namespace
