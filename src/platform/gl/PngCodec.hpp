@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/gl/Bitmap.hpp"
@@ -20,6 +21,9 @@ class PngCodec {
  public:
   /// Reads a PNG file of any colour type into premultiplied RGBA.
   static Bitmap read(const std::filesystem::path& file);
+  /// The width and height a PNG file's header gives, read without decoding the pixels; throws
+  /// PngError when the file cannot be opened or does not start as a PNG image.
+  static std::pair<int, int> readSize(const std::filesystem::path& file);
   /// Decodes PNG bytes; `origin` names their source in errors.
   static Bitmap decode(const std::vector<std::uint8_t>& bytes, const std::string& origin);
 
