@@ -94,6 +94,7 @@ std::vector<std::uint8_t> PngCodec::encode(const Bitmap& image, Alpha alpha) {
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
   png_alloc_size_t size = 0;
   if (!png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr)) {
     throw PngError(std::string("cannot encode PNG: ") + png.message);

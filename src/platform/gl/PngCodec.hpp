@@ -29,6 +29,8 @@ class PngCodec {
 
   enum class Alpha { Keep, Opaque };
   /// Encodes a premultiplied bitmap: Keep un-premultiplies into an RGBA PNG, Opaque writes RGB.
+  /// Compression favours speed over size: what the game writes are screenshots and frames, and a
+  /// screenshot at exit would otherwise cost more than drawing it.
   static std::vector<std::uint8_t> encode(const Bitmap& image, Alpha alpha);
   /// Writes the file atomically (temporary file beside it, then rename), making missing folders.
   static void write(const std::filesystem::path& file, const Bitmap& image, Alpha alpha = Alpha::Keep);
