@@ -15,6 +15,10 @@ find_package(ZLIB REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
+# The game loads libcurl when its first network session starts (platform/net/CurlLibrary), so it
+# compiles against the headers only.
+add_library(velkor_curl_headers INTERFACE)
+target_include_directories(velkor_curl_headers INTERFACE ${CURL_INCLUDE_DIRS})
 pkg_check_modules(GLESV1  REQUIRED IMPORTED_TARGET glesv1_cm)
 pkg_check_modules(EGL     REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(CAIRO   REQUIRED IMPORTED_TARGET cairo cairo-ft)
