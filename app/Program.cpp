@@ -167,6 +167,7 @@ int Program::run() {
     runFrames(std::max(1, framesFor(options_.after)));
     try {
       screenshot(*options_.screenshot);
+      platform::StartupTrace::mark("screenshot written");
     } catch (const platform::PngError& e) {
       std::fprintf(stderr, "velkor: %s\n", e.what());
       status = 1;
@@ -181,6 +182,7 @@ int Program::run() {
                 seconds, seconds > 0 ? static_cast<double>(frames) / seconds : 0.0);
   }
   std::cout.flush();
+  platform::StartupTrace::mark("quitting");
   life_->quit();
   lifeEvents_.reset();
   AchievementsManager::sharedAchievementsManager().setBannerPresenter({});

@@ -9,6 +9,7 @@
 #include "Program.hpp"
 #include "platform/foundation/BuildInfo.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/foundation/StartupTrace.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
 
 int main(int argc, char** argv) {
@@ -36,8 +37,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    velkor::Program program(*options);
-    return program.run();
+    int status = 0;
+    {
+      velkor::Program program(*options);
+      status = program.run();
+    }
+    velkor::platform::StartupTrace::mark("program ended");
+    return status;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velkor: %s\n", e.what());
     return 1;

@@ -7,10 +7,7 @@
 #include <cstring>
 #include <mutex>
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
+#include "platform/audio/OpenAlLibrary.hpp"
 
 namespace velkor::platform {
 
@@ -44,15 +41,15 @@ std::unique_ptr<AudioDevice> noDevice() {
 
 AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context, bool loopback, int sampleRate)
     : device_(device), context_(context), loopback_(loopback), sampleRate_(sampleRate) {
-  const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+  const ALCchar* name = al().alcGetString(device_, ALC_DEVICE_SPECIFIER);
   name_ = name ? name : "";
   makeCurrent();
 }
 
 AudioDevice::~AudioDevice() {
-  if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
+  if (al().alcGetCurrentContext() == context_) al().alcMakeContextCurrent(nullptr);
+  al().alcDestroyContext(context_);
+  al().alcCloseDevice(device_);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
@@ -60,28 +57,34 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
   if (const char* wanted = std::getenv("VELKOR_AUDIO"); wanted != nullptr && std::strcmp(wanted, "none") == 0) {
     return nullptr;
   }
+  // Before the library loads: it reads its log level when it starts.
   quietenBackEnds();
-  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!OpenAlLibrary::get()) {
+    std::fprintf(stderr, "audio: %s\n", OpenAlLibrary::why().c_str());
+    return noDevice();
+  }
+  ALCdevice* device = al().alcOpenDevice(nullptr);
   if (!device) return noDevice();
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  ALCcontext* context = al().alcCreateContext(device, nullptr);
   if (!context) {
-    alcCloseDevice(device);
+    al().alcCloseDevice(device);
     return noDevice();
   }
   ALCint rate = 44100;
-  alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+  al().alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
   return std::unique_ptr<AudioDevice>(new AudioDevice(device, context, false, rate));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
-  ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+  if (!OpenAlLibrary::get()) return nullptr;
+  ALCdevice* device = al().alcLoopbackOpenDeviceSOFT(nullptr);
   if (!device) return nullptr;
   const ALCint attributes[] = {ALC_FREQUENCY,          sampleRate,         ALC_FORMAT_CHANNELS_SOFT,
                                ALC_STEREO_SOFT,        ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
                                ALC_HRTF_SOFT,          ALC_FALSE,          0};
-  ALCcontext* context = alcCreateContext(device, attributes);
+  ALCcontext* context = al().alcCreateContext(device, attributes);
   if (!context) {
-    alcCloseDevice(device);
+    al().alcCloseDevice(device);
     return nullptr;
   }
   return std::unique_ptr<AudioDevice>(new AudioDevice(device, context, true, sampleRate));
@@ -89,10 +92,10 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
 
 std::vector<std::int16_t> AudioDevice::render(int frames) {
   std::vector<std::int16_t> out(std::size_t(frames) * 2, 0);
-  if (loopback_ && frames > 0) alcRenderSamplesSOFT(device_, out.data(), frames);
+  if (loopback_ && frames > 0) al().alcRenderSamplesSOFT(device_, out.data(), frames);
   return out;
 }
 
-void AudioDevice::makeCurrent() { alcMakeContextCurrent(context_); }
+void AudioDevice::makeCurrent() { al().alcMakeContextCurrent(context_); }
 
 }  // namespace velkor::platform

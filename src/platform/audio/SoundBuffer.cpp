@@ -1,6 +1,6 @@
 #include "platform/audio/SoundBuffer.hpp"
 
-#include <AL/al.h>
+#include "platform/audio/OpenAlLibrary.hpp"
 
 namespace velkor::platform {
 
@@ -10,13 +10,13 @@ SoundBuffer::SoundBuffer(const PcmSound& sound, bool mono, bool live) {
   seconds_ = pcm.sampleRate > 0 ? double(pcm.frameCount()) / pcm.sampleRate : 0;
   if (!live || pcm.channels < 1 || pcm.channels > 2) return;
   ALuint id = 0;
-  alGetError();
-  alGenBuffers(1, &id);
-  if (alGetError() != AL_NO_ERROR) return;
-  alBufferData(id, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
+  al().alGetError();
+  al().alGenBuffers(1, &id);
+  if (al().alGetError() != AL_NO_ERROR) return;
+  al().alBufferData(id, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
                ALsizei(pcm.samples.size() * sizeof(std::int16_t)), pcm.sampleRate);
-  if (alGetError() != AL_NO_ERROR) {
-    alDeleteBuffers(1, &id);
+  if (al().alGetError() != AL_NO_ERROR) {
+    al().alDeleteBuffers(1, &id);
     return;
   }
   id_ = id;
@@ -25,7 +25,7 @@ SoundBuffer::SoundBuffer(const PcmSound& sound, bool mono, bool live) {
 SoundBuffer::~SoundBuffer() {
   if (id_ != 0) {
     ALuint id = id_;
-    alDeleteBuffers(1, &id);
+    al().alDeleteBuffers(1, &id);
   }
 }
 

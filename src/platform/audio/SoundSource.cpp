@@ -1,33 +1,33 @@
 #include "platform/audio/SoundSource.hpp"
 
-#include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/audio/OpenAlLibrary.hpp"
 
 namespace velkor::platform {
 
 SoundSource::SoundSource(bool live) : live_(live) {
   if (!live_) return;
   ALuint id = 0;
-  alGetError();
-  alGenSources(1, &id);
-  if (alGetError() != AL_NO_ERROR) {
+  al().alGetError();
+  al().alGenSources(1, &id);
+  if (al().alGetError() != AL_NO_ERROR) {
     live_ = false;
     return;
   }
   id_ = id;
   // Sounds are not placed in a scene: relative to the listener, centred, no distance fall-off.
-  alSourcei(id_, AL_SOURCE_RELATIVE, AL_TRUE);
-  alSource3f(id_, AL_POSITION, 0, 0, 0);
-  alSourcef(id_, AL_ROLLOFF_FACTOR, 0);
+  al().alSourcei(id_, AL_SOURCE_RELATIVE, AL_TRUE);
+  al().alSource3f(id_, AL_POSITION, 0, 0, 0);
+  al().alSourcef(id_, AL_ROLLOFF_FACTOR, 0);
 }
 
 SoundSource::~SoundSource() {
   if (id_ != 0) {
     ALuint id = id_;
-    alSourceStop(id);
-    alDeleteSources(1, &id);
+    al().alSourceStop(id);
+    al().alDeleteSources(1, &id);
   }
 }
 
@@ -46,22 +46,22 @@ void SoundSource::play(std::shared_ptr<SoundBuffer> buffer, bool loop) {
     return;
   }
   if (buffer_ == buffer && (isPlaying() || isPaused())) {
-    alSourcei(id_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    if (isPaused()) alSourcePlay(id_);
+    al().alSourcei(id_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (isPaused()) al().alSourcePlay(id_);
     return;
   }
-  alSourceStop(id_);
+  al().alSourceStop(id_);
   buffer_ = std::move(buffer);
   loop_ = loop;
-  alSourcei(id_, AL_BUFFER, ALint(buffer_->id()));
-  alSourcei(id_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-  alSourcePlay(id_);
+  al().alSourcei(id_, AL_BUFFER, ALint(buffer_->id()));
+  al().alSourcei(id_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  al().alSourcePlay(id_);
 }
 
 void SoundSource::stop() {
   playing_ = false;
   paused_ = false;
-  if (live_) alSourceStop(id_);
+  if (live_) al().alSourceStop(id_);
 }
 
 void SoundSource::setPaused(bool paused) {
@@ -69,37 +69,37 @@ void SoundSource::setPaused(bool paused) {
     paused_ = paused && (playing_ || paused_);
     return;
   }
-  if (paused && isPlaying()) alSourcePause(id_);
-  if (!paused && isPaused()) alSourcePlay(id_);
+  if (paused && isPlaying()) al().alSourcePause(id_);
+  if (!paused && isPaused()) al().alSourcePlay(id_);
 }
 
 bool SoundSource::isPaused() const {
   if (!live_) return paused_;
   ALint state = AL_INITIAL;
-  alGetSourcei(id_, AL_SOURCE_STATE, &state);
+  al().alGetSourcei(id_, AL_SOURCE_STATE, &state);
   return state == AL_PAUSED;
 }
 
 bool SoundSource::isPlaying() const {
   if (!live_) return playing_ && !paused_;
   ALint state = AL_INITIAL;
-  alGetSourcei(id_, AL_SOURCE_STATE, &state);
+  al().alGetSourcei(id_, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
 }
 
 void SoundSource::setGain(float gain) {
   gain_ = std::max(0.0f, gain);
-  if (live_) alSourcef(id_, AL_GAIN, gain_);
+  if (live_) al().alSourcef(id_, AL_GAIN, gain_);
 }
 
 void SoundSource::setPitch(float pitch) {
-  if (live_) alSourcef(id_, AL_PITCH, std::clamp(pitch, 0.5f, 2.0f));
+  if (live_) al().alSourcef(id_, AL_PITCH, std::clamp(pitch, 0.5f, 2.0f));
 }
 
 void SoundSource::setPan(float pan) {
   if (!live_) return;
   const float p = std::clamp(pan, -1.0f, 1.0f);
-  alSource3f(id_, AL_POSITION, p, 0, -std::sqrt(1 - p * p));
+  al().alSource3f(id_, AL_POSITION, p, 0, -std::sqrt(1 - p * p));
 }
 
 }  // namespace velkor::platform

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/AtomicFile.hpp"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -19,9 +20,11 @@ void premultiply(Bitmap& image) {
   }
 }
 
+constexpr png_uint_32 kLargestSide = 16384;
+
 Bitmap finishRead(png_image& png, const std::string& origin) {
   png.format = PNG_FORMAT_RGBA;
-  if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+  if (png.width == 0 || png.height == 0 || png.width > kLargestSide || png.height > kLargestSide) {
     png_image_free(&png);
     throw PngError(origin + ": unsupported PNG size " + std::to_string(png.width) + "x" + std::to_string(png.height));
   }
@@ -42,6 +45,26 @@ Bitmap PngCodec::read(const std::filesystem::path& file) {
   if (!in) throw PngError(file.string() + ": cannot open image");
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return decode(bytes, file.string());
+}
+
+std::pair<int, int> PngCodec::readSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw PngError(file.string() + ": cannot open image");
+  // The signature, then the first chunk, which must be IHDR: length, type, width, height.
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  if (in.gcount() != sizeof head || png_sig_cmp(head, 0, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    throw PngError(file.string() + ": not a PNG image");
+  }
+  auto big = [&](int at) {
+    return static_cast<png_uint_32>(head[at]) << 24 | static_cast<png_uint_32>(head[at + 1]) << 16 |
+           static_cast<png_uint_32>(head[at + 2]) << 8 | head[at + 3];
+  };
+  const png_uint_32 width = big(16), height = big(20);
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) {
+    throw PngError(file.string() + ": unsupported PNG size " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  return {static_cast<int>(width), static_cast<int>(height)};
 }
 
 Bitmap PngCodec::decode(const std::vector<std::uint8_t>& bytes, const std::string& origin) {
@@ -71,6 +94,7 @@ std::vector<std::uint8_t> PngCodec::encode(const Bitmap& image, Alpha alpha) {
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
   png_alloc_size_t size = 0;
   if (!png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr)) {
     throw PngError(std::string("cannot encode PNG: ") + png.message);

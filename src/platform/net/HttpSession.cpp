@@ -4,13 +4,18 @@
 #include <future>
 #include <strings.h>
 
-#include <curl/curl.h>
-
 #include "platform/foundation/QueueActivity.hpp"
+#include "platform/net/CurlLibrary.hpp"
 #include "platform/net/Url.hpp"
 #include "platform/net/UrlCache.hpp"
 
 namespace velkor::platform {
+namespace {
+
+// Only reached once a session holds a loaded library.
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
+
+}  // namespace
 
 struct HttpSession::Transfer {
   HttpRequest request;
@@ -28,8 +33,8 @@ struct HttpSession::Transfer {
   std::string kept;  // the body, while it may still go into the cache
 
   ~Transfer() {
-    if (headerList) curl_slist_free_all(headerList);
-    if (easy) curl_easy_cleanup(easy);
+    if (headerList) curl().slist_free_all(headerList);
+    if (easy) curl().easy_cleanup(easy);
   }
 
   void deliver(std::function<void()> block) {
@@ -73,11 +78,6 @@ void HttpTask::cancel() {
 
 namespace {
 
-void globalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::string trimmed(std::string_view s) {
   while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -113,11 +113,10 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 }  // namespace
 
 HttpSession::HttpSession(std::shared_ptr<UrlCache> cache) : cache_(std::move(cache)) {
-  globalInit();
-  multi_ = curl_multi_init();
+  if (CurlLibrary::get()) multi_ = curl().multi_init();
   waker_ = std::make_shared<Waker>();
   waker_->session = this;
-  thread_ = std::thread([this] { run(); });
+  if (multi_) thread_ = std::thread([this] { run(); });
 }
 
 HttpSession::~HttpSession() {
@@ -127,15 +126,15 @@ HttpSession::~HttpSession() {
   }
   stopping_.store(true);
   wake();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
   for (auto& t : running_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    curl().multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     QueueActivity::becameIdle();
   }
   for (std::size_t i = 0; i < incoming_.size(); ++i) QueueActivity::becameIdle();
   running_.clear();
   incoming_.clear();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpSession& HttpSession::shared() {
@@ -145,7 +144,9 @@ HttpSession& HttpSession::shared() {
 
 std::shared_ptr<UrlCache> HttpSession::cacheFor() const { return cache_ ? cache_ : UrlCache::shared(); }
 
-void HttpSession::wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+void HttpSession::wake() {
+  if (multi_) curl().multi_wakeup(static_cast<CURLM*>(multi_));
+}
 
 std::size_t HttpSession::runningCount() const {
   std::lock_guard lock(mutex_);
@@ -168,6 +169,12 @@ void HttpSession::begin(const std::shared_ptr<Transfer>& t) {
   if (!Url::isAllowed(t->request.url, &why)) {
     const bool parsed = Url::parse(t->request.url).has_value();
     UrlError error{parsed ? UrlError::kInsecureConnectionRefused : UrlError::kBadURL, why, t->request.url};
+    if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
+    return;
+  }
+  if (!multi_) {
+    // Without the transfer library there is no network, which callers already handle.
+    const UrlError error{UrlError::kNotConnectedToInternet, CurlLibrary::why(), t->request.url};
     if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
     return;
   }
@@ -222,37 +229,37 @@ namespace {
 
 // Sets up one easy handle for a request; the cache's validators go along when it revalidates.
 void configure(HttpSession::Transfer& t) {
-  CURL* e = t.easy = curl_easy_init();
+  CURL* e = t.easy = curl().easy_init();
   const HttpRequest& r = t.request;
-  curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl().easy_setopt(e, CURLOPT_URL, r.url.c_str());
+  curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl().easy_setopt(e, CURLOPT_PRIVATE, &t);
+  curl().easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+  curl().easy_setopt(e, CURLOPT_HEADERDATA, &t);
+  curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+  curl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   // Never downgrade: an https address may only be redirected to https.
   const bool plain = r.url.rfind("http:", 0) == 0;
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 16L);
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "Velkor");
+  curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
+  curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
+  curl().easy_setopt(e, CURLOPT_MAXREDIRS, 16L);
+  curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  curl().easy_setopt(e, CURLOPT_USERAGENT, "Velkor");
   const long timeoutMs = static_cast<long>(std::max(1.0, r.timeout * 1000.0));
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(r.timeout))));
+  curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(r.timeout))));
   if (r.method == "GET") {
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl().easy_setopt(e, CURLOPT_HTTPGET, 1L);
   } else if (r.method == "HEAD") {
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    curl().easy_setopt(e, CURLOPT_NOBODY, 1L);
   } else {
-    if (r.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+    if (r.method != "POST") curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl().easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
   }
   HttpHeaders headers = r.headers;
   if (t.revalidating) {
@@ -266,9 +273,9 @@ void configure(HttpSession::Transfer& t) {
   headers.add("Expect", "");  // no 100-continue round trip for small bodies
   for (const auto& [name, value] : headers.fields()) {
     const std::string line = value.empty() ? name + ":" : name + ": " + value;
-    t.headerList = curl_slist_append(t.headerList, line.c_str());
+    t.headerList = curl().slist_append(t.headerList, line.c_str());
   }
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+  curl().easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 }
 
 }  // namespace
@@ -291,7 +298,7 @@ void HttpSession::run() {
         t->revalidating = t->cache->cachedResponse(t->request.url);
       }
       configure(*t);
-      curl_multi_add_handle(multi, t->easy);
+      curl().multi_add_handle(multi, t->easy);
       std::lock_guard lock(mutex_);
       running_.push_back(t);
     }
@@ -306,17 +313,17 @@ void HttpSession::run() {
       });
     }
     for (auto& t : cancelled) {
-      curl_multi_remove_handle(multi, t->easy);
+      curl().multi_remove_handle(multi, t->easy);
       QueueActivity::becameIdle();
     }
 
     int active = 0;
-    curl_multi_perform(multi, &active);
+    curl().multi_perform(multi, &active);
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* msg = curl().multi_info_read(multi, &queued)) {
       if (msg->msg != CURLMSG_DONE) continue;
       Transfer* raw = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+      curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
       const int code = msg->data.result;
       std::shared_ptr<Transfer> done;
       {
@@ -330,23 +337,23 @@ void HttpSession::run() {
         }
       }
       if (!done) continue;
-      curl_multi_remove_handle(multi, done->easy);
+      curl().multi_remove_handle(multi, done->easy);
       end(done, code);
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl().multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
 }
 
 void HttpSession::end(const std::shared_ptr<Transfer>& t, int curlCode) {
   if (curlCode != CURLE_OK) {
     long osErrno = 0;
-    curl_easy_getinfo(t->easy, CURLINFO_OS_ERRNO, &osErrno);
+    curl().easy_getinfo(t->easy, CURLINFO_OS_ERRNO, &osErrno);
     const UrlError error = UrlError::fromTransport(curlCode, osErrno, t->request.url);
     if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
     QueueActivity::becameIdle();
     return;
   }
-  curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
+  curl().easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
   if (t->servesCachedCopy()) {
     // Not modified: the caller gets the kept copy as if it had just arrived.
     HttpResponse head;

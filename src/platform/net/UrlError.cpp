@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.hpp"
 
 namespace velkor::platform {
 
@@ -41,7 +41,7 @@ UrlError UrlError::fromTransport(int curlCode, long osErrno, std::string url) {
   };
   UrlError error;
   error.url = std::move(url);
-  error.message = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  error.message = CurlLibrary::get() ? CurlLibrary::get()->easy_strerror(static_cast<CURLcode>(curlCode)) : CurlLibrary::why();
   for (const Row& row : kTable) {
     if (row.curl == curlCode) error.code = row.code;
   }

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.hpp"
 
 #include <atomic>
+#include <cstdio>
 #include <map>
 
 #include "platform/foundation/Paths.hpp"
@@ -10,14 +11,31 @@
 
 namespace velkor::platform::ui {
 
-/// Pixels and texture, shared by an image and its resizable copies.
+/// Pixels and texture, shared by an image and its resizable copies, and by every image found from
+/// the same file.
 struct Image::Shared {
   Bitmap bitmap;
+  /// Set while the pixels are still in this file (the bitmap has only its size).
+  std::filesystem::path pending;
+  std::string name;
   GLuint texture = 0;
   std::uint64_t id = nextId();
   static std::uint64_t nextId() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
+  }
+  const Bitmap& pixels() {
+    if (pending.empty()) return bitmap;
+    const std::filesystem::path file = std::move(pending);
+    pending.clear();
+    try {
+      bitmap = PngCodec::read(file);
+    } catch (const std::exception& e) {
+      // The header looked right but the pixels do not decode: the picture draws as nothing.
+      std::fprintf(stderr, "velkor: image \"%s\": %s\n", name.c_str(), e.what());
+      bitmap = Bitmap();
+    }
+    return bitmap;
   }
   ~Shared() {
     if (texture != 0) {
@@ -30,8 +48,7 @@ Image::Image(Bitmap bitmap, double scale) : Image(std::make_shared<Shared>(), sc
   shared_->bitmap = std::move(bitmap);
 }
 
-Image::Image(std::shared_ptr<Shared> shared, double scale)
-    : shared_(std::move(shared)), bitmap_(shared_->bitmap), scale_(scale > 0 ? scale : 1) {}
+Image::Image(std::shared_ptr<Shared> shared, double scale) : shared_(std::move(shared)), scale_(scale > 0 ? scale : 1) {}
 
 Image::~Image() = default;
 
@@ -48,21 +65,38 @@ Result<std::shared_ptr<Image>> Image::load(const std::filesystem::path& file, do
 }
 
 Result<std::shared_ptr<Image>> Image::find(const std::string& name) {
-  static std::map<std::string, std::weak_ptr<Image>> cache;
-  if (auto it = cache.find(name); it != cache.end()) {
-    if (auto image = it->second.lock()) return image;
-  }
+  // By file rather than by name, so "ui_button" and "ui_button.png" share their pixels too.
+  struct Found {
+    std::weak_ptr<Shared> shared;
+    double scale;
+  };
+  static std::map<std::filesystem::path, Found> found;
   std::string base = name;
   if (base.size() > 4 && base.compare(base.size() - 4, 4, ".png") == 0) base.resize(base.size() - 4);
   if (base.size() > 3 && base.compare(base.size() - 3, 3, "@2x") == 0) base.resize(base.size() - 3);
   for (auto [suffix, scale] : {std::pair{"@2x.png", 2.0}, std::pair{".png", 1.0}}) {
-    if (auto file = Paths::resource(base + suffix)) {
-      auto image = load(*file, scale);
-      if (!image) return image.error();
-      image.value()->name_ = base;
-      cache[name] = image.value();
-      return image.value();
+    auto file = Paths::resource(base + suffix);
+    if (!file) continue;
+    std::shared_ptr<Shared> shared;
+    if (auto it = found.find(*file); it != found.end()) shared = it->second.shared.lock();
+    if (!shared) {
+      std::pair<int, int> size;
+      try {
+        size = PngCodec::readSize(*file);
+      } catch (const PngError& e) {
+        return Error{{}, e.what()};  // names the file already
+      }
+      std::erase_if(found, [](const auto& entry) { return entry.second.shared.expired(); });
+      shared = std::make_shared<Shared>();
+      shared->bitmap.width = size.first;
+      shared->bitmap.height = size.second;
+      shared->pending = *file;
+      shared->name = base;
+      found[*file] = Found{shared, scale};
     }
+    auto image = std::shared_ptr<Image>(new Image(std::move(shared), scale));
+    image->name_ = base;
+    return image;
   }
   return Error{"image \"" + name + "\"", "no " + base + "@2x.png or " + base + ".png among the resources"};
 }
@@ -81,8 +115,13 @@ std::shared_ptr<Image> Image::resizable(const EdgeInsets& capInsets) const {
 
 std::uint64_t Image::pixelsId() const { return shared_->id; }
 
+const Bitmap& Image::bitmap() const { return shared_->pixels(); }
+
+Size Image::size() const { return {shared_->bitmap.width / scale_, shared_->bitmap.height / scale_}; }
+
 unsigned Image::texture() {
-  if (shared_->texture == 0 && !bitmap_.empty()) {
+  Bitmap& bitmap = shared_->bitmap;
+  if (shared_->texture == 0 && !shared_->pixels().empty()) {
     glGenTextures(1, &shared_->texture);
     glBindTexture(GL_TEXTURE_2D, shared_->texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -90,11 +129,11 @@ unsigned Image::texture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap_.width, bitmap_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap_.rgba.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.rgba.data());
     // The texture holds the picture from now on: a screen-sized image kept twice costs megabytes.
     // The size stays for layout.
-    std::vector<std::uint8_t>().swap(bitmap_.rgba);
+    std::vector<std::uint8_t>().swap(bitmap.rgba);
   }
   return shared_->texture;
 }

@@ -1,7 +1,9 @@
 // A picture for views: premultiplied RGBA pixels with a scale (pixels per point), optional cap
 // insets for stretching (nine-slice), and the GL texture made from it on first draw.
 // Images named in code or interface files are found among the resources: "name@2x.png" (scale
-// 2), then "name.png".
+// 2), then "name.png". Such an image reads only its file's header when found and decodes its pixels
+// when first drawn, and every image found from one file shares those pixels and their texture for
+// as long as any of them lives, so a screen that names a picture it never shows pays nothing for it.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +31,13 @@ class Image {
   /// As find, but nullptr when there is none (as the phone platform answers).
   static std::shared_ptr<Image> named(const std::string& name);
 
-  Size size() const { return {bitmap_.width / scale_, bitmap_.height / scale_}; }
+  Size size() const;
   double scale() const { return scale_; }
-  /// The pixels; once `texture()` has made the texture they are released (`rgba` empty) and only
-  /// the size is kept.
-  const Bitmap& bitmap() const { return bitmap_; }
-  bool hasPixels() const { return !bitmap_.rgba.empty(); }
+  /// The pixels, decoded now if they were not yet; once `texture()` has made the texture they are
+  /// released (`rgba` empty) and only the size is kept. A file that turns out damaged when decoded
+  /// is reported once and leaves an empty bitmap.
+  const Bitmap& bitmap() const;
+  bool hasPixels() const { return !bitmap().rgba.empty(); }
   const EdgeInsets& capInsets() const { return capInsets_; }
   /// The same pixels stretched around the insets (points).
   std::shared_ptr<Image> resizable(const EdgeInsets& capInsets) const;
@@ -49,7 +52,6 @@ class Image {
  private:
   struct Shared;
   std::shared_ptr<Shared> shared_;
-  Bitmap& bitmap_;
   double scale_;
   EdgeInsets capInsets_;
   std::string name_;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/audio/AudioEngine.hpp"
+#include "platform/audio/AudioDevice.hpp"
 #include "platform/audio/PcmSound.hpp"
+#include "support/ProcessMaps.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor::platform {
@@ -104,6 +106,17 @@ TEST(AudioEngine, PreloadedEffectsAreReadWhenFirstPlayedAndKeepTheirMonoChoice) 
   ASSERT_NE(mono, nullptr);
   EXPECT_EQ(mono->channels(), 1);
   EXPECT_EQ(lookups.size(), 1u);
+}
+
+TEST(AudioEngine, TheSoundLibraryIsMappedOnlyWhenADeviceOpens) {
+  {
+    AudioEngine silent(nullptr, {});
+    silent.playEffect("beep.wav", 1, 1, 0, false);
+  }
+  EXPECT_FALSE(test::isMapped("libopenal"));
+  auto device = AudioDevice::openLoopback();
+  EXPECT_TRUE(device);
+  EXPECT_TRUE(test::isMapped("libopenal"));
 }
 
 }  // namespace

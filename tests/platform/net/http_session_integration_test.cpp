@@ -13,6 +13,7 @@
 #include "platform/net/UrlCache.hpp"
 #include "support/Gate.hpp"
 #include "support/LocalHttpServer.hpp"
+#include "support/ProcessMaps.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor::platform {
@@ -216,6 +217,14 @@ TEST(UrlCacheRevalidation, A304ServesTheKeptCopyAlsoAfterARestart) {
   }
   EXPECT_EQ(full.load(), 1);
   EXPECT_EQ(notModified.load(), 3);
+}
+
+// Programs that never reach the network (the race tools, runs with every service off) do not pay for
+// mapping the transfer library and everything it pulls in.
+TEST(HttpSessionLibrary, IsMappedWhenTheFirstSessionStarts) {
+  EXPECT_FALSE(test::isMapped("libcurl"));
+  { HttpSession session; }
+  EXPECT_TRUE(test::isMapped("libcurl"));
 }
 
 }  // namespace

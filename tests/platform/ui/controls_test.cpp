@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "UITestSupport.hpp"
+#include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Switch.hpp"
@@ -71,4 +73,40 @@ TEST(Controls, BadImagesAreErrorsNamingTheFile) {
   EXPECT_EQ(Image::named("no_such_picture"), nullptr);
   ASSERT_TRUE(Image::named("ui_button"));
   EXPECT_EQ(Image::named("ui_button")->scale(), 2);
+}
+
+TEST(Controls, FoundImagesDecodeOnFirstUseAndShareOneCopyOfTheirFile) {
+  velkor::test::TempDir dir;
+  velkor::platform::Bitmap red(3, 2);
+  for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
+  velkor::platform::PngCodec::write(dir / "red@2x.png", red);
+  // A damaged body behind a good header: found by its size, and the damage shows only once the
+  // pixels are wanted.
+  auto bytes = velkor::platform::PngCodec::encode(red, velkor::platform::PngCodec::Alpha::Keep);
+  std::ofstream(dir / "cut.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 40);
+  setenv("VELKOR_ASSETS", dir.path().c_str(), 1);
+
+  auto a = Image::named("red");
+  auto b = Image::named("red.png");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->size(), (Size{1.5, 1}));
+  auto stretched = b->resizable({0.5, 0.5, 0.5, 0.5});
+  EXPECT_EQ(a->pixelsId(), b->pixelsId());
+  EXPECT_EQ(a->pixelsId(), stretched->pixelsId());
+  ASSERT_TRUE(stretched->hasPixels());
+  EXPECT_EQ(a->bitmap().rgba, red.rgba);
+  const auto id = a->pixelsId();
+  a.reset(), b.reset(), stretched.reset();
+  EXPECT_NE(Image::named("red")->pixelsId(), id) << "pixels nobody uses are let go";
+
+  testing::internal::CaptureStderr();
+  auto cut = Image::named("cut");
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->size(), (Size{3, 2}));
+  EXPECT_FALSE(cut->hasPixels());
+  EXPECT_TRUE(cut->bitmap().empty());
+  const std::string reported = testing::internal::GetCapturedStderr();
+  unsetenv("VELKOR_ASSETS");
+  EXPECT_NE(reported.find("cut.png"), std::string::npos) << reported;
+  EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << "reported once: " << reported;
 }
