@@ -138,9 +138,16 @@ RaceStep& RaceStep::operator=(RaceStep&&) noexcept = default;
 
 // The planks near the points, or every plank in list order (what the grids must answer the
 // same as) when the grids are switched off.
-std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
-                                             const float* ys, int n, std::int32_t numTabuas) {
-  if (useGrids_) return grid.near(xs, ys, n, query);
+// Inline: every sub-step asks, and the grids' remembered answer is mostly all it takes.
+[[gnu::always_inline]] inline std::span<const std::int32_t> RaceStep::list(const PlankIndex& grid,
+                                                                            PlankIndex::Query& query, const float* xs,
+                                                                            const float* ys, int n,
+                                                                            std::int32_t numTabuas) {
+  if (useGrids_) [[likely]] return grid.near(xs, ys, n, query);
+  return everyPlank(numTabuas);
+}
+
+std::span<const std::int32_t> RaceStep::everyPlank(std::int32_t numTabuas) {
   candidates_.clear();
   for (std::int32_t i = 0; i < numTabuas; ++i) candidates_.push_back(i);
   return candidates_;

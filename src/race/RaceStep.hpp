@@ -82,6 +82,7 @@ class RaceStep {
  private:
   std::span<const std::int32_t> list(const PlankIndex& grid, PlankIndex::Query& query, const float* xs,
                                      const float* ys, int n, std::int32_t numTabuas);
+  std::span<const std::int32_t> everyPlank(std::int32_t numTabuas);
   void testCrash(RaceWorld& w, const BikeHandlingValues& bike, double now, RaceEvents& events);
   void buildContact(const RaceWorld& w);
 

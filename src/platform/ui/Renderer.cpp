@@ -90,11 +90,23 @@ void Renderer::flush() {
     glBindTexture(GL_TEXTURE_2D, texture_);
   }
   if (opaque_) glDisable(GL_BLEND);
+  // An opaque textured batch is only ever drawn in white at full alpha (a finished picture shown
+  // as it is): the texture alone gives the same pixels, and the renderer then interpolates no
+  // colour and multiplies nothing.
+  const bool copy = opaque_ && texture_ != 0;
+  if (copy) {
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glDisableClientState(GL_COLOR_ARRAY);
+  }
   const Vertex* v = vertices_.data();
   glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &v->x);
   glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &v->u);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &v->r);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  if (copy) {
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_COLOR_ARRAY);
+  }
   if (opaque_) glEnable(GL_BLEND);
   if (texture_ == 0) glEnable(GL_TEXTURE_2D);
   ++drawCalls_;
