@@ -12,8 +12,9 @@ void CollectionCardViewController::bindInterface(platform::ui::InterfaceBindings
 
 void CollectionCardViewController::viewDidLoad() {
   ShopCard::viewDidLoad();
-  shopstyle::font(lblTitle, 24);
-  shopstyle::font(lblDescription, 12);
+  // At the sizes of the card's interface file, which are larger on a tablet.
+  shopstyle::font(lblTitle);
+  shopstyle::font(lblDescription);
   if (lblTitle) lblTitle->setText(platform::localized(title_));
 }
 

@@ -127,22 +127,21 @@ TEST(ShopScript, TheSuperBikeBoughtOnItsCardIsRiddenInTheNextRaceAndARestoreBrin
   EXPECT_TRUE(cardSwitchShownOn(lastDump(restore.output), "Super Bike")) << restore.output;
 }
 
-TEST(ShopScript, TheLevelCountersFirstPointOffersTheSuperBikeOnceNoRatingIsDue) {
-  struct Case {
-    bool shouldAskRating;
-    bool offered;
-  };
-  for (const Case c : {Case{false, true}, Case{true, false}}) {
-    test::TempDir dir;
-    ASSERT_EQ(runScript(dir.path(), "shop_row.script").status, 0);
-    editSave(dir.path() / "home", 12, c.shouldAskRating);
-    const test::ProgramRun ride = runScript(dir.path(), "level_offer.script");
-    ASSERT_EQ(ride.status, 0) << ride.output;
-    const std::string dump = lastDump(ride.output);
-    EXPECT_EQ(dump.find("\"text\":\"Unlock Super Bike!\"") != std::string::npos, c.offered)
-        << "rating due: " << c.shouldAskRating << "\n" << dump;
-  }
+/// Whether finishing world 1 level 1 with the level counter at 12 brings the Super bike's offer.
+bool offeredAtTheCountersFirstPoint(bool shouldAskRating) {
+  test::TempDir dir;
+  EXPECT_EQ(runScript(dir.path(), "shop_row.script").status, 0);
+  editSave(dir.path() / "home", 12, shouldAskRating);
+  const test::ProgramRun ride = runScript(dir.path(), "level_offer.script");
+  EXPECT_EQ(ride.status, 0) << ride.output;
+  return lastDump(ride.output).find("\"text\":\"Unlock Super Bike!\"") != std::string::npos;
 }
+
+TEST(ShopScript, TheLevelCountersFirstPointOffersTheSuperBikeOnceTheRatingWasAnswered) {
+  EXPECT_TRUE(offeredAtTheCountersFirstPoint(false));
+}
+
+TEST(ShopScript, AnOfferIsHeldBackWhileARatingIsDue) { EXPECT_FALSE(offeredAtTheCountersFirstPoint(true)); }
 
 }  // namespace
 }  // namespace velkor

@@ -1,0 +1,105 @@
+// The shop screen drawn offscreen on a phone and a tablet: the status panel at the row's start and
+// the first cards beside it, each with its own interface file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/gl/PngCodec.hpp"
+#include "platform/ui/Application.hpp"
+#include "progress/AchievementsManager.hpp"
+#include "shop/ShopCard.hpp"
+#include "shop/ShopInterfaceClasses.hpp"
+#include "shop/ShopViewController.hpp"
+#include "support/OffscreenGL.hpp"
+#include "support/TempDir.hpp"
+
+using namespace velkor;
+
+namespace {
+
+void keep(const platform::Bitmap& img, const std::string& name) {
+  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
+    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
+  }
+}
+
+struct ShopRender {
+  platform::ui::Screen previous = platform::ui::Screen::main();
+  platform::ui::Screen screen;
+  int width, height;
+  test::OffscreenGL gl;
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1'000'000, 10);
+  platform::ui::Application app;
+  test::TempDir dir;
+  platform::UserDefaults defaults{dir / "defaults.plist"};
+  AchievementsManager achievements{dir / "achievements.plist", platform::RunLoop::main(),
+                                   [](std::function<void()> block) { block(); }, {}};
+  std::shared_ptr<platform::ui::ViewController> root = std::make_shared<platform::ui::ViewController>();
+  std::shared_ptr<ShopViewController> shop = std::make_shared<ShopViewController>();
+
+  explicit ShopRender(platform::ui::Screen s)
+      : screen(s),
+        width(static_cast<int>(s.bounds().size.width * s.scale())),
+        height(static_cast<int>(s.bounds().size.height * s.scale())),
+        gl(width, height),
+        app(s, clock) {
+    registerShopInterfaceClasses();
+    // The interface files are chosen for the main screen.
+    platform::ui::Screen::setMain(s);
+    platform::Clock::setShared(clock);
+    achievements.initialize();
+    shop->setAnnouncementCollaborators({&app.keyWindow(), &achievements, nullptr, nullptr});
+    ShopViewController::PurchaseCollaborators c;
+    c.defaults = &defaults;
+    c.isInGame = [] { return false; };
+    c.presenter = [] { return nullptr; };
+    c.generalEvent = [](const std::string&) {};
+    shop->setPurchaseCollaborators(c);
+    app.keyWindow().setRootViewController(root);
+    root->presentViewController(shop, false);
+  }
+  ~ShopRender() {
+    app.keyWindow().setRootViewController(nullptr);
+    platform::Clock::setShared(nullptr);
+    platform::ui::Screen::setMain(previous);
+  }
+  platform::Bitmap frame(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      clock->advance(1.0 / 60);
+      app.frame();
+      platform::RunLoop::main().pump();
+    }
+    app.draw(0, 0, width, height);
+    return gl.read();
+  }
+  platform::ui::Rect onScreen(platform::ui::View& v) const { return v.convertRectToView(v.bounds(), nullptr); }
+};
+
+}  // namespace
+
+TEST(ShopRender, TheRowStartsBesideTheStatusPanelOnPhoneAndTablet) {
+  struct Case {
+    const char* name;
+    platform::ui::Screen screen;
+  };
+  for (const Case& c : {Case{"shop_phone.png", platform::ui::Screen::fourInchPhone()},
+                        Case{"shop_tablet.png", platform::ui::Screen::tablet()}}) {
+    ShopRender r(c.screen);
+    const platform::Bitmap img = r.frame(0.5);
+    keep(img, c.name);
+    const auto& parts = r.shop->screenParts();
+    ASSERT_TRUE(parts.viewStatus);
+    const platform::ui::Rect status = r.onScreen(*parts.viewStatus);
+    const auto& first = parts.allShopCards.front();
+    const platform::ui::Rect card = r.onScreen(first->view());
+    EXPECT_DOUBLE_EQ(card.minX(), status.maxX()) << c.name;
+    EXPECT_LE(card.maxY(), r.screen.bounds().size.height) << c.name << ": the card fits the screen's height";
+    // The status panel's own picture is drawn, not the screen's background.
+    const double s = r.screen.scale();
+    const auto inside = img.pixel(static_cast<int>((status.midX()) * s), static_cast<int>((status.minY() + 8) * s));
+    const auto outside = img.pixel(static_cast<int>(2 * s), static_cast<int>((r.screen.bounds().size.height - 2) * s));
+    EXPECT_NE(std::vector<int>(inside.begin(), inside.end()), std::vector<int>(outside.begin(), outside.end())) << c.name;
+  }
+}
