@@ -1,56 +1,44 @@
 #include "platform/audio/OpenAlLibrary.hpp"
 
-#include <dlfcn.h>
-
 #include <mutex>
+
+#include "platform/foundation/SharedLibrary.hpp"
 
 namespace velkor::platform {
 namespace {
 
-std::string& failure() {
-  static std::string why;
-  return why;
-}
-
-template <typename F>
-bool resolve(void* handle, F& f, const char* name) {
-  f = reinterpret_cast<F>(dlsym(handle, name));
-  if (!f) failure() = std::string("libopenal has no ") + name;
-  return f != nullptr;
+SharedLibrary& library() {
+  static SharedLibrary openal("libopenal.so.1");
+  return openal;
 }
 
 const OpenAlLibrary* load() {
-  void* handle = dlopen("libopenal.so.1", RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    failure() = why ? why : "libopenal.so.1 cannot be loaded";
-    return nullptr;
-  }
-  // Loaded for the rest of the process: devices may still close at exit.
   static OpenAlLibrary lib;
-  const bool all = resolve(handle, lib.alBufferData, "alBufferData") &&
-                   resolve(handle, lib.alDeleteBuffers, "alDeleteBuffers") &&
-                   resolve(handle, lib.alDeleteSources, "alDeleteSources") &&
-                   resolve(handle, lib.alGenBuffers, "alGenBuffers") &&
-                   resolve(handle, lib.alGenSources, "alGenSources") &&
-                   resolve(handle, lib.alGetError, "alGetError") &&
-                   resolve(handle, lib.alGetSourcei, "alGetSourcei") &&
-                   resolve(handle, lib.alSource3f, "alSource3f") &&
-                   resolve(handle, lib.alSourcePause, "alSourcePause") &&
-                   resolve(handle, lib.alSourcePlay, "alSourcePlay") &&
-                   resolve(handle, lib.alSourceStop, "alSourceStop") &&
-                   resolve(handle, lib.alSourcef, "alSourcef") &&
-                   resolve(handle, lib.alSourcei, "alSourcei") &&
-                   resolve(handle, lib.alcCloseDevice, "alcCloseDevice") &&
-                   resolve(handle, lib.alcCreateContext, "alcCreateContext") &&
-                   resolve(handle, lib.alcDestroyContext, "alcDestroyContext") &&
-                   resolve(handle, lib.alcGetCurrentContext, "alcGetCurrentContext") &&
-                   resolve(handle, lib.alcGetIntegerv, "alcGetIntegerv") &&
-                   resolve(handle, lib.alcGetString, "alcGetString") &&
-                   resolve(handle, lib.alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT") &&
-                   resolve(handle, lib.alcMakeContextCurrent, "alcMakeContextCurrent") &&
-                   resolve(handle, lib.alcOpenDevice, "alcOpenDevice") &&
-                   resolve(handle, lib.alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
+  SharedLibrary& so = library();
+  const bool all =
+      so.resolve(lib.alBufferData, "alBufferData") &&
+      so.resolve(lib.alDeleteBuffers, "alDeleteBuffers") &&
+      so.resolve(lib.alDeleteSources, "alDeleteSources") &&
+      so.resolve(lib.alGenBuffers, "alGenBuffers") &&
+      so.resolve(lib.alGenSources, "alGenSources") &&
+      so.resolve(lib.alGetError, "alGetError") &&
+      so.resolve(lib.alGetSourcei, "alGetSourcei") &&
+      so.resolve(lib.alSource3f, "alSource3f") &&
+      so.resolve(lib.alSourcePause, "alSourcePause") &&
+      so.resolve(lib.alSourcePlay, "alSourcePlay") &&
+      so.resolve(lib.alSourceStop, "alSourceStop") &&
+      so.resolve(lib.alSourcef, "alSourcef") &&
+      so.resolve(lib.alSourcei, "alSourcei") &&
+      so.resolve(lib.alcCloseDevice, "alcCloseDevice") &&
+      so.resolve(lib.alcCreateContext, "alcCreateContext") &&
+      so.resolve(lib.alcDestroyContext, "alcDestroyContext") &&
+      so.resolve(lib.alcGetCurrentContext, "alcGetCurrentContext") &&
+      so.resolve(lib.alcGetIntegerv, "alcGetIntegerv") &&
+      so.resolve(lib.alcGetString, "alcGetString") &&
+      so.resolve(lib.alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT") &&
+      so.resolve(lib.alcMakeContextCurrent, "alcMakeContextCurrent") &&
+      so.resolve(lib.alcOpenDevice, "alcOpenDevice") &&
+      so.resolve(lib.alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
   return all ? &lib : nullptr;
 }
 
@@ -65,7 +53,7 @@ const OpenAlLibrary* OpenAlLibrary::get() {
 
 const std::string& OpenAlLibrary::why() {
   get();
-  return failure();
+  return library().why();
 }
 
 }  // namespace velkor::platform
