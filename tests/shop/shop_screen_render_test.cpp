@@ -94,7 +94,8 @@ TEST(ShopRender, TheRowStartsBesideTheStatusPanelOnPhoneAndTablet) {
     const platform::ui::Rect status = r.onScreen(*parts.viewStatus);
     const auto& first = parts.allShopCards.front();
     const platform::ui::Rect card = r.onScreen(first->view());
-    EXPECT_DOUBLE_EQ(card.minX(), status.maxX()) << c.name;
+    // The row's origin is summed from interface-file values, so builds may differ in the last bits.
+    EXPECT_NEAR(card.minX(), status.maxX(), 1e-4) << c.name;
     EXPECT_LE(card.maxY(), r.screen.bounds().size.height) << c.name << ": the card fits the screen's height";
     // The status panel's own picture is drawn, not the screen's background.
     const double s = r.screen.scale();
