@@ -142,12 +142,12 @@ void Records::setUnlocked(bool unlocked, int level, int world) {
   if (i >= 0) unlocked_[i] = unlocked;
 }
 
-float Records::melhorCombustivelFase(int level, int world) const {
+float Records::bestFuelOfLevel(int level, int world) const {
   const int i = quietIndex(level, world);
   return i < 0 ? 0.0f : melhorCombustivel_[i];
 }
 
-int Records::vezesJogadasDesdeUltimaEstrelaFase(int level, int world) const {
+int Records::playsSinceLastStarOfLevel(int level, int world) const {
   const int i = quietIndex(level, world);
   return i < 0 ? 0 : vezesJogadasDesdeUltimaEstrela_[i];
 }

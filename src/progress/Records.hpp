@@ -127,8 +127,8 @@ class Records {
   int ultimaVersaoJogada() const { return ultimaVersaoJogada_; }
   bool mostrouPopupSkipLevel() const { return mostrouPopupSkipLevel_; }
   bool mostrouPopupGameCenter() const { return mostrouPopupGameCenter_; }
-  float melhorCombustivelFase(int level, int world) const;
-  int vezesJogadasDesdeUltimaEstrelaFase(int level, int world) const;
+  float bestFuelOfLevel(int level, int world) const;
+  int playsSinceLastStarOfLevel(int level, int world) const;
 
   // Conversions of the per-level tables to and from their stored arrays.
   static platform::PlistValue allocObjectWith2DIntArrray(const std::array<int, kEntries>& table);

@@ -163,7 +163,7 @@ void SaveFile::restore(const std::optional<PlistValue::Array>& data, SaveSetting
     return;
   }
   services.hasRecordsInformation(true);
-  services.iniciaRecords(a[0].arrayValue());
+  services.initRecords(a[0].arrayValue());
   if (n < 3) {
     defaultsForOldFiles();
     return;

@@ -32,7 +32,7 @@ class SaveFileServices {
   /// `Records.serialize`
   virtual platform::PlistValue::Array serializeRecords() = 0;
   /// `Records.inicia:`
-  virtual void iniciaRecords(const platform::PlistValue::Array& progress) = 0;
+  virtual void initRecords(const platform::PlistValue::Array& progress) = 0;
   /// `Records.reset`
   virtual void resetRecords() = 0;
   /// `OneTimeStartFinishLevelEventManager.hasRecordsInformation:`

@@ -38,8 +38,8 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
     return MultiplayerConfiguration::sharedMultiplayerConfiguration();
   };
   s.currentGameId = [] {
-    const GameLevelManager& jogos = GameLevelManager::sharedGameLevelManager();
-    return jogos.getCurrentGame() ? jogos.getCurrentGame()->gameId : jogos.currentGameId();
+    const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
+    return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->gameId : gameLevels.currentGameId();
   };
   s.shop = [&app]() -> ShopViewController& { return app.controladorLoja(); };
   s.worldCupManager = [&app]() -> WorldCupAvailabilityManager* { return app.worldCupManager(); };
@@ -56,11 +56,11 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
     platform::DispatchQueue::main().after(seconds, std::move(block));
   };
   // Each draw has a generator of its own, owned by this set of collaborators.
-  s.percentil = [gerador = std::make_shared<std::mt19937>(std::random_device{}())] {
-    return static_cast<int>((*gerador)() % 100);
+  s.percentil = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
+    return static_cast<int>((*generator)() % 100);
   };
-  s.aleatorio = [gerador = std::make_shared<std::mt19937>(std::random_device{}())] {
-    return static_cast<unsigned>((*gerador)());
+  s.aleatorio = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
+    return static_cast<unsigned>((*generator)());
   };
   s.abTestGroup = [](const std::string&) { return 0; };
   s.percentageToShowEggOnMultiplayer = [] { return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer(); };

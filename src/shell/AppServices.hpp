@@ -180,7 +180,7 @@ class AppServices : public SaveFileServices {
   /// `Records.serialize`
   platform::PlistValue::Array serializeRecords() override { return records_; }
   /// `Records.inicia:`
-  void iniciaRecords(const platform::PlistValue::Array& progress) override { records_ = progress; }
+  void initRecords(const platform::PlistValue::Array& progress) override { records_ = progress; }
   /// `Records.reset`
   void resetRecords() override { records_.clear(); }
   /// The call `OneTimeEventsHasRecords` with the flag.

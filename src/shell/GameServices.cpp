@@ -338,7 +338,7 @@ platform::PlistValue::Array GameServices::serializeRecords() {
   return records_ ? records_->serialize().arrayValue() : AppServices::serializeRecords();
 }
 
-void GameServices::iniciaRecords(const platform::PlistValue::Array& progress) {
+void GameServices::initRecords(const platform::PlistValue::Array& progress) {
   if (records_) records_->inicia(platform::PlistValue(progress));
 }
 

@@ -66,7 +66,7 @@ class GameServices final : public AppServices {
   FestConfigurations* festConfigurations() const { return festConfigurations_.get(); }
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
   platform::PlistValue::Array serializeRecords() override;
-  void iniciaRecords(const platform::PlistValue::Array& progress) override;
+  void initRecords(const platform::PlistValue::Array& progress) override;
   void resetRecords() override;
 
  private:

@@ -28,7 +28,7 @@ class Restored final : public SaveFileServices {
  public:
   explicit Restored(Records& records) : records_(records) {}
   PlistValue::Array serializeRecords() override { return records_.serialize().arrayValue(); }
-  void iniciaRecords(const PlistValue::Array& progress) override { records_.inicia(PlistValue(progress)); }
+  void initRecords(const PlistValue::Array& progress) override { records_.inicia(PlistValue(progress)); }
   void resetRecords() override { records_.reset(); }
   void hasRecordsInformation(bool) override {}
   float soundMusicVolume() override { return music; }
@@ -73,9 +73,9 @@ void checkRanges(Loaded& l) {
     for (int level = 1; level <= Records::kLevels; ++level) {
       const float time = r.melhorTempoFase(level, world);
       check(time >= 0 && time <= Records::kNoBestTime);
-      const float fuel = r.melhorCombustivelFase(level, world);
+      const float fuel = r.bestFuelOfLevel(level, world);
       check(fuel >= 0 && fuel <= Records::kFullFuel);
-      check(r.vezesJogadasDesdeUltimaEstrelaFase(level, world) >= 0);
+      check(r.playsSinceLastStarOfLevel(level, world) >= 0);
     }
   }
   check(r.nEstrelas() >= 0 && r.vezesJogadas() >= 0);

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 class RecordingState final : public SaveFileServices {
  public:
   PlistValue::Array serializeRecords() override { return records; }
-  void iniciaRecords(const PlistValue::Array& progress) override {
+  void initRecords(const PlistValue::Array& progress) override {
     calls.push_back("Records.inicia:");
     records = progress;
   }

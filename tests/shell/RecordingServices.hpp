@@ -29,9 +29,9 @@ class RecordingServices : public AppServices {
     calls.push_back("appTriggeredFromRemoteNotification: " + payload["alert"].stringValue());
   }
   void setAccel(const Accel& a) override { accels.push_back(a); }
-  void iniciaRecords(const platform::PlistValue::Array& progress) override {
+  void initRecords(const platform::PlistValue::Array& progress) override {
     calls.push_back("Records.inicia:");
-    AppServices::iniciaRecords(progress);
+    AppServices::initRecords(progress);
   }
   void resetRecords() override {
     calls.push_back("Records.reset");

@@ -324,7 +324,7 @@ TEST_F(AppDelegateTest, SettingsRoundTripThroughTheSaveFileAcrossRestarts) {
   app->setShowBestTimeGhost(false);
   app->setHasChangedBestTimeGhost(true);
   services.setSoundFXVolumeController(0.4f);
-  services.iniciaRecords({platform::PlistValue(11), platform::PlistValue("stars")});
+  services.initRecords({platform::PlistValue(11), platform::PlistValue("stars")});
   app->applicationWillTerminate();
 
   services.calls.clear();

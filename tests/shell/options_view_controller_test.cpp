@@ -23,7 +23,7 @@ class OptionsTest : public ::testing::Test {
   void SetUp() override {
     registerMenuScreens();
     // A save file only restores what it holds when it holds some progress.
-    services.iniciaRecords({platform::PlistValue(3), platform::PlistValue("stars")});
+    services.initRecords({platform::PlistValue(3), platform::PlistValue("stars")});
     start(false);
   }
 

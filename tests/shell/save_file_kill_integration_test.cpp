@@ -73,7 +73,7 @@ TEST(SaveFileKillChild, DISABLED_SavesInALoop) {
   if (!dir) GTEST_SKIP() << "runs only as the child of SaveFileUnderKill";
   Start start(dir);
   for (std::int64_t counter = start.counter() + 1;; ++counter) {
-    start.services.iniciaRecords(progressWith(counter));
+    start.services.initRecords(progressWith(counter));
     start.app.saveRecords();
     start.app.saveFile().flush();
     const std::string line = std::to_string(counter) + "\n";

@@ -325,7 +325,7 @@ void drawTabuas(const Tabua* planks, std::int32_t count, bool solid, float value
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-std::int32_t tabuasVertexCountFor(const Tabua* planks, std::int32_t count) {
+std::int32_t plankVertexCountFor(const Tabua* planks, std::int32_t count) {
   if (count <= 0) return 0;
   if (count < 2) return 4;
   std::int32_t vertices = 0;
@@ -340,7 +340,7 @@ std::int32_t tabuasVertexCountFor(const Tabua* planks, std::int32_t count) {
 void buildTabuasVertexBuffer(const Tabua* planks, std::int32_t count, float zoom) {
   TrackDrawingState& s = trackDrawingState();
   if (s.tabuasVertexBuffer == 0) glGenBuffers(1, &s.tabuasVertexBuffer);
-  std::vector<TabuaVertex> vertices(static_cast<std::size_t>(tabuasVertexCountFor(planks, count)));
+  std::vector<TabuaVertex> vertices(static_cast<std::size_t>(plankVertexCountFor(planks, count)));
   std::int32_t k = 0;
   if (count == 1) {
     k = constroiTabuasConexasVertexArray(vertices.data(), 0, planks, 1, zoom);

@@ -57,7 +57,7 @@ void buildTabuasVertexBuffer(const Tabua* planks, std::int32_t count, float zoom
 std::int32_t constroiTabuasConexasVertexArray(TabuaVertex* array, std::int32_t k, const Tabua* planks,
                                               std::int32_t count, float zoom);
 /// The number of vertices buildTabuasVertexBuffer writes for a list.
-std::int32_t tabuasVertexCountFor(const Tabua* planks, std::int32_t count);
+std::int32_t plankVertexCountFor(const Tabua* planks, std::int32_t count);
 /// The solid ground under the render planks, with texture type 1 bound.
 void drawTerraSemStencil(const Tabua* planks, std::int32_t count);
 void drawTabuasConexasSolido(const Tabua* run, std::int32_t n, float lowestY);
