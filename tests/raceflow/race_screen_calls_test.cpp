@@ -179,5 +179,22 @@ TEST_F(RaceScreenCallsTest, ACrashCountsAsFailedAndTheLevelWaitsAgainAtItsStart)
   EXPECT_FALSE(screen.endPanelIsShown);
 }
 
+TEST_F(RaceScreenCallsTest, AWatchedReplayNamesItsRacerHidesTheRaceButtonsAndEndsOnItsOwnPanel) {
+  GameLogic::carregaWatchSingleplayerFase(1, 1, nullptr, 0, "Ana", 0, "");
+  EXPECT_EQ(screen.startText, "Watching Ana replay");
+  EXPECT_EQ(screen.secondStartText, "Touch to start");
+  EXPECT_TRUE(screen.startTextsShown);
+  EXPECT_FALSE(screen.zoomOffShown);
+  EXPECT_FALSE(screen.shopShown);
+  EXPECT_FALSE(screen.retryShown);
+  EXPECT_TRUE(screen.pauseHidden);
+
+  GameLogic::skipWatch();
+  EXPECT_EQ(raceEndReport().end, "replay watched");
+  ASSERT_FALSE(screen.calls.empty());
+  EXPECT_EQ(screen.calls.back(), "replay result panel");
+  EXPECT_TRUE(screen.endPanelShown());
+}
+
 }  // namespace
 }  // namespace velkor
