@@ -9,7 +9,7 @@
 #include "progress/BikeInfoFactory.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
@@ -107,7 +107,7 @@ void GameLogic::setGameState(int state) {
 }
 
 void GameLogic::changedStateFrom(int oldState) {
-  GameViewController* tela = raceHost().raceScreen();
+  RaceScreen* tela = raceHost().raceScreen();
   if (!tela) return;
   const int novo = raceState().gameState;
   if (novo == kGameStatePlaying) {
@@ -140,8 +140,8 @@ void GameLogic::unpause() {
   RaceState& s = raceState();
   if (s.gameState == kGameStatePaused) {
     s.gameState = kGameStateReady;
-    const GameViewController* tela = raceHost().raceScreen();
-    if (!tela || tela->endOfLevelView.hidden) GameThreadManager::sharedGameThreadManager().isGoingToGame();
+    const RaceScreen* tela = raceHost().raceScreen();
+    if (!tela || !tela->endPanelShown()) GameThreadManager::sharedGameThreadManager().isGoingToGame();
   }
   SimpleAudioController::getInstance().onLevelUnpaused();
 }

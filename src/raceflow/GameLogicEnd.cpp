@@ -12,7 +12,7 @@
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -40,21 +40,20 @@ void finalizaGravacao(RaceState& s) {
   s.corridaMinhaAtual->setBikeType(GameLogic::bikeTypeFromStoreState());
 }
 
-GameViewController* telaDaCorrida() { return raceHost().raceScreen(); }
+RaceScreen* telaDaCorrida() { return raceHost().raceScreen(); }
 
 // A user-made level's result panel has its own button row (gift this track).
 void mostraBotoesDeNivelDoUsuario() {
-  GameViewController* t = telaDaCorrida();
-  if (t && t->viewFimDaFaseButtonsForCustom) t->viewFimDaFaseButtonsForCustom->setHidden(false);
+  if (RaceScreen* t = telaDaCorrida()) t->setCustomLevelButtonsShown(true);
 }
 
 // The race screen's panel set-up of both single-player outcomes.
 void preparaPainelSinglePlayer() {
-  GameViewController* tela = telaDaCorrida();
+  RaceScreen* tela = telaDaCorrida();
   if (!tela) return;
   tela->addStampOfSpecialOfferIfNecessary();
-  if (tela->viewFimDaFaseButtonsForCustom) tela->viewFimDaFaseButtonsForCustom->setHidden(true);
-  if (tela->btnMultiplayerFimDaFase) tela->btnMultiplayerFimDaFase->setHidden(!raceFlowServices().shouldUseMultiplayer());
+  tela->setCustomLevelButtonsShown(false);
+  tela->setMultiplayerButtonShown(raceFlowServices().shouldUseMultiplayer());
   const bool banners = !raceHost().isPaidEdition() &&
                        !raceHost().shop().comprouNoAds();
   tela->updateBannerToCorrectScreen(false, banners);
@@ -88,7 +87,7 @@ void fimSinglePlayerConcluido(RaceState& s) {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
-  if (GameViewController* tela = telaDaCorrida()) tela->setupSinglePlayerRanking();
+  if (RaceScreen* tela = telaDaCorrida()) tela->setupSinglePlayerRanking();
   GameLogic::setGameState(kGameStateFinished);
   if (estrelas < 1) {
     rel.levelCleard = "You didn't get any stars";
@@ -168,9 +167,9 @@ void GameLogic::fimDaFase() {
     addOneToAchievementByKey("kAchivDieXTimes");
     if (s.isCustomLevel) addOneToAchievementByKey("kAchivDieInUserCreatedLevel");
     if (s.crashSpeed >= 9.5f) addOneToAchievementByKey("kAchivDieInAHighSpeedCrash");
-    if (GameViewController* tela = telaDaCorrida(); tela && !s.isMultiplayer && !s.isCustomLevel) tela->failedLevel();
+    if (RaceScreen* tela = telaDaCorrida(); tela && !s.isMultiplayer && !s.isCustomLevel) tela->failedLevel();
   } else {
-    if (GameViewController* tela = telaDaCorrida()) {
+    if (RaceScreen* tela = telaDaCorrida()) {
       tela->createBanners();
       if (!s.isMultiplayer && !s.isCustomLevel) tela->finishedLevel();
     }
@@ -200,21 +199,13 @@ void GameLogic::fimDaFaseWatchSinglePlayer() {
   RaceState& s = raceState();
   raceEndReport().end = "replay watched";
   setGameState(kGameStateFinished);
-  if (GameViewController* t = telaDaCorrida()) {
-    t->showFimDaFaseView();
-    if (t->fimDaFaseRaceView) t->fimDaFaseRaceView->setHidden(true);
-    if (t->fimDaFaseWatchView) t->fimDaFaseWatchView->setHidden(false);
-  }
+  if (RaceScreen* t = telaDaCorrida()) t->showEndPanel(RaceScreen::EndPanelContent::ReplayResult);
   if (s.analytics) s.analytics->endOfReplayDisplayed();
   raceEndReport().analytics.push_back("endOfReplayDisplayed");
 }
 
 void GameLogic::returnFimDaFaseSinglePlayer() {
-  GameViewController* screen = raceHost().raceScreen();
-  if (!screen) return;
-  screen->showFimDaFaseView();
-  if (screen->fimDaFaseRaceView) screen->fimDaFaseRaceView->setHidden(false);
-  if (screen->fimDaFaseWatchView) screen->fimDaFaseWatchView->setHidden(true);
+  if (RaceScreen* screen = raceHost().raceScreen()) screen->showEndPanel(RaceScreen::EndPanelContent::RaceResult);
 }
 
 void GameLogic::skipWatch() {
@@ -237,8 +228,7 @@ void GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
 
 void GameLogic::commomFimDaFaseSinglePlayer() {
   // The panel's multiplayer button (its lock is drawn on the button itself).
-  GameViewController* t = telaDaCorrida();
-  if (t && t->btnMultiplayerFimDaFase) t->btnMultiplayerFimDaFase->setHidden(!raceFlowServices().shouldUseMultiplayer());
+  if (RaceScreen* t = telaDaCorrida()) t->setMultiplayerButtonShown(raceFlowServices().shouldUseMultiplayer());
 }
 
 void GameLogic::showFimDaFasePopups(int s) {

@@ -8,7 +8,7 @@
 #include "raceflow/GameFlowProtocol.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "raceflow/RaceEndInterstitial.hpp"
@@ -63,7 +63,7 @@ void GameLogic::fimDaFaseCustomLevel() {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
-  if (GameViewController* tela = raceHost().raceScreen()) tela->setupSinglePlayerRanking();
+  if (RaceScreen* tela = raceHost().raceScreen()) tela->setupSinglePlayerRanking();
   const bool novoMelhor = salvaMelhorCorrida(s, guardado.bestTime);
   const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;
   const int estrelas = estrelasGanhas();
@@ -99,8 +99,7 @@ void GameLogic::fimDaFaseDailyTracks() {
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
   const MyTracksManager::Stats guardado = raceFlowServices().myTracks().getPlayerStatsWithLevelId(id);
   std::shared_ptr<GameFlowProtocol> fluxo = s.gameFlowProtocol;
-  GameViewController* tela = raceHost().raceScreen();
-  if (tela && tela->viewFimDaFaseButtonsForCustom) tela->viewFimDaFaseButtonsForCustom->setHidden(true);
+  if (RaceScreen* tela = raceHost().raceScreen()) tela->setCustomLevelButtonsShown(false);
   rel.levelCleard = std::to_string(fluxo->getLevelNumber());
   if (s.gameState != kGameStatePlaying) {
     setGameState(kGameStateFinished);

@@ -13,7 +13,7 @@
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceEndInterstitial.hpp"
 #include "raceflow/RaceEndReport.hpp"
@@ -134,12 +134,10 @@ void GameLogic::fimDaFaseMultiplayer() {
   s.lastTurnResult = r;
   rel.resultCode = r;
   // The panel's share button (only for a win over a friend who has the game) and comment button.
-  GameViewController* tela = raceHost().raceScreen();
+  RaceScreen* tela = raceHost().raceScreen();
   if (tela) {
-    if (tela->shareButton) tela->shareButton->setHidden(!(r == 1 && tela->checkIfMustShowShareButtonBasedOnOponentFriendship()));
-    if (tela->tfdEnterComments) {
-      tela->tfdEnterComments->setHidden(s.isWatching || !raceHost().shouldShowMessageOnMultiplayer());
-    }
+    tela->updateShareButton(r == 1);
+    tela->setCommentButtonShown(!s.isWatching && raceHost().shouldShowMessageOnMultiplayer());
   }
   switch (r) {
     case 2:
@@ -172,7 +170,7 @@ void GameLogic::fimDaFaseMultiplayer() {
   }
   setGameState(kGameStateFinished);
   s.turnResultGiven = true;
-  if (tela && tela->fimDaFaseMultiplayerView) tela->fimDaFaseMultiplayerView->setHidden(false);
+  if (tela) tela->setMultiplayerEndPanelShown(true);
   MultiplayerFlowManager& fluxo = servicos.multiplayerFlow();
   if (!s.isWatching) {
     if (s.backFlips >= 3 && r == 1) addOneToAchievementByKey("kAchiv15BackFlip4thJuly");

@@ -9,7 +9,7 @@
 #include "raceflow/BikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "shell/support/Utils.hpp"
@@ -19,8 +19,7 @@ namespace velkor {
 namespace {
 
 void escondeDicaDeFreio() {
-  GameViewController* tela = raceHost().raceScreen();
-  if (tela && !tela->hintUseBreaksView.hidden) tela->hintUseBreaksView.hidden = true;
+  if (RaceScreen* tela = raceHost().raceScreen()) tela->hideBrakeHint();
 }
 
 CameraDevice aparelho() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; }

@@ -6,7 +6,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 
 namespace velkor {
 
@@ -41,38 +41,28 @@ void GameLogic::pedalDown(RacePedal pedal) {
 }
 
 void GameLogic::preparaToque(RaceState& s) {
-  GameViewController* tela = raceHost().raceScreen();
+  RaceScreen* tela = raceHost().raceScreen();
   if (s.zoomToWholeLevel) toggleZoomToWholeLevel();
-  if (!s.isMultiplayer && tela) {
-    tela->waitingText.hidden = true;
-    tela->lblSecondLineInitialText.hidden = true;
-  }
+  if (!s.isMultiplayer && tela) tela->hideStartTexts();
 }
 
 void GameLogic::tocou(RaceState& s) {
-  GameViewController* tela = raceHost().raceScreen();
+  RaceScreen* tela = raceHost().raceScreen();
   if (s.gameState != kGameStateReady) return;
   if (s.isMultiplayer && !(platform::Clock::shared().now() - s.levelStartTimestamp > kEsperaMultiplayer)) return;
 
-  if (tela) {
-    tela->botaoZoomOn.hidden = true;
-    tela->botaoZoomOff.hidden = true;
-    tela->btnInGameShop.hidden = true;
-  }
+  if (tela) tela->setZoomAndShopButtons(false, false);
   setGameState(kGameStatePlaying);
   if (s.crashed) setGameState(kGameStateFailed);
   if (s.isMultiplayer && s.isWatching) return;
-  if (tela) {
-    tela->waitingText.hidden = true;
-    tela->lblSecondLineInitialText.hidden = true;
-  }
+  if (tela) tela->hideStartTexts();
   if (s.isMultiplayer) return;
   if (s.isWatching) {
     if (s.analytics) s.analytics->replayStarted();
     return;
   }
   if (tela) {
-    tela->viewBtnRetry.hidden = false;
+    tela->setRetryButtonShown(true);
     tela->disableZoomOff();
   }
 }

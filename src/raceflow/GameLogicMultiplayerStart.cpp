@@ -8,7 +8,7 @@
 #include "progress/BikeInfoFactory.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 
@@ -23,15 +23,13 @@ std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float 
 }
 
 void textoDeEspera(const std::string& texto) {
-  if (GameViewController* tela = raceHost().raceScreen()) tela->waitingText.text = texto;
+  if (RaceScreen* tela = raceHost().raceScreen()) tela->setStartText(texto);
 }
 
 void escondeBotoesDeZoomELoja() {
-  if (GameViewController* tela = raceHost().raceScreen()) {
-    tela->botaoZoomOn.hidden = true;
-    tela->botaoZoomOff.hidden = true;
-    tela->btnInGameShop.hidden = true;
-    tela->viewBtnRetry.hidden = true;
+  if (RaceScreen* tela = raceHost().raceScreen()) {
+    tela->setZoomAndShopButtons(false, false);
+    tela->setRetryButtonShown(false);
   }
 }
 
@@ -147,9 +145,7 @@ void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFan
   carregaFaseForSinglePlayerReplay();
   sortCorridasAdversariosByTempo();
   textoDeEspera("Watching " + MultiplayerUtils::adjustName(nome) + " replay");
-  if (GameViewController* tela = raceHost().raceScreen()) {
-    tela->lblSecondLineInitialText.text = "Touch to start";
-  }
+  if (RaceScreen* tela = raceHost().raceScreen()) tela->setSecondStartText("Touch to start");
   escondeBotoesDeZoomELoja();
 }
 
@@ -215,8 +211,8 @@ void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeIn
 
 void GameLogic::resignMultiplayer() {
   const RaceState& s = raceState();
-  const GameViewController* tela = raceHost().raceScreen();
-  const bool semResultado = !tela || tela->endOfLevelView.hidden;
+  const RaceScreen* tela = raceHost().raceScreen();
+  const bool semResultado = !tela || !tela->endPanelShown();
   if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !semResultado) return;
   const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
   raceFlowServices().multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),

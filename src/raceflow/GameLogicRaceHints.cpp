@@ -4,7 +4,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 
 namespace velkor {
 
@@ -14,43 +14,28 @@ constexpr double kPassoDedoLevantado = 0.55;
 constexpr double kPassoDedoApertando = 0.8;
 constexpr double kDicaInterrompida = 5.0;
 constexpr double kIntervaloDoBrilho = 0.01;
-constexpr const char* kAvatarPadrao = "VKMulti_barra-avatar.png";
 
-GameViewController* tela() { return raceHost().raceScreen(); }
-
-void preencheBalao(GameViewController::CommentOutlet& balao, const std::string& text, const std::string& image,
-                   const std::string& name) {
-  balao.hidden = false;
-  balao.alpha = 1.0f;
-  balao.text = text;
-  balao.image = image.empty() ? kAvatarPadrao : image;
-  balao.nickname = name;
-}
+RaceScreen* tela() { return raceHost().raceScreen(); }
 
 }  // namespace
 
 void GameLogic::clearComments() {
-  if (GameViewController* t = tela()) {
-    t->firstCommentView.hidden = true;
-    t->secondCommentView.hidden = true;
-  }
+  if (RaceScreen* t = tela()) t->hideComments();
 }
 
 void GameLogic::setFirstComment(const std::string& text, const std::string& image, const std::string& name) {
-  GameViewController* t = tela();
+  RaceScreen* t = tela();
   if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
-  t->waitingText.hidden = true;
-  t->waitingText.text = "";
-  t->lblSecondLineInitialText.hidden = true;
-  preencheBalao(t->firstCommentView, text, image, name);
+  t->hideStartTexts();
+  t->setStartText("");
+  t->showComment(RaceScreen::CommentSlot::First, {text, image, name});
 }
 
 void GameLogic::setSecondComment(const std::string& text, const std::string& image, const std::string& name) {
-  GameViewController* t = tela();
+  RaceScreen* t = tela();
   if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
-  t->waitingText.hidden = true;
-  t->lblSecondLineInitialText.hidden = true;
-  preencheBalao(t->secondCommentView, text, image, name);
+  t->hideStartTexts();
+  t->showComment(RaceScreen::CommentSlot::Second, {text, image, name});
 }
 
 void GameLogic::showCommentsIfNeeded() {
@@ -72,15 +57,12 @@ void GameLogic::showCommentsIfNeeded() {
 }
 
 void GameLogic::updateCommentsViewByTime(double t) {
-  GameViewController* screen = tela();
-  if (!screen || screen->firstCommentView.hidden) return;
+  RaceScreen* screen = tela();
+  if (!screen || !screen->commentsShown()) return;
   if (t <= 0.5) {
-    const auto alpha = static_cast<float>(1 - 2 * t);
-    screen->firstCommentView.alpha = alpha;
-    screen->secondCommentView.alpha = alpha;
+    screen->setCommentsAlpha(static_cast<float>(1 - 2 * t));
   } else {
-    screen->firstCommentView.hidden = true;
-    screen->secondCommentView.hidden = true;
+    screen->hideComments();
   }
 }
 
@@ -104,18 +86,11 @@ void GameLogic::doAnimationHintUseBreaks() {
     s.hintStepStart = agora;
     decorrido = 0;
   }
-  if (GameViewController* t = tela()) {
-    t->hintUseBreaksView.hidden = false;
-    if (s.hintStep != s.hintStepShown) {
-      const bool apertando = s.hintStep == 2;
-      t->hintUseBreaksFingerUp.hidden = apertando;
-      t->hintUseBreaksFingerDown.hidden = !apertando;
-      t->hintUseBreaksGlowingBackground.hidden = !apertando;
-      t->hintUseBreaksStopSign.hidden = !apertando;
-      if (apertando) t->hintUseBreaksGlowingBackground.alpha = 1.0f;
-    }
+  if (RaceScreen* t = tela()) {
+    t->showBrakeHint();
+    if (s.hintStep != s.hintStepShown) t->setBrakeHintPressing(s.hintStep == 2);
     if (s.hintStep == 2 && agora - s.hintLastCall > kIntervaloDoBrilho) {
-      t->hintUseBreaksGlowingBackground.alpha = static_cast<float>(1 - decorrido / kPassoDedoApertando);
+      t->setBrakeHintGlow(static_cast<float>(1 - decorrido / kPassoDedoApertando));
     }
   }
   s.hintLastCall = agora;

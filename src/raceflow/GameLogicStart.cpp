@@ -26,7 +26,7 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/GameLogicSession.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -82,10 +82,10 @@ void colocaOvos(RaceState& s) {
 }
 
 void textoDeEspera(const std::string& texto) {
-  if (GameViewController* tela = raceHost().raceScreen()) tela->waitingText.text = texto;
+  if (RaceScreen* tela = raceHost().raceScreen()) tela->setStartText(texto);
 }
 
-GameViewController* telaDaCorrida() { return raceHost().raceScreen(); }
+RaceScreen* telaDaCorrida() { return raceHost().raceScreen(); }
 
 // A single-player race on a level of a world starts: analytics count the race and open the level.
 void avisaAnalyticsDaFase(const RaceState& s, int level, int world, int bike) {
@@ -215,17 +215,15 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   s.engineSoundState = 0;
   s.raceTime = 0;
 
-  if (GameViewController* tela = telaDaCorrida()) {
-    tela->viewBtnRetry.hidden = true;
-    tela->waitingText.hidden = false;
-    tela->lblSecondLineInitialText.hidden = false;
-    tela->hideFimDaFaseView();
+  if (RaceScreen* tela = telaDaCorrida()) {
+    tela->setRetryButtonShown(false);
+    tela->showStartTexts();
+    tela->hideEndPanel();
     tela->removeStampOfSpecialOffer();
-    if (tela->fimDaFaseMultiplayerView) tela->fimDaFaseMultiplayerView->setHidden(true);
+    tela->setMultiplayerEndPanelShown(false);
     const bool semZoom = s.isMultiplayer || s.isWatching;
-    tela->botaoZoomOn.hidden = true;
-    tela->botaoZoomOff.hidden = semZoom;
-    tela->btnInGameShop.hidden = semZoom || servicos.abTestGroup("kABTest_inGameShopButtonTest") != 0;
+    const bool shopHidden = semZoom || servicos.abTestGroup("kABTest_inGameShopButtonTest") != 0;
+    tela->setZoomAndShopButtons(!semZoom, !shopHidden);
     if (!semZoom) tela->enableZoomOff();
   }
 
@@ -293,9 +291,9 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   if (s.level >= 1 && s.level <= 7 && s.world >= 1 && !s.isCustomLevel && !s.isMultiplayer) {
     if (Records* records = servicos.records()) records->setUnlocked(true, s.level + 1, s.world);
   }
-  if (GameViewController* tela = telaDaCorrida()) {
+  if (RaceScreen* tela = telaDaCorrida()) {
     tela->setBotaoPauseHidden(s.isWatching);
-    tela->lblSecondLineInitialText.text = "";
+    tela->setSecondStartText("");
   }
   audio.updateEngineSoundByState(0);
   tocaSomDoFeriado(s.world);
@@ -449,10 +447,10 @@ void GameLogic::configureSinglePlayerGhost(float bestTime, std::shared_ptr<Dados
   float b = bestTime;
   if (overallBest && overallBest->tempo() > 0) b = overallBest->tempo();
   if (overallBest && static_cast<double>(b) > 0.1 && b < 120.0f) {
-    if (GameViewController* tela = telaDaCorrida()) {
+    if (RaceScreen* tela = telaDaCorrida()) {
       char texto[64];
       std::snprintf(texto, sizeof texto, expandTimePrecision("Best time: %.1fs").c_str(), static_cast<double>(b));
-      tela->lblSecondLineInitialText.text = texto;
+      tela->setSecondStartText(texto);
     }
     s.bestTime = b;
     s.showMyGhost = raceHost().showBestTimeGhost();

@@ -30,6 +30,7 @@
 #include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
 #include "social/OrbFacebookManagerEventListener.hpp"
 #include "raceflow/RaceEndReport.hpp"
+#include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"
 
 namespace velkor {
@@ -79,7 +80,8 @@ class GameViewController : public platform::ui::ViewController,
                            public OrbFacebookManagerDialogRequestEventListener,
                            public OrbFacebookDialogManagerEventListener,
                            public EnterTextPopUpDelegate,
-                           public platform::ADBannerViewDelegate {
+                           public platform::ADBannerViewDelegate,
+                           public RaceScreen {
  public:
   /// A view of the screen as the race engine sees it: shown or hidden. The screen copies these
   /// onto its real views every frame, so the engine never waits on the UI.
@@ -241,17 +243,17 @@ class GameViewController : public platform::ui::ViewController,
   void goToMultiplayer();
   /// The offer of a friend's bike after the friend's replay; without one `completion` runs at once.
   void showFriendBikeOffer(int bike, float time, const std::string& name, float myTime, std::function<void()> completion);
-  void addStampOfSpecialOfferIfNecessary();
-  void removeStampOfSpecialOffer();
+  void addStampOfSpecialOfferIfNecessary() override;
+  void removeStampOfSpecialOffer() override;
   /// The popup of a gift card the race has just earned: its button opens the shop over the race
   /// screen; closing it restarts the frame timer.
   void presentEarnedGiftCard(std::shared_ptr<GiftCard> card);
   void runningPromotionExpired();
   // Banners of the end-of-race panels (the level list's own come and go with them).
-  void createBanners();
+  void createBanners() override;
   void destroyBanners();
   /// Show false hides every banner; true moves them into the multiplayer or the single-player panel.
-  void updateBannerToCorrectScreen(bool multiplayer, bool shouldShowBanner);
+  void updateBannerToCorrectScreen(bool multiplayer, bool shouldShowBanner) override;
   /// A tapped banner may leave the game: the save file is written first.
   bool bannerViewActionShouldBegin(platform::IAdBannerView* banner, bool willLeaveApplication) override;
   BannersManager* bannersManager() const { return bannersManager_.get(); }
@@ -259,10 +261,10 @@ class GameViewController : public platform::ui::ViewController,
   void sendLevelPlayedAsGift();
 
   // The bike offer during play after repeated failures.
-  void offerBikeOnGameplay();
-  void removeOfferBikeOnGameplay();
-  void failedLevel();
-  void finishedLevel();
+  void offerBikeOnGameplay() override;
+  void removeOfferBikeOnGameplay() override;
+  void failedLevel() override;
+  void finishedLevel() override;
   bool bikeOfferShown() const { return offerBikeController_ != nullptr; }
   OfferBikeViewController* offerBikeController() const { return offerBikeController_.get(); }
   FRPromoSpecialOfferStampViewController* offerBikeStampController() const { return offerBikeStampController_.get(); }
@@ -273,7 +275,7 @@ class GameViewController : public platform::ui::ViewController,
   // Friends rankings and replays.
   /// The remote ranking switch is on and multiplayer is unlocked.
   bool rankingEnabled() const;
-  void setupSinglePlayerRanking();
+  void setupSinglePlayerRanking() override;
   /// The race result panel takes back its place of the interface file (centred, no ranking beside it).
   void resetFimDaFaseFrame();
   void setAnalytics(std::shared_ptr<VelkorAnalytics> analytics) { analytics_ = std::move(analytics); }
@@ -324,13 +326,35 @@ class GameViewController : public platform::ui::ViewController,
   void handleText(const std::optional<std::string>& text) override;
   void handleCancelPressed() override {}
 
-  // Calls of the race engine.
-  void enableZoomOff() { zoomOffEnabled_ = true; }
-  void setBotaoPauseHidden(bool hidden) {
+  // What the race rules tell the screen (RaceScreen); the outlets below carry most of it to the views.
+  void showStartTexts() override;
+  void hideStartTexts() override;
+  void setStartText(const std::string& text) override;
+  void setSecondStartText(const std::string& text) override;
+  void setZoomAndShopButtons(bool zoomOffShown, bool shopShown) override;
+  void setRetryButtonShown(bool shown) override;
+  void enableZoomOff() override { zoomOffEnabled_ = true; }
+  void disableZoomOff() override { zoomOffEnabled_ = false; }
+  void setBotaoPauseHidden(bool hidden) override {
     if (botaoPause) botaoPause->setHidden(hidden);
   }
-  void disableZoomOff() { zoomOffEnabled_ = false; }
   bool zoomOffEnabled() const { return zoomOffEnabled_; }
+  void showBrakeHint() override;
+  void hideBrakeHint() override;
+  void setBrakeHintPressing(bool pressing) override;
+  void setBrakeHintGlow(float alpha) override;
+  void showComment(CommentSlot slot, const RaceComment& comment) override;
+  void hideComments() override;
+  bool commentsShown() const override;
+  void setCommentsAlpha(float alpha) override;
+  void showEndPanel(EndPanelContent content) override;
+  void hideEndPanel() override;
+  bool endPanelShown() const override;
+  void setCustomLevelButtonsShown(bool shown) override;
+  void setMultiplayerButtonShown(bool shown) override;
+  void setMultiplayerEndPanelShown(bool shown) override;
+  void updateShareButton(bool turnWon) override;
+  void setCommentButtonShown(bool shown) override;
 
   /// What the race engine shows or hides.
   Outlet hintUseBreaksView{true};

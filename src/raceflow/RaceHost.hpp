@@ -5,7 +5,7 @@
 
 namespace velkor {
 
-class GameViewController;
+class RaceScreen;
 class ShopViewController;
 
 class RaceHost {
@@ -13,7 +13,7 @@ class RaceHost {
   virtual ~RaceHost() = default;
 
   /// The race screen, while one is showing; none for a race run without screens.
-  virtual GameViewController* raceScreen() = 0;
+  virtual RaceScreen* raceScreen() = 0;
   virtual ShopViewController& shop() = 0;
   /// Whether the tournament mode is open.
   virtual bool isFestOpen() = 0;

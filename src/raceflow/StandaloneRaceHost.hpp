@@ -1,5 +1,5 @@
 // A race host for races run without the application (tools, benchmarks, tests): its own shop, no
-// race screen, and settings a caller sets directly.
+// race screen unless a caller hands one in, and settings a caller sets directly.
 #pragma once
 
 #include "raceflow/RaceHost.hpp"
@@ -9,7 +9,7 @@ namespace velkor {
 
 class StandaloneRaceHost final : public RaceHost {
  public:
-  GameViewController* raceScreen() override { return screen; }
+  RaceScreen* raceScreen() override { return screen; }
   ShopViewController& shop() override { return shopState; }
   bool isFestOpen() override { return festOpen; }
   bool isPaidEdition() override { return paidEdition; }
@@ -18,7 +18,7 @@ class StandaloneRaceHost final : public RaceHost {
   bool extraPrecision() override { return morePrecision; }
   bool showBestTimeGhost() override { return bestTimeGhost; }
 
-  GameViewController* screen = nullptr;
+  RaceScreen* screen = nullptr;
   ShopViewController shopState;
   bool festOpen = false;
   bool paidEdition = false;

@@ -113,7 +113,7 @@ RaceDrawingHooks appRaceDrawingHooks(AppDelegate& app) {
   return h;
 }
 
-GameViewController* AppRaceHost::raceScreen() { return app_.controladorJogo(); }
+RaceScreen* AppRaceHost::raceScreen() { return app_.controladorJogo(); }
 ShopViewController& AppRaceHost::shop() { return app_.controladorLoja(); }
 bool AppRaceHost::isFestOpen() { return app_.isFestOpen(); }
 bool AppRaceHost::isPaidEdition() { return app_.isPaidEdition(); }

@@ -12,7 +12,7 @@ class AppRaceHost final : public RaceHost {
  public:
   explicit AppRaceHost(AppDelegate& app) : app_(app) {}
 
-  GameViewController* raceScreen() override;
+  RaceScreen* raceScreen() override;
   ShopViewController& shop() override;
   bool isFestOpen() override;
   bool isPaidEdition() override;
