@@ -42,9 +42,9 @@ TEST(WorldLocks, ProductKeysByEdition) {
 TEST(WorldLocks, MenuShowsLocksStarCountsAndTheLockedWarning) {
   test::MenusTest ui;
   ui.giveStars(1, 5);
-  ui.services.bought = [](int world) { return world == 5; };
+  ui.services.worldBought = [](int world) { return world == 5; };
   auto menu = std::make_shared<PlayMenuViewController>();
-  menu->setServices(&ui.services);
+  menu->setMenus(&ui.menus);
   ui.window->setRootViewController(menu);
   ui.settle(0.2);
   EXPECT_EQ(menu->starsMundo[1]->text(), "5/24");
@@ -75,13 +75,13 @@ TEST(WorldLocks, BuyingFromTheLockedPopupAsksTheShopAndEitherAnswerReadsTheLocks
     bool bought = false;
     std::vector<std::string> asked;
     std::function<void()> answer;
-    ui.services.bought = [&](int world) { return world == 4 && bought; };
-    ui.services.buyProduct = [&](const std::string& id, const std::string& source, std::function<void()> done) {
+    ui.services.worldBought = [&](int world) { return world == 4 && bought; };
+    ui.services.purchase = [&](const std::string& id, const std::string& source, std::function<void()> done) {
       asked = {id, source};
       answer = std::move(done);
     };
     auto menu = std::make_shared<PlayMenuViewController>();
-    menu->setServices(&ui.services);
+    menu->setMenus(&ui.menus);
     ui.window->setRootViewController(menu);
     ui.settle(0.2);
     menu->answerPopup(PickWorldViewController::kBuyTag, {{"productKey", "velkorfree.unlockhills"}});
@@ -153,7 +153,7 @@ TEST(LevelList, NextAfterSevenLoadsEightAndAfterEightClosesTheRace) {
   auto root = std::make_shared<platform::ui::ViewController>();
   ui.window->setRootViewController(root);
   auto list = std::make_shared<WorldViewController>();
-  list->setServices(&ui.services);
+  list->setMenus(&ui.menus);
   list->setMundo(3);
   root->presentViewController(list, false);
   ui.settle(0.5);
@@ -201,7 +201,7 @@ TEST(TitleScreen, FestTextsRules) {
 TEST(TitleScreen, ClosesEveryScreenOneLevelAtATime) {
   test::MenusTest ui;
   auto title = std::make_shared<MainMenuViewController>();
-  title->setServices(&ui.services);
+  title->setMenus(&ui.menus);
   ui.window->setRootViewController(title);
   ui.settle(0.2);
   std::vector<std::shared_ptr<platform::ui::ViewController>> stack;
