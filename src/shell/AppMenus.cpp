@@ -5,6 +5,7 @@
 #include "fest/BikeFestAvailability.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/AppManagers.hpp"
 #include "shell/TitleScreenStart.hpp"
 #include "shop/ShopViewController.hpp"
 
@@ -50,9 +51,9 @@ std::vector<int> AppMenus::ownedBikes() { return app_.controladorLoja().ownedBik
 
 GiftCardStorage* AppMenus::giftCards() { return app_.giftCardStorage(); }
 
-std::string AppMenus::adMobId() { return MultiplayerConfiguration::sharedMultiplayerConfiguration().adMobId(); }
+std::string AppMenus::adMobId() { return app_.managers().multiplayerConfiguration->adMobId(); }
 
-platform::PlistValue AppMenus::refreshRate() { return RemoteConfig::sharedInstance().value("gadBannersRefreshRate"); }
+platform::PlistValue AppMenus::refreshRate() { return app_.managers().remoteConfig->value("gadBannersRefreshRate"); }
 
 bool AppMenus::noAdsBought() { return app_.controladorLoja().comprouNoAds(); }
 
@@ -60,12 +61,12 @@ std::shared_ptr<BikeFestAvailability> AppMenus::createBikeFestAvailability() {
   return TitleScreenStart::createBikeFestAvailability(app_);
 }
 
-std::string AppMenus::overrideFestText() { return RemoteConfig::sharedInstance().overrideFestText(); }
+std::string AppMenus::overrideFestText() { return app_.managers().remoteConfig->overrideFestText(); }
 
-bool AppMenus::showFestTimeLeft() { return RemoteConfig::sharedInstance().showFestTimeLeft(); }
+bool AppMenus::showFestTimeLeft() { return app_.managers().remoteConfig->showFestTimeLeft(); }
 
 int AppMenus::abTestGroup(const std::string& test) {
-  return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test);
+  return app_.managers().abTests->getTestForTestKey(test);
 }
 
 }  // namespace velkor
