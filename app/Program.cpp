@@ -29,7 +29,6 @@
 #include "shell/AppManagers.hpp"
 #include "shell/DesktopLifecycle.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "shell/base/MenuServices.hpp"
 #include "shell/TitleScreenStart.hpp"
 
 namespace velkor {
@@ -186,6 +185,7 @@ int Program::run() {
   life_->quit();
   lifeEvents_.reset();
   AchievementsManager::sharedAchievementsManager().setBannerPresenter({});
+  AppDelegate::sharedInstance().menus().race = MenuCollaborators::none().race;
   if (raceScreen_) {
     // The race screen's GL context must go before the surface it shares textures with.
     AppDelegate::sharedInstance().setControladorJogo(nullptr);
@@ -219,28 +219,31 @@ void Program::makeRaceScreen() {
   c.gifts = managers.gifts.get();
   c.chooseLogin = managers.chooseLogin.get();
   c.promotions = managers.promotions.get();
+  c.menus = &app.menus();
   raceScreen_ = std::make_shared<GameViewController>(std::move(c));
   raceScreen_->awakeFromNib();
   launcher_ = std::make_unique<GameViewControllerLauncher>(*raceScreen_);
   AppDelegate::sharedInstance().setControladorJogo(raceScreen_.get());
 }
 
-void Program::connectMenusToRace() {
-  MenuServices& m = *AppDelegate::sharedInstance().managers().menus;
-  m.raceScreen = [this]() -> platform::ui::ViewController::Ptr {
-    makeRaceScreen();
-    return raceScreen_;
-  };
-  m.startRace = [this](int level, int world) {
-    makeRaceScreen();
-    std::string error;
-    if (!launcher_->carregaFase(level, world, &error)) std::fprintf(stderr, "velkor: %s\n", error.c_str());
-  };
-  m.setRaceTarget = [this](RaceScreenTarget* target) {
-    if (raceScreen_) raceScreen_->setWorldScreen(target);
-  };
-  m.endRace = [] { GameLogic::termina(); };
+void Program::connectMenusToRace() { AppDelegate::sharedInstance().menus().race = this; }
+
+platform::ui::ViewController::Ptr Program::raceScreen() {
+  makeRaceScreen();
+  return raceScreen_;
 }
+
+void Program::startRace(int level, int world) {
+  makeRaceScreen();
+  std::string error;
+  if (!launcher_->carregaFase(level, world, &error)) std::fprintf(stderr, "velkor: %s\n", error.c_str());
+}
+
+void Program::setRaceTarget(RaceScreenTarget* target) {
+  if (raceScreen_) raceScreen_->setWorldScreen(target);
+}
+
+void Program::endRace() { GameLogic::termina(); }
 
 bool Program::openRaceScreen() {
   makeRaceScreen();

@@ -10,6 +10,7 @@
 #include "platform/gl/GLSurface.hpp"
 #include "platform/input/DesktopInput.hpp"
 #include "platform/script/ScriptCommandHandler.hpp"
+#include "shell/base/MenuRaceStarter.hpp"
 
 namespace velkor {
 
@@ -18,7 +19,7 @@ class DesktopLifecycle;
 class GameViewController;
 class GameViewControllerLauncher;
 
-class Program final : public platform::ScriptHost {
+class Program final : public platform::ScriptHost, private MenuRaceStarter {
  public:
   static constexpr int kWindowWidth = 1136;
   static constexpr int kWindowHeight = 640;
@@ -40,8 +41,13 @@ class Program final : public platform::ScriptHost {
   bool openRaceScreen();
   /// The race screen made once, without a level; the menus present it and start levels on it.
   void makeRaceScreen();
-  /// Hands the menus the race screen, the race start and the race end.
+  /// Hands the menus this program as their race starter.
   void connectMenusToRace();
+  // MenuRaceStarter: the race screen, the race start and the race end the menus call.
+  platform::ui::ViewController::Ptr raceScreen() override;
+  void startRace(int level, int world) override;
+  void setRaceTarget(RaceScreenTarget* target) override;
+  void endRace() override;
   void frame();
   int runScript();
   void saveScreenshotForPlayer();

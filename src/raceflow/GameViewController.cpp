@@ -432,6 +432,7 @@ void GameViewController::pauseWithCompletion(std::function<void()> completion) {
 }
 
 void GameViewController::connectPause(PauseViewController& pause) {
+  pause.setMenus(c_.menus);
   pause.setRetryAction([this] { retry(); });
   pause.setMenuAction([this] { menu(); });
   pause.setNextAction([this] { next(); });

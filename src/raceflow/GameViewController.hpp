@@ -43,6 +43,7 @@ class GiftCard;
 class FRPromoSpecialOfferStampViewController;
 class GameViewControllerRaceView;
 class GiftMediator;
+struct MenuCollaborators;
 class OfferBikeManager;
 class OfferBikeViewController;
 class ShopOfferPopUpViewController;
@@ -136,7 +137,7 @@ class GameViewController : public platform::ui::ViewController,
     std::function<bool()> enableRanking;
     /// `InternetConnectionChecker.hasConnectivity`.
     std::function<bool()> hasConnectivity = [] { return true; };
-    /// Opens the store's rating link; the default hands the menus' rating link to their link opener.
+    /// Opens the store's rating link; the default hands the rating link to the menus' link opener.
     std::function<void()> openRatingLink;
     /// `GameLogic.eventoFlurryE:`; the default is the race's analytics.
     std::function<void(const std::string& event)> eventoFlurryE;
@@ -145,9 +146,9 @@ class GameViewController : public platform::ui::ViewController,
     /// `MainMenuViewController.goToTournaments`.
     std::function<void()> goToTournaments = [] {};
     /// Whether the player owns the no-ads option (`ShopViewController.comprouNoAds`); the default
-    /// asks the menus' services.
+    /// asks the menus' banners.
     std::function<bool()> ownsNoAds;
-    /// The banners' ad-unit id (`MultiplayerConfiguration.adMobId`); the default asks the menus' services.
+    /// The banners' ad-unit id (`MultiplayerConfiguration.adMobId`); the default asks the menus' banners.
     std::function<std::string()> adMobId;
     /// The paid edition; none: the free edition.
     std::function<bool()> paidEdition;
@@ -161,6 +162,9 @@ class GameViewController : public platform::ui::ViewController,
     OfferBikeManager* offerBikes = nullptr;
     FRPromoManager* promotions = nullptr;
     AchievementsManager* achievements = nullptr;
+    /// What the menus are handed, for the screens this one presents (the pause screen, the shop);
+    /// none: their neutral answers.
+    const MenuCollaborators* menus = nullptr;
   };
 
   GameViewController();

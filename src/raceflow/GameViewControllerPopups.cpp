@@ -15,7 +15,8 @@
 #include "progress/Records.hpp"
 #include "rankings/SPRankingBikeOffer.hpp"
 #include "shell/support/DVXAlertView.hpp"
-#include "shell/base/MenuServices.hpp"
+#include "shell/base/LinksManager.hpp"
+#include "shell/base/MenuCollaborators.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 #include "shop/GiftCardEarnViewController.hpp"
@@ -25,6 +26,10 @@
 
 namespace velkor {
 namespace {
+
+const MenuCollaborators& menusOf(const GameViewController::Collaborators& c) {
+  return c.menus ? *c.menus : MenuCollaborators::none();
+}
 
 constexpr const char* kMultiplayerCheckItOut = "Pop up Multiplayer - Clicou: Check it out!";
 constexpr const char* kMultiplayerLater = "Pop up Multiplayer - Clicou: Later";
@@ -94,8 +99,9 @@ void GameViewController::popUpRating() {
             if (!self.lock()) return;
             if (c_.openRatingLink) {
               c_.openRatingLink();
-            } else if (const MenuServices& menus = MenuServices::shared(); menus.openURL) {
-              menus.openURL(menus.ratingLink());
+            } else {
+              const MenuCollaborators& menus = menusOf(c_);
+              menus.links->openURL(LinksManager::getRatingLink(menus.paidEdition));
             }
             if (VelkorAnalytics* a = analyticsObject()) a->ratingAccepted();
             stopAsking();
@@ -220,13 +226,14 @@ void GameViewController::addStampOfSpecialOfferIfNecessary() {
   if (offerBikeStampController_ || !fimDaFaseView || !promotions.hasRunningCampaign()) return;
   FRPromoSpecialOfferStampViewController::Collaborators stamp;
   stamp.promotions = &promotions;
+  stamp.shopScreen = menusOf(c_).shopScreenCall();
   offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>(std::move(stamp));
   offerBikeStampController_->addToViewController(*this, *fimDaFaseView);
 }
 
 void GameViewController::presentEarnedGiftCard(std::shared_ptr<GiftCard> card) {
   if (!card || !isViewLoaded()) return;
-  GiftCardEarnViewController::presentEarned(*this, std::move(card), MenuServices::shared().shopScreen,
+  GiftCardEarnViewController::presentEarned(*this, std::move(card), menusOf(c_).shopScreenCall(),
                                             [this] { startAnimation(); });
 }
 
@@ -247,17 +254,17 @@ bool GameViewController::isPaidEdition() const {
   return c_.paidEdition && c_.paidEdition();
 }
 
-bool GameViewController::ownsNoAds() const { return c_.ownsNoAds ? c_.ownsNoAds() : MenuServices::shared().noAdsBought(); }
+bool GameViewController::ownsNoAds() const { return c_.ownsNoAds ? c_.ownsNoAds() : menusOf(c_).banners->noAdsBought(); }
 
 std::string GameViewController::adMobId() const {
-  return c_.adMobId ? c_.adMobId() : MenuServices::shared().currentAdMobId();
+  return c_.adMobId ? c_.adMobId() : menusOf(c_).banners->adMobId();
 }
 
 void GameViewController::createBanners() {
   if (!bannersManager_ && isViewLoaded() && fimDaFaseView && banner) {
     BannersManager::Environment environment = c_.banners;
     environment.paidEdition = isPaidEdition();
-    if (!environment.refresh.refreshRate) environment.refresh.refreshRate = MenuServices::shared().bannersRefreshRate;
+    if (!environment.refresh.refreshRate) environment.refresh.refreshRate = [b = menusOf(c_).banners] { return b->refreshRate(); };
     bannersManager_ = std::make_unique<BannersManager>(1, fimDaFaseView, banner, BannersManager::kLowerCentre, this,
                                                        adMobId(), nullptr, true, std::move(environment));
   }

@@ -102,8 +102,8 @@ void PauseViewController::showButtons() {
     return;
   }
   for (const auto& v : {skipButton, shopButton, menuButton}) setHidden(v, false);
-  const bool inUse = services().shouldUseMultiplayer && services().shouldUseMultiplayer();
-  Records* r = services().recordsOrNull();
+  const bool inUse = menus().modes->shouldUseMultiplayer();
+  Records* r = menus().progress->records();
   const bool unlocked = r && r->isMultiplayerUnlocked();
   setHidden(btnMultiplayer, !inUse);
   setHidden(btnLockMultiplayer, !inUse || unlocked);
@@ -121,8 +121,8 @@ void PauseViewController::destroyBanners() {
 void PauseViewController::updateBanners() {
   createBanners();
   if (!bannersManager_) return;
-  bannersManager_->updateAdMobId(services().currentAdMobId());
-  if (services().paidEdition || services().noAdsBought()) bannersManager_->hideAllBanners();
+  bannersManager_->updateAdMobId(menus().banners->adMobId());
+  if (menus().paidEdition || menus().banners->noAdsBought()) bannersManager_->hideAllBanners();
 }
 
 void PauseViewController::emptyRanking() {
@@ -197,8 +197,8 @@ void PauseViewController::skip() {
 void PauseViewController::shop() { presentShopScreen(); }
 
 void PauseViewController::goMultiplayer() {
-  Records* r = services().recordsOrNull();
-  const bool inUse = services().shouldUseMultiplayer && services().shouldUseMultiplayer();
+  Records* r = menus().progress->records();
+  const bool inUse = menus().modes->shouldUseMultiplayer();
   if (r && r->isMultiplayerUnlocked() && inUse) {
     emptyRanking();
     if (goToMultiplayer_) goToMultiplayer_();

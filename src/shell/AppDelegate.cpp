@@ -18,6 +18,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/NewBikeAnimationViewController.hpp"
 #include "shell/AppManagers.hpp"
+#include "shell/AppMenus.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
@@ -117,6 +118,7 @@ AppDelegate::AppDelegate(Context c)
   purchases.useStoreKit = [] { return RemoteConfig::sharedInstance().useStoreKit(); };
   controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setScreenHooks(shopScreenHooks());
+  controladorLoja_->setMenus(&menus_);
   controladorLoja_->setMultiplayerOfferPresenter([this] {
     if (!controladorJogo_) return false;
     controladorJogo_->popUpOfferMultiplayer();

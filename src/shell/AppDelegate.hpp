@@ -23,6 +23,7 @@
 #include "platform/input/Accelerometer.hpp"
 #include "shell/AppServices.hpp"
 #include "shell/GameCenterEntryPoints.hpp"
+#include "shell/base/MenuCollaborators.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shell/support/NetworkClock.hpp"
 #include "shell/support/OrbSecureUDID.hpp"
@@ -35,6 +36,7 @@
 
 namespace velkor {
 
+class AppMenus;
 class AppRaceHost;
 class GameLogicSession;
 class GameViewController;
@@ -202,6 +204,11 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::shared_ptr<ShopViewController> shopScreen() const { return controladorLoja_; }
   /// The managers this application owns and installs for their class accessors.
   AppManagers& managers() { return *managers_; }
+  /// What the menus are handed (the title screen, the race screen and the shop, and the screens
+  /// they make): the neutral answers until `connectMenus`. The program connects the race starter.
+  MenuCollaborators& menus() { return menus_; }
+  /// Points the menus at this application's progress, shop, banners, tournaments and A/B groups.
+  void connectMenus();
   /// The failed-level bike offer of this edition, made on first use over the application's defaults.
   OfferBikeManager& offerBikeManager();
   /// The one race screen; none while the program runs without screens (the race runner).
@@ -270,6 +277,9 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
   // First: every other part may reach the managers from its construction to its destruction.
   std::unique_ptr<AppManagers> managers_;
+  // Before the shop and every screen, which keep a pointer to the set.
+  MenuCollaborators menus_;
+  std::unique_ptr<AppMenus> appMenus_;
   // Declared before the shop, which announces through it until the shop is gone.
   std::unique_ptr<NewBikeAnnouncer> newBikeAnnouncer_;
   // Shared: the shop is also the screen any menu presents.

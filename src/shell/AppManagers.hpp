@@ -12,7 +12,6 @@
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "shell/base/MenuServices.hpp"
 #include "shell/support/ApplicationInstance.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "social/GiftMediator.hpp"
@@ -42,7 +41,6 @@ struct AppManagers {
   ApplicationInstance<MyTracksManager>::Owned myTracks;
   ApplicationInstance<EasterEggsManager>::Owned easterEggs;
   ApplicationInstance<OneTimeStartFinishLevelEventManager>::Owned oneTimeLevelEvents;
-  ApplicationInstance<MenuServices>::Owned menus;
 };
 
 }  // namespace velkor

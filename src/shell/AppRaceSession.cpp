@@ -14,7 +14,6 @@
 #include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/base/MenuServices.hpp"
 #include "shell/PickWorldViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/support/Utils.hpp"
@@ -81,7 +80,7 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
   };
   // The earned card is kept by the store and announced over the race screen.
   s.produceGiftCard = [&app](int level, int world) {
-    GiftCardStorage* cards = MenuServices::shared().giftCards();
+    GiftCardStorage* cards = app.menus().shop->giftCards();
     auto card = cards ? cards->produceGiftCardAtLevel(level, world, app.controladorLoja().ownedBikes()) : nullptr;
     if (!card) return false;
     if (GameViewController* screen = app.controladorJogo()) screen->presentEarnedGiftCard(card);

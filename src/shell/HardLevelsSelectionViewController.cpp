@@ -39,7 +39,7 @@ void HardLevelsSelectionViewController::viewDidLoad() {
 }
 
 void HardLevelsSelectionViewController::updateLocks() {
-  for (int w = kFirst; w <= kLast; ++w) showLock(lock[w].get(), w, services().isBought(w));
+  for (int w = kFirst; w <= kLast; ++w) showLock(lock[w].get(), w, menus().progress->worldPackBought(w));
 }
 
 void HardLevelsSelectionViewController::viewWillAppear(bool animated) {

@@ -26,7 +26,7 @@ void HelpViewController::next() {
 }
 
 void HelpViewController::cleanAmazonCredentials() {
-  const bool paid = services().paidEdition;
+  const bool paid = menus().paidEdition;
   platform::Keychain* keychain = keychain_;
   DVXAlertView::presentAlertWithTitle(
       "Cleaning credentials",

@@ -57,7 +57,7 @@ void HolidayPickWorldViewController::viewDidLoad() {
 void HolidayPickWorldViewController::viewWillAppear(bool animated) {
   BaseViewController::viewWillAppear(animated);
   if (controladorMundo) controladorMundo->setShouldUseHolidayBackground(true);
-  Records* r = services().recordsOrNull();
+  Records* r = menus().progress->records();
   for (const Pack& p : kPacks) {
     if (auto it = stars.find(p.world); it != stars.end() && it->second) {
       it->second->setText(std::to_string(r ? r->nEstrelasMundo(p.world) : 0) + "/24");

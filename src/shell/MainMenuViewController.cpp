@@ -7,6 +7,7 @@
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Image.hpp"
 #include "progress/Records.hpp"
+#include "shell/base/LinksManager.hpp"
 #include "shell/support/DVXAlertView.hpp"
 #include "shell/PlayMenuBViewController.hpp"
 #include "shell/OptionsViewController.hpp"
@@ -72,7 +73,7 @@ void MainMenuViewController::viewDidLoad() {
   BaseViewController::viewDidLoad();
   if (botaoMoreGames) botaoMoreGames->setHidden(true);
   if (lblFestTitle) originalFestTitleFrame = lblFestTitle->frame();
-  if (!controladorPlayMenu) controladorPlayMenu = std::make_shared<PlayMenuViewController>();
+  if (!controladorPlayMenu) makePlayMenu();
   controladorPlayMenu->mainMenu = this;
 }
 
@@ -82,11 +83,11 @@ void MainMenuViewController::hasToResizeViewsToFourInchDisplay() {
 
 void MainMenuViewController::viewWillAppear(bool animated) {
   if (festManager) festManager->removeSubscriber(this);
-  festManager = services().createBikeFestAvailability ? services().createBikeFestAvailability() : nullptr;
+  festManager = menus().modes->createBikeFestAvailability();
   if (festManager) festManager->addSubscriber(this);
   updateAvailability();
-  Records* r = services().recordsOrNull();
-  if (r) setMultiplayerVisibility(r->isMultiplayerUnlocked(), services().shouldUseMultiplayer && services().shouldUseMultiplayer());
+  Records* r = menus().progress->records();
+  if (r) setMultiplayerVisibility(r->isMultiplayerUnlocked(), menus().modes->shouldUseMultiplayer());
   addStampOfSpecialOfferIfNecessary();
   center().removeObserver(this, FRPromoManager::kRunningPromotionAvailable);
   center().removeObserver(this, FRPromoManager::kRunningPromotionExpired);
@@ -115,7 +116,9 @@ void MainMenuViewController::addStampOfSpecialOfferIfNecessary() {
   if (offerBikeStampController_ && offerBikeStampController_->view()->superview()) return;
   if (!isViewLoaded() || !FRPromoManager::getInstance().hasRunningCampaign()) return;
   // A stamp that took itself away when its campaign ran out is replaced.
-  offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>();
+  FRPromoSpecialOfferStampViewController::Collaborators stamp;
+  stamp.shopScreen = menus().shopScreenCall();
+  offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>(std::move(stamp));
   offerBikeStampController_->addToViewController(*this);
 }
 
@@ -132,8 +135,8 @@ void MainMenuViewController::updateAvailability() {
   if (labelWorldCupAvailability) labelWorldCupAvailability->setText("Expired");
   fest.managerAvailable = festManager && festManager->isAvailable();
   fest.timeLeft = festManager ? festManager->timeLeftAsPrettyString() : "";
-  fest.overrideFestText = services().overrideFestText ? services().overrideFestText() : "";
-  fest.showFestTimeLeft = services().showFestTimeLeft && services().showFestTimeLeft();
+  fest.overrideFestText = menus().modes->overrideFestText();
+  fest.showFestTimeLeft = menus().modes->showFestTimeLeft();
   const FestTexts t = festTexts(fest);
   if (lblFestAvailability) {
     lblFestAvailability->setText(t.availability);
@@ -169,13 +172,18 @@ void MainMenuViewController::setMultiplayerVisibility(bool unlocked, bool inUse)
   if (multiplayerLock) multiplayerLock->setHidden(!inUse || unlocked);
 }
 
+void MainMenuViewController::makePlayMenu() {
+  controladorPlayMenu = std::make_shared<PlayMenuViewController>();
+  controladorPlayMenu->setMenus(&menus());
+}
+
 void MainMenuViewController::goPlayMenu() {
-  const int group = services().abTestGroup ? services().abTestGroup("kABTest_hard_levels_as_one") : 0;
+  const int group = menus().analytics->abTestGroup("kABTest_hard_levels_as_one");
   if (group != 0 && group != 1 && !std::dynamic_pointer_cast<PlayMenuBViewController>(controladorPlayMenu)) {
     // The shop has no analytics object yet, so the B menu gets none.
     auto menuB = std::make_shared<PlayMenuBViewController>(controladorPlayMenu->controladorMundo,
                                                            controladorPlayMenu->controladorMoreGames, nullptr);
-    menuB->setServices(&services());
+    menuB->setMenus(&menus());
     menuB->mainMenu = this;
     controladorPlayMenu = std::move(menuB);
   }
@@ -183,29 +191,30 @@ void MainMenuViewController::goPlayMenu() {
 }
 
 void MainMenuViewController::goOptions() {
-  services().send("Selected options button");
+  menus().analytics->send("Selected options button");
   // Made once and reused: every presentation reads the settings again.
-  if (!controladorOptions) controladorOptions = std::make_shared<OptionsViewController>();
+  if (!controladorOptions) {
+    controladorOptions = std::make_shared<OptionsViewController>();
+    controladorOptions->setMenus(&menus());
+  }
   presentViewController(controladorOptions, true);
 }
 
 void MainMenuViewController::goCustomLevelsWithCode(const std::string& code) {
-  if (!controladorPlayMenu) controladorPlayMenu = std::make_shared<PlayMenuViewController>();
+  if (!controladorPlayMenu) makePlayMenu();
   controladorPlayMenu->goCustomLevelsOnTopOfController(*this, code);
 }
 
 void MainMenuViewController::goShop() {
-  if (services().shopScreen) {
-    if (auto s = services().shopScreen()) {
-      presentViewController(s, true);
-      return;
-    }
+  if (auto s = menus().shop->shopScreen()) {
+    presentViewController(s, true);
+    return;
   }
   DVXAlertView::presentWarningWithTitle("Shop", "The shop is not available in this version.", std::nullopt, *this);
 }
 
 void MainMenuViewController::goMultiplayer() {
-  Records* r = services().recordsOrNull();
+  Records* r = menus().progress->records();
   if (r && r->isMultiplayerUnlocked()) {
     tryToGoToMultiplayer();
     return;
@@ -223,13 +232,13 @@ bool MainMenuViewController::tryToGoToMultiplayer() {
 }
 
 bool MainMenuViewController::startMultiplayer(bool guest) {
-  const int result = services().tryToStartMultiplayer ? services().tryToStartMultiplayer(guest) : 1;
+  const int result = menus().modes->tryToStartMultiplayer(guest);
   if (result == 2) {
     presentUpdateAppPopup();
     return false;
   }
   if (result != 0) return false;
-  auto navigation = services().multiplayerNavigationController ? services().multiplayerNavigationController() : nullptr;
+  auto navigation = menus().modes->multiplayerNavigationController();
   auto self = std::static_pointer_cast<MainMenuViewController>(shared_from_this());
   auto present = [self, navigation] {
     if (navigation) self->presentViewController(navigation, true);
@@ -243,11 +252,11 @@ bool MainMenuViewController::startMultiplayer(bool guest) {
 }
 
 void MainMenuViewController::presentUpdateAppPopup() {
-  MenuServices* s = &services();
+  const MenuCollaborators* s = &menus();
   DVXAlertView::presentAlertWithTitle("Update required", "Please update to the latest version of Velkor in the App Store.",
                                       {DVXAction::actionWithTitle("Update",
                                                                   [s] {
-                                                                    if (s->openURL) s->openURL(s->ratingLink());
+                                                                    s->links->openURL(LinksManager::getRatingLink(s->paidEdition));
                                                                   })},
                                       DVXAction::actionWithTitle("Cancel"), *this);
 }
@@ -258,12 +267,12 @@ void MainMenuViewController::showDailyWorld() {
 }
 
 void MainMenuViewController::pressedFest() {
-  if (services().festUpdateRequired && services().festUpdateRequired()) {
+  if (menus().modes->festUpdateRequired()) {
     presentUpdateAppPopup();
     return;
   }
   if (fest.managerLocked) {
-    Records* r = services().recordsOrNull();
+    Records* r = menus().progress->records();
     DVXAlertView::presentWarningWithTitle("Bike Tournaments are locked", r ? r->festUnlockMessage() : "", std::nullopt,
                                           *this);
     return;
@@ -273,7 +282,7 @@ void MainMenuViewController::pressedFest() {
 }
 
 void MainMenuViewController::pressedGoToWorldCup() {
-  services().send("[WC] Go To World Tour - main menu");
+  menus().analytics->send("[WC] Go To World Tour - main menu");
   DVXAlertView::presentWarningWithTitle("World Tour", "The World Tour is not available in this version.",
                                         std::nullopt, *this);
 }

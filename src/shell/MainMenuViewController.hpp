@@ -90,6 +90,7 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
   std::shared_ptr<platform::ui::Label> labelWorldCupAvailability, lblFestAvailability, lblFestTitle;
   platform::ui::Rect originalFestTitleFrame;
  private:
+  void makePlayMenu();
   std::unique_ptr<FRPromoSpecialOfferStampViewController> offerBikeStampController_;
 };
 

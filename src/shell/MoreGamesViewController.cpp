@@ -21,24 +21,24 @@ void MoreGamesViewController::bindInterface(platform::ui::InterfaceBindings& b) 
 
 void MoreGamesViewController::viewDidLoad() {
   BaseViewController::viewDidLoad();
-  if (services().paidEdition && screenTitle) screenTitle->setText("More games by the same developers:");
+  if (menus().paidEdition && screenTitle) screenTitle->setText("More games by the same developers:");
   Utils::formatKeepingAttributesToAvengeanceFont(screenTitle.get());
 }
 
 void MoreGamesViewController::viewWillAppear(bool animated) {
   BaseViewController::viewWillAppear(animated);
-  services().send("More Games: Abriu tela More Games");
+  menus().analytics->send("More Games: Abriu tela More Games");
 }
 
 void MoreGamesViewController::goBack() {
-  services().send("More Games: Clicou Back");
+  menus().analytics->send("More Games: Clicou Back");
   dismissViewController(true);
 }
 
 void MoreGamesViewController::goPromotedGame(int index) {
   const Entry& e = kEntries[index];
-  services().send(std::string("More Games: Clicou ") + e.name);
-  const bool paid = services().paidEdition;
+  menus().analytics->send(std::string("More Games: Clicou ") + e.name);
+  const bool paid = menus().paidEdition;
   lastOpened_ = (index == 0 && !paid && e.webLink) ? e.webLink : (paid ? e.paidStoreId : e.freeStoreId);
   // No browser or store is opened from the desktop build; the player is told where it would go.
   DVXAlertView::presentWarningWithTitle(e.name, "Store pages cannot be opened in this version.", std::nullopt, *this);

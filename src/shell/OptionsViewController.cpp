@@ -79,7 +79,10 @@ void OptionsViewController::viewDidLoad() {
     }
   }
   if (lblBuild) lblBuild->setText(std::string("Build: ") + platform::kVersion);
-  if (!controladorHelp) controladorHelp = std::make_shared<HelpViewController>();
+  if (!controladorHelp) {
+    controladorHelp = std::make_shared<HelpViewController>();
+    controladorHelp->setMenus(&menus());
+  }
 }
 
 void OptionsViewController::viewWillAppear(bool animated) {
@@ -113,7 +116,10 @@ void OptionsViewController::updateAccountRow() {
 void OptionsViewController::goBack() { dismissViewController(true); }
 
 void OptionsViewController::goHelp() {
-  if (!controladorHelp) controladorHelp = std::make_shared<HelpViewController>();
+  if (!controladorHelp) {
+    controladorHelp = std::make_shared<HelpViewController>();
+    controladorHelp->setMenus(&menus());
+  }
   presentViewController(controladorHelp, true);
 }
 
@@ -167,7 +173,7 @@ void OptionsViewController::goToPrivacyPolicy() {
       privacyPolicyUrlSet_ ? privacyPolicyUrl_ : platform::ServiceSettings::shared().value("privacy_policy_url");
   if (url.empty()) return;
   lastOpenedUrl_ = url;
-  if (services().openURL) services().openURL(url);
+  menus().links->openURL(url);
 }
 
 void OptionsViewController::resetRecords() { app().appServices().resetRecords(); }

@@ -87,7 +87,7 @@ PickWorldViewController::LockedPrompt PickWorldViewController::lockedPrompt(int 
   return p;
 }
 
-Records* PickWorldViewController::records() const { return services().recordsOrNull(); }
+Records* PickWorldViewController::records() const { return menus().progress->records(); }
 
 void PickWorldViewController::showLock(platform::ui::View* lock, int world, bool bought) {
   if (!lock || world == doAnimationForWorld) return;
@@ -108,11 +108,11 @@ void PickWorldViewController::goWorld(int world, platform::ui::View* lock) {
   const int have = r ? r->nEstrelas() : 0;
   const int need = r ? r->needNEstrelasToUnlockMundo(world) : 0;
   std::shared_ptr<AchievementGroup> group;
-  if (const char* id = achievementGroupOfWorld(world); id && services().achievements) {
-    if (AchievementsManager* m = services().achievements()) group = m->getAchievementGroup(id);
+  if (const char* id = achievementGroupOfWorld(world)) {
+    if (AchievementsManager* m = menus().progress->achievements()) group = m->getAchievementGroup(id);
   }
   popUpMundoLocked(have, need, group.get(), world);
-  services().send(format("Tentou entrar no mundo %d travado", world));
+  menus().analytics->send(format("Tentou entrar no mundo %d travado", world));
 }
 
 void PickWorldViewController::tryToGoToWorld(int world, const std::string&, platform::ui::View* lock) {
@@ -120,9 +120,10 @@ void PickWorldViewController::tryToGoToWorld(int world, const std::string&, plat
 }
 
 void PickWorldViewController::popUpMundoLocked(int have, int need, const AchievementGroup* group, int world) {
-  const LockedPrompt p = lockedPrompt(have, need, group, world, services().worldsLocked(), services().paidEdition);
+  const LockedPrompt p = lockedPrompt(have, need, group, world, menus().progress->worldsLocked(), menus().paidEdition);
   if (p.usesPopup) {
     auto popup = std::make_shared<LockedWorldPopUpViewController>();
+    popup->setMenus(&menus());
     struct Answer : CustomPopUpDelegate {
       std::weak_ptr<ViewController> picker;
       void customPopUp(GenericPopUpViewController&, int tag, const Parameters& params) override {
@@ -134,28 +135,28 @@ void PickWorldViewController::popUpMundoLocked(int have, int need, const Achieve
     popup->setTitle(p.title, world, p.achievementsData, {{"productKey", p.productKey}}, answer);
     popup->showPopUp();
   } else {
-    MenuServices* s = &services();
+    MenuAnalytics* analytics = menus().analytics;
     DVXAlertView::presentWarningWithTitle(
-        p.title, p.message, DVXAction::actionWithTitle("OK", [s] { s->send("Mundo travado - clicou <OK> "); }), *this);
+        p.title, p.message,
+        DVXAction::actionWithTitle("OK", [analytics] { analytics->send("Mundo travado - clicou <OK> "); }), *this);
   }
-  services().send("Mundo travado popUp");
+  menus().analytics->send("Mundo travado popUp");
 }
 
 void PickWorldViewController::answerPopup(int tag, const CustomPopUpDelegate::Parameters& parameters) {
   if (tag == kBuyTag) {
     auto key = parameters.find("productKey");
     if (key == parameters.end() || key->second.empty()) return;
-    if (!services().buyProduct) {
+    // Either answer reads the locks again, so a bought world opens at once.
+    std::weak_ptr<ViewController> picker = shared_from_this();
+    const bool asked = menus().shop->buyProduct(key->second, kPurchaseSource, [picker] {
+      if (auto p = std::static_pointer_cast<PickWorldViewController>(picker.lock())) p->updateLocks();
+    });
+    if (!asked) {
       DVXAlertView::presentWarningWithTitle("Store not available", "Purchases are not available in this version.",
                                             std::nullopt, *this);
       updateLocks();
-      return;
     }
-    // Either answer reads the locks again, so a bought world opens at once.
-    std::weak_ptr<ViewController> picker = shared_from_this();
-    services().buyProduct(key->second, kPurchaseSource, [picker] {
-      if (auto p = std::static_pointer_cast<PickWorldViewController>(picker.lock())) p->updateLocks();
-    });
   } else if (tag == kMultiplayerTag) {
     goMultiplayer();
   }
@@ -164,7 +165,7 @@ void PickWorldViewController::answerPopup(int tag, const CustomPopUpDelegate::Pa
 void PickWorldViewController::goMultiplayer() {
   Records* r = records();
   const bool unlocked = r && r->isMultiplayerUnlocked();
-  const bool inUse = services().shouldUseMultiplayer && services().shouldUseMultiplayer();
+  const bool inUse = menus().modes->shouldUseMultiplayer();
   if (unlocked && inUse) {
     DVXAlertView::presentWarningWithTitle("Multiplayer", "Multiplayer is not available in this version.",
                                           std::nullopt, *this);

@@ -41,7 +41,7 @@ void PlayMenuBViewController::viewDidLoad() {
 }
 
 void PlayMenuBViewController::updateLocks() {
-  for (int w = 2; w <= 6; ++w) showLock(lock[w].get(), w, w >= 4 && services().isBought(w));
+  for (int w = 2; w <= 6; ++w) showLock(lock[w].get(), w, w >= 4 && menus().progress->worldPackBought(w));
   showLock(lockHoliday.get(), 13, false);
   showLock(lockUserCreatedLevels.get(), Records::kUserLevelsWorld, false);
 }
@@ -80,7 +80,7 @@ void PlayMenuBViewController::goHardLevels() { presentHardLevels(-1); }
 
 void PlayMenuBViewController::presentHardLevels(int world) {
   auto hard = std::make_shared<HardLevelsSelectionViewController>();
-  hard->setServices(&services());
+  hard->setMenus(&menus());
   hard->controladorMundo = controladorMundo;
   hard->analytics = analytics;
   hard->doAnimationForWorld = world;

@@ -53,7 +53,10 @@ void PlayMenuViewController::bindInterface(platform::ui::InterfaceBindings& b) {
 
 void PlayMenuViewController::viewDidLoad() {
   PickWorldViewController::viewDidLoad();
-  if (!controladorMundo) controladorMundo = std::make_shared<WorldViewController>();
+  if (!controladorMundo) {
+    controladorMundo = std::make_shared<WorldViewController>();
+    controladorMundo->setMenus(&menus());
+  }
   if (scrollView) {
     scrollView->setContentSize(Utils::isIpad() ? platform::ui::Size{1024, 1270} : platform::ui::Size{3850, 320});
   }
@@ -63,7 +66,7 @@ void PlayMenuViewController::viewDidLoad() {
 }
 
 void PlayMenuViewController::updateLocks() {
-  for (int w = 2; w <= 12; ++w) showLock(lock[w].get(), w, w >= 4 && services().isBought(w));
+  for (int w = 2; w <= 12; ++w) showLock(lock[w].get(), w, w >= 4 && menus().progress->worldPackBought(w));
   showLock(lockHoliday.get(), 13, false);
   showLock(lockUserCreatedLevels.get(), Records::kUserLevelsWorld, false);
 }
@@ -77,7 +80,7 @@ void PlayMenuViewController::viewWillAppear(bool animated) {
   if (controladorMundo) controladorMundo->setShouldUseHolidayBackground(false);
   hideOrNotUserCreatedButton(true);
   const bool multiplayer =
-      services().shouldUseMultiplayer && services().shouldUseMultiplayer() && r && r->isMultiplayerUnlocked();
+      menus().modes->shouldUseMultiplayer() && r && r->isMultiplayerUnlocked();
   if (botaoMultiplayer1) botaoMultiplayer1->setHidden(!multiplayer);
   if (botaoMultiplayer2) botaoMultiplayer2->setHidden(!multiplayer);
   if (imgWithNewOnStarsSpecialTracks) imgWithNewOnStarsSpecialTracks->setHidden(!(r && r->shouldShowNewOnSpecialTracksPack()));
@@ -92,17 +95,17 @@ void PlayMenuViewController::viewDidAppear(bool animated) {
 }
 
 void PlayMenuViewController::setupGiftCardsInterface() {
-  GiftCardBadgeView::setupOn(giftCardView, services().giftCards(), *this,
+  GiftCardBadgeView::setupOn(giftCardView, menus().shop->giftCards(), *this,
                              botaoMultiplayer1 ? botaoMultiplayer1->center().y : 0);
-  if (giftCardView) giftCardView->setShopScreen(services().shopScreen);
+  if (giftCardView) giftCardView->setShopScreen(menus().shopScreenCall());
 }
 
 void PlayMenuViewController::generatePendingGiftCards() {
-  const std::vector<int> owned = services().ownedBikes ? services().ownedBikes() : std::vector<int>{};
-  auto card = GiftCardBadgeView::generatePending(services().giftCards(), owned);
+  const std::vector<int> owned = menus().shop->ownedBikes();
+  auto card = GiftCardBadgeView::generatePending(menus().shop->giftCards(), owned);
   if (!card) return;
   setupGiftCardsInterface();
-  GiftCardEarnViewController::presentEarned(*this, card, services().shopScreen);
+  GiftCardEarnViewController::presentEarned(*this, card, menus().shopScreenCall());
 }
 
 void PlayMenuViewController::getViewToMoveToAnimating(View*& button, View*& lockView) {
@@ -121,6 +124,7 @@ void PlayMenuViewController::goWorldHoliday() {
     return;
   }
   auto picker = std::make_shared<HolidayPickWorldViewController>();
+  picker->setMenus(&menus());
   picker->controladorMundo = controladorMundo;
   presentViewController(picker, true);
 }
@@ -147,12 +151,16 @@ void PlayMenuViewController::goBack() {
   if (mainMenu) {
     Records* r = records();
     mainMenu->setMultiplayerVisibility(r && r->isMultiplayerUnlocked(),
-                                       services().shouldUseMultiplayer && services().shouldUseMultiplayer());
+                                       menus().modes->shouldUseMultiplayer());
   }
 }
 
 void PlayMenuViewController::goMoreGames() {
-  if (!controladorMoreGames) controladorMoreGames = std::make_shared<MoreGamesViewController>();
+  if (!controladorMoreGames) {
+    auto moreGames = std::make_shared<MoreGamesViewController>();
+    moreGames->setMenus(&menus());
+    controladorMoreGames = std::move(moreGames);
+  }
   presentViewController(controladorMoreGames, true);
 }
 

@@ -1,5 +1,5 @@
 // Puts the title screen at the window's root and connects the menus to the application delegate:
-// its progress records, its save file and the race screen, once those exist.
+// its progress records, its save file, its shop, once those exist.
 #pragma once
 
 #include <memory>
@@ -14,7 +14,7 @@ class MainMenuViewController;
 
 class TitleScreenStart {
  public:
-  /// Fills the menus' shared services from `app` and makes a title screen the window's root.
+  /// Connects `app`'s menus and makes a title screen, handed them, the window's root.
   static std::shared_ptr<MainMenuViewController> install(platform::ui::Window& window, AppDelegate& app);
   /// The tournaments' availability: the progress of `app`, the network clock, and the remote end
   /// date, read now and again whenever the remote settings change.

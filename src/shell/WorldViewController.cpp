@@ -5,6 +5,7 @@
 #include "platform/ui/Image.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "progress/Records.hpp"
+#include "shell/base/LinksManager.hpp"
 #include "shell/support/DVXAlertView.hpp"
 #include "shell/support/Utils.hpp"
 #include "shop/GiftCardBadgeView.hpp"
@@ -55,8 +56,8 @@ void WorldViewController::hasToResizeViewsToFourInchDisplay() {
 
 void WorldViewController::viewWillAppear(bool animated) {
   createBanners();
-  if (bannersManager_) bannersManager_->updateAdMobId(services().currentAdMobId());
-  Records* r = services().recordsOrNull();
+  if (bannersManager_) bannersManager_->updateAdMobId(menus().banners->adMobId());
+  Records* r = menus().progress->records();
   for (int level = 1; level <= 8; ++level) {
     const int stars = r ? r->nEstrelasFase(level, mundo_) : 0;
     for (int i = 0; i < 3; ++i) {
@@ -64,7 +65,7 @@ void WorldViewController::viewWillAppear(bool animated) {
     }
     if (level >= 2 && locks[level - 1]) locks[level - 1]->setHidden(r && r->isUnlockedFase(level, mundo_));
   }
-  if (bannersManager_ && (services().paidEdition || services().noAdsBought())) bannersManager_->hideAllBanners();
+  if (bannersManager_ && (menus().paidEdition || menus().banners->noAdsBought())) bannersManager_->hideAllBanners();
   if (imgBackground) {
     imgBackground->setImage(
         platform::ui::Image::named(shouldUseHolidayBackground_ ? "fundo_4thjuly" : "vk_stageselect_fundo"));
@@ -117,26 +118,26 @@ void WorldViewController::destroyBanners() {
 }
 
 bool WorldViewController::bannerViewActionShouldBegin(platform::IAdBannerView*, bool) {
-  if (services().saveRecords) services().saveRecords();
+  menus().progress->saveRecords();
   return true;
 }
 
 void WorldViewController::setupGiftCardsInterface() {
-  GiftCardBadgeView::setupOn(giftCardView, services().giftCards(), *this, btnBack ? btnBack->center().y : 0);
-  if (giftCardView) giftCardView->setShopScreen(services().shopScreen);
+  GiftCardBadgeView::setupOn(giftCardView, menus().shop->giftCards(), *this, btnBack ? btnBack->center().y : 0);
+  if (giftCardView) giftCardView->setShopScreen(menus().shopScreenCall());
 }
 
 void WorldViewController::generatePendingGiftCards() {
-  const std::vector<int> owned = services().ownedBikes ? services().ownedBikes() : std::vector<int>{};
-  auto card = GiftCardBadgeView::generatePending(services().giftCards(), owned);
+  const std::vector<int> owned = menus().shop->ownedBikes();
+  auto card = GiftCardBadgeView::generatePending(menus().shop->giftCards(), owned);
   if (!card) return;
   setupGiftCardsInterface();
-  GiftCardEarnViewController::presentEarned(*this, card, services().shopScreen);
+  GiftCardEarnViewController::presentEarned(*this, card, menus().shopScreenCall());
 }
 
 void WorldViewController::carregaFasePresentingController(int level) {
   if (faseIsLoading_) return;
-  race_ = services().raceScreen ? services().raceScreen() : nullptr;
+  race_ = menus().race->raceScreen();
   if (race_) {
     presentViewController(race_, true);
   } else {
@@ -155,22 +156,22 @@ void WorldViewController::carregaFase(int level) {
 void WorldViewController::carregaFase() {
   GameLogic::setControladorMundo(this);
   // The race façade picks the stored level data of the special packs from the world number.
-  if (services().startRace) services().startRace(fase_, mundo_);
-  if (services().setRaceTarget) services().setRaceTarget(this);
+  menus().race->startRace(fase_, mundo_);
+  menus().race->setRaceTarget(this);
 }
 
 void WorldViewController::retry() {
-  if (services().endRace) services().endRace();
+  menus().race->endRace();
   carregaFase(fase_);
 }
 
 void WorldViewController::menu() {
-  if (services().endRace) services().endRace();
+  menus().race->endRace();
   dismissRace();
 }
 
 void WorldViewController::next() {
-  if (services().endRace) services().endRace();
+  menus().race->endRace();
   if (fase_ > 7) {
     dismissRace();
   } else {
@@ -185,16 +186,16 @@ void WorldViewController::dismissRace() {
 void WorldViewController::goBack() { dismissViewController(true); }
 
 void WorldViewController::noAds() {
-  MenuServices* s = &services();
+  const MenuCollaborators* s = &menus();
   DVXAlertView::presentAlertWithTitle(
       "Get rid of ads for $0.99", "Do you want to check the unlocked-levels ad-free version of this game on the app store?",
       {DVXAction::actionWithTitle("App Store",
                                   [s] {
-                                    if (s->openURL) s->openURL(s->storeLinkFor(s->paidEditionStoreId()));
-                                    s->send("No Ads - clicou <App Store> ");
+                                    s->links->openURL(LinksManager::getStoreLinkForAppId(LinksManager::appStoreId(true)));
+                                    s->analytics->send("No Ads - clicou <App Store> ");
                                   })},
-      DVXAction::actionWithTitle("No, thanks", [s] { s->send("No Ads - clicou <No, thanks> "); }), *this);
-  s->send("No Ads - popUp");
+      DVXAction::actionWithTitle("No, thanks", [s] { s->analytics->send("No Ads - clicou <No, thanks> "); }), *this);
+  s->analytics->send("No Ads - popUp");
 }
 
 }  // namespace velkor

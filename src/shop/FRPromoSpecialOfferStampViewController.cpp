@@ -7,7 +7,6 @@
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 #include "platform/ui/LayerAnimation.hpp"
-#include "shell/base/MenuServices.hpp"
 #include "shell/support/Utils.hpp"
 #include "shop/FRPromoManager.hpp"
 
@@ -150,8 +149,7 @@ void FRPromoSpecialOfferStampViewController::startShine() {
 
 void FRPromoSpecialOfferStampViewController::pressedSpecialOffer() {
   if (!parent_) return;
-  auto shopScreen = c_.shopScreen ? c_.shopScreen : MenuServices::shared().shopScreen;
-  if (auto shop = shopScreen ? shopScreen() : nullptr) parent_->presentViewController(shop, true);
+  if (auto shop = c_.shopScreen ? c_.shopScreen() : nullptr) parent_->presentViewController(shop, true);
   const auto running = promotions().getRunningCampaings();
   if (!running.empty() && c_.scheduleAnimationToItemWithId) c_.scheduleAnimationToItemWithId(running.front()->productId());
 }

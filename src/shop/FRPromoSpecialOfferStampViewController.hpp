@@ -26,7 +26,7 @@ class FRPromoSpecialOfferStampViewController : public platform::ui::InterfaceOwn
   struct Collaborators {
     /// The campaigns; none: `FRPromoManager.getInstance`.
     FRPromoManager* promotions = nullptr;
-    /// The shop screen a tap presents; none: the menus' shop.
+    /// The shop screen a tap presents; none: the tap presents nothing.
     std::function<platform::ui::ViewController::Ptr()> shopScreen;
     /// Keeps the product the shop scrolls to when it next shows.
     std::function<void(const std::string& productId)> scheduleAnimationToItemWithId;

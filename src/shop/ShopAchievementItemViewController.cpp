@@ -8,7 +8,7 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "shell/base/MenuServices.hpp"
+#include "shell/base/MenuCollaborators.hpp"
 #include "shop/BuyWithGiftCardButtonView.hpp"
 #include "shop/FRPromoDiscountStampViewController.hpp"
 #include "shop/GiftCard.hpp"
@@ -245,9 +245,12 @@ void ShopAchievementItemViewController::updateAfterPressedLike() {
   if (const auto g = group()) updateScreenInformation(g->isActive(), *g);
 }
 
+MenuLinks& ShopAchievementItemViewController::links() const {
+  return links_ ? *links_ : *MenuCollaborators::none().links;
+}
+
 void ShopAchievementItemViewController::like(const std::string& achievementId, const std::string& address) {
-  const MenuServices& services = MenuServices::shared();
-  if (services.openURL && !address.empty()) services.openURL(address);
+  if (!address.empty()) links().openURL(address);
   for (const auto& a : achievements().getPendingAchievement(achievementId)) a->addNumber();
   std::weak_ptr<bool> alive = alive_;
   platform::RunLoop::main().scheduleTimer(kLikeRefreshDelay, false, [this, alive](platform::Timer&) {
@@ -255,8 +258,8 @@ void ShopAchievementItemViewController::like(const std::string& achievementId, c
   });
 }
 
-void ShopAchievementItemViewController::goToFacebookVelkorPage() { like(kLikeGamePage, MenuServices::shared().gamePageLink); }
-void ShopAchievementItemViewController::goToFacebookDVXPage() { like(kLikeMakerPage, MenuServices::shared().makerPageLink); }
+void ShopAchievementItemViewController::goToFacebookVelkorPage() { like(kLikeGamePage, links().gamePageLink()); }
+void ShopAchievementItemViewController::goToFacebookDVXPage() { like(kLikeMakerPage, links().makerPageLink()); }
 
 void ShopAchievementItemViewController::setDiscountWithNewPrice(const std::string& newPrice, const std::string& oldPrice,
                                                                 const std::string& discountStampText) {

@@ -20,6 +20,7 @@ namespace velkor {
 
 class AchievementGroup;
 class AchievementsManager;
+class MenuLinks;
 class BuyWithGiftCardButtonView;
 class FRPromoDiscountStampViewController;
 class GiftCard;
@@ -69,6 +70,8 @@ class ShopAchievementItemViewController : public ShopCard, public ShopDefaultCar
 
   /// The achievements the card reads; none: the application's.
   void setAchievements(AchievementsManager* achievements) { achievements_ = achievements; }
+  /// What the like buttons open; none: the links' neutral answers (nothing opens).
+  void setLinks(MenuLinks* links) { links_ = links; }
 
   std::string achievementGroupId, strMainTitle;
   std::shared_ptr<platform::ui::Image> imgShop, imgShopLocked;
@@ -94,7 +97,9 @@ class ShopAchievementItemViewController : public ShopCard, public ShopDefaultCar
   AchievementsManager& achievements() const;
   std::shared_ptr<AchievementGroup> group() const;
   void like(const std::string& achievementId, const std::string& address);
+  MenuLinks& links() const;
   AchievementsManager* achievements_ = nullptr;
+  MenuLinks* links_ = nullptr;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

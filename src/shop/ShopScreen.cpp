@@ -175,6 +175,7 @@ void ShopViewController::viewDidLoad() {
     if (!achievements().getAchievementGroup(row.group)) continue;
     auto card = ShopAchievementItemViewController::loadShopItem();
     card->setAchievements(&achievements());
+    card->setLinks(menus().links);
     card->setAchievementGroup(row.group, platform::localized(row.title), std::string(row.image),
                               std::string(row.inactive), this, true);
     addCard(card);

@@ -17,6 +17,7 @@
 #include "platform/system/LocalNotificationScheduler.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/RecordingServices.hpp"
+#include "shell/TitleScreenStart.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "support/TempDir.hpp"
 
@@ -405,6 +406,29 @@ TEST_F(AppDelegateTest, GiftCardsExistOnceTheirStartBarrierCompletesAndFollowThe
   EXPECT_NE(cards->produceGiftCardAtLevel(8, 2, {}), nullptr);
   services.group = 1;
   EXPECT_TRUE(cards->giftCards().empty());
+}
+
+// The menus' set answers neutrally (and the race earns no gift card through it) until the title
+// screen's start connects the application's answers; the title is handed that same set.
+TEST_F(AppDelegateTest, TheMenusAnswerNeutrallyUntilTheTitleScreenConnectsTheApplication) {
+  services.group = 2;
+  DesktopLifecycle life(*app);
+  life.launch();
+  runFor(0.05);
+  ASSERT_NE(app->giftCardStorage(), nullptr);
+  const MenuCollaborators& menus = app->menus();
+  EXPECT_EQ(menus.shop->giftCards(), nullptr);
+  EXPECT_EQ(menus.shop->shopScreen(), nullptr);
+  EXPECT_FALSE(menus.progress->worldPackBought(4));
+
+  platform::ui::Window window({0, 0, 568, 320});
+  auto title = TitleScreenStart::install(window, *app);
+  EXPECT_EQ(&title->menus(), &menus);
+  EXPECT_EQ(menus.shop->giftCards(), app->giftCardStorage());
+  EXPECT_EQ(menus.shop->shopScreen(), app->shopScreen());
+  EXPECT_EQ(menus.progress->records(), app->recordsJogo());
+  EXPECT_TRUE(menus.progress->worldsLocked()) << "the A/B world lock is not wired: locks stay on";
+  EXPECT_EQ(menus.race->raceScreen(), nullptr) << "the race starter is the program's to connect";
 }
 
 // A notification the player opens while the game is away arrives while the game is not active;

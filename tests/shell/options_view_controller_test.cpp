@@ -11,6 +11,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/HelpViewController.hpp"
 #include "shell/MenuScreens.hpp"
+#include "shell/base/MenuCollaborators.hpp"
 #include "shell/OptionsViewController.hpp"
 #include "shell/RecordingServices.hpp"
 #include "support/TempDir.hpp"
@@ -148,16 +149,19 @@ TEST_F(OptionsTest, VolumesAndThePrivacyPage) {
   EXPECT_FLOAT_EQ(services.soundMusicVolume(), 0.25f);
   EXPECT_FLOAT_EQ(services.soundFXVolume(), 0.5f);
 
-  std::string opened;
-  MenuServices menus;
-  menus.openURL = [&](const std::string& url) { opened = url; };
-  options->setServices(&menus);
+  struct Links final : MenuLinks {
+    std::string opened;
+    void openURL(const std::string& url) override { opened = url; }
+  } links;
+  MenuCollaborators menus;
+  menus.links = &links;
+  options->setMenus(&menus);
   options->setPrivacyPolicyUrl("");
   options->goToPrivacyPolicy();
-  EXPECT_EQ(opened, "") << "no address set: nothing opens";
+  EXPECT_EQ(links.opened, "") << "no address set: nothing opens";
   options->setPrivacyPolicyUrl("https://privacy.example.org/velkor");
   options->goToPrivacyPolicy();
-  EXPECT_EQ(opened, "https://privacy.example.org/velkor");
+  EXPECT_EQ(links.opened, "https://privacy.example.org/velkor");
 }
 
 }  // namespace

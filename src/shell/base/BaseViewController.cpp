@@ -32,16 +32,14 @@ void BaseViewController::receivedShowShop(const platform::Notification& notifica
 }
 
 void BaseViewController::showShop() {
-  if (!isModal() || !services().shopScreen) return;
-  if (auto shop = services().shopScreen()) presentViewController(shop, true);
+  if (!isModal()) return;
+  if (auto shop = menus().shop->shopScreen()) presentViewController(shop, true);
 }
 
 void BaseViewController::presentShopScreen() {
-  if (services().shopScreen) {
-    if (auto shop = services().shopScreen()) {
-      presentViewController(shop, true);
-      return;
-    }
+  if (auto shop = menus().shop->shopScreen()) {
+    presentViewController(shop, true);
+    return;
   }
   DVXAlertView::presentWarningWithTitle("Shop", "The shop is not available in this version.", std::nullopt, *this);
 }
@@ -50,10 +48,10 @@ std::unique_ptr<BannersManager> BaseViewController::makeMenuBanner(
     const std::shared_ptr<platform::IAdBannerView>& holder) {
   if (!isViewLoaded()) return nullptr;
   BannersManager::Environment env;
-  env.paidEdition = services().paidEdition;
-  env.refresh.refreshRate = services().bannersRefreshRate;
+  env.paidEdition = menus().paidEdition;
+  env.refresh.refreshRate = [banners = menus().banners] { return banners->refreshRate(); };
   return std::make_unique<BannersManager>(1, viewPointer(), holder, BannersManager::kUpperCentre, this,
-                                          services().currentAdMobId(), nullptr, true, std::move(env));
+                                          menus().banners->adMobId(), nullptr, true, std::move(env));
 }
 
 void BaseViewController::emptyBannerHolder(const std::shared_ptr<platform::IAdBannerView>& holder) {

@@ -11,7 +11,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "config/BannersManager.hpp"
-#include "shell/base/MenuServices.hpp"
+#include "shell/base/MenuCollaborators.hpp"
 
 namespace velkor {
 
@@ -48,9 +48,10 @@ class BaseViewController : public platform::ui::ViewController {
     return screen;
   }
 
-  /// The collaborators; the shared ones unless a test hands its own.
-  MenuServices& services() const { return services_ ? *services_ : MenuServices::shared(); }
-  void setServices(MenuServices* services) { services_ = services; }
+  /// What the screen reaches of the rest of the game, as its maker handed it before showing it (the
+  /// neutral answers when no one did). A screen hands the same set to the screens it makes.
+  const MenuCollaborators& menus() const { return menus_ ? *menus_ : MenuCollaborators::none(); }
+  void setMenus(const MenuCollaborators* menus) { menus_ = menus; }
   void setNotificationCenter(platform::NotificationCenter* center) { center_ = center; }
 
  protected:
@@ -66,7 +67,7 @@ class BaseViewController : public platform::ui::ViewController {
  private:
   bool viewIsBeingDisplayed_ = false;
   platform::ui::ViewController* parent_ = nullptr;
-  MenuServices* services_ = nullptr;
+  const MenuCollaborators* menus_ = nullptr;
   platform::NotificationCenter* center_ = nullptr;
 };
 

@@ -29,7 +29,7 @@ struct PauseTest : test::MenusTest {
     c.sendSkipEvent = [this] { calls.push_back("skipEvent"); };
     c.termina = [this] { calls.push_back("termina"); };
     pause = std::make_shared<PauseViewController>(c);
-    pause->setServices(&services);
+    pause->setMenus(&menus);
     pause->setRetryAction([this] { calls.push_back("retry"); });
     pause->setNextAction([this] { calls.push_back("next"); });
     pause->setGoToMultiplayerAction([this] { calls.push_back("goToMultiplayer"); });
@@ -74,7 +74,7 @@ TEST(PauseScreen, PanelAndButtonsFollowTheRaceMode) {
     t.multiplayer = c.multiplayer;
     t.tournaments = c.tournaments;
     t.custom = c.custom;
-    t.services.shouldUseMultiplayer = [&c] { return c.inUse; };
+    t.services.multiplayerInUse = c.inUse;
     t.giveStars(1, c.stars);
     t.present();
     auto& p = *t.pause;
@@ -150,7 +150,7 @@ TEST(PauseScreen, TournamentMenuEndsTheRaceAndClosesBothScreens) {
 
 TEST(PauseScreen, LockedMultiplayerWarnsAndStays) {
   PauseTest t;
-  t.services.shouldUseMultiplayer = [] { return true; };
+  t.services.multiplayerInUse = true;
   t.present();
   t.pause->goMultiplayer();
   t.settle(0.3);
@@ -160,7 +160,7 @@ TEST(PauseScreen, LockedMultiplayerWarnsAndStays) {
   EXPECT_TRUE(t.calls.empty());
 
   PauseTest open;
-  open.services.shouldUseMultiplayer = [] { return true; };
+  open.services.multiplayerInUse = true;
   open.giveStars(1, 9);
   open.present();
   open.fillRanking();
@@ -175,9 +175,9 @@ TEST(PauseScreen, BannersTakeTheUnitIdAndHideInThePaidEditionOrAfterNoAds) {
   };
   for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
     PauseTest t;
-    t.services.paidEdition = c.paid;
-    t.services.comprouNoAds = [&c] { return c.noAds; };
-    t.services.adMobId = [] { return std::string("unit-pause"); };
+    t.menus.paidEdition = c.paid;
+    t.services.noAds = c.noAds;
+    t.services.adUnit = "unit-pause";
     t.present();
     BannersManager* m = t.pause->bannersManager();
     ASSERT_NE(m, nullptr);

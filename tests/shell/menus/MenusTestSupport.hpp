@@ -1,4 +1,4 @@
-// A UI with a manual clock plus menu services over fresh progress records.
+// A UI with a manual clock plus the menus' collaborators over fresh progress records.
 #pragma once
 
 #include <memory>
@@ -7,23 +7,22 @@
 
 #include "../../platform/ui/UITestSupport.hpp"
 #include "progress/Records.hpp"
-#include "shell/base/MenuServices.hpp"
+#include "support/TestMenus.hpp"
 
 namespace velkor::test {
 
 struct MenusTest : UITest {
   Records records;
-  MenuServices services;
-  std::vector<std::string> events;
-  std::vector<std::pair<int, int>> races;  ///< (level, world) of each start
-  int raceEnds = 0;
+  TestMenus services;
+  /// What the screens are handed.
+  MenuCollaborators& menus = services.set;
+  std::vector<std::string>& events = services.events;
+  std::vector<std::pair<int, int>>& races = services.races;  ///< (level, world) of each start
+  int& raceEnds = services.raceEnds;
 
   MenusTest() {
-    services.records = [this] { return &records; };
-    services.event = [this](const std::string& e) { events.push_back(e); };
-    services.startRace = [this](int level, int world) { races.emplace_back(level, world); };
-    services.endRace = [this] { ++raceEnds; };
-    services.raceScreen = [] { return std::make_shared<platform::ui::ViewController>(); };
+    services.shownRecords = &records;
+    services.race = std::make_shared<platform::ui::ViewController>();
   }
   void settle(double seconds = 1.0) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) step(1.0 / 60);

@@ -7,6 +7,7 @@
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/Button.hpp"
 #include "shell/HelpViewController.hpp"
+#include "shell/base/LinksManager.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
@@ -86,7 +87,7 @@ struct CardRules {
 TEST(HelpScreen, NextBringsTheSecondPageWithTheBackButtonOverIt) {
   test::MenusTest ui;
   auto help = std::make_shared<HelpViewController>();
-  help->setServices(&ui.services);
+  help->setMenus(&ui.menus);
   ui.window->setRootViewController(help);
   ui.settle(0.2);
   auto& views = help->view().subviews();
@@ -119,7 +120,7 @@ TEST(HelpScreen, CleaningCredentialsAsksFirstAndYesWipesTheEditionsSixItems) {
   auto root = std::make_shared<platform::ui::ViewController>();
   ui.window->setRootViewController(root);
   auto help = std::make_shared<HelpViewController>();
-  help->setServices(&ui.services);
+  help->setMenus(&ui.menus);
   help->setKeychain(&keychain);
   root->presentViewController(help, false);
   ui.settle(0.2);
@@ -154,11 +155,11 @@ TEST(HelpScreen, CleaningCredentialsAsksFirstAndYesWipesTheEditionsSixItems) {
 TEST(LevelList, FirstLevelOfTheFirstWorldLaysTheHelpOverTheRaceUntilItsButton) {
   test::MenusTest ui;
   auto race = std::make_shared<platform::ui::ViewController>();
-  ui.services.raceScreen = [race] { return race; };
+  ui.services.race = race;
   auto root = std::make_shared<platform::ui::ViewController>();
   ui.window->setRootViewController(root);
   auto list = std::make_shared<WorldViewController>();
-  list->setServices(&ui.services);
+  list->setMenus(&ui.menus);
   root->presentViewController(list, false);
   ui.settle(0.3);
   ASSERT_NE(list->helpView, nullptr);
@@ -182,10 +183,10 @@ TEST(LevelList, BannersHideInThePaidEditionAndAfterTheNoAdsPurchase) {
   };
   for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
     test::MenusTest ui;
-    ui.services.paidEdition = c.paid;
-    ui.services.comprouNoAds = [&c] { return c.noAds; };
+    ui.menus.paidEdition = c.paid;
+    ui.services.noAds = c.noAds;
     auto list = std::make_shared<WorldViewController>();
-    list->setServices(&ui.services);
+    list->setMenus(&ui.menus);
     ui.window->setRootViewController(list);
     ui.settle(0.2);
     ASSERT_NE(list->bannersManager(), nullptr);
@@ -195,10 +196,8 @@ TEST(LevelList, BannersHideInThePaidEditionAndAfterTheNoAdsPurchase) {
 
 TEST(LevelList, NoAdsPromptOpensThePaidEditionsStorePage) {
   test::MenusTest ui;
-  std::vector<std::string> opened;
-  ui.services.openURL = [&opened](const std::string& url) { opened.push_back(url); };
   auto list = std::make_shared<WorldViewController>();
-  list->setServices(&ui.services);
+  list->setMenus(&ui.menus);
   ui.window->setRootViewController(list);
   ui.settle(0.2);
   for (const char* choice : {"No, thanks", "App Store"}) {
@@ -212,8 +211,9 @@ TEST(LevelList, NoAdsPromptOpensThePaidEditionsStorePage) {
   }
   EXPECT_EQ(ui.events, (std::vector<std::string>{"No Ads - popUp", "No Ads - clicou <No, thanks> ", "No Ads - popUp",
                                                   "No Ads - clicou <App Store> "}));
-  EXPECT_EQ(opened, (std::vector<std::string>{ui.services.storeLinkFor(ui.services.paidEditionStoreId())}));
-  EXPECT_TRUE(ui.services.storeLinkFor("42").ends_with("/id42")) << "the remote mask filled with the id";
+  EXPECT_EQ(ui.services.opened,
+            (std::vector<std::string>{LinksManager::getStoreLinkForAppId(LinksManager::appStoreId(true))}));
+  EXPECT_TRUE(LinksManager::getStoreLinkForAppId("42").ends_with("/id42")) << "the remote mask filled with the id";
 }
 
 TEST(GiftCards, BadgeShowsOnlyUsableCardsOfAnOpenTest) {
@@ -222,9 +222,9 @@ TEST(GiftCards, BadgeShowsOnlyUsableCardsOfAnOpenTest) {
   CardRules rules([&now] { return now; }, [&group] { return group; });
   GiftCardStorage& storage = rules.storage;
   test::MenusTest ui;
-  ui.services.giftCardStorage = [&storage] { return &storage; };
+  ui.services.cards = &storage;
   auto list = std::make_shared<WorldViewController>();
-  list->setServices(&ui.services);
+  list->setMenus(&ui.menus);
   ui.window->setRootViewController(list);
   ui.settle(0.2);
   ASSERT_NE(list->giftCardView, nullptr);
@@ -274,9 +274,9 @@ TEST(GiftCards, WorldMenuBadgeSitsBesideTheMultiplayerButtonAndCountsCardsEarned
   CardRules rules([&now] { return now; }, [] { return 2; });
   GiftCardStorage& storage = rules.storage;
   test::MenusTest ui;
-  ui.services.giftCardStorage = [&storage] { return &storage; };
+  ui.services.cards = &storage;
   auto menu = std::make_shared<PlayMenuViewController>();
-  menu->setServices(&ui.services);
+  menu->setMenus(&ui.menus);
   ui.window->setRootViewController(menu);
   ui.settle(0.3);
   ASSERT_NE(menu->giftCardView, nullptr);
@@ -294,16 +294,14 @@ TEST(TitleScreen, MultiplayerStartsOnlyOnResultZeroAndAnOldApplicationGetsTheUpd
   test::MenusTest ui;
   int result = 0;
   std::vector<bool> asked;
-  std::vector<std::string> opened;
   auto navigation = std::make_shared<platform::ui::ViewController>();
-  ui.services.tryToStartMultiplayer = [&](bool guest) {
+  ui.services.startMultiplayer = [&](bool guest) {
     asked.push_back(guest);
     return result;
   };
-  ui.services.multiplayerNavigationController = [navigation] { return navigation; };
-  ui.services.openURL = [&opened](const std::string& url) { opened.push_back(url); };
+  ui.services.multiplayerScreens = navigation;
   auto title = std::make_shared<MainMenuViewController>();
-  title->setServices(&ui.services);
+  title->setMenus(&ui.menus);
   ui.window->setRootViewController(title);
   ui.settle(0.2);
   title->presentViewController(std::make_shared<platform::ui::ViewController>(), false);
@@ -331,9 +329,10 @@ TEST(TitleScreen, MultiplayerStartsOnlyOnResultZeroAndAnOldApplicationGetsTheUpd
   press(*alert, "Update");
   ui.settle(0.5);
   EXPECT_EQ(asked, (std::vector<bool>{true, false, false}));
-  EXPECT_EQ(opened, (std::vector<std::string>{ui.services.ratingLink()})) << "the running edition's rating page";
+  EXPECT_EQ(ui.services.opened, (std::vector<std::string>{LinksManager::getRatingLink(ui.menus.paidEdition)}))
+      << "the running edition's rating page";
 
-  ui.services.festUpdateRequired = [] { return true; };
+  ui.services.festNeedsUpdate = true;
   title->pressedFest();
   ui.settle(0.2);
   alert = frontAlert(*title);
@@ -355,7 +354,7 @@ TEST(TitleScreen, SpecialOfferStampWhileACampaignRunsAndGoneWhenItEnds) {
   campaign["exactDiscount"] = PlistValue(0.5);
 
   auto title = std::make_shared<MainMenuViewController>();
-  title->setServices(&ui.services);
+  title->setMenus(&ui.menus);
   ui.window->setRootViewController(title);
   ui.settle(0.2);
   EXPECT_EQ(title->offerBikeStampController(), nullptr) << "no campaign";

@@ -2,8 +2,12 @@
 
 #include "MenusTestSupport.hpp"
 #include "platform/ui/AlertController.hpp"
+#include "shell/HardLevelsSelectionViewController.hpp"
+#include "shell/HelpViewController.hpp"
 #include "shell/LockedWorldPopUpViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
+#include "shell/OptionsViewController.hpp"
+#include "shell/PlayMenuBViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
 
@@ -42,9 +46,9 @@ TEST(WorldLocks, ProductKeysByEdition) {
 TEST(WorldLocks, MenuShowsLocksStarCountsAndTheLockedWarning) {
   test::MenusTest ui;
   ui.giveStars(1, 5);
-  ui.services.bought = [](int world) { return world == 5; };
+  ui.services.worldBought = [](int world) { return world == 5; };
   auto menu = std::make_shared<PlayMenuViewController>();
-  menu->setServices(&ui.services);
+  menu->setMenus(&ui.menus);
   ui.window->setRootViewController(menu);
   ui.settle(0.2);
   EXPECT_EQ(menu->starsMundo[1]->text(), "5/24");
@@ -75,13 +79,13 @@ TEST(WorldLocks, BuyingFromTheLockedPopupAsksTheShopAndEitherAnswerReadsTheLocks
     bool bought = false;
     std::vector<std::string> asked;
     std::function<void()> answer;
-    ui.services.bought = [&](int world) { return world == 4 && bought; };
-    ui.services.buyProduct = [&](const std::string& id, const std::string& source, std::function<void()> done) {
+    ui.services.worldBought = [&](int world) { return world == 4 && bought; };
+    ui.services.purchase = [&](const std::string& id, const std::string& source, std::function<void()> done) {
       asked = {id, source};
       answer = std::move(done);
     };
     auto menu = std::make_shared<PlayMenuViewController>();
-    menu->setServices(&ui.services);
+    menu->setMenus(&ui.menus);
     ui.window->setRootViewController(menu);
     ui.settle(0.2);
     menu->answerPopup(PickWorldViewController::kBuyTag, {{"productKey", "velkorfree.unlockhills"}});
@@ -153,7 +157,7 @@ TEST(LevelList, NextAfterSevenLoadsEightAndAfterEightClosesTheRace) {
   auto root = std::make_shared<platform::ui::ViewController>();
   ui.window->setRootViewController(root);
   auto list = std::make_shared<WorldViewController>();
-  list->setServices(&ui.services);
+  list->setMenus(&ui.menus);
   list->setMundo(3);
   root->presentViewController(list, false);
   ui.settle(0.5);
@@ -201,7 +205,7 @@ TEST(TitleScreen, FestTextsRules) {
 TEST(TitleScreen, ClosesEveryScreenOneLevelAtATime) {
   test::MenusTest ui;
   auto title = std::make_shared<MainMenuViewController>();
-  title->setServices(&ui.services);
+  title->setMenus(&ui.menus);
   ui.window->setRootViewController(title);
   ui.settle(0.2);
   std::vector<std::shared_ptr<platform::ui::ViewController>> stack;
@@ -224,4 +228,53 @@ TEST(TitleScreen, ClosesEveryScreenOneLevelAtATime) {
   EXPECT_TRUE(done);
   EXPECT_EQ(title->presentedViewController(), nullptr);
   EXPECT_EQ(depths, (std::vector<int>{3, 2, 1})) << "one level per dismissal";
+}
+
+// A screen that a menu makes reaches the rest of the game only through what its maker hands it: a
+// maker that forgot would leave it on the neutral answers (no records, no race, no shop).
+TEST(MenuCollaborators, EveryScreenTheMenusMakeIsHandedTheTitlesSet) {
+  for (int group : {0, 2}) {  // the world menu, and the hard-levels menu of the A/B test
+    test::MenusTest ui;
+    ui.services.abGroups = [group](const std::string&) { return group; };
+    auto title = std::make_shared<MainMenuViewController>();
+    title->setMenus(&ui.menus);
+    ui.window->setRootViewController(title);
+    ui.settle(0.2);
+    title->goPlayMenu();
+    ui.settle(0.8);
+    auto play = title->controladorPlayMenu;
+    ASSERT_NE(play, nullptr);
+    play->goMoreGames();
+    ui.settle(0.8);
+    std::vector<std::pair<std::string, std::shared_ptr<const BaseViewController>>> made = {
+        {"world menu", play},
+        {"level list", play->controladorMundo},
+        {"more games", std::dynamic_pointer_cast<const BaseViewController>(play->controladorMoreGames)}};
+    if (auto menuB = std::dynamic_pointer_cast<PlayMenuBViewController>(play)) {
+      menuB->dismissViewController(false);
+      ui.settle(0.5);
+      menuB->goHardLevels();
+      ui.settle(0.8);
+      made.emplace_back("hard levels", menuB->presentedHardLevels());
+    }
+    title->dismissViewController(false);
+    ui.settle(0.5);
+    title->goOptions();
+    ui.settle(0.8);
+    ASSERT_NE(title->controladorOptions, nullptr);
+    title->controladorOptions->goHelp();
+    ui.settle(0.8);
+    made.emplace_back("options", title->controladorOptions);
+    made.emplace_back("help", title->controladorOptions->controladorHelp);
+    for (const auto& [name, screen] : made) {
+      ASSERT_NE(screen, nullptr) << name << " " << group;
+      EXPECT_EQ(&screen->menus(), &ui.menus) << name << " " << group;
+    }
+
+    // The level list the world menu made starts its races through the title's race starter.
+    play->controladorMundo->setMundo(3);
+    play->controladorMundo->goFase(2);
+    ui.settle(0.5);
+    EXPECT_EQ(ui.races, (std::vector<std::pair<int, int>>{{2, 3}})) << group;
+  }
 }

@@ -27,9 +27,9 @@ struct MenusRender {
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(0, 10);
   platform::ui::Application app{platform::ui::Screen::fourInchPhone(), clock};
   Records records;
-  MenuServices services;
+  test::TestMenus services;
 
-  MenusRender() { services.records = [this] { return &records; }; }
+  MenusRender() { services.shownRecords = &records; }
   platform::Bitmap frame(double seconds = 1.0 / 60) {
     for (double t = 0; t < seconds; t += 1.0 / 60) {
       clock->advance(1.0 / 60);
@@ -54,7 +54,7 @@ TEST(MenusRender, HardLevelsCardOnTheBMenuAndTheSixWorldsScreen) {
   MenusRender r;
   auto list = std::make_shared<WorldViewController>();
   auto menu = std::make_shared<PlayMenuBViewController>(list, nullptr, nullptr);
-  menu->setServices(&r.services);
+  menu->setMenus(&r.services.set);
   r.app.keyWindow().setRootViewController(menu);
   r.frame();
   menu->scrollView->setContentOffset({1987.5 - 284, 0});  // the hard-levels card in the middle
@@ -80,8 +80,8 @@ TEST(MenusRender, PauseScreenWithTheGameOverPanel) {
   PauseViewController::RaceCalls calls;
   calls.currentLevelDescription = [] { return std::string("Desert - Lv. 2"); };
   auto pause = std::make_shared<PauseViewController>(calls);
-  r.services.shouldUseMultiplayer = [] { return true; };
-  pause->setServices(&r.services);
+  r.services.multiplayerInUse = true;
+  pause->setMenus(&r.services.set);
   race->presentViewController(pause, false);
   r.frame(0.2);
   pause->gameOver();

@@ -21,8 +21,8 @@ struct MenuBTest : test::MenusTest {
   std::shared_ptr<PlayMenuBViewController> menu = std::make_shared<PlayMenuBViewController>(list, nullptr, nullptr);
 
   MenuBTest() {
-    list->setServices(&services);
-    menu->setServices(&services);
+    list->setMenus(&menus);
+    menu->setMenus(&menus);
     window->setRootViewController(root);
     root->presentViewController(menu, false);
     settle(0.1);
@@ -118,9 +118,9 @@ TEST(MenuB, HardWorldStillClosedShowsItsLockedPromptAfterTheScroll) {
 TEST(MenuB, TitleScreenSwitchesToTheBMenuOnlyForOtherGroups) {
   for (int group : {0, 1, 2}) {
     test::MenusTest ui;
-    ui.services.abTestGroup = [group](const std::string& test) { return test == "kABTest_hard_levels_as_one" ? group : 0; };
+    ui.services.abGroups = [group](const std::string& test) { return test == "kABTest_hard_levels_as_one" ? group : 0; };
     auto title = std::make_shared<MainMenuViewController>();
-    title->setServices(&ui.services);
+    title->setMenus(&ui.menus);
     ui.window->setRootViewController(title);
     ui.settle(0.1);
     auto first = title->controladorPlayMenu;
@@ -149,9 +149,9 @@ TEST(HolidayPicker, PackButtonsOpenTheirWorldsAndTheTabletLayout) {
     if (tablet) Utils::setScreenSize(1024, 768);
     test::MenusTest ui;
     auto list = std::make_shared<WorldViewController>();
-    list->setServices(&ui.services);
+    list->setMenus(&ui.menus);
     auto picker = std::make_shared<HolidayPickWorldViewController>();
-    picker->setServices(&ui.services);
+    picker->setMenus(&ui.menus);
     picker->controladorMundo = list;
     ui.window->setRootViewController(picker);
     ui.settle(0.1);

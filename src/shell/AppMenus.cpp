@@ -1,0 +1,72 @@
+#include "shell/AppMenus.hpp"
+
+#include "config/ABTestManagerVelkor.hpp"
+#include "config/RemoteConfig.hpp"
+#include "fest/BikeFestAvailability.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shell/AppManagers.hpp"
+#include "shell/TitleScreenStart.hpp"
+#include "shop/ShopViewController.hpp"
+
+namespace velkor {
+
+void AppDelegate::connectMenus() {
+  if (!appMenus_) appMenus_ = std::make_unique<AppMenus>(*this);
+  appMenus_->connect(menus_);
+}
+
+void AppMenus::connect(MenuCollaborators& menus) {
+  menus.progress = this;
+  menus.shop = this;
+  menus.banners = this;
+  menus.modes = this;
+  menus.analytics = this;
+  menus.paidEdition = app_.isPaidEdition();
+}
+
+Records* AppMenus::records() { return app_.recordsJogo(); }
+
+bool AppMenus::worldPackBought(int world) { return app_.controladorLoja().worldPackBought(world); }
+
+void AppMenus::saveRecords() { app_.saveRecords(); }
+
+platform::ui::ViewController::Ptr AppMenus::shopScreen() { return app_.shopScreen(); }
+
+bool AppMenus::buyProduct(const std::string& productId, const std::string& source, std::function<void()> answered) {
+  // The shop's one-shot listener: whichever way the purchase ends, the screen is told once.
+  struct Answer final : ShopEventListener {
+    std::function<void()> answered;
+    void handleOnShopTransactionCompleted(const std::string&) override { answered(); }
+    void handleOnShopTransactionFailed(const std::string&) override { answered(); }
+  };
+  auto listener = std::make_shared<Answer>();
+  listener->answered = std::move(answered);
+  app_.controladorLoja().setEventListener(listener);
+  app_.controladorLoja().buyProduct(productId, source);
+  return true;
+}
+
+std::vector<int> AppMenus::ownedBikes() { return app_.controladorLoja().ownedBikes(); }
+
+GiftCardStorage* AppMenus::giftCards() { return app_.giftCardStorage(); }
+
+std::string AppMenus::adMobId() { return app_.managers().multiplayerConfiguration->adMobId(); }
+
+platform::PlistValue AppMenus::refreshRate() { return app_.managers().remoteConfig->value("gadBannersRefreshRate"); }
+
+bool AppMenus::noAdsBought() { return app_.controladorLoja().comprouNoAds(); }
+
+std::shared_ptr<BikeFestAvailability> AppMenus::createBikeFestAvailability() {
+  return TitleScreenStart::createBikeFestAvailability(app_);
+}
+
+std::string AppMenus::overrideFestText() { return app_.managers().remoteConfig->overrideFestText(); }
+
+bool AppMenus::showFestTimeLeft() { return app_.managers().remoteConfig->showFestTimeLeft(); }
+
+int AppMenus::abTestGroup(const std::string& test) {
+  return app_.managers().abTests->getTestForTestKey(test);
+}
+
+}  // namespace velkor
