@@ -46,6 +46,13 @@ function(velkor_link_rooms target scope)
   endforeach()
 endfunction()
 
+# velkor_room_headers(TARGET ROOM...): TARGET reads declarations that need no linking (constants,
+# tables) from the headers of the rooms, and links none of them; scripts/check-layers holds its
+# includes to those rooms.
+function(velkor_room_headers target)
+  target_link_libraries(${target} PRIVATE velkor_room_includes)
+endfunction()
+
 # velkor_add_rooms(SRC_DIR): one library per room. A room's sources are the files of its folder
 # and subfolders, minus the folders of rooms nested in it. The system packages a room calls are
 # given beforehand as VELKOR_ROOM_PACKAGES_<target>. velkor_core links every room, for the

@@ -12,7 +12,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "shell/base/BaseViewController.hpp"
-#include "shell/support/CustomPopUpDelegate.hpp"
+#include "shell/base/CustomPopUpDelegate.hpp"
 
 namespace velkor {
 

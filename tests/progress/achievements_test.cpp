@@ -2,9 +2,7 @@
 
 #include <fstream>
 
-#include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/AtomicFile.hpp"
-#include "platform/foundation/Operation.hpp"
 #include "platform/foundation/KeyedArchiver.hpp"
 #include "platform/foundation/SerialQueue.hpp"
 #include "progress/AchievementsManager.hpp"
@@ -152,31 +150,6 @@ TEST_F(AchievementsTest, SavesCoalesceIntoOneWriteAfterTheRace) {
   raceQueue_.resume();  // back to the menus
   ASSERT_TRUE(loop_.runUntil([&] { return std::filesystem::exists(manager_.filePathString()); }, 1));
   EXPECT_FALSE(manager_.isSavePending());
-}
-
-TEST(AchievementsOnTheWorkQueues, ASaveAskedForDuringARaceLandsWhenTheRaceIsLeft) {
-  test::TempDir dir;
-  auto clock = std::make_shared<platform::ManualClock>();
-  platform::RunLoop loop(clock);
-  GameThreadManager queues;
-  queues.setCanSuspendThread(true, AchievementsManager::kSaveQueueName);
-  AchievementsManager manager(dir / "achievements.plist", loop,
-                              [&](std::function<void()> block) {
-                                queues.addBlock(platform::BlockOperation::make(std::move(block)),
-                                                AchievementsManager::kSaveQueueName);
-                              },
-                              {});
-  manager.initialize();
-  ASSERT_TRUE(loop.runUntil([&] { return std::filesystem::exists(manager.filePathString()); }, 10));
-  std::filesystem::remove(manager.filePathString());
-
-  queues.isGoingToGame();
-  for (auto& a : manager.getPendingAchievement("kAchivMultiplayerWins")) a->setNumber(1);
-  clock->advance(AchievementsManager::kSaveDelay + 1);
-  for (int i = 0; i < 20; ++i) loop.pump();
-  EXPECT_FALSE(std::filesystem::exists(manager.filePathString())) << "held while the race runs";
-  queues.isGoingBackToMenu();
-  EXPECT_TRUE(loop.runUntil([&] { return std::filesystem::exists(manager.filePathString()); }, 1));
 }
 
 TEST_F(AchievementsTest, CountersSurviveARestartAndOldFilesAreMigrated) {

@@ -6,7 +6,6 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/Achievement.hpp"
-#include "shell/EasterEggDefaults.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
 #include "userlevels/EasterEggRewardedVideosManager.hpp"
@@ -54,8 +53,10 @@ class EasterEggsManagerTest : public ::testing::Test {
 
 TEST_F(EasterEggsManagerTest, RemoteValuesReplaceTheListSkippingIncompletePlacements) {
   auto m = manager();
-  m->setValues(PlistValue(EasterEggDefaults::placements()), "EasterEggs");
-  EXPECT_EQ(m->getAllEggs().size(), 26u);
+  m->setValues(PlistValue(PlistValue::Array{placement(0, 1, 5, 11.54, 0.5), placement(1, 2, 5, 3, 3),
+                                            placement(2, 1, 6, -0.43, 0.01)}),
+               "EasterEggs");
+  EXPECT_EQ(m->getAllEggs().size(), 3u);
   EXPECT_EQ(ids(m->getEggsForLevel(5, 1)), std::vector<int>{0});
 
   PlistValue::Dictionary withoutY = placement(9, 1, 1, 3, 3);

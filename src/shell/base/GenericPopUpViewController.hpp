@@ -10,7 +10,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Window.hpp"
 #include "shell/base/BaseViewController.hpp"
-#include "shell/support/CustomPopUpDelegate.hpp"
+#include "shell/base/CustomPopUpDelegate.hpp"
 
 namespace velkor {
 

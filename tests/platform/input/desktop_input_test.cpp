@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/Clock.hpp"
-
 namespace velkor::platform {
 namespace {
 
@@ -52,7 +50,7 @@ struct Recorder : AccelerometerDelegate {
 };
 
 TEST(DesktopInput, LeanKeysGiveTenTiltReadingsASecondAtSixtyFrames) {
-  ManualClock clock;
+  double now = 0.0;
   Accelerometer accelerometer;
   Recorder recorder;
   accelerometer.setUpdateInterval(0.1);
@@ -60,8 +58,8 @@ TEST(DesktopInput, LeanKeysGiveTenTiltReadingsASecondAtSixtyFrames) {
   DesktopInput input(accelerometer);
   input.keyDown("Left");
   for (int frame = 0; frame < 60; ++frame) {
-    input.frame(clock.monotonic());
-    clock.advance(1.0 / 60.0);
+    input.frame(now);
+    now += 1.0 / 60.0;
   }
   ASSERT_EQ(recorder.readings.size(), 10u);
   for (std::size_t i = 1; i < recorder.readings.size(); ++i) {
