@@ -6,8 +6,7 @@
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceFlowServices.hpp"
@@ -22,12 +21,12 @@ std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float 
   return std::make_shared<DadosCorrida>(frames, kMaxGhostFrames, tempo, bikeType);
 }
 
-void textoDeEspera(const std::string& texto) {
-  if (GameViewController* tela = raceHost().raceScreen()) tela->waitingText.text = texto;
+void textoDeEspera(RaceHost& host, const std::string& texto) {
+  if (GameViewController* tela = host.raceScreen()) tela->waitingText.text = texto;
 }
 
-void escondeBotoesDeZoomELoja() {
-  if (GameViewController* tela = raceHost().raceScreen()) {
+void escondeBotoesDeZoomELoja(RaceHost& host) {
+  if (GameViewController* tela = host.raceScreen()) {
     tela->botaoZoomOn.hidden = true;
     tela->botaoZoomOff.hidden = true;
     tela->btnInGameShop.hidden = true;
@@ -35,8 +34,8 @@ void escondeBotoesDeZoomELoja() {
   }
 }
 
-int tentativasComChanceExtra(int base) {
-  const auto& info = raceState().playerBikeInfo;
+int tentativasComChanceExtra(const RaceState& s, int base) {
+  const auto& info = s.playerBikeInfo;
   return base + (info && bikeInfo_isExtraChance(info.get()) ? 1 : 0);
 }
 
@@ -48,19 +47,19 @@ std::vector<std::shared_ptr<Corrida>> corridasDosFantasmas(const std::vector<std
 
 }  // namespace
 
-void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
+void RaceSession::carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
                                        float tempo, const std::string& meuNome, const std::string& nomeAdversario,
                                        int motoAdversaria, const std::string& minhaFoto,
                                        const std::string& fotoAdversario, int minhasVitorias, int minhasDerrotas, const std::string& meusComentarios,
                                        const std::string& adversarioComentarios) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   if (s.analytics) {
     s.analytics->startRaceWithType(2);
     s.analytics->startMultiplayerRaceWithWorld(world, level, BikeCatalogue::getBikeName(bikeTypeFromStoreState()), 0);
   }
-  s.maxAttempts = tentativasComChanceExtra(3);
+  s.maxAttempts = tentativasComChanceExtra(race_, 3);
   s.replaceLastResult = false;
   clearComments();
   setCorridasAdversarios({});
@@ -87,11 +86,11 @@ void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, c
   sortCorridasAdversariosByTempo();
   setMeusComentarios(meusComentarios);
   showCommentsIfNeeded();
-  escondeBotoesDeZoomELoja();
-  textoDeEspera((comFantasma ? "Racing against " : "Recording race for ") + nomeAdversario);
+  escondeBotoesDeZoomELoja(host_);
+  textoDeEspera(host_, (comFantasma ? "Racing against " : "Recording race for ") + nomeAdversario);
 }
 
-void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
+void RaceSession::carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
                                             const MotoFantasma* corridaAdversario, float meuTempo,
                                             float tempoAdversario, const std::string& meuNome,
                                             const std::string& nomeAdversario, int minhaMoto, int motoAdversaria,
@@ -99,7 +98,7 @@ void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFant
                                             int minhasVitorias,
                                             int minhasDerrotas, const std::string& meusComentarios,
                                             const std::string& adversarioComentarios) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   if (s.analytics) s.analytics->startMultiplayerReplayWithWorld(world, level, BikeCatalogue::getBikeName(minhaMoto), 0);
@@ -127,13 +126,13 @@ void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFant
   showCommentsIfNeeded();
   s.myWins = minhasVitorias;
   s.myLosses = minhasDerrotas;
-  textoDeEspera("Watching result");
-  escondeBotoesDeZoomELoja();
+  textoDeEspera(host_, "Watching result");
+  escondeBotoesDeZoomELoja(host_);
 }
 
-void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
+void RaceSession::carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
                                              const std::string& nome, int moto, const std::string& foto) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.replaceLastResult = false;
   clearComments();
   s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nome, "", foto}, corridaDoBuffer(corrida, tempo, moto))};
@@ -146,18 +145,18 @@ void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFan
   s.world = world;
   carregaFaseForSinglePlayerReplay();
   sortCorridasAdversariosByTempo();
-  textoDeEspera("Watching " + MultiplayerUtils::adjustName(nome) + " replay");
-  if (GameViewController* tela = raceHost().raceScreen()) {
+  textoDeEspera(host_, "Watching " + MultiplayerUtils::adjustName(nome) + " replay");
+  if (GameViewController* tela = host_.raceScreen()) {
     tela->lblSecondLineInitialText.text = "Touch to start";
   }
-  escondeBotoesDeZoomELoja();
+  escondeBotoesDeZoomELoja(host_);
 }
 
-void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+void RaceSession::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
                          std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida>,
                          const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
                          std::shared_ptr<RaceProtocol> delegate) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   if (s.analytics) s.analytics->startRaceWithType(3);
   s.bikeInfoFactory = std::move(factory);
   s.playerBikeInfo = std::move(playerBikeInfo);
@@ -165,7 +164,7 @@ void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> 
   s.myGhostBikeType = bikeInfo_type(s.playerBikeInfo.get());
   s.isMultiplayer = true;
   s.attempt = 1;
-  s.maxAttempts = tentativasComChanceExtra(1);
+  s.maxAttempts = tentativasComChanceExtra(race_, 1);
   s.isWatching = false;
   s.brakeUsed = false;
   clearComments();
@@ -180,14 +179,14 @@ void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> 
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
-  textoDeEspera("Touch to start");
+  textoDeEspera(host_, "Touch to start");
 }
 
-void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+void RaceSession::watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
                                     std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida> playerGhost,
                                     const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
                                     std::shared_ptr<RaceProtocol> delegate) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.bikeInfoFactory = std::move(factory);
   s.playerBikeInfo = std::move(playerBikeInfo);
   s.raceDelegate = std::move(delegate);
@@ -209,17 +208,17 @@ void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeIn
   clearComentariosAEnviar();
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
-  textoDeEspera("Watching result");
-  escondeBotoesDeZoomELoja();
+  textoDeEspera(host_, "Watching result");
+  escondeBotoesDeZoomELoja(host_);
 }
 
-void GameLogic::resignMultiplayer() {
-  const RaceState& s = raceState();
-  const GameViewController* tela = raceHost().raceScreen();
+void RaceSession::resignMultiplayer() {
+  const RaceState& s = race_;
+  const GameViewController* tela = host_.raceScreen();
   const bool semResultado = !tela || tela->endOfLevelView.hidden;
   if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !semResultado) return;
   const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
-  raceFlowServices().multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
+  services_.multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
                                                                 s.myGhostBikeType, s.comentariosAEnviar,
                                                                 s.replaceLastResult);
 }

@@ -2,8 +2,7 @@
 // bubbles of a versus race, faded out as the race starts, and the animated hint that teaches the
 // brake to a player stuck on the first world's last level.
 #include "platform/foundation/Clock.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/GameViewController.hpp"
 
 namespace velkor {
@@ -16,7 +15,7 @@ constexpr double kDicaInterrompida = 5.0;
 constexpr double kIntervaloDoBrilho = 0.01;
 constexpr const char* kAvatarPadrao = "VKMulti_barra-avatar.png";
 
-GameViewController* tela() { return raceHost().raceScreen(); }
+GameViewController* tela(RaceHost& host) { return host.raceScreen(); }
 
 void preencheBalao(GameViewController::CommentOutlet& balao, const std::string& text, const std::string& image,
                    const std::string& name) {
@@ -29,32 +28,32 @@ void preencheBalao(GameViewController::CommentOutlet& balao, const std::string& 
 
 }  // namespace
 
-void GameLogic::clearComments() {
-  if (GameViewController* t = tela()) {
+void RaceSession::clearComments() {
+  if (GameViewController* t = tela(host_)) {
     t->firstCommentView.hidden = true;
     t->secondCommentView.hidden = true;
   }
 }
 
-void GameLogic::setFirstComment(const std::string& text, const std::string& image, const std::string& name) {
-  GameViewController* t = tela();
-  if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
+void RaceSession::setFirstComment(const std::string& text, const std::string& image, const std::string& name) {
+  GameViewController* t = tela(host_);
+  if (!t || !host_.shouldShowMessageOnMultiplayer()) return;
   t->waitingText.hidden = true;
   t->waitingText.text = "";
   t->lblSecondLineInitialText.hidden = true;
   preencheBalao(t->firstCommentView, text, image, name);
 }
 
-void GameLogic::setSecondComment(const std::string& text, const std::string& image, const std::string& name) {
-  GameViewController* t = tela();
-  if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
+void RaceSession::setSecondComment(const std::string& text, const std::string& image, const std::string& name) {
+  GameViewController* t = tela(host_);
+  if (!t || !host_.shouldShowMessageOnMultiplayer()) return;
   t->waitingText.hidden = true;
   t->lblSecondLineInitialText.hidden = true;
   preencheBalao(t->secondCommentView, text, image, name);
 }
 
-void GameLogic::showCommentsIfNeeded() {
-  const RaceState& s = raceState();
+void RaceSession::showCommentsIfNeeded() {
+  const RaceState& s = race_;
   if (s.corridasAdversarios.empty() || !s.corridasAdversarios.front()) return;
   const Jogador& oponente = s.corridasAdversarios.front()->jogador();
   const bool meu = !s.meusComentarios.empty();
@@ -71,8 +70,8 @@ void GameLogic::showCommentsIfNeeded() {
   if (!s.isWatching && meu) setSecondComment(s.meusComentarios, s.minhaFoto, s.meuNome);
 }
 
-void GameLogic::updateCommentsViewByTime(double t) {
-  GameViewController* screen = tela();
+void RaceSession::updateCommentsViewByTime(double t) {
+  GameViewController* screen = tela(host_);
   if (!screen || screen->firstCommentView.hidden) return;
   if (t <= 0.5) {
     const auto alpha = static_cast<float>(1 - 2 * t);
@@ -84,14 +83,14 @@ void GameLogic::updateCommentsViewByTime(double t) {
   }
 }
 
-bool GameLogic::shouldDoAnimationOfHintBreaks() {
-  const RaceState& s = raceState();
+bool RaceSession::shouldDoAnimationOfHintBreaks() {
+  const RaceState& s = race_;
   return s.gameState == kGameStateReady && s.level == 8 && s.world == 1 && s.attemptsOnLevel >= 3;
 }
 
-void GameLogic::doAnimationHintUseBreaks() {
-  RaceState& s = raceState();
-  const double agora = platform::Clock::shared().now();
+void RaceSession::doAnimationHintUseBreaks() {
+  RaceState& s = race_;
+  const double agora = clock_.now();
   double decorrido = 0;
   if (agora - s.hintLastCall > kDicaInterrompida) {
     s.hintStep = 1;
@@ -104,7 +103,7 @@ void GameLogic::doAnimationHintUseBreaks() {
     s.hintStepStart = agora;
     decorrido = 0;
   }
-  if (GameViewController* t = tela()) {
+  if (GameViewController* t = tela(host_)) {
     t->hintUseBreaksView.hidden = false;
     if (s.hintStep != s.hintStepShown) {
       const bool apertando = s.hintStep == 2;
