@@ -204,7 +204,7 @@ void Program::makeRaceScreen() {
   c.applicationIsActive = [this] { return life_ && life_->state() == DesktopLifecycle::State::Active; };
   c.input = &platform::DesktopInput::shared();
   c.closeSinglePlayerLevel = [] {
-    if (const auto& analytics = raceState().analytics) analytics->closeSinglePlayerLevel();
+    if (const auto& analytics = GameLogic::race().analytics) analytics->closeSinglePlayerLevel();
   };
   c.multiplayerNext = [] { GameLogic::multiplayerNext(); };
   c.checkUnlockedNextWorld = [] { GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation(); };

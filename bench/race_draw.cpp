@@ -16,8 +16,6 @@
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "raceflow/SpecialPackLoader.hpp"
-#include "shell/AppDelegate.hpp"
-#include "shell/AppRaceSession.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "progress/Corrida.hpp"
 #include "userlevels/EasterEgg.hpp"
@@ -73,14 +71,14 @@ std::pair<int, int> largestLevel() {
 
 void raceFrame(benchmark::State& state, int world, int level) {
   surface().makeCurrent();
-  ScopedAppRaceSession raceSession(AppDelegate::sharedInstance());
-  raceSession.drawingHooks().isPaidEdition = [] { return true; };
-  raceSession.drawingHooks().useChaoSolido = [] { return true; };
   HeadlessRace race;
+  RaceDrawingHooks& hooks = race.session().drawingHooks();
+  hooks.isPaidEdition = [] { return true; };
+  hooks.useChaoSolido = [] { return true; };
   race.inicia(loadLevel(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
   trackDrawingState() = TrackDrawingState{};
-  RaceState& rs = raceState();
-  startRaceDrawing(rs, raceDrawingHooks());
+  RaceState& rs = race.race();
+  startRaceDrawing(rs, hooks);
   buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   rs.gameState = kGameStatePlaying;
   rs.zoom = 1.2f;
@@ -93,7 +91,7 @@ void raceFrame(benchmark::State& state, int world, int level) {
   rs.motosAdversarios = {start};
   for (auto _ : state) {
     glViewport(0, 0, kWidth, kHeight);
-    drawRaceScene(rs, raceDrawingHooks());
+    drawRaceScene(rs, hooks, race.clock().now());
     surface().present();
   }
   state.counters["planks"] = std::max(rs.numTabuas, rs.numTabuasRender);

@@ -15,6 +15,7 @@
 #include "race/draw/EAGLView.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/HeadlessRace.hpp"
+#include "platform/foundation/Clock.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
 #include "raceflow/RaceDrawingHooks.hpp"
@@ -36,28 +37,31 @@ platform::OffscreenSurface& surface() {
   return s;
 }
 
-void startPlaying() {
-  RaceState& rs = raceState();
-  rs.gameState = kGameStatePlaying;
-}
+void startPlaying() { GameLogic::race().gameState = kGameStatePlaying; }
+
+// A frozen process clock for a benchmark's lifetime: its frames draw the same scene.
+class FrozenClock {
+ public:
+  FrozenClock() { platform::Clock::setShared(std::make_shared<platform::ManualClock>(1000000.0, 0.0)); }
+  ~FrozenClock() { platform::Clock::setShared(nullptr); }
+};
 
 // Both start the level through the engine's own level start, so both draw the same scene.
 void BM_RaceFrameDirect(benchmark::State& state) {
   surface().makeCurrent();
+  const FrozenClock frozen;
   ScopedAppRaceSession raceSession(AppDelegate::sharedInstance());
-  HeadlessRace race;  // a frozen manual clock: the frames draw the same scene
-  resetRaceState();
-  GameLogic::carregaFase(1, 1);
+  RaceSession& session = raceSession.session();
+  session.carregaFase(1, 1);
   // No race view is current here, so the level start left the drawing to its caller.
-  startRaceDrawing(raceState(), raceDrawingHooks());
-  buildTabuasVertexBuffer(raceState().tabuas.data(), raceState().numTabuas, 1.8f);
+  startRaceDrawing(session.race(), session.drawingHooks());
+  buildTabuasVertexBuffer(session.race().tabuas.data(), session.race().numTabuas, 1.8f);
   startPlaying();
-  RaceSession session;
   for (auto _ : state) {
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
     glViewport(0, 0, kWidth, kHeight);
     session.frame(1.0 / 60);
-    drawRaceScene(raceState(), raceDrawingHooks());
+    drawRaceScene(session.race(), session.drawingHooks(), session.clock().now());
     surface().present();
   }
 }
@@ -79,8 +83,6 @@ RaceScreen& raceScreen() {
     made->screen->awakeFromNib();
     made->screen->eaglView().setBounds(kWidth / 2.0f, kHeight / 2.0f);
     made->launcher = std::make_unique<GameViewControllerLauncher>(*made->screen);
-    // The program's first race finds the race state as a new process has it.
-    resetRaceState();
     return made;
   }();
   return *r;
@@ -96,9 +98,9 @@ bool raceViewDrewSomething(GameViewController& screen) {
 }
 
 void BM_RaceFrameThroughTheScreenTick(benchmark::State& state) {
+  const FrozenClock frozen;
   ScopedAppRaceSession raceSession(AppDelegate::sharedInstance());
   RaceScreen& r = raceScreen();
-  HeadlessRace race;  // the same frozen clock
   std::string erro;
   r.launcher->carregaFase(1, 1, &erro);
   startPlaying();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "race/BikeHandling.hpp"
+#include "race/BikeHandlingValues.hpp"
 #include "race/PlankShape.hpp"
 #include "race/TrackBuilders.hpp"
 

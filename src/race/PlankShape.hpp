@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "race/BikeHandling.hpp"
+#include "race/BikeHandlingValues.hpp"
 #include "race/Moto.hpp"
 #include "race/Tabua.hpp"
 

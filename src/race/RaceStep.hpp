@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "race/BikeHandling.hpp"
+#include "race/BikeHandlingValues.hpp"
 #include "race/RaceWorld.hpp"
 #include "race/PlankIndex.hpp"
 

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "fest/model/RaceProtocol.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfoFactory.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
-#include "raceflow/GameLogicSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/SimpleAudioController.hpp"
@@ -22,54 +24,67 @@ namespace {
 // A crash or a missing time sorts as if it had taken this much longer.
 constexpr float kPenalidadeSemTempo = 122;
 
-bool isHogBikeType(int bikeType) {
-  if (bikeType < 35 || !raceState().bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
-  return raceState().bikeInfoFactory->isHogBikeType(bikeType);
+bool isHogBikeType(const RaceState& s, int bikeType) {
+  if (bikeType < 35 || !s.bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
+  return s.bikeInfoFactory->isHogBikeType(bikeType);
 }
 
-void avisaRankings(void (SinglePlayerRanking::*aviso)()) {
-  RaceState& s = raceState();
+void avisaRankings(RaceState& s, void (SinglePlayerRanking::*aviso)()) {
   if (s.allBikesRanking) (s.allBikesRanking.get()->*aviso)();
   if (s.sameBikeRanking) (s.sameBikeRanking.get()->*aviso)();
 }
 
+// The session the façade forwards to; set by the application (or a tool or test) on the main
+// thread, so a plain pointer.
+RaceSession* currentSession = nullptr;
+
 }  // namespace
 
-std::string GameLogic::getCustomLevelId() {
-  const auto& data = raceState().customLevelData;
+RaceSession& GameLogic::session() {
+  if (currentSession) return *currentSession;
+  std::fputs("velkor: the race façade was used with no race session set\n", stderr);
+  std::abort();
+}
+
+bool GameLogic::hasSession() { return currentSession != nullptr; }
+
+RaceSession* GameLogic::setCurrentSession(RaceSession* session) { return std::exchange(currentSession, session); }
+
+std::string RaceSession::getCustomLevelId() {
+  const auto& data = race_.customLevelData;
   return data ? data->levelId() : std::string();
 }
 
-std::string GameLogic::getCurrentLevelDescription() {
-  const RaceState& s = raceState();
+std::string RaceSession::getCurrentLevelDescription() {
+  const RaceState& s = race_;
   if (s.gameFlowProtocol) return "Daily World - Lv. " + std::to_string(s.gameFlowProtocol->getLevelNumber());
   if (s.isCustomLevel) return "Custom Level";
   return BikeCatalogue::getWorldName(s.world) + " - Lv. " + std::to_string(s.level);
 }
 
-void GameLogic::setMotosAdversarios(std::vector<std::optional<Moto>> motos) {
-  raceState().motosAdversarios = std::move(motos);
+void RaceSession::setMotosAdversarios(std::vector<std::optional<Moto>> motos) {
+  race_.motosAdversarios = std::move(motos);
 }
 
-void GameLogic::setCorridaMinha(std::shared_ptr<DadosCorrida> corrida) { raceState().corridaMinha = std::move(corrida); }
+void RaceSession::setCorridaMinha(std::shared_ptr<DadosCorrida> corrida) { race_.corridaMinha = std::move(corrida); }
 
-void GameLogic::setCorridaMinhaAtual(std::shared_ptr<DadosCorrida> corrida) {
-  velkor::setCorridaMinhaAtual(raceState(), std::move(corrida));
+void RaceSession::setCorridaMinhaAtual(std::shared_ptr<DadosCorrida> corrida) {
+  velkor::setCorridaMinhaAtual(race_, std::move(corrida));
 }
 
-void GameLogic::setCorridaMinhaBest(std::shared_ptr<DadosCorrida> corrida) {
-  raceState().corridaMinhaBest = std::move(corrida);
+void RaceSession::setCorridaMinhaBest(std::shared_ptr<DadosCorrida> corrida) {
+  race_.corridaMinhaBest = std::move(corrida);
 }
 
-void GameLogic::setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> corridas) {
-  RaceState& s = raceState();
+void RaceSession::setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> corridas) {
+  RaceState& s = race_;
   s.corridasAdversarios = std::move(corridas);
   std::vector<std::optional<Moto>> motos;
   motos.reserve(s.corridasAdversarios.size());
   const Tabua& primeira = s.tabuas[0];
   for (const auto& corrida : s.corridasAdversarios) {
     if (corrida && corrida->temDadosCorrida()) {
-      motos.emplace_back(iniciaMoto(isHogBikeType(corrida->dadosCorrida()->bikeType()), primeira.x1 + 0.5f, primeira.y1));
+      motos.emplace_back(iniciaMoto(isHogBikeType(s, corrida->dadosCorrida()->bikeType()), primeira.x1 + 0.5f, primeira.y1));
     } else {
       motos.emplace_back(std::nullopt);
     }
@@ -77,8 +92,8 @@ void GameLogic::setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> cor
   s.motosAdversarios = std::move(motos);
 }
 
-void GameLogic::sortCorridasAdversariosByTempo() {
-  std::vector<std::shared_ptr<Corrida>> ordenadas = raceState().corridasAdversarios;
+void RaceSession::sortCorridasAdversariosByTempo() {
+  std::vector<std::shared_ptr<Corrida>> ordenadas = race_.corridasAdversarios;
   auto chave = [](const Corrida& c) {
     const float t = c.dadosCorrida()->tempo();
     return t > 0 ? t : t + kPenalidadeSemTempo;
@@ -92,42 +107,42 @@ void GameLogic::sortCorridasAdversariosByTempo() {
   setCorridasAdversarios(std::move(ordenadas));
 }
 
-void GameLogic::setCustomLevelData(std::shared_ptr<LevelData> data) {
+void RaceSession::setCustomLevelData(std::shared_ptr<LevelData> data) {
   clearCustomLevelData();
-  raceState().customLevelData = std::move(data);
+  race_.customLevelData = std::move(data);
 }
 
-void GameLogic::clearCustomLevelData() { raceState().customLevelData.reset(); }
+void RaceSession::clearCustomLevelData() { race_.customLevelData.reset(); }
 
-void GameLogic::clearComentariosAEnviar() { raceState().comentariosAEnviar.clear(); }
+void RaceSession::clearComentariosAEnviar() { race_.comentariosAEnviar.clear(); }
 
-void GameLogic::setGameState(int state) {
-  RaceState& s = raceState();
+void RaceSession::setGameState(int state) {
+  RaceState& s = race_;
   if (s.gameState != state) s.gameState = state;
 }
 
-void GameLogic::changedStateFrom(int oldState) {
-  RaceScreen* tela = raceHost().raceScreen();
+void RaceSession::changedStateFrom(int oldState) {
+  RaceScreen* tela = host_.raceScreen();
   if (!tela) return;
-  const int novo = raceState().gameState;
+  const int novo = race_.gameState;
   if (novo == kGameStatePlaying) {
     tela->removeOfferBikeOnGameplay();
   } else if (novo == kGameStateReady && (oldState == kGameStatePlaying || oldState == kGameStateFailed) &&
-             !isTournaments() && !raceState().isMultiplayer) {
+             !isTournaments() && !race_.isMultiplayer) {
     tela->offerBikeOnGameplay();
   }
 }
 
-void GameLogic::termina() {
-  RaceState& s = raceState();
+void RaceSession::termina() {
+  RaceState& s = race_;
   if (s.gameState == kGameStateEnded) return;
   SimpleAudioController::getInstance().onLevelPaused();
   s.gameState = kGameStateEnded;
 }
 
-bool GameLogic::pause() {
-  avisaRankings(&SinglePlayerRanking::raceInterrupted);
-  RaceState& s = raceState();
+bool RaceSession::pause() {
+  avisaRankings(race_, &SinglePlayerRanking::raceInterrupted);
+  RaceState& s = race_;
   if (s.gameState == kGameStatePaused) return false;
   SimpleAudioController::getInstance().onLevelPaused();
   s.gameState = kGameStatePaused;
@@ -135,27 +150,27 @@ bool GameLogic::pause() {
   return true;
 }
 
-void GameLogic::unpause() {
-  avisaRankings(&SinglePlayerRanking::raceStarted);
-  RaceState& s = raceState();
+void RaceSession::unpause() {
+  avisaRankings(race_, &SinglePlayerRanking::raceStarted);
+  RaceState& s = race_;
   if (s.gameState == kGameStatePaused) {
     s.gameState = kGameStateReady;
-    const RaceScreen* tela = raceHost().raceScreen();
+    const RaceScreen* tela = host_.raceScreen();
     if (!tela || !tela->endPanelShown()) GameThreadManager::sharedGameThreadManager().isGoingToGame();
   }
   SimpleAudioController::getInstance().onLevelUnpaused();
 }
 
-int GameLogic::frameVectorSize(float t) {
+int RaceSession::frameVectorSize(float t) {
   const double frames = std::fabs(static_cast<double>(t)) * 10 + 3;
   if (!(frames < kMaxGhostFrames)) return kMaxGhostFrames;
   return static_cast<int>(frames);
 }
 
-bool GameLogic::isTournaments() { return raceHost().isFestOpen(); }
+bool RaceSession::isTournaments() { return host_.isFestOpen(); }
 
-bool GameLogic::getIsOnTournamentsPractice() {
-  const RaceState& s = raceState();
+bool RaceSession::getIsOnTournamentsPractice() {
+  const RaceState& s = race_;
   return s.isMultiplayer && s.raceDelegate && s.raceDelegate->isPracticeMode();
 }
 

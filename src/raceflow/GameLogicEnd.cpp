@@ -10,8 +10,7 @@
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/BestRaceMediator.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
@@ -33,36 +32,36 @@ namespace {
 
 constexpr double kVoltaQuaseCompleta = 5.654866776461628;
 
-void finalizaGravacao(RaceState& s) {
+}  // namespace
+
+void RaceSession::finalizaGravacao(RaceState& s) {
   if (!s.corridaMinhaAtual) return;
-  s.corridaMinhaAtual->setNbFrames(GameLogic::frameVectorSize(s.raceTime));
+  s.corridaMinhaAtual->setNbFrames(frameVectorSize(s.raceTime));
   s.corridaMinhaAtual->setTempo(s.raceTime);
-  s.corridaMinhaAtual->setBikeType(GameLogic::bikeTypeFromStoreState());
+  s.corridaMinhaAtual->setBikeType(bikeTypeFromStoreState());
 }
 
-RaceScreen* telaDaCorrida() { return raceHost().raceScreen(); }
-
 // A user-made level's result panel has its own button row (gift this track).
-void mostraBotoesDeNivelDoUsuario() {
-  if (RaceScreen* t = telaDaCorrida()) t->setCustomLevelButtonsShown(true);
+void RaceSession::mostraBotoesDeNivelDoUsuario() {
+  if (RaceScreen* t = host_.raceScreen()) t->setCustomLevelButtonsShown(true);
 }
 
 // The race screen's panel set-up of both single-player outcomes.
-void preparaPainelSinglePlayer() {
-  RaceScreen* tela = telaDaCorrida();
+void RaceSession::preparaPainelSinglePlayer() {
+  RaceScreen* tela = host_.raceScreen();
   if (!tela) return;
   tela->addStampOfSpecialOfferIfNecessary();
   tela->setCustomLevelButtonsShown(false);
-  tela->setMultiplayerButtonShown(raceFlowServices().shouldUseMultiplayer());
-  const bool banners = !raceHost().isPaidEdition() &&
-                       !raceHost().shop().comprouNoAds();
+  tela->setMultiplayerButtonShown(services_.shouldUseMultiplayer());
+  const bool banners = !host_.isPaidEdition() &&
+                       !host_.shop().comprouNoAds();
   tela->updateBannerToCorrectScreen(false, banners);
 }
 
-void fimSinglePlayerConcluido(RaceState& s) {
+void RaceSession::fimSinglePlayerConcluido(RaceState& s) {
   preparaPainelSinglePlayer();
-  RaceEndReport& rel = raceEndReport();
-  RaceFlowServices& servicos = raceFlowServices();
+  RaceEndReport& rel = endReport_;
+  RaceFlowServices& servicos = services_;
   Records* records = servicos.records();
   rel.end = "single-player";
   GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
@@ -87,8 +86,8 @@ void fimSinglePlayerConcluido(RaceState& s) {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
-  if (RaceScreen* tela = telaDaCorrida()) tela->setupSinglePlayerRanking();
-  GameLogic::setGameState(kGameStateFinished);
+  if (RaceScreen* tela = host_.raceScreen()) tela->setupSinglePlayerRanking();
+  setGameState(kGameStateFinished);
   if (estrelas < 1) {
     rel.levelCleard = "You didn't get any stars";
   } else {
@@ -101,9 +100,9 @@ void fimSinglePlayerConcluido(RaceState& s) {
   static const char* const kAlcancou[] = {"Conseguiu 1 estrela", "Conseguiu 2 estrelas", "Conseguiu 3 estrelas"};
   static const char* const kNova[] = {"ganhou 1a estrela", "ganhou 2a estrela", "ganhou 3a estrela"};
   for (int k = 1; k <= estrelas && k <= 3; ++k) {
-    RaceAnalytics::shared().eventoFlurryE(kAlcancou[k - 1]);
+    raceAnalytics_.eventoFlurryE(kAlcancou[k - 1]);
     if (records && records->nEstrelasFase(s.level, s.world) < k) {
-      RaceAnalytics::shared().eventoFlurryE(kNova[k - 1]);
+      raceAnalytics_.eventoFlurryE(kNova[k - 1]);
       records->setNEstrelas(k, s.level, s.world);
       rel.recordsWritten.push_back("stars " + std::to_string(k));
     }
@@ -114,62 +113,60 @@ void fimSinglePlayerConcluido(RaceState& s) {
     } else if (s.accumulatedRotation < -kVoltaQuaseCompleta) {
       ++s.frontFlips;
     }
-    GameLogic::setNumberForAchievementList(s.backFlips, "kAchivBackFlip");
-    GameLogic::setNumberForAchievementList(s.frontFlips, "kAchivFrontFlip");
-    if (s.wheelieWholeRace) GameLogic::setNumberForAchievementList(1, "kAchivWheely");
+    setNumberForAchievementList(s.backFlips, "kAchivBackFlip");
+    setNumberForAchievementList(s.frontFlips, "kAchivFrontFlip");
+    if (s.wheelieWholeRace) setNumberForAchievementList(1, "kAchivWheely");
   }
   if (records) records->verifyAchievementsOfStars();
   servicos.saveRecords();
   rel.recordsWritten.push_back("save file");
-  if (estrelas >= 1) GameLogic::showFimDaFasePopups(estrelas);
-  GameLogic::commomFimDaFaseSinglePlayer();
+  if (estrelas >= 1) showFimDaFasePopups(estrelas);
+  commomFimDaFaseSinglePlayer();
 }
 
-void fimSinglePlayerFalhou(RaceState& s) {
+void RaceSession::fimSinglePlayerFalhou(RaceState& s) {
   preparaPainelSinglePlayer();
-  RaceEndReport& rel = raceEndReport();
+  RaceEndReport& rel = endReport_;
   rel.end = "single-player failed";
   s.attemptsOnLevel = s.brakeUsed ? 0 : s.attemptsOnLevel + 1;
-  raceFlowServices().shop().gameOverFase(s.level, s.world);
+  services_.shop().gameOverFase(s.level, s.world);
   rel.recordsWritten.push_back("shop failed level");
   rel.levelCleard = "Try again...";
-  RaceAnalytics::shared().eventoFlurryE("Game over");
+  raceAnalytics_.eventoFlurryE("Game over");
   if (s.gameState == kGameStateFailed) {
     const BikeBody& chassi = s.moto.chassi();
     if (s.analytics) s.analytics->diedOnSinglePlayerAt(static_cast<double>(chassi.x), static_cast<double>(chassi.y));
     rel.analytics.push_back("diedOnSinglePlayer");
   }
-  GameLogic::setGameState(kGameStateFinished);
+  setGameState(kGameStateFinished);
   // The race screen's retry: the level restarts at once.
-  GameLogic::recarregaFase();
-  GameLogic::commomFimDaFaseSinglePlayer();
+  recarregaFase();
+  commomFimDaFaseSinglePlayer();
 }
 
-}  // namespace
-
-void GameLogic::addOneToAchievementByKey(const std::string& key) {
+void RaceSession::addOneToAchievementByKey(const std::string& key) {
   for (auto& a : AchievementsManager::sharedAchievementsManager().getPendingAchievement(key)) a->addNumber();
 }
 
-void GameLogic::resetAchievementByKey(const std::string& key) {
+void RaceSession::resetAchievementByKey(const std::string& key) {
   for (auto& a : AchievementsManager::sharedAchievementsManager().getPendingAchievement(key)) a->setNumber(0);
 }
 
-void GameLogic::setNumberForAchievementList(int number, const std::string& key) {
+void RaceSession::setNumberForAchievementList(int number, const std::string& key) {
   for (auto& a : AchievementsManager::sharedAchievementsManager().getPendingAchievement(key)) a->setNumber(number);
 }
 
-void GameLogic::fimDaFase() {
-  RaceState& s = raceState();
-  raceEndReport() = RaceEndReport{};
+void RaceSession::fimDaFase() {
+  RaceState& s = race_;
+  endReport_ = RaceEndReport{};
   SimpleAudioController::getInstance().onLevelPaused();
   if (s.gameState == kGameStateFailed) {
     addOneToAchievementByKey("kAchivDieXTimes");
     if (s.isCustomLevel) addOneToAchievementByKey("kAchivDieInUserCreatedLevel");
     if (s.crashSpeed >= 9.5f) addOneToAchievementByKey("kAchivDieInAHighSpeedCrash");
-    if (RaceScreen* tela = telaDaCorrida(); tela && !s.isMultiplayer && !s.isCustomLevel) tela->failedLevel();
+    if (RaceScreen* tela = host_.raceScreen(); tela && !s.isMultiplayer && !s.isCustomLevel) tela->failedLevel();
   } else {
-    if (RaceScreen* tela = telaDaCorrida()) {
+    if (RaceScreen* tela = host_.raceScreen()) {
       tela->createBanners();
       if (!s.isMultiplayer && !s.isCustomLevel) tela->finishedLevel();
     }
@@ -177,7 +174,7 @@ void GameLogic::fimDaFase() {
   }
   if (s.gameFlowProtocol) {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
-    RaceEndInterstitial::request(raceEndReport());
+    RaceEndInterstitial::request(endReport_);
     fimDaFaseDailyTracks();
   } else if (s.isMultiplayer) {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
@@ -195,30 +192,30 @@ void GameLogic::fimDaFase() {
   }
 }
 
-void GameLogic::fimDaFaseWatchSinglePlayer() {
-  RaceState& s = raceState();
-  raceEndReport().end = "replay watched";
+void RaceSession::fimDaFaseWatchSinglePlayer() {
+  RaceState& s = race_;
+  endReport_.end = "replay watched";
   setGameState(kGameStateFinished);
-  if (RaceScreen* t = telaDaCorrida()) t->showEndPanel(RaceScreen::EndPanelContent::ReplayResult);
+  if (RaceScreen* t = host_.raceScreen()) t->showEndPanel(RaceScreen::EndPanelContent::ReplayResult);
   if (s.analytics) s.analytics->endOfReplayDisplayed();
-  raceEndReport().analytics.push_back("endOfReplayDisplayed");
+  endReport_.analytics.push_back("endOfReplayDisplayed");
 }
 
-void GameLogic::returnFimDaFaseSinglePlayer() {
-  if (RaceScreen* screen = raceHost().raceScreen()) screen->showEndPanel(RaceScreen::EndPanelContent::RaceResult);
+void RaceSession::returnFimDaFaseSinglePlayer() {
+  if (RaceScreen* screen = host_.raceScreen()) screen->showEndPanel(RaceScreen::EndPanelContent::RaceResult);
 }
 
-void GameLogic::skipWatch() {
-  if (raceState().isWatching) fimDaFase();
+void RaceSession::skipWatch() {
+  if (race_.isWatching) fimDaFase();
 }
 
-void GameLogic::replayWatchSinglePlayer() {
-  if (raceState().isWatching) recarregaFase();
+void RaceSession::replayWatchSinglePlayer() {
+  if (race_.isWatching) recarregaFase();
 }
 
-void GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
-  const RaceState& s = raceState();
-  RaceFlowServices& servicos = raceFlowServices();
+void RaceSession::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
+  const RaceState& s = race_;
+  RaceFlowServices& servicos = services_;
   const Records* records = servicos.records();
   const bool anima = s.level == 8 && s.world <= 9 && records && records->vezesJogadasMundo(s.world + 1) == 0;
   if (s.controladorMundo) s.controladorMundo->setJustUnlockedNextWorld(anima);
@@ -226,16 +223,19 @@ void GameLogic::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
 }
 
 
-void GameLogic::commomFimDaFaseSinglePlayer() {
+void RaceSession::commomFimDaFaseSinglePlayer() {
   // The panel's multiplayer button (its lock is drawn on the button itself).
-  if (RaceScreen* t = telaDaCorrida()) t->setMultiplayerButtonShown(raceFlowServices().shouldUseMultiplayer());
+  if (RaceScreen* t = host_.raceScreen()) t->setMultiplayerButtonShown(services_.shouldUseMultiplayer());
 }
 
-void GameLogic::showFimDaFasePopups(int s) {
-  raceFlowServices().runLater(0.4, [s] {
-    RaceFlowServices& servicos = raceFlowServices();
-    RaceEndReport& rel = raceEndReport();
-    const RaceState& corrida = raceState();
+void RaceSession::showFimDaFasePopups(int s) {
+  services_.runLater(0.4, [s, session = std::weak_ptr<RaceSession*>(self_)] {
+    const auto alive = session.lock();
+    if (!alive) return;
+    RaceSession& self = **alive;
+    RaceFlowServices& servicos = self.services();
+    RaceEndReport& rel = self.endReport();
+    const RaceState& corrida = self.race();
     Records* records = servicos.records();
     const bool pedeAvaliacao = records && records->shouldAskRating();
     bool mostrou = false;
@@ -278,8 +278,8 @@ void GameLogic::showFimDaFasePopups(int s) {
   });
 }
 
-void GameLogic::multiplayerRetry() {
-  if (!raceState().turnResultGiven) gameOver(0);
+void RaceSession::multiplayerRetry() {
+  if (!race_.turnResultGiven) gameOver(0);
 }
 
 }  // namespace velkor

@@ -6,8 +6,7 @@
 #include "progress/BikeCatalogue.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceAnalytics.hpp"
@@ -25,21 +24,23 @@ namespace velkor {
 namespace {
 
 // Saves the race just finished as the level's best race when it beats the stored best time.
-bool salvaMelhorCorrida(RaceState& s, float melhorAnterior) {
+bool salvaMelhorCorrida(RaceSession& session, float melhorAnterior) {
+  RaceState& s = session.race();
   if (!(melhorAnterior < 0 || melhorAnterior > s.raceTime) || !s.customLevelData || !s.corridaMinhaAtual) return false;
   recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
-  raceFlowServices().bestRaces().saveRace(s.corridaMinhaAtual->frames().data(), GameLogic::frameVectorSize(s.raceTime),
-                                          s.raceTime, GameLogic::bikeTypeFromStoreState(), CustomLevelKey{s.customLevelData->levelId()});
-  raceEndReport().recordsWritten.push_back("best race");
+  session.services().bestRaces().saveRace(s.corridaMinhaAtual->frames().data(),
+                                          RaceSession::frameVectorSize(s.raceTime), s.raceTime,
+                                          session.bikeTypeFromStoreState(), CustomLevelKey{s.customLevelData->levelId()});
+  session.endReport().recordsWritten.push_back("best race");
   return true;
 }
 
 }  // namespace
 
-void GameLogic::fimDaFaseCustomLevel() {
-  RaceState& s = raceState();
-  RaceEndReport& rel = raceEndReport();
-  MyTracksManager& loja = raceFlowServices().myTracks();
+void RaceSession::fimDaFaseCustomLevel() {
+  RaceState& s = race_;
+  RaceEndReport& rel = endReport_;
+  MyTracksManager& loja = services_.myTracks();
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
   const MyTracksManager::Stats guardado = loja.getPlayerStatsWithLevelId(id);
   rel.end = "user level";
@@ -63,8 +64,8 @@ void GameLogic::fimDaFaseCustomLevel() {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
-  if (RaceScreen* tela = raceHost().raceScreen()) tela->setupSinglePlayerRanking();
-  const bool novoMelhor = salvaMelhorCorrida(s, guardado.bestTime);
+  if (RaceScreen* tela = host_.raceScreen()) tela->setupSinglePlayerRanking();
+  const bool novoMelhor = salvaMelhorCorrida(*this, guardado.bestTime);
   const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;
   const int estrelas = estrelasGanhas();
   rel.stars = estrelas;
@@ -79,8 +80,8 @@ void GameLogic::fimDaFaseCustomLevel() {
   } else {
     if (guardado.stars < estrelas) estrelasAGuardar = estrelas;
     SimpleAudioController::getInstance().effectWin();
-    RaceAnalytics::shared().eventoFlurryE("Conseguiu 1 estrela");
-    if (guardado.stars < 1) RaceAnalytics::shared().eventoFlurryE("ganhou 1a estrela");
+    raceAnalytics_.eventoFlurryE("Conseguiu 1 estrela");
+    if (guardado.stars < 1) raceAnalytics_.eventoFlurryE("ganhou 1a estrela");
   }
   if (novoMelhor || estrelas > guardado.stars) {
     loja.savePlayerStatsWithLevelId(id, estrelasAGuardar, melhorAGuardar);
@@ -92,14 +93,14 @@ void GameLogic::fimDaFaseCustomLevel() {
   commomFimDaFaseSinglePlayer();
 }
 
-void GameLogic::fimDaFaseDailyTracks() {
-  RaceState& s = raceState();
-  RaceEndReport& rel = raceEndReport();
+void RaceSession::fimDaFaseDailyTracks() {
+  RaceState& s = race_;
+  RaceEndReport& rel = endReport_;
   rel.end = "daily track";
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
-  const MyTracksManager::Stats guardado = raceFlowServices().myTracks().getPlayerStatsWithLevelId(id);
+  const MyTracksManager::Stats guardado = services_.myTracks().getPlayerStatsWithLevelId(id);
   std::shared_ptr<GameFlowProtocol> fluxo = s.gameFlowProtocol;
-  if (RaceScreen* tela = raceHost().raceScreen()) tela->setCustomLevelButtonsShown(false);
+  if (RaceScreen* tela = host_.raceScreen()) tela->setCustomLevelButtonsShown(false);
   rel.levelCleard = std::to_string(fluxo->getLevelNumber());
   if (s.gameState != kGameStatePlaying) {
     setGameState(kGameStateFinished);
@@ -108,7 +109,7 @@ void GameLogic::fimDaFaseDailyTracks() {
     commomFimDaFaseSinglePlayer();
     return;
   }
-  salvaMelhorCorrida(s, guardado.bestTime);
+  salvaMelhorCorrida(*this, guardado.bestTime);
   const int estrelas = fluxo->getStarsByFinishedWithTime(s.raceTime);
   rel.stars = estrelas;
   rel.panel = textosDoFimDaily(s, estrelas, *fluxo);

@@ -10,9 +10,8 @@
 #include "progress/BikeInfo.hpp"
 #include "progress/MultiplayerAchievementsPendingResults.hpp"
 #include "progress/Records.hpp"
-#include "raceflow/BikeHandling.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/CurrentBikeHandling.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceEndInterstitial.hpp"
@@ -28,9 +27,9 @@ namespace velkor {
 
 namespace {
 
-std::string duasCasas(float t) {
+std::string duasCasas(RaceSession& session, float t) {
   char texto[32];
-  std::snprintf(texto, sizeof texto, GameLogic::expandTimePrecision("%.2fs").c_str(), static_cast<double>(t));
+  std::snprintf(texto, sizeof texto, session.expandTimePrecision("%.2fs").c_str(), static_cast<double>(t));
   return texto;
 }
 
@@ -43,10 +42,10 @@ std::shared_ptr<DadosCorrida> corridaDoAdversario(const RaceState& s) {
 
 }  // namespace
 
-void GameLogic::fimDaFaseMultiplayer() {
-  RaceState& s = raceState();
-  RaceEndReport& rel = raceEndReport();
-  RaceFlowServices& servicos = raceFlowServices();
+void RaceSession::fimDaFaseMultiplayer() {
+  RaceState& s = race_;
+  RaceEndReport& rel = endReport_;
+  RaceFlowServices& servicos = services_;
   const std::shared_ptr<DadosCorrida> corridaAdversario = corridaDoAdversario(s);
   clearComments();
   updateFimDaFaseMultiplayer();
@@ -66,7 +65,7 @@ void GameLogic::fimDaFaseMultiplayer() {
         s.corridaMinhaAtual->setTempo(s.bestTime);
         setCorridaMinhaBest(std::make_shared<DadosCorrida>(*s.corridaMinhaAtual));
         const Tabua& primeira = s.tabuas[0];
-        const Moto nova = iniciaMoto(isHogStyleBike(), primeira.x1 + 0.5f, primeira.y1);
+        const Moto nova = iniciaMoto(isHogStyleBike(s, host_.shop()), primeira.x1 + 0.5f, primeira.y1);
         s.corridaMinhaBest->frames()[0] = motoFantasmaFromMoto(nova);
       }
     }
@@ -110,8 +109,8 @@ void GameLogic::fimDaFaseMultiplayer() {
   }
   const float tempoAdversario = corridaAdversario ? corridaAdversario->tempo() : 0;
   rel.end = s.isWatching ? "multiplayer watched" : "multiplayer";
-  std::string meuTempo = duasCasas(b);
-  std::string textoAdversario = duasCasas(tempoAdversario);
+  std::string meuTempo = duasCasas(*this, b);
+  std::string textoAdversario = duasCasas(*this, tempoAdversario);
   int r;
   if (b <= 0) {
     meuTempo = "Fail";
@@ -134,10 +133,10 @@ void GameLogic::fimDaFaseMultiplayer() {
   s.lastTurnResult = r;
   rel.resultCode = r;
   // The panel's share button (only for a win over a friend who has the game) and comment button.
-  RaceScreen* tela = raceHost().raceScreen();
+  RaceScreen* tela = host_.raceScreen();
   if (tela) {
     tela->updateShareButton(r == 1);
-    tela->setCommentButtonShown(!s.isWatching && raceHost().shouldShowMessageOnMultiplayer());
+    tela->setCommentButtonShown(!s.isWatching && host_.shouldShowMessageOnMultiplayer());
   }
   switch (r) {
     case 2:
@@ -162,7 +161,7 @@ void GameLogic::fimDaFaseMultiplayer() {
   if (r == -1) {
     if (s.analytics) s.analytics->cancelMultiplayerRace();
     rel.analytics.push_back("cancelMultiplayerRace");
-  } else if (!raceHost().isFestOpen()) {
+  } else if (!host_.isFestOpen()) {
     // The analytics result: 1 win, 2 loss, 3 tie.
     const int resultado = r == 0 ? 3 : r;
     if (s.analytics) s.analytics->finishMultiplayerRaceWithVictories(s.myWins, s.myLosses, a, b, resultado);
@@ -198,12 +197,12 @@ void GameLogic::fimDaFaseMultiplayer() {
   if (r == -1 && n >= 0) configuracao.setTurnWhenDiedByGameId(jogo, n);
 }
 
-void GameLogic::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) {
-  RaceFlowServices& servicos = raceFlowServices();
+void RaceSession::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) {
+  RaceFlowServices& servicos = services_;
   const WorldCupAvailabilityManager* copa = servicos.worldCupManager();
   if (!copa || !copa->isAvailable()) return;
-  RaceEndReport& rel = raceEndReport();
-  const RaceState& s = raceState();
+  RaceEndReport& rel = endReport_;
+  const RaceState& s = race_;
   if (coins > 0) {
     const std::shared_ptr<DadosCorrida> adversario = corridaDoAdversario(s);
     const float outroTempo = adversario ? adversario->tempo() : 0;
@@ -219,13 +218,13 @@ void GameLogic::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) {
   rel.coinReward = coins;
 }
 
-void GameLogic::updateFimDaFaseMultiplayer() {
-  raceEndReport().retriesInStock = raceState().isWatching ? -1 : raceFlowServices().shop().estoqueDeRetry();
+void RaceSession::updateFimDaFaseMultiplayer() {
+  endReport_.retriesInStock = race_.isWatching ? -1 : services_.shop().estoqueDeRetry();
 }
 
-void GameLogic::attemptRetryMultiplayerGame() {
-  RaceState& s = raceState();
-  RaceFlowServices& servicos = raceFlowServices();
+void RaceSession::attemptRetryMultiplayerGame() {
+  RaceState& s = race_;
+  RaceFlowServices& servicos = services_;
   ShopViewController& loja = servicos.shop();
   if (!s.isMultiplayer || s.isWatching || loja.estoqueDeRetry() < 1) return;
   s.attempt = 1;
@@ -239,22 +238,22 @@ void GameLogic::attemptRetryMultiplayerGame() {
   if (s.analytics) s.analytics->retryMultiplayerRace();
 }
 
-void GameLogic::multiplayerNext() {
-  RaceState& s = raceState();
+void RaceSession::multiplayerNext() {
+  RaceState& s = race_;
   if (s.gameState != kGameStateEnded) {
     s.meuNome.clear();
     termina();
   }
-  raceFlowServices().multiplayerFlow().finishedViewingResults();
+  services_.multiplayerFlow().finishedViewingResults();
 }
 
-void GameLogic::replayWatchMultiplayer() {
-  const RaceState& s = raceState();
+void RaceSession::replayWatchMultiplayer() {
+  const RaceState& s = race_;
   if (s.isWatching && s.isMultiplayer) recarregaFase();
 }
 
-std::shared_ptr<MultiplayerAchievementsPendingResults> GameLogic::getAchievementsFromMultiplayerReplayWithResult(int r) {
-  const RaceState& s = raceState();
+std::shared_ptr<MultiplayerAchievementsPendingResults> RaceSession::getAchievementsFromMultiplayerReplayWithResult(int r) {
+  const RaceState& s = race_;
   auto p = std::make_shared<MultiplayerAchievementsPendingResults>();
   if (!s.corridaMinha) return p;
   const Tabua& primeira = s.tabuas[0];

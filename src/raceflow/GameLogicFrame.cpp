@@ -6,27 +6,27 @@
 #include "race/RaceStep.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
 #include "raceflow/EggCollection.hpp"
-#include "raceflow/BikeHandling.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/CurrentBikeHandling.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "shell/support/Utils.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
 namespace {
 
-void escondeDicaDeFreio() {
-  if (RaceScreen* tela = raceHost().raceScreen()) tela->hideBrakeHint();
+void escondeDicaDeFreio(RaceHost& host) {
+  if (RaceScreen* tela = host.raceScreen()) tela->hideBrakeHint();
 }
 
 CameraDevice aparelho() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; }
 
-void tocaPousos(int pousos) {
+void tocaPousos(RaceHost& host, int pousos) {
   for (int i = 0; i < pousos; ++i) {
-    if (raceHost().playSoundEffects()) SimpleAudioController::getInstance().effectQueda();
+    if (host.playSoundEffects()) SimpleAudioController::getInstance().effectQueda();
   }
 }
 
@@ -46,70 +46,70 @@ void anunciaBatida(const RaceState& s) {
 }  // namespace
 
 void RaceSession::step(double frameDuration) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   if (s.gameState != s.lastSeenGameState) {
     const int anterior = s.lastSeenGameState;
     s.lastSeenGameState = s.gameState;
     s.step.checkEveryPlank(s);
-    GameLogic::changedStateFrom(anterior);
+    changedStateFrom(anterior);
   }
-  if (GameLogic::shouldDoAnimationOfHintBreaks()) {
-    GameLogic::doAnimationHintUseBreaks();
+  if (shouldDoAnimationOfHintBreaks()) {
+    doAnimationHintUseBreaks();
   } else {
-    escondeDicaDeFreio();
+    escondeDicaDeFreio(host_);
   }
 
-  const BikeHandlingValues bike = handlingOfCurrentBike();
-  RaceEvents ev = s.step.advance(s, s, bike, platform::Clock::shared().now());
-  if (ev.raceClockRan) GameLogic::updateCommentsViewByTime(s.raceTime);
-  tocaPousos(ev.landings);
+  const BikeHandlingValues bike = handlingOfCurrentBike(s, host_.shop());
+  RaceEvents ev = s.step.advance(s, s, bike, clock_.now());
+  if (ev.raceClockRan) updateCommentsViewByTime(s.raceTime);
+  tocaPousos(host_, ev.landings);
   if (ev.crashed) anunciaBatida(s);
   if (ev.engineSoundUpdated) SimpleAudioController::getInstance().updateEngineSoundByState(ev.engineSoundState);
   if (ev.finished) endRace();
   // A race end may have started another race on another bike: the rest of the frame reads it again.
-  s.step.finishFrame(s, ev.finished ? handlingOfCurrentBike() : bike, aparelho(), ev);
+  s.step.finishFrame(s, ev.finished ? handlingOfCurrentBike(race_, host_.shop()) : bike, aparelho(), ev);
   checkEggsCollision(s);
   if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
 
-void GameLogic::runPhysics(double frameDuration) { RaceSession().step(frameDuration); }
+void RaceSession::runPhysics(double frameDuration) { step(frameDuration); }
 
-void GameLogic::reconstroiIndicesDasTabuas() { raceState().step.rebuildGrids(raceState()); }
+void RaceSession::reconstroiIndicesDasTabuas() { race_.step.rebuildGrids(race_); }
 
-void GameLogic::setUsaGradesDeTabuas(bool usa) { raceState().step.setUseGrids(usa); }
+void RaceSession::setUsaGradesDeTabuas(bool usa) { race_.step.setUseGrids(usa); }
 
-int GameLogic::numeroDeSubPassos(float dt) { return RaceStep::subStepCount(dt); }
+int RaceSession::numeroDeSubPassos(float dt) { return RaceStep::subStepCount(dt); }
 
-void GameLogic::interageMolaAmortecedorTempo(float dt) {
-  RaceState& s = raceState();
+void RaceSession::interageMolaAmortecedorTempo(float dt) {
+  RaceState& s = race_;
   if (s.gameState != kGameStatePlaying) return;
-  s.step.applySprings(s, bikeGeometry(isHogStyleBike()), dt);
+  s.step.applySprings(s, bikeGeometry(isHogStyleBike(race_, host_.shop())), dt);
 }
 
-void GameLogic::handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) {
-  RaceState& s = raceState();
+void RaceSession::handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) {
+  RaceState& s = race_;
   s.step.checkPlanks(s);
   int pousos = 0;
-  s.step.collide(s, handlingOfCurrentBike(), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &pousos);
-  tocaPousos(pousos);
+  s.step.collide(s, handlingOfCurrentBike(race_, host_.shop()), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &pousos);
+  tocaPousos(host_, pousos);
 }
 
-void GameLogic::integraPosicaoTempo(float dt) { RaceStep::integrate(raceState(), dt); }
+void RaceSession::integraPosicaoTempo(float dt) { RaceStep::integrate(race_, dt); }
 
-void GameLogic::gameOver(float speed) {
-  RaceState& s = raceState();
-  if (RaceStep::crash(s, speed, platform::Clock::shared().now())) anunciaBatida(s);
+void RaceSession::gameOver(float speed) {
+  RaceState& s = race_;
+  if (RaceStep::crash(s, speed, clock_.now())) anunciaBatida(s);
 }
 
-void GameLogic::calculaLimitesDasTabuas() { raceState().step.computeBounds(raceState()); }
+void RaceSession::calculaLimitesDasTabuas() { race_.step.computeBounds(race_); }
 
-void GameLogic::atualizaCamera(float dt) { velkor::updateCamera(raceState(), dt, aparelho()); }
+void RaceSession::atualizaCamera(float dt) { velkor::updateCamera(race_, dt, aparelho()); }
 
-bool handleColisionTabuaRoda(Tabua plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
+bool RaceSession::handleColisionTabuaRoda(Tabua plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
   int pousos = 0;
   const bool toca =
-      wheelPlankContact(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto(), raceState().groundContact, &pousos);
-  tocaPousos(pousos);
+      wheelPlankContact(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto(race_, host_.shop()), race_.groundContact, &pousos);
+  tocaPousos(host_, pousos);
   return toca;
 }
 

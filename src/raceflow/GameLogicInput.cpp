@@ -4,8 +4,7 @@
 
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Clock.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 
 namespace velkor {
@@ -16,40 +15,42 @@ constexpr float kInclinacaoMaxima = 0.5f;
 constexpr double kEsperaMultiplayer = 0.5;
 }  // namespace
 
-void GameLogic::setAccel(const float* reading) {
-  RaceState& s = raceState();
+void RaceSession::setAccel(const float* reading) {
+  RaceState& s = race_;
   s.accel = {reading[0], reading[1], reading[2]};
   s.accel[1] = std::clamp(s.accel[1], -kInclinacaoMaxima, kInclinacaoMaxima);
 }
 
-void GameLogic::touchesMovedAt(int x, int y) {
-  RaceState& s = raceState();
-  preparaToque(s);
+void RaceSession::touchesMovedAt(int x, int y) {
+  RaceState& s = race_;
+  preparaToque();
   s.touching = true;
   s.touchScreenX = static_cast<float>(x);
   s.touchScreenY = static_cast<float>(y);
   s.pedal = RacePedal::None;
-  tocou(s);
+  tocou();
 }
 
-void GameLogic::pedalDown(RacePedal pedal) {
-  RaceState& s = raceState();
-  preparaToque(s);
+void RaceSession::pedalDown(RacePedal pedal) {
+  RaceState& s = race_;
+  preparaToque();
   s.touching = true;
   s.pedal = pedal;
-  tocou(s);
+  tocou();
 }
 
-void GameLogic::preparaToque(RaceState& s) {
-  RaceScreen* tela = raceHost().raceScreen();
+void RaceSession::preparaToque() {
+  RaceState& s = race_;
+  RaceScreen* tela = host_.raceScreen();
   if (s.zoomToWholeLevel) toggleZoomToWholeLevel();
   if (!s.isMultiplayer && tela) tela->hideStartTexts();
 }
 
-void GameLogic::tocou(RaceState& s) {
-  RaceScreen* tela = raceHost().raceScreen();
+void RaceSession::tocou() {
+  RaceState& s = race_;
+  RaceScreen* tela = host_.raceScreen();
   if (s.gameState != kGameStateReady) return;
-  if (s.isMultiplayer && !(platform::Clock::shared().now() - s.levelStartTimestamp > kEsperaMultiplayer)) return;
+  if (s.isMultiplayer && !(clock_.now() - s.levelStartTimestamp > kEsperaMultiplayer)) return;
 
   if (tela) tela->setZoomAndShopButtons(false, false);
   setGameState(kGameStatePlaying);

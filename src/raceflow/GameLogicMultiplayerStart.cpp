@@ -6,8 +6,7 @@
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceFlowServices.hpp"
@@ -22,19 +21,19 @@ std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float 
   return std::make_shared<DadosCorrida>(frames, kMaxGhostFrames, tempo, bikeType);
 }
 
-void textoDeEspera(const std::string& texto) {
-  if (RaceScreen* tela = raceHost().raceScreen()) tela->setStartText(texto);
+void textoDeEspera(RaceHost& host, const std::string& texto) {
+  if (RaceScreen* tela = host.raceScreen()) tela->setStartText(texto);
 }
 
-void escondeBotoesDeZoomELoja() {
-  if (RaceScreen* tela = raceHost().raceScreen()) {
+void escondeBotoesDeZoomELoja(RaceHost& host) {
+  if (RaceScreen* tela = host.raceScreen()) {
     tela->setZoomAndShopButtons(false, false);
     tela->setRetryButtonShown(false);
   }
 }
 
-int tentativasComChanceExtra(int base) {
-  const auto& info = raceState().playerBikeInfo;
+int tentativasComChanceExtra(const RaceState& s, int base) {
+  const auto& info = s.playerBikeInfo;
   return base + (info && bikeInfo_isExtraChance(info.get()) ? 1 : 0);
 }
 
@@ -46,19 +45,19 @@ std::vector<std::shared_ptr<Corrida>> corridasDosFantasmas(const std::vector<std
 
 }  // namespace
 
-void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
+void RaceSession::carregaMultiplayerFase(int level, int world, bool comFantasma, const MotoFantasma* nosPontos,
                                        float tempo, const std::string& meuNome, const std::string& nomeAdversario,
                                        int motoAdversaria, const std::string& minhaFoto,
                                        const std::string& fotoAdversario, int minhasVitorias, int minhasDerrotas, const std::string& meusComentarios,
                                        const std::string& adversarioComentarios) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   if (s.analytics) {
     s.analytics->startRaceWithType(2);
     s.analytics->startMultiplayerRaceWithWorld(world, level, BikeCatalogue::getBikeName(bikeTypeFromStoreState()), 0);
   }
-  s.maxAttempts = tentativasComChanceExtra(3);
+  s.maxAttempts = tentativasComChanceExtra(race_, 3);
   s.replaceLastResult = false;
   clearComments();
   setCorridasAdversarios({});
@@ -85,11 +84,11 @@ void GameLogic::carregaMultiplayerFase(int level, int world, bool comFantasma, c
   sortCorridasAdversariosByTempo();
   setMeusComentarios(meusComentarios);
   showCommentsIfNeeded();
-  escondeBotoesDeZoomELoja();
-  textoDeEspera((comFantasma ? "Racing against " : "Recording race for ") + nomeAdversario);
+  escondeBotoesDeZoomELoja(host_);
+  textoDeEspera(host_, (comFantasma ? "Racing against " : "Recording race for ") + nomeAdversario);
 }
 
-void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
+void RaceSession::carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
                                             const MotoFantasma* corridaAdversario, float meuTempo,
                                             float tempoAdversario, const std::string& meuNome,
                                             const std::string& nomeAdversario, int minhaMoto, int motoAdversaria,
@@ -97,7 +96,7 @@ void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFant
                                             int minhasVitorias,
                                             int minhasDerrotas, const std::string& meusComentarios,
                                             const std::string& adversarioComentarios) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   if (s.analytics) s.analytics->startMultiplayerReplayWithWorld(world, level, BikeCatalogue::getBikeName(minhaMoto), 0);
@@ -125,13 +124,13 @@ void GameLogic::carregaWatchMultiplayerFase(int level, int world, const MotoFant
   showCommentsIfNeeded();
   s.myWins = minhasVitorias;
   s.myLosses = minhasDerrotas;
-  textoDeEspera("Watching result");
-  escondeBotoesDeZoomELoja();
+  textoDeEspera(host_, "Watching result");
+  escondeBotoesDeZoomELoja(host_);
 }
 
-void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
+void RaceSession::carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
                                              const std::string& nome, int moto, const std::string& foto) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.replaceLastResult = false;
   clearComments();
   s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nome, "", foto}, corridaDoBuffer(corrida, tempo, moto))};
@@ -144,16 +143,16 @@ void GameLogic::carregaWatchSingleplayerFase(int level, int world, const MotoFan
   s.world = world;
   carregaFaseForSinglePlayerReplay();
   sortCorridasAdversariosByTempo();
-  textoDeEspera("Watching " + MultiplayerUtils::adjustName(nome) + " replay");
-  if (RaceScreen* tela = raceHost().raceScreen()) tela->setSecondStartText("Touch to start");
-  escondeBotoesDeZoomELoja();
+  textoDeEspera(host_, "Watching " + MultiplayerUtils::adjustName(nome) + " replay");
+  if (RaceScreen* tela = host_.raceScreen()) tela->setSecondStartText("Touch to start");
+  escondeBotoesDeZoomELoja(host_);
 }
 
-void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+void RaceSession::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
                          std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida>,
                          const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
                          std::shared_ptr<RaceProtocol> delegate) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   if (s.analytics) s.analytics->startRaceWithType(3);
   s.bikeInfoFactory = std::move(factory);
   s.playerBikeInfo = std::move(playerBikeInfo);
@@ -161,7 +160,7 @@ void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> 
   s.myGhostBikeType = bikeInfo_type(s.playerBikeInfo.get());
   s.isMultiplayer = true;
   s.attempt = 1;
-  s.maxAttempts = tentativasComChanceExtra(1);
+  s.maxAttempts = tentativasComChanceExtra(race_, 1);
   s.isWatching = false;
   s.brakeUsed = false;
   clearComments();
@@ -176,14 +175,14 @@ void GameLogic::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> 
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
-  textoDeEspera("Touch to start");
+  textoDeEspera(host_, "Touch to start");
 }
 
-void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
+void RaceSession::watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
                                     std::shared_ptr<BikeInfo> playerBikeInfo, std::shared_ptr<DadosCorrida> playerGhost,
                                     const std::vector<std::shared_ptr<DadosCorrida>>& ghosts,
                                     std::shared_ptr<RaceProtocol> delegate) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   s.bikeInfoFactory = std::move(factory);
   s.playerBikeInfo = std::move(playerBikeInfo);
   s.raceDelegate = std::move(delegate);
@@ -205,17 +204,17 @@ void GameLogic::watchReplayForLevel(int level, int world, std::shared_ptr<BikeIn
   clearComentariosAEnviar();
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
-  textoDeEspera("Watching result");
-  escondeBotoesDeZoomELoja();
+  textoDeEspera(host_, "Watching result");
+  escondeBotoesDeZoomELoja(host_);
 }
 
-void GameLogic::resignMultiplayer() {
-  const RaceState& s = raceState();
-  const RaceScreen* tela = raceHost().raceScreen();
+void RaceSession::resignMultiplayer() {
+  const RaceState& s = race_;
+  const RaceScreen* tela = host_.raceScreen();
   const bool semResultado = !tela || !tela->endPanelShown();
   if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !semResultado) return;
   const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
-  raceFlowServices().multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
+  services_.multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
                                                                 s.myGhostBikeType, s.comentariosAEnviar,
                                                                 s.replaceLastResult);
 }

@@ -2,8 +2,7 @@
 // bubbles of a versus race, faded out as the race starts, and the animated hint that teaches the
 // brake to a player stuck on the first world's last level.
 #include "platform/foundation/Clock.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 
 namespace velkor {
@@ -15,31 +14,31 @@ constexpr double kPassoDedoApertando = 0.8;
 constexpr double kDicaInterrompida = 5.0;
 constexpr double kIntervaloDoBrilho = 0.01;
 
-RaceScreen* tela() { return raceHost().raceScreen(); }
+RaceScreen* tela(RaceHost& host) { return host.raceScreen(); }
 
 }  // namespace
 
-void GameLogic::clearComments() {
-  if (RaceScreen* t = tela()) t->hideComments();
+void RaceSession::clearComments() {
+  if (RaceScreen* t = tela(host_)) t->hideComments();
 }
 
-void GameLogic::setFirstComment(const std::string& text, const std::string& image, const std::string& name) {
-  RaceScreen* t = tela();
-  if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
+void RaceSession::setFirstComment(const std::string& text, const std::string& image, const std::string& name) {
+  RaceScreen* t = tela(host_);
+  if (!t || !host_.shouldShowMessageOnMultiplayer()) return;
   t->hideStartTexts();
   t->setStartText("");
   t->showComment(RaceScreen::CommentSlot::First, {text, image, name});
 }
 
-void GameLogic::setSecondComment(const std::string& text, const std::string& image, const std::string& name) {
-  RaceScreen* t = tela();
-  if (!t || !raceHost().shouldShowMessageOnMultiplayer()) return;
+void RaceSession::setSecondComment(const std::string& text, const std::string& image, const std::string& name) {
+  RaceScreen* t = tela(host_);
+  if (!t || !host_.shouldShowMessageOnMultiplayer()) return;
   t->hideStartTexts();
   t->showComment(RaceScreen::CommentSlot::Second, {text, image, name});
 }
 
-void GameLogic::showCommentsIfNeeded() {
-  const RaceState& s = raceState();
+void RaceSession::showCommentsIfNeeded() {
+  const RaceState& s = race_;
   if (s.corridasAdversarios.empty() || !s.corridasAdversarios.front()) return;
   const Jogador& oponente = s.corridasAdversarios.front()->jogador();
   const bool meu = !s.meusComentarios.empty();
@@ -56,8 +55,8 @@ void GameLogic::showCommentsIfNeeded() {
   if (!s.isWatching && meu) setSecondComment(s.meusComentarios, s.minhaFoto, s.meuNome);
 }
 
-void GameLogic::updateCommentsViewByTime(double t) {
-  RaceScreen* screen = tela();
+void RaceSession::updateCommentsViewByTime(double t) {
+  RaceScreen* screen = tela(host_);
   if (!screen || !screen->commentsShown()) return;
   if (t <= 0.5) {
     screen->setCommentsAlpha(static_cast<float>(1 - 2 * t));
@@ -66,14 +65,14 @@ void GameLogic::updateCommentsViewByTime(double t) {
   }
 }
 
-bool GameLogic::shouldDoAnimationOfHintBreaks() {
-  const RaceState& s = raceState();
+bool RaceSession::shouldDoAnimationOfHintBreaks() {
+  const RaceState& s = race_;
   return s.gameState == kGameStateReady && s.level == 8 && s.world == 1 && s.attemptsOnLevel >= 3;
 }
 
-void GameLogic::doAnimationHintUseBreaks() {
-  RaceState& s = raceState();
-  const double agora = platform::Clock::shared().now();
+void RaceSession::doAnimationHintUseBreaks() {
+  RaceState& s = race_;
+  const double agora = clock_.now();
   double decorrido = 0;
   if (agora - s.hintLastCall > kDicaInterrompida) {
     s.hintStep = 1;
@@ -86,7 +85,7 @@ void GameLogic::doAnimationHintUseBreaks() {
     s.hintStepStart = agora;
     decorrido = 0;
   }
-  if (RaceScreen* t = tela()) {
+  if (RaceScreen* t = tela(host_)) {
     t->showBrakeHint();
     if (s.hintStep != s.hintStepShown) t->setBrakeHintPressing(s.hintStep == 2);
     if (s.hintStep == 2 && agora - s.hintLastCall > kIntervaloDoBrilho) {

@@ -22,9 +22,8 @@
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/BestRaceMediator.hpp"
-#include "raceflow/BikeHandling.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/CurrentBikeHandling.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/GhostRecording.hpp"
@@ -44,20 +43,20 @@ namespace velkor {
 
 namespace {
 
-bool tipoHog(int bikeType) {
-  if (bikeType < 35 || !raceState().bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
-  return raceState().bikeInfoFactory->isHogBikeType(bikeType);
+bool tipoHog(const RaceState& s, int bikeType) {
+  if (bikeType < 35 || !s.bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
+  return s.bikeInfoFactory->isHogBikeType(bikeType);
 }
 
 // Drawing is prepared only where the race draws: with a GL context current (headless races have none).
 bool desenhoAtivo() { return platform::EAGLContext::currentContext() != nullptr; }
 
-bool chaoSolidoPago() { return raceDrawingHooks().isPaidEdition() && raceDrawingHooks().useChaoSolido(); }
+bool chaoSolidoPago(RaceDrawingHooks& hooks) { return hooks.isPaidEdition() && hooks.useChaoSolido(); }
 
-void tocaSomDoFeriado(int world) {
+void tocaSomDoFeriado(RaceFlowServices& servicos, int world) {
   if (world != 16) return;
   SimpleAudioController& audio = SimpleAudioController::getInstance();
-  switch (raceFlowServices().aleatorio() % 5) {
+  switch (servicos.aleatorio() % 5) {
     case 0: audio.effectCorvo(); break;
     case 1: audio.effectEvilBruxaLaugh(); break;
     case 2: audio.effectGritoHomem(); break;
@@ -66,8 +65,7 @@ void tocaSomDoFeriado(int world) {
   }
 }
 
-void colocaOvos(RaceState& s) {
-  RaceFlowServices& servicos = raceFlowServices();
+void colocaOvos(RaceState& s, RaceFlowServices& servicos) {
   if (s.isMultiplayer && s.attempt == 1 && !s.isWatching) {
     if (servicos.percentil() < servicos.percentageToShowEggOnMultiplayer()) {
       s.eggs = servicos.easterEggs().getEggsForLevel(s.level, s.world);
@@ -81,64 +79,55 @@ void colocaOvos(RaceState& s) {
   }
 }
 
-void textoDeEspera(const std::string& texto) {
-  if (RaceScreen* tela = raceHost().raceScreen()) tela->setStartText(texto);
+void textoDeEspera(RaceHost& host, const std::string& texto) {
+  if (RaceScreen* tela = host.raceScreen()) tela->setStartText(texto);
 }
 
-RaceScreen* telaDaCorrida() { return raceHost().raceScreen(); }
-
 // A single-player race on a level of a world starts: analytics count the race and open the level.
-void avisaAnalyticsDaFase(const RaceState& s, int level, int world, int bike) {
+void avisaAnalyticsDaFase(const RaceState& s, const Records* records, int level, int world, int bike) {
   if (!s.analytics) return;
-  const Records* records = raceFlowServices().records();
   s.analytics->startRaceWithType(1);
   s.analytics->startSinglePlayerLevelWithWorld(world, level, BikeCatalogue::getBikeName(bike),
                                                records ? records->melhorTempoFase(level, world) : 0.0f);
 }
 
-void avisaRankings(const std::function<void(SinglePlayerRanking&)>& aviso) {
-  RaceState& s = raceState();
+void avisaRankings(RaceState& s, const std::function<void(SinglePlayerRanking&)>& aviso) {
   if (s.allBikesRanking) aviso(*s.allBikesRanking);
   if (s.sameBikeRanking) aviso(*s.sameBikeRanking);
 }
 
-// The five points the opening view frames; the chassis and wheels follow the live bike.
+// The five points the opening view frames: the bike where it starts and two points of the track.
 void apontaPontosVisiveis(RaceState& s, Ponto pontoA, Ponto pontoB) {
-  static Ponto pontos[2];
-  pontos[0] = pontoA;
-  pontos[1] = pontoB;
-  s.pontosVisiveis[0] = &s.moto.chassi().x;
-  s.pontosVisiveis[1] = &s.moto.rodaDianteira().x;
-  s.pontosVisiveis[2] = &s.moto.rodaTraseira().x;
-  s.pontosVisiveis[3] = &pontos[0].x;
-  s.pontosVisiveis[4] = &pontos[1].x;
+  const auto ponto = [](const BikeBody& b) { return Ponto{b.x, b.y}; };
+  s.pontosVisiveis = {ponto(s.moto.chassi()), ponto(s.moto.rodaDianteira()), ponto(s.moto.rodaTraseira()), pontoA,
+                      pontoB};
 }
 
 void enquadraVisaoInicial(RaceState& s) {
   float minX = 1e10f, minY = 1e10f, maxX = -1e10f, maxY = -1e10f;
-  for (const float* p : s.pontosVisiveis) {
-    minX = std::min(minX, p[0]);
-    maxX = std::max(maxX, p[0]);
-    minY = std::min(minY, p[1]);
-    maxY = std::max(maxY, p[1]);
+  for (const Ponto& p : s.pontosVisiveis) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
   }
   const float w = maxX - minX;
   const float h = maxY - minY;
   const float a = s.viewHeight > 0 ? s.viewWidth / s.viewHeight : 1.0f;
   const auto d = static_cast<float>(std::sqrt(static_cast<double>(h) * h + static_cast<double>(w / a) * (w / a)));
-  s.zoom = GameLogic::zoomInicial(d);
+  s.zoom = RaceSession::zoomInicial(d);
   s.posicaoCamera = Ponto{(minX + maxX) / 2, (minY + maxY) / 2};
 }
 
 }  // namespace
 
-float GameLogic::zoomInicial(float d) {
+float RaceSession::zoomInicial(float d) {
   if (d <= 1.4f) return 1.0f;
   return static_cast<float>(d / 1.94 + 0.27835051546391754 * std::exp((d - 1.4) / -0.54));
 }
 
-std::string GameLogic::expandTimePrecision(const std::string& format) {
-  if (!raceHost().extraPrecision()) return format;
+std::string RaceSession::expandTimePrecision(const std::string& format) {
+  if (!host_.extraPrecision()) return format;
   std::string out = format;
   for (const std::string de : {"%.2f", "%.1f"}) {
     for (auto at = out.find(de); at != std::string::npos; at = out.find(de, at + 4)) out.replace(at, 4, "%.4f");
@@ -146,33 +135,33 @@ std::string GameLogic::expandTimePrecision(const std::string& format) {
   return out;
 }
 
-int GameLogic::bikeTypeFromStoreState() {
+int RaceSession::bikeTypeFromStoreState() {
   static constexpr int kOrdem[] = {4,  5,  6,  2,  3,  1,  10, 11, 12, 13, 7,  8,  9,  14, 15, 16, 17, 18,
                                    19, 20, 73, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 34};
-  const ShopViewController& loja = raceHost().shop();
+  const ShopViewController& loja = host_.shop();
   for (const int kind : kOrdem) {
     if (loja.isInUse(kind)) return kind;
   }
-  const RaceState& s = raceState();
+  const RaceState& s = race_;
   return s.playerBikeInfo ? bikeInfo_type(s.playerBikeInfo.get()) : 0;
 }
 
-void GameLogic::inicia() {
-  RaceState& s = raceState();
+void RaceSession::inicia() {
+  RaceState& s = race_;
   // Textures, the fixed drawing state and the world's images; the background texture ends bound.
-  if (desenhoAtivo()) startRaceDrawing(s, raceDrawingHooks());
+  if (desenhoAtivo()) startRaceDrawing(s, drawingHooks_);
   if (s.isMultiplayer) return;
   if (s.world < 3) {
-    RaceAnalytics::shared().eventoFlurryEMF("Load");
+    raceAnalytics_.eventoFlurryEMF("Load");
   } else {
-    RaceAnalytics::shared().eventoFlurryEM("Load");
+    raceAnalytics_.eventoFlurryEM("Load");
   }
-  if (Records* records = raceFlowServices().records()) records->jogouFase(s.level, s.world);
+  if (Records* records = services_.records()) records->jogouFase(s.level, s.world);
 }
 
-void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::shared_ptr<LevelData> data) {
-  RaceState& s = raceState();
-  RaceFlowServices& servicos = raceFlowServices();
+void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::shared_ptr<LevelData> data) {
+  RaceState& s = race_;
+  RaceFlowServices& servicos = services_;
   if (data) setCustomLevelData(data);
   if (!isTournaments()) {
     s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
@@ -183,14 +172,14 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     if (!s.isWatching) s.bestTime = -1;
   }
   // The level is loaded but a new race screen's context has none of its drawing state.
-  if (desenhoAtivo() && !RaceScene::drawingReadyForCurrentContext()) startRaceDrawing(s, raceDrawingHooks());
+  if (desenhoAtivo() && !RaceScene::drawingReadyForCurrentContext()) startRaceDrawing(s, drawingHooks_);
   if (!(s.isMultiplayer && s.attempt >= 2)) {
     s.eggs.clear();
     s.collectedEggs.clear();
     s.fireworks.reset();
   }
   if (!isTournaments()) {
-    colocaOvos(s);
+    colocaOvos(s, services_);
     if (s.world == 22) {
       const bool telaGrande = Utils::isFourInchDisplay() || Utils::isIpad();
       s.fireworks = std::make_shared<FireworksEmmiter>(telaGrande ? 10 : 4, telaGrande ? 30 : 15, 5,
@@ -208,14 +197,14 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   s.frontFlips = 0;
   s.backFlips = 0;
   setGameState(kGameStateReady);
-  s.levelStartTimestamp = platform::Clock::shared().now();
+  s.levelStartTimestamp = clock_.now();
   // The first frame of a race is a whole first frame, however long the menus, a pause or the end
   // panel kept the race screen from drawing before this start.
   s.lastFrameTimestamp = 0;
   s.engineSoundState = 0;
   s.raceTime = 0;
 
-  if (RaceScreen* tela = telaDaCorrida()) {
+  if (RaceScreen* tela = host_.raceScreen()) {
     tela->setRetryButtonShown(false);
     tela->showStartTexts();
     tela->hideEndPanel();
@@ -252,14 +241,14 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   }
   calculaLimitesDasTabuas();
   // A built-in level on solid ground draws from its render planks; everything else from the buffer.
-  const bool soloDasTabuasRender = chaoSolidoPago() && !s.isCustomLevel && !d;
+  const bool soloDasTabuasRender = chaoSolidoPago(drawingHooks_) && !s.isCustomLevel && !d;
   if (desenhoAtivo() && !soloDasTabuasRender) buildTabuasVertexBuffer(s.tabuas.data(), s.numTabuas, 1.8f);
 
   // A level without planks starts at the origin.
   const Tabua vazia{};
   const Tabua& primeira = s.numTabuas > 0 ? s.tabuas[0] : vazia;
   const Tabua& ultima = s.numTabuas > 0 ? s.tabuas[static_cast<std::size_t>(s.numTabuas - 1)] : vazia;
-  const bool hog = (s.isMultiplayer && s.isWatching) ? tipoHog(s.myGhostBikeType) : isHogStyleBike();
+  const bool hog = (s.isMultiplayer && s.isWatching) ? tipoHog(s, s.myGhostBikeType) : isHogStyleBike(s, host_.shop());
   const Ponto inicio = d ? d->initialPosition() : Ponto{primeira.x1 + 0.5f, primeira.y1};
   s.moto = iniciaMoto(hog, inicio.x, inicio.y);
 
@@ -274,7 +263,7 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
     s.starTime3 = t.threeStars;
   }
 
-  if (chaoSolidoPago() && s.numTabuasRender >= 2) {
+  if (chaoSolidoPago(drawingHooks_) && s.numTabuasRender >= 2) {
     const Tabua& inicioSolo = s.tabuasRender[0];
     const Tabua& fimSolo = s.tabuasRender[static_cast<std::size_t>(s.numTabuasRender / 2 - 1)];
     apontaPontosVisiveis(s, Ponto{inicioSolo.x1, inicioSolo.y1}, Ponto{fimSolo.x1, fimSolo.y1});
@@ -286,28 +275,57 @@ void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::sh
   s.crashed = false;
   s.turnResultGiven = false;
   s.timeOut = false;
-  s.myGhostMoto = iniciaMoto(tipoHog(s.corridaMinhaBest ? s.corridaMinhaBest->bikeType() : 0), primeira.x1 + 0.5f,
+  s.myGhostMoto = iniciaMoto(tipoHog(s, s.corridaMinhaBest ? s.corridaMinhaBest->bikeType() : 0), primeira.x1 + 0.5f,
                              primeira.y1);
   if (s.level >= 1 && s.level <= 7 && s.world >= 1 && !s.isCustomLevel && !s.isMultiplayer) {
     if (Records* records = servicos.records()) records->setUnlocked(true, s.level + 1, s.world);
   }
-  if (RaceScreen* tela = telaDaCorrida()) {
+  if (RaceScreen* tela = host_.raceScreen()) {
     tela->setBotaoPauseHidden(s.isWatching);
     tela->setSecondStartText("");
   }
   audio.updateEngineSoundByState(0);
-  tocaSomDoFeriado(s.world);
+  tocaSomDoFeriado(services_, s.world);
   s.gameFlowProtocol.reset();
 }
 
-void GameLogic::carregaFaseMultOuSingleLoadingTexture(bool loadTextures) {
-  raceState().isCustomLevel = false;
+void RaceSession::startLevelForEngine(const RaceLevel& nivel, int world, int level, float viewWidth,
+                                      float viewHeight) {
+  startAfresh();
+  Utils::setScreenSize(viewWidth, viewHeight);
+
+  RaceState& s = race_;
+  s.world = world;
+  s.level = level;
+  s.viewWidth = viewWidth;
+  s.viewHeight = viewHeight;
+  s.numTabuas = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuas.size(), kMaxPlanks));
+  std::copy_n(nivel.tabuas.begin(), s.numTabuas, s.tabuas.begin());
+  s.numTabuasRender = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuasRender.size(), kMaxPlanks));
+  std::copy_n(nivel.tabuasRender.begin(), s.numTabuasRender, s.tabuasRender.begin());
+  s.finishX = nivel.chegada.x;
+  s.finishY = nivel.chegada.y;
+  s.starTime1 = nivel.starTimes[0];
+  s.starTime2 = nivel.starTimes[1];
+  s.starTime3 = nivel.starTimes[2];
+  calculaLimitesDasTabuas();
+  s.moto = iniciaMoto(isHogStyleBike(s, host_.shop()), nivel.inicio.x, nivel.inicio.y);
+  s.wheelieWholeRace = true;
+  s.groundContact = 1.0f;
+  s.zoom = 1.8f;
+  s.posicaoCamera = nivel.inicio;
+  s.levelStartTimestamp = clock_.now();
+  s.gameState = kGameStateReady;
+}
+
+void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures) {
+  race_.isCustomLevel = false;
   clearCustomLevelData();
   carregaFaseMultOuSingleLoadingTexture(loadTextures, nullptr);
 }
 
-void GameLogic::carregaFaseForMultiplayer() {
-  const RaceState& s = raceState();
+void RaceSession::carregaFaseForMultiplayer() {
+  const RaceState& s = race_;
   if (s.world == 11 || s.world == 12 || s.world > 14) {
     if (auto data = SpecialPackLoader::loadTrackForWorld(s.world, s.level)) {
       carregaFaseMultOuSingleLoadingTexture(true, std::move(data));
@@ -317,22 +335,22 @@ void GameLogic::carregaFaseForMultiplayer() {
   carregaFaseMultOuSingleLoadingTexture(true);
 }
 
-void GameLogic::carregaFaseForSinglePlayerReplay() {
-  if (auto data = raceState().customLevelData) {
+void RaceSession::carregaFaseForSinglePlayerReplay() {
+  if (auto data = race_.customLevelData) {
     carregaFaseMultOuSingleLoadingTexture(true, std::move(data));
   } else {
     carregaFaseMultOuSingleLoadingTexture(true);
   }
 }
 
-void GameLogic::carregaFase(int level, int world) {
-  RaceState& s = raceState();
+void RaceSession::carregaFase(int level, int world) {
+  RaceState& s = race_;
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   const int bike = bikeTypeFromStoreState();
-  avisaAnalyticsDaFase(s, level, world, bike);
-  avisaRankings([&](SinglePlayerRanking& r) { r.startSinglePlayerRace(world, level, bike); });
-  avisaRankings([](SinglePlayerRanking& r) { r.raceStarted(); });
+  avisaAnalyticsDaFase(s, services_.records(), level, world, bike);
+  avisaRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(world, level, bike); });
+  avisaRankings(s, [](SinglePlayerRanking& r) { r.raceStarted(); });
   const bool outroNivel = level != s.level || world != s.world;
   if (outroNivel) s.attemptsOnLevel = 0;
   s.brakeUsed = false;
@@ -346,32 +364,32 @@ void GameLogic::carregaFase(int level, int world) {
   addPreviousBestTimeIfAvailableOnInitialScreen();
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   OneTimeStartFinishLevelEventManager::instance().startedLevel(level, world);
-  textoDeEspera("Touch to start");
+  textoDeEspera(host_, "Touch to start");
 }
 
-void GameLogic::carregaFase(int level, int world, std::shared_ptr<LevelData> data) {
-  RaceState& s = raceState();
+void RaceSession::carregaFase(int level, int world, std::shared_ptr<LevelData> data) {
+  RaceState& s = race_;
   s.level = level;
   s.world = world;
-  avisaAnalyticsDaFase(s, level, world, bikeTypeFromStoreState());
+  avisaAnalyticsDaFase(s, services_.records(), level, world, bikeTypeFromStoreState());
   carregaFaseCustom(std::move(data), false);
 }
 
-void GameLogic::carregaFaseCustom(std::shared_ptr<LevelData> data) {
-  raceState().level = 0;
-  raceState().world = 0;
+void RaceSession::carregaFaseCustom(std::shared_ptr<LevelData> data) {
+  race_.level = 0;
+  race_.world = 0;
   carregaFaseCustom(std::move(data), true);
 }
 
-void GameLogic::carregaFaseWithData(std::shared_ptr<LevelData> data, std::shared_ptr<GameFlowProtocol> flow) {
-  raceState().level = 0;
-  raceState().world = 0;
+void RaceSession::carregaFaseWithData(std::shared_ptr<LevelData> data, std::shared_ptr<GameFlowProtocol> flow) {
+  race_.level = 0;
+  race_.world = 0;
   carregaFaseCustom(std::move(data), false);
-  raceState().gameFlowProtocol = std::move(flow);
+  race_.gameFlowProtocol = std::move(flow);
 }
 
-void GameLogic::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCustomLevel) {
-  RaceState& s = raceState();
+void RaceSession::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCustomLevel) {
+  RaceState& s = race_;
   s.isMultiplayer = false;
   s.isWatching = false;
   // Set before the level start, which chooses the eggs by it: a user level never gets eggs, also
@@ -379,26 +397,26 @@ void GameLogic::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isRealCu
   s.isCustomLevel = isRealCustomLevel;
   const int bike = bikeTypeFromStoreState();
   const std::string id = data ? data->levelId() : std::string();
-  avisaRankings([&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
+  avisaRankings(s, [&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
   carregaFaseMultOuSingleLoadingTexture(true, std::move(data));
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   s.showMyGhost = false;
   if (isRealCustomLevel) {
-    textoDeEspera("Racing Custom Level");
+    textoDeEspera(host_, "Racing Custom Level");
     carregaGhostCustomLevel();
     return;
   }
   if (s.level != 0 || s.world != 0) {
-    textoDeEspera("Touch to start");
+    textoDeEspera(host_, "Touch to start");
     addPreviousBestTimeIfAvailableOnInitialScreen();
   } else {
     carregaGhostCustomLevel();
-    textoDeEspera("Touch to start");
+    textoDeEspera(host_, "Touch to start");
   }
 }
 
-void GameLogic::recarregaFase() {
-  RaceState& s = raceState();
+void RaceSession::recarregaFase() {
+  RaceState& s = race_;
   SimpleAudioController::getInstance().onLevelPaused();
   carregaFaseMultOuSingleLoadingTexture(false, s.customLevelData);
   if (s.isMultiplayer || isTournaments() || s.isWatching) return;
@@ -411,49 +429,49 @@ void GameLogic::recarregaFase() {
       s.analytics->startUserCreatedLevelWithSource(0, BikeCatalogue::getBikeName(bike));
     }
     const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
-    avisaRankings([&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
+    avisaRankings(s, [&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
   } else {
-    avisaAnalyticsDaFase(s, s.level, s.world, bike);
-    avisaRankings([&](SinglePlayerRanking& r) { r.startSinglePlayerRace(s.world, s.level, bike); });
+    avisaAnalyticsDaFase(s, services_.records(), s.level, s.world, bike);
+    avisaRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(s.world, s.level, bike); });
   }
 }
 
-void GameLogic::addPreviousBestTimeIfAvailableOnInitialScreen() {
-  RaceState& s = raceState();
+void RaceSession::addPreviousBestTimeIfAvailableOnInitialScreen() {
+  RaceState& s = race_;
   auto acessor = std::make_shared<RegularBestRaceInformationManagerAccessor>(s.world, s.level,
-                                                                             raceFlowServices().bestRaces());
+                                                                             services_.bestRaces());
   s.bestRaceMediator = std::make_shared<BestRaceMediator>(acessor, s.allBikesRanking, s.sameBikeRanking,
                                                           bikeTypeFromStoreState());
   if (s.isMultiplayer || s.level == 0) return;
-  const Records* records = raceFlowServices().records();
+  const Records* records = services_.records();
   const float melhor = records ? records->melhorTempoFase(s.level, s.world) : 0;
   s.showMyGhost = false;
   configureSinglePlayerGhost(melhor, s.bestRaceMediator->overallBest(), s.bestRaceMediator->currentBest());
 }
 
-void GameLogic::carregaGhostCustomLevel() {
-  RaceState& s = raceState();
+void RaceSession::carregaGhostCustomLevel() {
+  RaceState& s = race_;
   if (!s.customLevelData) return;
   auto acessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(
-      CustomLevelKey{s.customLevelData->levelId()}, raceFlowServices().bestRaces());
+      CustomLevelKey{s.customLevelData->levelId()}, services_.bestRaces());
   BestRaceMediator mediador(acessor, s.allBikesRanking, s.sameBikeRanking, bikeTypeFromStoreState());
   configureSinglePlayerGhost(mediador.overallBestTime(), mediador.overallBest(), mediador.currentBest());
 }
 
-void GameLogic::configureSinglePlayerGhost(float bestTime, std::shared_ptr<DadosCorrida> overallBest,
+void RaceSession::configureSinglePlayerGhost(float bestTime, std::shared_ptr<DadosCorrida> overallBest,
                                            std::shared_ptr<DadosCorrida> currentBest) {
-  RaceState& s = raceState();
+  RaceState& s = race_;
   setCorridaMinhaBest(overallBest);
   float b = bestTime;
   if (overallBest && overallBest->tempo() > 0) b = overallBest->tempo();
   if (overallBest && static_cast<double>(b) > 0.1 && b < 120.0f) {
-    if (RaceScreen* tela = telaDaCorrida()) {
+    if (RaceScreen* tela = host_.raceScreen()) {
       char texto[64];
       std::snprintf(texto, sizeof texto, expandTimePrecision("Best time: %.1fs").c_str(), static_cast<double>(b));
       tela->setSecondStartText(texto);
     }
     s.bestTime = b;
-    s.showMyGhost = raceHost().showBestTimeGhost();
+    s.showMyGhost = host_.showBestTimeGhost();
     s.myGhostBikeType = overallBest->bikeType();
   }
   std::vector<std::shared_ptr<Corrida>> oponentes;

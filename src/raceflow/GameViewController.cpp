@@ -218,7 +218,7 @@ void GameViewController::startAnimation() {
   if (displayLink_ || !c_.applicationIsActive() || !onTop_) return;
   GameLogic::unpause();
   // A race that comes back from a pause waits for a touch again.
-  if (raceState().gameState == kGameStateReady && !raceState().isMultiplayer && !isFimDaFaseViewShown()) {
+  if (GameLogic::race().gameState == kGameStateReady && !GameLogic::race().isMultiplayer && !isFimDaFaseViewShown()) {
     waitingText.hidden = false;
     lblSecondLineInitialText.hidden = false;
   }
@@ -238,8 +238,9 @@ void GameViewController::stopAnimation() {
 
 void GameViewController::drawFrame(platform::DisplayLink& link) {
   eaglView_->setFramebuffer();
-  session_.frame(link.duration());
-  drawRaceScene(raceState(), raceDrawingHooks());
+  // The race the frame tick runs before drawing it: the application's current race session.
+  GameLogic::session().frame(link.duration());
+  drawRaceScene(GameLogic::race(), GameLogic::session().drawingHooks(), GameLogic::session().clock().now());
   eaglView_->presentFramebuffer();
   sincronizaOutlets();
   trataFimSemPainel();
@@ -290,7 +291,7 @@ void GameViewController::sincronizaOutlets() {
 }
 
 void GameViewController::trataFimSemPainel() {
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   if (s.gameState != kGameStateFinished) {
     fimTratado_ = false;
     return;
@@ -298,7 +299,7 @@ void GameViewController::trataFimSemPainel() {
   if (s.isWatching && !s.isMultiplayer) replayFinished();
   if (fimTratado_ || isFimDaFaseViewShown()) return;
   fimTratado_ = true;
-  const RaceEndReport& rel = raceEndReport();
+  const RaceEndReport& rel = GameLogic::endReport();
   const bool comPainel = rel.end == "single-player" || rel.end == "user level" || rel.end == "daily track";
   // An end the race flow did not dispatch (the engine's own): a crash starts over, a finish shows its result.
   const bool semDespacho = rel.end.empty() && !s.isMultiplayer && !s.isWatching;

@@ -499,8 +499,6 @@ class GameViewController : public platform::ui::ViewController,
   RaceScreenTarget* customLevelsScreen_ = nullptr;
   /// Fingers (and race keys, as fingers of their own) on the race view now, in its points.
   std::map<int, TouchPoint> held_;
-  /// The race the frame tick runs before drawing it.
-  RaceSession session_;
   platform::DesktopInput::Subscription keys_;
 };
 

@@ -18,7 +18,7 @@
 namespace velkor {
 
 void GameViewController::attemptRetryMultiplayerGame() {
-  ShopViewController& shop = raceFlowServices().shop();
+  ShopViewController& shop = GameLogic::session().services().shop();
   if (shop.estoqueDeRetry() >= 1) {
     GameLogic::attemptRetryMultiplayerGame();
     return;

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.hpp"
 
 #include "platform/ui/Image.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceState.hpp"
 #include "raceflow/GameViewController.hpp"
 
@@ -46,7 +47,7 @@ void GameViewController::setLevelClearedNumber(int level) {
 }
 
 void GameViewController::preencheResultado(float raceTime, int stars, float nextTime, float bestTime) {
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   setLevelClearedNumber(s.level);
   if (levelCleard) levelCleard->setText(std::to_string(s.level));
   showFimDaFaseView();

@@ -41,7 +41,7 @@ platform::UserDefaults& GameViewController::defaults() {
 }
 
 VelkorAnalytics* GameViewController::analyticsObject() const {
-  return analytics_ ? analytics_.get() : raceState().analytics.get();
+  return analytics_ ? analytics_.get() : GameLogic::race().analytics.get();
 }
 
 Records* GameViewController::records() const {
@@ -187,7 +187,7 @@ void GameViewController::offerBikeOnGameplay() {
   if (!isViewLoaded() || !offerBikes().shouldShowBikeOfferForLevel(level, world)) return;
   const auto bike = offerBikes().bikeToOfferForLevel(level, world);
   if (!bike) return;
-  auto& services = raceFlowServices();
+  auto& services = GameLogic::session().services();
   offerBikeController_ = std::make_shared<OfferBikeViewController>(services.shop ? &services.shop() : nullptr);
   offerBikeController_->setPaidEdition(isPaidEdition());
   offerBikeController_->setLevel(world, level);

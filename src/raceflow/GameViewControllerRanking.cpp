@@ -34,11 +34,11 @@ bool GameViewController::rankingEnabled() const {
 }
 
 std::shared_ptr<SinglePlayerRanking> GameViewController::allBikeRanking() const {
-  return allBikeRanking_ ? allBikeRanking_ : raceState().allBikesRanking;
+  return allBikeRanking_ ? allBikeRanking_ : GameLogic::race().allBikesRanking;
 }
 
 std::shared_ptr<SinglePlayerRanking> GameViewController::sameBikeRanking() const {
-  return sameBikeRanking_ ? sameBikeRanking_ : raceState().sameBikeRanking;
+  return sameBikeRanking_ ? sameBikeRanking_ : GameLogic::race().sameBikeRanking;
 }
 
 OrbFacebookManager& GameViewController::facebook() const {

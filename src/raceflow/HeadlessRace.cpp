@@ -5,15 +5,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "race/Moto.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
-#include "raceflow/BikeHandling.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
 #include "raceflow/RaceState.hpp"
-#include "shell/support/Utils.hpp"
 #include "shop/ShopViewController.hpp"
 #include "userlevels/LevelData.hpp"
 
@@ -121,79 +115,45 @@ bool builtInRaceLevel(int world, int level, RaceLevel* nivel, std::string* erro)
   return true;
 }
 
-void loadRaceLevel(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth,
-                           float viewHeight) {
-  resetRaceState();
-  ShopViewController& loja = raceHost().shop();
-  loja = ShopViewController();
-  if (bikeType != 0) loja.setInUse(bikeType, true);
-  Utils::setScreenSize(viewWidth, viewHeight);
-
-  RaceState& s = raceState();
-  s.world = world;
-  s.level = level;
-  s.viewWidth = viewWidth;
-  s.viewHeight = viewHeight;
-  s.numTabuas = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuas.size(), kMaxPlanks));
-  std::copy_n(nivel.tabuas.begin(), s.numTabuas, s.tabuas.begin());
-  s.numTabuasRender = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuasRender.size(), kMaxPlanks));
-  std::copy_n(nivel.tabuasRender.begin(), s.numTabuasRender, s.tabuasRender.begin());
-  s.finishX = nivel.chegada.x;
-  s.finishY = nivel.chegada.y;
-  s.starTime1 = nivel.starTimes[0];
-  s.starTime2 = nivel.starTimes[1];
-  s.starTime3 = nivel.starTimes[2];
-  GameLogic::calculaLimitesDasTabuas();
-  s.moto = iniciaMoto(isHogStyleBike(), nivel.inicio.x, nivel.inicio.y);
-  s.wheelieWholeRace = true;
-  s.groundContact = 1.0f;
-  s.zoom = 1.8f;
-  s.posicaoCamera = nivel.inicio;
-  s.levelStartTimestamp = platform::Clock::shared().now();
-  s.gameState = kGameStateReady;
-}
-
-HeadlessRace::HeadlessRace() : clock_(std::make_shared<platform::ManualClock>(kRaceClockStart, 0.0)) {
-  platform::Clock::setShared(clock_);
-  if (!GameLogicSession::hasCurrent()) {
-    standaloneSession_.emplace(standaloneHost_, RaceFlowServices{});
-    standaloneInstallation_.emplace(*standaloneSession_);
-  }
+HeadlessRace::HeadlessRace(RaceFlowServices services, RaceDrawingHooks drawingHooks)
+    : clock_(kRaceClockStart, 0.0), session_(host_, std::move(services), std::move(drawingHooks), clock_) {
   // The engine's own race: crossing the finish or the end of a crash stops it, whatever the mode
   // would make of the result.
-  session_.setRaceEnd([] { GameLogic::setGameState(kGameStateFinished); });
+  session_.setRaceEnd([this] { session_.setGameState(kGameStateFinished); });
 }
 
-HeadlessRace::~HeadlessRace() { platform::Clock::setShared(nullptr); }
+HeadlessRace::~HeadlessRace() = default;
 
 void HeadlessRace::inicia(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth,
                           float viewHeight) {
   nextInput_ = 0;
-  loadRaceLevel(nivel, world, level, bikeType, viewWidth, viewHeight);
+  host_.shopState = ShopViewController();
+  if (bikeType != 0) host_.shopState.setInUse(bikeType, true);
+  session_.startLevelForEngine(nivel, world, level, viewWidth, viewHeight);
 }
 
-void applyScriptedInput(const ScriptedInput& input) {
+void applyScriptedInput(RaceSession& session, const ScriptedInput& input) {
   switch (input.kind) {
-    case ScriptedInput::Kind::Touch: GameLogic::touchesBeganAt(input.x, input.y); break;
-    case ScriptedInput::Kind::Move: GameLogic::touchesMovedAt(input.x, input.y); break;
-    case ScriptedInput::Kind::End: GameLogic::touchesEnded(); break;
+    case ScriptedInput::Kind::Touch: session.touchesBeganAt(input.x, input.y); break;
+    case ScriptedInput::Kind::Move: session.touchesMovedAt(input.x, input.y); break;
+    case ScriptedInput::Kind::End: session.touchesEnded(); break;
     case ScriptedInput::Kind::Tilt: {
       const float reading[3] = {0, input.tilt, 0};
-      GameLogic::setAccel(reading);
+      session.setAccel(reading);
       break;
     }
   }
 }
 
 HeadlessRace::FrameOutcome HeadlessRace::runFrame(std::int64_t frame, double dt, const std::vector<ScriptedInput>& entradas) {
-  clock_->setNow(kRaceClockStart + static_cast<double>(frame) * dt);
+  clock_.setNow(kRaceClockStart + static_cast<double>(frame) * dt);
   while (nextInput_ < entradas.size() && entradas[nextInput_].frame <= frame) {
     const ScriptedInput& e = entradas[nextInput_++];
-    if (e.frame == frame) applyScriptedInput(e);
+    if (e.frame == frame) applyScriptedInput(session_, e);
   }
   // The engine's own race: the step alone, without the frame's rules of a mode.
   session_.step(dt);
-  const RaceState& s = raceState();
+  const RaceState& s = session_.race();
   if (s.gameState == kGameStateFinished) return FrameOutcome::Finished;
   if (s.gameState == kGameStateFailed) return s.inicioDaExplosao != 0 ? FrameOutcome::Crashed : FrameOutcome::Fell;
   return FrameOutcome::Running;

@@ -13,22 +13,13 @@
 #include "platform/foundation/Clock.hpp"
 #include "race/Ponto.hpp"
 #include "race/Tabua.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceLevel.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/StandaloneRaceHost.hpp"
 
 namespace velkor {
 
 class LevelData;
-
-/// A level ready to race: both plank lists, start and finish, the three star times in use.
-struct RaceLevel {
-  std::vector<Tabua> tabuas;
-  std::vector<Tabua> tabuasRender;
-  Ponto inicio;
-  Ponto chegada;
-  float starTimes[3] = {0, 0, 0};
-};
 
 /// The level as the race gets it from level data: planks as they are, no drawing copy, the data's
 /// own start, finish and unscaled star times.
@@ -37,12 +28,6 @@ RaceLevel raceLevelFromData(const LevelData& data);
 /// A built-in level (worlds 1 to 10, 13, 14) as the race loads it, star times scaled; false with a
 /// one-line reason for a world or level that is not built in.
 bool builtInRaceLevel(int world, int level, RaceLevel* nivel, std::string* erro);
-
-/// Resets the race state and loads the level as world/level with the classic bike of this type
-/// in use (0 the standard bike), as a level start leaves it for the race engine: ready, waiting
-/// for a touch, its start time read from the process clock.
-void loadRaceLevel(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth,
-                           float viewHeight);
 
 /// One scripted input, applied before the frame step of its frame.
 struct ScriptedInput {
@@ -57,23 +42,28 @@ struct ScriptedInput {
 /// Reads input lines `FRAME touch X Y`, `FRAME move X Y`, `FRAME end`, `FRAME tilt Y`; blank lines
 /// and lines starting with # are skipped. False with a message naming the line on bad input.
 bool readInputScript(const std::string& texto, std::vector<ScriptedInput>* entradas, std::string* erro);
-/// Hands one scripted input to the race façade, as the race view hands it a touch or a tilt.
-void applyScriptedInput(const ScriptedInput& input);
+/// Hands one scripted input to a race session, as the race view hands it a touch or a tilt.
+void applyScriptedInput(RaceSession& session, const ScriptedInput& input);
 
 class HeadlessRace {
  public:
   enum class FrameOutcome { Running, Finished, Crashed, Fell };
 
-  /// Installs a manual clock as the process clock for the race's lifetime. The race runs in the
-  /// installed race session; with none, in one of its own over a standalone host.
-  HeadlessRace();
+  /// A race session of its own over a standalone host (no screen, a bike store of its own), its
+  /// own manual clock and these services and drawing choices.
+  explicit HeadlessRace(RaceFlowServices services = {}, RaceDrawingHooks drawingHooks = {});
   ~HeadlessRace();
+  HeadlessRace(const HeadlessRace&) = delete;
+  HeadlessRace& operator=(const HeadlessRace&) = delete;
 
   /// The race session the engine's own race runs in: its race end only stops the race.
   RaceSession& session() { return session_; }
+  RaceState& race() { return session_.race(); }
+  StandaloneRaceHost& host() { return host_; }
+  platform::ManualClock& clock() { return clock_; }
 
-  /// Resets the race state and loads the level as world/level with the classic bike of this type
-  /// in use (0 the standard bike). Leaves the race ready, waiting for a touch.
+  /// Starts the record afresh and loads the level as world/level with the classic bike of this
+  /// type in use (0 the standard bike). Leaves the race ready, waiting for a touch.
   void inicia(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth, float viewHeight);
 
   /// Runs frame k at now = 1000000 + k × dt after applying that frame's inputs. Answers how the
@@ -81,10 +71,8 @@ class HeadlessRace {
   FrameOutcome runFrame(std::int64_t frame, double dt, const std::vector<ScriptedInput>& entradas);
 
  private:
-  std::shared_ptr<platform::ManualClock> clock_;
-  StandaloneRaceHost standaloneHost_;
-  std::optional<GameLogicSession> standaloneSession_;
-  std::optional<GameLogicSession::Installation> standaloneInstallation_;
+  platform::ManualClock clock_;
+  StandaloneRaceHost host_;
   RaceSession session_;
   std::size_t nextInput_ = 0;
 };

@@ -11,16 +11,19 @@ constexpr double kRaceClockStart = 1000000.0;
 
 // What the main queue ran since a race end belongs to that end's report (its popups, the shop's
 // cleared level); the frame loop clears only the end's name.
-void mergeIntoLastEnd(std::vector<RaceEndReport>& fins) {
+void mergeIntoLastEnd(const RaceSession& session, std::vector<RaceEndReport>& fins) {
   if (fins.empty()) return;
   const std::string fim = fins.back().end;
-  fins.back() = raceEndReport();
+  fins.back() = session.endReport();
   fins.back().end = fim;
 }
 
 }  // namespace
 
-HeadlessRaceFlow::HeadlessRaceFlow() : clock_(std::make_shared<platform::ManualClock>(kRaceClockStart, 0.0)) {
+HeadlessRaceFlow::HeadlessRaceFlow() : HeadlessRaceFlow(GameLogic::session()) {}
+
+HeadlessRaceFlow::HeadlessRaceFlow(RaceSession& session)
+    : session_(session), clock_(std::make_shared<platform::ManualClock>(kRaceClockStart, 0.0)) {
   platform::Clock::setShared(clock_);
 }
 
@@ -33,7 +36,7 @@ std::vector<RaceEndReport> HeadlessRaceFlow::run(const std::vector<ScriptedInput
   std::int64_t frameDoNivel = 0;
   std::size_t proxima = 0;
   for (std::int64_t k = 0; k < maxFrames; ++k) {
-    const RaceState& s = raceState();
+    const RaceState& s = session_.race();
     if (s.levelStartTimestamp != inicioDoNivel) {
       inicioDoNivel = s.levelStartTimestamp;
       frameDoNivel = 0;
@@ -44,24 +47,24 @@ std::vector<RaceEndReport> HeadlessRaceFlow::run(const std::vector<ScriptedInput
     // balances on a knife's edge then ends another way.
     clock_->setNow(inicioDoNivel + static_cast<double>(frameDoNivel) * dt);
     while (proxima < entradas.size() && entradas[proxima].frame <= frameDoNivel) {
-      if (entradas[proxima].frame == frameDoNivel) applyScriptedInput(entradas[proxima]);
+      if (entradas[proxima].frame == frameDoNivel) applyScriptedInput(session_, entradas[proxima]);
       ++proxima;
     }
     ++frameDoNivel;
-    raceEndReport().end.clear();
+    session_.endReport().end.clear();
     session_.step(dt);
-    if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
-    raceEndReport().end.clear();
+    if (!session_.endReport().end.empty()) fins.push_back(session_.endReport());
+    session_.endReport().end.clear();
     session_.applyFrameRules();
-    if (!raceEndReport().end.empty()) fins.push_back(raceEndReport());
+    if (!session_.endReport().end.empty()) fins.push_back(session_.endReport());
     if (observer_) observer_();
-    if (platform::RunLoop::main().pump() > 0) mergeIntoLastEnd(fins);
-    if (raceState().gameState == kGameStateFinished || static_cast<int>(fins.size()) >= maxEnds) break;
+    if (platform::RunLoop::main().pump() > 0) mergeIntoLastEnd(session_, fins);
+    if (session_.race().gameState == kGameStateFinished || static_cast<int>(fins.size()) >= maxEnds) break;
   }
-  if (raceState().gameState == kGameStateFinished) {
+  if (session_.race().gameState == kGameStateFinished) {
     // A frame more than the wait, so the popups' timer is surely due.
     esperaNaFilaPrincipal(kEsperaDosPopups + dt, dt);
-    mergeIntoLastEnd(fins);
+    mergeIntoLastEnd(session_, fins);
   }
   return fins;
 }

@@ -17,8 +17,11 @@ namespace velkor {
 
 class HeadlessRaceFlow {
  public:
-  /// Installs a manual clock as the process clock for the flow's lifetime.
+  /// Runs `session` (by default the race façade's current session) and installs a manual clock as
+  /// the process clock for the flow's lifetime: the session's clock must read the process clock,
+  /// as the application's does, since the popups of a race end wait on the main queue by it.
   HeadlessRaceFlow();
+  explicit HeadlessRaceFlow(RaceSession& session);
   ~HeadlessRaceFlow();
 
   const std::shared_ptr<platform::ManualClock>& clock() const { return clock_; }
@@ -41,8 +44,8 @@ class HeadlessRaceFlow {
   static constexpr double kEsperaDosPopups = 0.4;
 
  private:
+  RaceSession& session_;
   std::shared_ptr<platform::ManualClock> clock_;
-  RaceSession session_;
   std::function<void()> observer_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
+#include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceState.hpp"
 #include "progress/Records.hpp"
 #include "shop/ShopViewController.hpp"
@@ -13,7 +14,8 @@ namespace velkor {
 RaceAnalytics::RaceAnalytics(Sources sources) : sources_(std::move(sources)) {}
 
 RaceAnalytics& RaceAnalytics::shared() {
-  static RaceAnalytics* instance = new RaceAnalytics({&GameAnalytics::shared(), &raceState(), {}, {}});
+  static RaceAnalytics* instance = new RaceAnalytics(
+      {&GameAnalytics::shared(), [] { return GameLogic::hasSession() ? &GameLogic::race() : nullptr; }, {}, {}});
   return *instance;
 }
 
@@ -33,7 +35,8 @@ platform::PlistValue::Dictionary RaceAnalytics::parametros() const {
   const Records* records = sources_.records ? sources_.records() : nullptr;
   const ShopViewController* shop = sources_.shop ? sources_.shop() : nullptr;
   const RaceState empty;
-  const RaceState& race = sources_.race ? *sources_.race : empty;
+  const RaceState* current = race();
+  const RaceState& race = current ? *current : empty;
   // A level outside the progress tables (a user level) has no per-level values either; asking
   // for them would report a bad index through this very event call.
   const bool levelLoaded = race.level >= 1 && race.level <= Records::kLevels && race.world >= 1 &&
@@ -61,45 +64,46 @@ void RaceAnalytics::eventoFlurryE(const std::string& name) {
 }
 
 void RaceAnalytics::eventoFlurryMFE(const std::string& text) {
-  const RaceState* race = sources_.race;
+  const RaceState* race = this->race();
   eventoFlurryE("Mundo " + std::to_string(race ? race->world : 0) + "; fase " +
                 std::to_string(race ? race->level : 0) + "; " + text);
 }
 
 void RaceAnalytics::eventoFlurryEMF(const std::string& text) {
-  const RaceState* race = sources_.race;
+  const RaceState* race = this->race();
   eventoFlurryE(text + "; Mundo " + std::to_string(race ? race->world : 0) + "; fase " +
                 std::to_string(race ? race->level : 0));
 }
 
 void RaceAnalytics::eventoFlurryEM(const std::string& text) {
-  eventoFlurryE(text + "; Mundo " + std::to_string(sources_.race ? sources_.race->world : 0));
+  eventoFlurryE(text + "; Mundo " + std::to_string(race() ? race()->world : 0));
 }
 
 void RaceAnalytics::sendPauseEvent() {
-  const int state = sources_.race ? sources_.race->gameState : kGameStateEnded;
+  const int state = race() ? race()->gameState : kGameStateEnded;
   if (state != kGameStateEnded && state != kGameStateFinished) eventoFlurryE("mandou pausedLevelEvent");
 }
 
 void RaceAnalytics::sendTerminateEvent() {
-  const int state = sources_.race ? sources_.race->gameState : kGameStateEnded;
+  const int state = race() ? race()->gameState : kGameStateEnded;
   if (state != kGameStateEnded && state != kGameStateFinished) {
     eventoFlurryE("Fechou app no meio da fase (finishedLevel stars:-3)");
   }
 }
 
 void RaceAnalytics::setAnalytics(std::shared_ptr<VelkorAnalytics> analytics) {
-  if (!sources_.race) return;
-  sources_.race->analytics = std::move(analytics);
-  if (sources_.race->analytics) sources_.race->analytics->setMaxStandardWorld(12);
+  RaceState* r = race();
+  if (!r) return;
+  r->analytics = std::move(analytics);
+  if (r->analytics) r->analytics->setMaxStandardWorld(12);
 }
 
 void RaceAnalytics::setSinglePlayerAllBikesRanking(std::shared_ptr<SinglePlayerRanking> ranking) {
-  if (sources_.race) sources_.race->allBikesRanking = std::move(ranking);
+  if (RaceState* r = race()) r->allBikesRanking = std::move(ranking);
 }
 
 void RaceAnalytics::setSinglePlayerSameBikeRanking(std::shared_ptr<SinglePlayerRanking> ranking) {
-  if (sources_.race) sources_.race->sameBikeRanking = std::move(ranking);
+  if (RaceState* r = race()) r->sameBikeRanking = std::move(ranking);
 }
 
 }  // namespace velkor

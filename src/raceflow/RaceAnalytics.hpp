@@ -23,15 +23,17 @@ class RaceAnalytics {
  public:
   struct Sources {
     GameAnalytics* analytics = nullptr;
-    RaceState* race = nullptr;
+    /// The race the events describe; none answers an empty race.
+    std::function<RaceState*()> race;
     /// The progress and the shop of the run; either may be missing (before the deferred start).
     std::function<const Records*()> records;
     std::function<const ShopViewController*()> shop;
   };
 
   explicit RaceAnalytics(Sources sources);
-  /// The race's analytics over the process-wide race state and analytics; the application
-  /// tells it where the progress and the shop are with `setSources`.
+  /// The application's race analytics: the process-wide analytics service, describing the race
+  /// of the race façade's current session (a race session has its own over its own race). The
+  /// application tells it where the progress and the shop are with `setSources`.
   static RaceAnalytics& shared();
   void setSources(Sources sources) { sources_ = std::move(sources); }
 
@@ -55,6 +57,7 @@ class RaceAnalytics {
   void setSinglePlayerSameBikeRanking(std::shared_ptr<SinglePlayerRanking> ranking);
 
  private:
+  RaceState* race() const { return sources_.race ? sources_.race() : nullptr; }
   Sources sources_;
 };
 

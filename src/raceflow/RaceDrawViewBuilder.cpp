@@ -5,6 +5,7 @@
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"
 #include "progress/MotoFantasma.hpp"
+#include "race/Explosion.hpp"
 #include "race/draw/BikeDrawing.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "race/draw/RaceSprites.hpp"
@@ -55,8 +56,9 @@ RaceDrawEgg eggOf(const EasterEgg& egg) { return {egg.positionX(), egg.positionY
 
 }  // namespace
 
-RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingHooks& hooks) {
+RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingHooks& hooks, double now) {
   RaceDrawView view{static_cast<const RaceWorld&>(rs)};
+  view.explosionFrame = explosionFrame(rs.inicioDaExplosao, now);
   view.paidEdition = hooks.isPaidEdition();
   view.solidGround = hooks.useChaoSolido();
   view.customLevel = rs.isCustomLevel || rs.customLevelData != nullptr;
@@ -93,7 +95,9 @@ RaceDrawSetup raceDrawSetup(const RaceState& rs, const RaceDrawingHooks& hooks) 
   return setup;
 }
 
-void drawRaceScene(const RaceState& rs, const RaceDrawingHooks& hooks) { RaceScene::draw(raceDrawView(rs, hooks)); }
+void drawRaceScene(const RaceState& rs, const RaceDrawingHooks& hooks, double now) {
+  RaceScene::draw(raceDrawView(rs, hooks, now));
+}
 
 void startRaceDrawing(const RaceState& rs, const RaceDrawingHooks& hooks) {
   RaceScene::iniciaDrawing(raceDrawSetup(rs, hooks));

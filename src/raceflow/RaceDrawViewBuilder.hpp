@@ -12,12 +12,12 @@ struct RaceState;
 
 /// What the scene draws this frame. The view refers to the record: use it before the record
 /// changes again.
-RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingHooks& hooks);
+RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingHooks& hooks, double now);
 /// What the level's drawing start needs: the world, the edition and the device.
 RaceDrawSetup raceDrawSetup(const RaceState& rs, const RaceDrawingHooks& hooks);
 
 /// The record's scene of this frame, drawn into the current framebuffer.
-void drawRaceScene(const RaceState& rs, const RaceDrawingHooks& hooks);
+void drawRaceScene(const RaceState& rs, const RaceDrawingHooks& hooks, double now);
 /// The record's level textures and the fixed drawing state, in the GL context now current.
 void startRaceDrawing(const RaceState& rs, const RaceDrawingHooks& hooks);
 

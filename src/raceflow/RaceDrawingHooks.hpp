@@ -25,7 +25,4 @@ struct RaceDrawingHooks {
   std::function<float()> mainScreenScale = [] { return 2.0f; };
 };
 
-/// The installed race session's hooks (see GameLogicSession).
-RaceDrawingHooks& raceDrawingHooks();
-
 }  // namespace velkor

@@ -40,7 +40,4 @@ struct RaceEndReport {
   PanelTexts panel;
 };
 
-/// The report of the process's last race end; cleared when a race end begins.
-RaceEndReport& raceEndReport();
-
 }  // namespace velkor

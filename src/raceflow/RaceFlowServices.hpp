@@ -66,7 +66,4 @@ struct RaceFlowServices {
   std::function<bool(int level, int world)> produceGiftCard;
 };
 
-/// The installed race session's set (see GameLogicSession).
-RaceFlowServices& raceFlowServices();
-
 }  // namespace velkor

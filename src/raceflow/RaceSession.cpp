@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "config/GameAnalytics.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "progress/Corrida.hpp"
 #include "progress/MotoFantasma.hpp"
-#include "race/draw/RaceScene.hpp"
-#include "raceflow/GameLogic.hpp"
+#include "race/Explosion.hpp"
+#include "race/levels/StarTimes.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/RaceState.hpp"
 
@@ -45,6 +46,25 @@ void placeOpponents(RaceState& rs, const Quadro& q) {
 
 }  // namespace
 
+RaceSession::RaceSession(RaceHost& host, RaceFlowServices services, RaceDrawingHooks drawingHooks,
+                         const platform::Clock& clock)
+    : host_(host),
+      services_(std::move(services)),
+      drawingHooks_(std::move(drawingHooks)),
+      clock_(clock),
+      ownedRace_(std::make_unique<RaceState>()),
+      race_(*ownedRace_),
+      raceAnalytics_({&GameAnalytics::shared(), [this] { return &race_; }, {}, {}}),
+      self_(std::make_shared<RaceSession*>(this)) {}
+
+RaceSession::~RaceSession() = default;
+
+void RaceSession::startAfresh() { *ownedRace_ = std::move(*std::make_unique<RaceState>()); }
+
+int RaceSession::estrelasGanhas() const {
+  return velkor::estrelasGanhas(race_.raceTime, race_.starTime1, race_.starTime2, race_.starTime3);
+}
+
 void RaceSession::frame(double frameDuration) {
   step(frameDuration);
   applyFrameRules();
@@ -52,11 +72,11 @@ void RaceSession::frame(double frameDuration) {
 
 void RaceSession::endRace() {
   // Nothing recorded of the race that ended shows any more.
-  raceState().myGhostShown = false;
+  race_.myGhostShown = false;
   if (raceEnd_) {
     raceEnd_();
   } else {
-    GameLogic::fimDaFase();
+    fimDaFase();
   }
 }
 
@@ -74,13 +94,11 @@ bool RaceSession::crashEndDue(const RaceState& rs, double now) {
   // A bike still drawn whole (the whole-level view of a race that has not crashed) plays no
   // explosion.
   if (rs.zoomToWholeLevel && !rs.crashed && (!rs.isWatching || std::fabs(rs.bestTime) >= 1.0f)) return false;
-  const double e = now - rs.inicioDaExplosao;
-  const int k = static_cast<int>(e / RaceScene::kExplosionSeconds * 9.0);
-  return e >= RaceScene::kExplosionSeconds || k > 8;
+  return explosionFrame(rs.inicioDaExplosao, now) < 0;
 }
 
 void RaceSession::applyFrameRules() {
-  RaceState& rs = raceState();
+  RaceState& rs = race_;
   rs.myGhostShown = false;
   // The frame of the recordings is the race time the step left, whatever a race end below does.
   const Quadro q(rs.raceTime);
@@ -89,7 +107,7 @@ void RaceSession::applyFrameRules() {
     const int st = rs.gameState;
     if (st == kGameStatePlaying || st == kGameStateReady || st == kGameStateFailed || st == kGameStateFinished) {
       if (i >= kTimeLimitFrame && !rs.timeOut) {
-        GameLogic::setGameState(kGameStateFailed);
+        setGameState(kGameStateFailed);
         rs.crashed = true;
         rs.timeOut = true;
       }
@@ -103,12 +121,12 @@ void RaceSession::applyFrameRules() {
       }
       if (!rs.isWatching) {
         const bool ownGhost =
-            (!rs.hasOpponentGhosts && rs.attempt >= 2) || (GameLogic::isTournaments() && rs.corridaMinhaBest);
+            (!rs.hasOpponentGhosts && rs.attempt >= 2) || (isTournaments() && rs.corridaMinhaBest);
         rs.myGhostShown = rs.gameState != kGameStateFinished && ownGhost && updateMyGhostMoto(rs, q.j, q.f);
       }
       if (rs.hasOpponentGhosts || rs.isWatching) placeOpponents(rs, q);
     }
-    if (crashEndDue(raceState(), platform::Clock::shared().now())) endRace();
+    if (crashEndDue(race_, clock_.now())) endRace();
   } else if (rs.isWatching) {
     if (!rs.corridasAdversarios.empty() && rs.corridasAdversarios.front() &&
         rs.corridasAdversarios.front()->temDadosCorrida()) {
@@ -121,7 +139,7 @@ void RaceSession::applyFrameRules() {
     recordCurrentRace(rs, i);
     rs.myGhostShown = updateMyGhostMoto(rs, q.i, q.f);
     placeOpponents(rs, q);
-    if (crashEndDue(rs, platform::Clock::shared().now())) endRace();
+    if (crashEndDue(rs, clock_.now())) endRace();
   }
 }
 

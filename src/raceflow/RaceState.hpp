@@ -1,7 +1,8 @@
-// The one race state record: every field of the race at a time, read and written directly by the
-// race flow and the race screen; its physical part (RaceWorld) and input are what the engine's
-// frame step reads. A race start overwrites what it needs; a field a
-// start does not touch keeps its value from the previous race.
+// The race record of one race session: every field of the race at a time, read and written
+// directly by the session and the race screen; its physical part (RaceWorld) and input are what
+// the engine's frame step reads. A race start overwrites what it needs; a field a start does not
+// touch keeps its value from the previous race. Its session owns it, and nothing in it points
+// outside the record itself.
 #pragma once
 
 #include <array>
@@ -97,23 +98,12 @@ struct RaceState : RaceWorld, RaceInput {
   std::shared_ptr<FireworksEmmiter> fireworks;
 
   // Input and camera.
-  std::array<const float*, 5> pontosVisiveis{};  // x of each point; its y follows it in memory
+  // The points the opening view frames, as the level start placed them: the bike's chassis and
+  // wheels, then two points of the track.
+  std::array<Ponto, 5> pontosVisiveis{};
 
   // The frame step's plank grids, kept from frame to frame.
   RaceStep step;
 };
-
-/// The process-wide record of the one race, made on first use. Inline: the frame step reaches it
-/// many times per sub-step.
-inline RaceState& raceState() {
-  static RaceState* const estado = new RaceState();
-  return *estado;
-}
-
-/// Stars earned by the current race: its `raceTime` against its `starTime1` to `starTime3`.
-int estrelasGanhas();
-
-/// Puts the process-wide record back to its state at application start (tests and tools).
-void resetRaceState();
 
 }  // namespace velkor

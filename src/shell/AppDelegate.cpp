@@ -139,8 +139,10 @@ AppDelegate::AppDelegate(Context c)
   };
   controladorLoja_->setOfferHooks(std::move(offers));
   raceHost_ = std::make_unique<AppRaceHost>(*this);
-  raceSession_ = std::make_unique<GameLogicSession>(*raceHost_, appRaceFlowServices(*this), appRaceDrawingHooks(*this));
-  previousRaceSession_ = GameLogicSession::setApplicationSession(raceSession_.get());
+  raceClock_ = std::make_unique<ProcessClock>();
+  raceSession_ =
+      std::make_unique<RaceSession>(*raceHost_, appRaceFlowServices(*this), appRaceDrawingHooks(*this), *raceClock_);
+  previousRaceSession_ = GameLogic::setCurrentSession(raceSession_.get());
   progress_.setCannotSave([this, alive = std::weak_ptr<std::atomic<bool>>(alive_)](
                               const std::filesystem::path& folder, const platform::Error&) {
     mainLoop_.queue().async([this, alive, folder] {
@@ -159,8 +161,8 @@ AppDelegate::~AppDelegate() {
   clock_.backgroundNTPQueue().sync([] {});
   progress_.flush();
   NetworkClock::setShared(nullptr);
-  if (auto* current = GameLogicSession::setApplicationSession(previousRaceSession_); current != raceSession_.get())
-    GameLogicSession::setApplicationSession(current);
+  if (auto* current = GameLogic::setCurrentSession(previousRaceSession_); current != raceSession_.get())
+    GameLogic::setCurrentSession(current);
   // A delegate made while another lives (tests) hands the shared ones back when it goes; one
   // installed by somebody else since stays.
   if (auto* current = AchievementsManager::setSharedAchievementsManager(previousAchievements_);

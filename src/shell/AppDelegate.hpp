@@ -38,7 +38,8 @@ namespace velkor {
 
 class AppMenus;
 class AppRaceHost;
-class GameLogicSession;
+class RaceSession;
+class ProcessClock;
 class GameViewController;
 class GiftCardStorage;
 class MainMenuViewController;
@@ -213,7 +214,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   OfferBikeManager& offerBikeManager();
   /// The one race screen; none while the program runs without screens (the race runner).
   /// The race session the application's races run in.
-  GameLogicSession& raceSession() { return *raceSession_; }
+  RaceSession& raceSession() { return *raceSession_; }
   GameViewController* controladorJogo() const { return controladorJogo_; }
   void setControladorJogo(GameViewController* screen) { controladorJogo_ = screen; }
   /// The title screen at the window's root; none before it is made or after it is gone.
@@ -328,8 +329,9 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   platform::Accelerometer* accelerometer_;
   std::shared_ptr<std::atomic<bool>> alive_;
   std::unique_ptr<AppRaceHost> raceHost_;
-  std::unique_ptr<GameLogicSession> raceSession_;
-  GameLogicSession* previousRaceSession_ = nullptr;
+  std::unique_ptr<ProcessClock> raceClock_;
+  std::unique_ptr<RaceSession> raceSession_;
+  RaceSession* previousRaceSession_ = nullptr;
 };
 
 }  // namespace velkor

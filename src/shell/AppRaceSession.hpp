@@ -2,7 +2,9 @@
 // the collaborators and drawing choices the application hands its session.
 #pragma once
 
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceSession.hpp"
+#include "shell/support/ProcessClock.hpp"
 
 namespace velkor {
 
@@ -30,20 +32,23 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app);
 /// The drawing's choices as the application's shop and settings answer them.
 RaceDrawingHooks appRaceDrawingHooks(AppDelegate& app);
 
-/// A fresh session over the application's collaborators, installed in front of the application's
-/// own for this object's lifetime: a tool, a benchmark or a test replaces what it provides itself.
+/// A fresh session over the application's collaborators, made the race façade's current session
+/// for this object's lifetime: a test that drives the application's screens and menus replaces
+/// what it provides itself.
 class ScopedAppRaceSession {
  public:
   explicit ScopedAppRaceSession(AppDelegate& app)
-      : host_(app), session_(host_, appRaceFlowServices(app), appRaceDrawingHooks(app)), installation_(session_) {}
+      : host_(app), session_(host_, appRaceFlowServices(app), appRaceDrawingHooks(app), clock_), use_(session_) {}
 
+  RaceSession& session() { return session_; }
   RaceFlowServices& services() { return session_.services(); }
   RaceDrawingHooks& drawingHooks() { return session_.drawingHooks(); }
 
  private:
   AppRaceHost host_;
-  GameLogicSession session_;
-  GameLogicSession::Installation installation_;
+  ProcessClock clock_;
+  RaceSession session_;
+  GameLogic::UseSession use_;
 };
 
 }  // namespace velkor

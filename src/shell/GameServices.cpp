@@ -58,7 +58,7 @@ Records::Environment GameServices::recordsEnvironment() {
   e.gameCenter = &platform::GameCenter::shared();
   e.paidEdition = paidEdition_;
   e.errorEvent = [](const std::string& name) { RaceAnalytics::shared().eventoFlurryE(name); };
-  e.isMultiplayerRace = [] { return raceState().isMultiplayer; };
+  e.isMultiplayerRace = [] { return GameLogic::hasSession() && GameLogic::race().isMultiplayer; };
   e.abTestGroup = [](const std::string& test) { return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test); };
   // A loaded save makes a returning player, a reset a new one: only new players are drawn into groups.
   e.setNewUserOfApp = [](bool newUser) { ABTestManagerVelkor::sharedABTestManager().setNewUserOfApp(newUser); };

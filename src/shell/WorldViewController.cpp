@@ -154,7 +154,8 @@ void WorldViewController::carregaFase(int level) {
 }
 
 void WorldViewController::carregaFase() {
-  GameLogic::setControladorMundo(this);
+  // A menu shown with no race made yet (a menu on its own) has no race to tell.
+  if (GameLogic::hasSession()) GameLogic::setControladorMundo(this);
   // The race façade picks the stored level data of the special packs from the world number.
   menus().race->startRace(fase_, mundo_);
   menus().race->setRaceTarget(this);

@@ -1,12 +1,14 @@
-// Fresh race state, shop and clock for race engine tests.
+// A fresh race session for race engine tests: its own host (no screen, a bike store of its own),
+// its own manual clock, and the race façade forwarding to it for the fixture's lifetime.
 #pragma once
 
 #include <memory>
 
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
-#include "shell/AppDelegate.hpp"
+#include "raceflow/StandaloneRaceHost.hpp"
 #include "shell/support/Utils.hpp"
 
 namespace velkor::testing {
@@ -14,21 +16,16 @@ namespace velkor::testing {
 class RaceFixture {
  public:
   RaceFixture() {
-    resetRaceState();
-    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
-    AppDelegate::sharedInstance().setFestOpen(false);
+    // The engine's own race: a finish or a played-out crash only stops it.
+    session.setRaceEnd([this] { session.setGameState(kGameStateFinished); });
     Utils::setScreenSize(568, 320);
     platform::Clock::setShared(clock);
   }
-  ~RaceFixture() {
-    platform::Clock::setShared(nullptr);
-    resetRaceState();
-    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
-  }
+  ~RaceFixture() { platform::Clock::setShared(nullptr); }
 
   /// One plank from (x1, y1) to (x2, y2) appended to the physics list, extents refreshed.
   static void plank(float x1, float y1, float x2, float y2) {
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     Tabua& t = s.tabuas[static_cast<std::size_t>(s.numTabuas++)];
     t.x1 = x1;
     t.y1 = y1;
@@ -37,7 +34,13 @@ class RaceFixture {
     GameLogic::calculaLimitesDasTabuas();
   }
 
+  /// The record as a new session has it.
+  void freshRace() { session.race() = std::move(*std::make_unique<RaceState>()); }
+
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000.0);
+  StandaloneRaceHost host;
+  RaceSession session{host, {}, {}, *clock};
+  GameLogic::UseSession use{session};
 };
 
 }  // namespace velkor::testing

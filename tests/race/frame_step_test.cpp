@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "race/BikeContacts.hpp"
-#include "raceflow/BikeHandling.hpp"
+#include "raceflow/CurrentBikeHandling.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "progress/BikeInfo.hpp"
 #include "race/RaceTestSupport.hpp"
@@ -17,7 +17,7 @@ class FrameStepTest : public ::testing::Test, public testing::RaceFixture {
  protected:
   void standOnFloor() {
     plank(-5, 0, 50, 0);
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     s.moto = iniciaMoto(false, 0, 0);
     s.finishX = 40;
     s.finishY = 0;
@@ -43,7 +43,7 @@ TEST_F(FrameStepTest, SubStepCounts) {
 
 TEST_F(FrameStepTest, FrameTimeIsClampedAndFirstFrameIsOneSixtieth) {
   standOnFloor();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   GameLogic::runPhysics(0);
   EXPECT_FLOAT_EQ(s.raceTime, 1.0f / 60);
@@ -57,7 +57,7 @@ TEST_F(FrameStepTest, FrameTimeIsClampedAndFirstFrameIsOneSixtieth) {
 
 TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
   standOnFloor();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePaused;
   const Moto before = s.moto;
   frame(0.5);
@@ -73,9 +73,9 @@ TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
 TEST_F(FrameStepTest, ContactStartsStrictlyInsideTheWheelRadius) {
   plank(-1, 0, 1, 0);
   BikeBody wheel{0, 0.1f, 0, -1, 1, 0, 0};
-  EXPECT_FALSE(handleColisionTabuaRoda(raceState().tabuas[0], wheel, 0.001f, false, false, false));
+  EXPECT_FALSE(session.handleColisionTabuaRoda(GameLogic::race().tabuas[0], wheel, 0.001f, false, false, false));
   wheel.y = 0.0999f;
-  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], wheel, 0.001f, false, false, false));
+  EXPECT_TRUE(session.handleColisionTabuaRoda(GameLogic::race().tabuas[0], wheel, 0.001f, false, false, false));
   EXPECT_GT(wheel.vy, -1);  // pushed out of the plank
 }
 
@@ -84,10 +84,10 @@ TEST_F(FrameStepTest, DegenerateContactsNeverGiveNaN) {
   point.x1 = point.x2 = 1;
   point.y1 = point.y2 = 1;
   BikeBody wheel{1, 1, 0.5f, -1, 1, 0, 0};
-  EXPECT_FALSE(handleColisionTabuaRoda(point, wheel, 0.001f, true, true, true));
+  EXPECT_FALSE(session.handleColisionTabuaRoda(point, wheel, 0.001f, true, true, true));
   plank(-1, 0, 1, 0);
   BikeBody onLine{0, 0, 0.5f, -1, 1, 0, 0};  // exactly on the plank's line
-  EXPECT_TRUE(handleColisionTabuaRoda(raceState().tabuas[0], onLine, 0.001f, true, false, false));
+  EXPECT_TRUE(session.handleColisionTabuaRoda(GameLogic::race().tabuas[0], onLine, 0.001f, true, false, false));
   EXPECT_TRUE(std::isfinite(onLine.vx + onLine.vy + onLine.velocidadeAngular));
   BikeBody a{0, 0, 0, 0, 1, 0, 0};
   BikeBody b = a;
@@ -97,7 +97,7 @@ TEST_F(FrameStepTest, DegenerateContactsNeverGiveNaN) {
 
 TEST_F(FrameStepTest, ThrottleHalfOfTheViewOnly) {
   standOnFloor();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   s.touching = true;
   s.touchScreenX = 284;  // exactly half of 568: neither throttle nor brake
@@ -111,9 +111,9 @@ TEST_F(FrameStepTest, ThrottleHalfOfTheViewOnly) {
 }
 
 TEST_F(FrameStepTest, ReverseBikeDrivesBackwardsAndNeverBrakes) {
-  AppDelegate::sharedInstance().controladorLoja().setInUse(19, true);
+  host.shopState.setInUse(19, true);
   standOnFloor();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   s.touching = true;
   s.touchScreenX = 10;
@@ -124,7 +124,7 @@ TEST_F(FrameStepTest, ReverseBikeDrivesBackwardsAndNeverBrakes) {
 
 TEST_F(FrameStepTest, BrakeStopsTheBike) {
   standOnFloor();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   for (BikeBody& c : s.moto.corpos) c.vx = 3;
   s.touching = true;
@@ -136,9 +136,9 @@ TEST_F(FrameStepTest, BrakeStopsTheBike) {
 TEST_F(FrameStepTest, AllWheelBikeDrivesFrontOnlyWhileRearIsOff) {
   auto info = std::make_shared<BikeInfo>(40, nullptr, "", std::set<int>{kBikePowerAllWheel}, 1.0f);
   info->setup();
-  raceState().playerBikeInfo = info;
+  GameLogic::race().playerBikeInfo = info;
   plank(0, 0, 2, 0);
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   s.moto = iniciaMoto(false, 1, -0.01f);  // wheels a little inside the radius
   s.moto.rodaTraseira().y = 5;            // rear wheel in the air
@@ -158,11 +158,11 @@ TEST_F(FrameStepTest, AllWheelBikeDrivesFrontOnlyWhileRearIsOff) {
 
 TEST_F(FrameStepTest, RiderHittingThePlankCrashesUnlessTheBikeCannotExplode) {
   for (const bool kids : {false, true}) {
-    resetRaceState();
-    AppDelegate::sharedInstance().controladorLoja().setInUse(2, kids);
+    freshRace();
+    host.shopState.setInUse(2, kids);
     plank(-5, 0, 50, 0);
     plank(0.05f, 0.2f, 0.05f, 0.6f);  // a post through the bike
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     s.moto = iniciaMoto(false, 0, 0);
     s.finishX = 40;
     s.gameState = kGameStatePlaying;
@@ -178,7 +178,7 @@ TEST_F(FrameStepTest, RiderHittingThePlankCrashesUnlessTheBikeCannotExplode) {
 TEST_F(FrameStepTest, WatchedRaceNeverCrashes) {
   plank(-5, 0, 50, 0);
   plank(0.05f, 0.2f, 0.05f, 0.6f);
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.moto = iniciaMoto(false, 0, 0);
   s.finishX = 40;
   s.isWatching = true;
@@ -189,7 +189,7 @@ TEST_F(FrameStepTest, WatchedRaceNeverCrashes) {
 
 TEST_F(FrameStepTest, FinishNeedsTheChassisAboveTheFinishPoint) {
   standOnFloor();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   s.finishX = -1;
   s.finishY = 1;  // crossed in x, but the chassis (0.42) is below
@@ -202,10 +202,10 @@ TEST_F(FrameStepTest, FinishNeedsTheChassisAboveTheFinishPoint) {
 
 TEST_F(FrameStepTest, FallOutLimitDependsOnExplosionProofBikes) {
   for (const bool kids : {false, true}) {
-    resetRaceState();
-    AppDelegate::sharedInstance().controladorLoja().setInUse(2, kids);
+    freshRace();
+    host.shopState.setInUse(2, kids);
     plank(-5, 0, 50, 0);
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     s.moto = iniciaMoto(false, 100, -0.52f);  // beyond the track, chassis just below its lowest point
     s.finishX = 400;
     s.gameState = kGameStatePlaying;
@@ -218,7 +218,7 @@ TEST_F(FrameStepTest, FallOutLimitDependsOnExplosionProofBikes) {
 
 TEST_F(FrameStepTest, LeanControlNeverPushesTheNoseDownOnTheGround) {
   standOnFloor();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   const float forwardTilt[3] = {0, -0.5f, 0};
   GameLogic::setAccel(forwardTilt);
@@ -232,7 +232,7 @@ TEST_F(FrameStepTest, LeanControlNeverPushesTheNoseDownOnTheGround) {
 }
 
 TEST_F(FrameStepTest, ANewLevelWithTheSameEndsIsNoticedAtItsStart) {
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   auto raceLevel = [&](float middleY) {
     s.tabuas[0] = {};
     s.tabuas[0].x1 = -5;
@@ -266,7 +266,7 @@ TEST_F(FrameStepTest, ANewLevelWithTheSameEndsIsNoticedAtItsStart) {
 }
 
 TEST_F(FrameStepTest, AFullAnticlockwiseTurnIsABackFlip) {
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStateFailed;
   s.levelMinY = -100;
   s.finishX = 100;

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "raceflow/BikeHandling.hpp"
+#include "raceflow/CurrentBikeHandling.hpp"
 #include "race/RaceTestSupport.hpp"
 #include "race/PlankIndex.hpp"
 #include "race/TrackBuilders.hpp"
@@ -23,7 +23,7 @@ namespace {
 
 class RaceEngineTest : public ::testing::Test, public testing::RaceFixture {
  protected:
-  ShopViewController& shop() { return AppDelegate::sharedInstance().controladorLoja(); }
+  ShopViewController& shop() { return host.shopState; }
 };
 
 TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
@@ -54,16 +54,16 @@ TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
     shop() = ShopViewController();
     for (int f : c.flags) shop().setInUse(f, true);
     SCOPED_TRACE(::testing::PrintToString(c.flags));
-    EXPECT_EQ(power(), c.power);
-    EXPECT_EQ(acceleration(), c.accel);
-    EXPECT_EQ(brake(), c.brakeV);
-    EXPECT_EQ(gravity(), c.grav);
-    EXPECT_EQ(sensibilidadeInclinacao(), c.sens);
-    EXPECT_EQ(hasUnbreakableHelmet(), c.helmet);
-    EXPECT_EQ(isHogStyleBike(), c.hog);
-    EXPECT_EQ(doesNotExplode(), c.noExplode);
-    EXPECT_EQ(isReverseBike(), c.reverse);
-    EXPECT_FALSE(isAllWheelBike());
+    EXPECT_EQ(power(session.race(), host.shopState), c.power);
+    EXPECT_EQ(acceleration(session.race(), host.shopState), c.accel);
+    EXPECT_EQ(brake(session.race(), host.shopState), c.brakeV);
+    EXPECT_EQ(gravity(session.race(), host.shopState), c.grav);
+    EXPECT_EQ(sensibilidadeInclinacao(session.race(), host.shopState), c.sens);
+    EXPECT_EQ(hasUnbreakableHelmet(session.race(), host.shopState), c.helmet);
+    EXPECT_EQ(isHogStyleBike(session.race(), host.shopState), c.hog);
+    EXPECT_EQ(doesNotExplode(session.race(), host.shopState), c.noExplode);
+    EXPECT_EQ(isReverseBike(session.race(), host.shopState), c.reverse);
+    EXPECT_FALSE(isAllWheelBike(session.race(), host.shopState));
   }
 }
 
@@ -71,12 +71,12 @@ TEST_F(RaceEngineTest, BikeInfoAnswersOverTheShop) {
   shop().setInUse(14, true);
   auto ghost = std::make_shared<BikeInfo>(40, nullptr, "", std::set<int>{kBikePowerGhost}, 1.0f);
   ghost->setup();
-  raceState().playerBikeInfo = ghost;
-  EXPECT_TRUE(doesNotExplode());
-  EXPECT_FALSE(hasUnbreakableHelmet());
-  EXPECT_FALSE(isHogStyleBike());
-  EXPECT_EQ(power(), static_cast<float>(bikeInfo_power(ghost.get())));
-  EXPECT_EQ(gravity(), static_cast<float>(bikeInfo_gravity(ghost.get())));
+  GameLogic::race().playerBikeInfo = ghost;
+  EXPECT_TRUE(doesNotExplode(session.race(), host.shopState));
+  EXPECT_FALSE(hasUnbreakableHelmet(session.race(), host.shopState));
+  EXPECT_FALSE(isHogStyleBike(session.race(), host.shopState));
+  EXPECT_EQ(power(session.race(), host.shopState), static_cast<float>(bikeInfo_power(ghost.get())));
+  EXPECT_EQ(gravity(session.race(), host.shopState), static_cast<float>(bikeInfo_gravity(ghost.get())));
 }
 
 TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
@@ -87,7 +87,7 @@ TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {
   };
   auto all = std::make_shared<Counter>();
   auto same = std::make_shared<Counter>();
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.allBikesRanking = all;
   s.sameBikeRanking = same;
   s.gameState = kGameStatePlaying;
@@ -121,7 +121,7 @@ TEST_F(RaceEngineTest, LevelDescriptionByMode) {
     void menu() override {}
     void next() override {}
   };
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.world = 2;
   s.level = 3;
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), BikeCatalogue::getWorldName(2) + " - Lv. 3");
@@ -149,7 +149,7 @@ TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
   GameLogic::setCorridasAdversarios(
       {noData, opponentRace(-5, 0), opponentRace(100, 14), opponentRace(0, 0), opponentRace(30, 0)});
   GameLogic::sortCorridasAdversariosByTempo();
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   ASSERT_EQ(s.corridasAdversarios.size(), 5u);
   EXPECT_EQ(s.corridasAdversarios[0]->dadosCorrida()->tempo(), 30);
   EXPECT_EQ(s.corridasAdversarios[1]->dadosCorrida()->tempo(), 100);
@@ -166,12 +166,12 @@ TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
 
 TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
   plank(0, 0, 10, 0);
-  raceState().bikeInfoFactory = std::make_shared<BikeInfoFactory>();
+  GameLogic::race().bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   auto opponentRace = [](int bike) {
     return std::make_shared<Corrida>(Jogador{}, std::make_shared<DadosCorrida>(nullptr, 0, 10.0f, bike));
   };
   GameLogic::setCorridasAdversarios({opponentRace(-1), opponentRace(74), opponentRace(1000), opponentRace(16)});
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.motosAdversarios[i]->rodaTraseira().x, 0.5f - 0.2f) << i;
   EXPECT_FLOAT_EQ(s.motosAdversarios[3]->rodaTraseira().x, 0.5f - 0.285f);
   shop().setInUse(-1, true);  // the shop ignores types it does not have
@@ -183,17 +183,17 @@ TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
 TEST_F(RaceEngineTest, TiltIsClampedAndOnlyYCounts) {
   const float strongTilt[3] = {0.9f, 0.8f, -3};
   GameLogic::setAccel(strongTilt);
-  EXPECT_EQ(raceState().accel[1], 0.5f);
-  EXPECT_EQ(raceState().accel[0], 0.9f);
+  EXPECT_EQ(GameLogic::race().accel[1], 0.5f);
+  EXPECT_EQ(GameLogic::race().accel[0], 0.9f);
   const float weakTilt[3] = {0, -0.7f, 0};
   GameLogic::setAccel(weakTilt);
-  EXPECT_EQ(raceState().accel[1], -0.5f);
+  EXPECT_EQ(GameLogic::race().accel[1], -0.5f);
 }
 
 TEST_F(RaceEngineTest, FirstTouchStartsTheRaceAndShowsTheRetryButton) {
   GameViewController screen;
-  AppDelegate::sharedInstance().setControladorJogo(&screen);
-  RaceState& s = raceState();
+  host.screen = &screen;
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStateReady;
   s.zoomToWholeLevel = true;
   GameLogic::touchesBeganAt(10, 20);
@@ -211,11 +211,11 @@ TEST_F(RaceEngineTest, FirstTouchStartsTheRaceAndShowsTheRetryButton) {
   s.crashed = true;
   GameLogic::touchesMovedAt(300, 20);
   EXPECT_EQ(s.gameState, kGameStateFailed);
-  AppDelegate::sharedInstance().setControladorJogo(nullptr);
+  host.screen = nullptr;
 }
 
 TEST_F(RaceEngineTest, MultiplayerIgnoresTouchesForHalfASecond) {
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.isMultiplayer = true;
   s.gameState = kGameStateReady;
   s.levelStartTimestamp = clock->now();
@@ -233,16 +233,16 @@ TEST_F(RaceEngineTest, StateChangeHookOffersAndRemovesTheBike) {
   platform::UserDefaults defaults(dir.path() / "defaults.plist");
   // An offer that is due from the first failure.
   OfferBikeManager offers(defaults, false, {}, {0, 0, 0, 0});
-  raceState().level = 1;
-  raceState().world = 1;
+  GameLogic::race().level = 1;
+  GameLogic::race().world = 1;
   offers.failedLevel(1, 1);
   GameViewController::Collaborators c;
   c.makeContext = [] { return std::shared_ptr<platform::EAGLContext>(); };
   c.offerBikes = &offers;
   GameViewController screen(c);
   screen.loadViewIfNeeded();
-  AppDelegate::sharedInstance().setControladorJogo(&screen);
-  RaceState& s = raceState();
+  host.screen = &screen;
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   s.lastSeenGameState = kGameStateFailed;
   GameLogic::runPhysics(0);
@@ -256,7 +256,7 @@ TEST_F(RaceEngineTest, StateChangeHookOffersAndRemovesTheBike) {
   s.gameState = kGameStateReady;
   GameLogic::runPhysics(0);
   EXPECT_FALSE(screen.bikeOfferShown());
-  AppDelegate::sharedInstance().setControladorJogo(nullptr);
+  host.screen = nullptr;
 }
 
 // Eases the camera long enough to settle on its target.
@@ -265,7 +265,7 @@ void settle(int frames, float dt) {
 }
 
 TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   s.levelMinY = -100;
   s.moto = iniciaMoto(false, 0, 0);
@@ -281,7 +281,7 @@ TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
 }
 
 TEST_F(RaceEngineTest, CameraFloorAndWholeLevelView) {
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.gameState = kGameStatePaused;  // slower rates, same targets
   s.levelMinY = 0;
   s.moto = iniciaMoto(false, 0, -5);  // falling far below the track

@@ -25,9 +25,10 @@ RaceLevel builtIn(int world, int level) {
 
 // Every frame's bike, byte for byte.
 std::vector<Moto> runLevel(const RaceLevel& raceLevel, int bike, bool useGrids) {
-  GameLogic::setUsaGradesDeTabuas(useGrids);
   HeadlessRace headless;
   headless.inicia(raceLevel, 1, 1, bike, 568, 320);
+  // After the level start, which starts the record afresh.
+  headless.session().setUsaGradesDeTabuas(useGrids);
   const std::vector<ScriptedInput> script{
       {0, ScriptedInput::Kind::Touch, 500, 10, 0}, {100, ScriptedInput::Kind::Tilt, 0, 0, 0.4f},
       {160, ScriptedInput::Kind::Move, 20, 10, 0}, {190, ScriptedInput::Kind::Move, 500, 10, 0},
@@ -35,10 +36,9 @@ std::vector<Moto> runLevel(const RaceLevel& raceLevel, int bike, bool useGrids) 
   std::vector<Moto> frames;
   for (std::int64_t k = 0; k < 900; ++k) {
     const auto r = headless.runFrame(k, 1.0 / 60, script);
-    frames.push_back(raceState().moto);
+    frames.push_back(headless.race().moto);
     if (r != HeadlessRace::FrameOutcome::Running) break;
   }
-  GameLogic::setUsaGradesDeTabuas(true);
   return frames;
 }
 

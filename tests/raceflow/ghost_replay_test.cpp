@@ -31,10 +31,11 @@ TEST(GhostReplay, AHeadlessRaceIsReplayedOnTheNextRunOfTheLevel) {
   test::TempDir dir;
   std::vector<MotoFantasma> tenths;  // the bike at the first drawn frame of each tenth
   float raceTime = 0;
+  MotoFantasma end{};
   {
     HeadlessRace race;
     race.inicia(level11(), 1, 1, 0, 568, 320);
-    RaceState& rs = raceState();
+    RaceState& rs = race.race();
     setCorridaMinhaAtual(rs, std::make_shared<DadosCorrida>());
     const std::vector<ScriptedInput> script{{0, ScriptedInput::Kind::Touch, 500, 10, 0},
                                              {200, ScriptedInput::Kind::Tilt, 0, 0, 0.3f}};
@@ -46,9 +47,10 @@ TEST(GhostReplay, AHeadlessRaceIsReplayedOnTheNextRunOfTheLevel) {
       if (result != HeadlessRace::FrameOutcome::Running) break;
     }
     raceTime = rs.raceTime;
+    end = motoFantasmaFromMoto(rs.moto);
     ASSERT_GT(raceTime, 1.0f);
     DadosCorrida& recording = *rs.corridaMinhaAtual;
-    recording.setNbFrames(GameLogic::frameVectorSize(raceTime));
+    recording.setNbFrames(RaceSession::frameVectorSize(raceTime));
     recording.setTempo(raceTime);
     BestRaceInformationManager store(dir / "Documents");
     BestRaceMediator mediator(std::make_shared<RegularBestRaceInformationManagerAccessor>(1, 1, store), nullptr,
@@ -64,7 +66,7 @@ TEST(GhostReplay, AHeadlessRaceIsReplayedOnTheNextRunOfTheLevel) {
   ASSERT_TRUE(mediator.overallBest());
   const DadosCorrida& ghost = *mediator.overallBest();
   EXPECT_FLOAT_EQ(mediator.overallBestTime(), raceTime);
-  EXPECT_EQ(ghost.nbFrames(), GameLogic::frameVectorSize(raceTime));
+  EXPECT_EQ(ghost.nbFrames(), RaceSession::frameVectorSize(raceTime));
   Moto bike = iniciaMoto(false, 0, 0);
   for (int k = 1; k + 1 < static_cast<int>(tenths.size()) - 1; k += 7) {
     ASSERT_TRUE(placeBikeOnRecordedRace(bike, ghost, k / 10.0f + 1e-4f, false));
@@ -72,7 +74,6 @@ TEST(GhostReplay, AHeadlessRaceIsReplayedOnTheNextRunOfTheLevel) {
     EXPECT_NEAR(bike.chassi().y, tenths[k].position.y, 0.05) << "tenth " << k;
   }
   ASSERT_TRUE(placeBikeOnRecordedRace(bike, ghost, raceTime + 5, false));
-  const MotoFantasma end = motoFantasmaFromMoto(raceState().moto);
   EXPECT_NEAR(bike.chassi().x, end.position.x, 0.02) << "the replay rests where the race ended";
 }
 

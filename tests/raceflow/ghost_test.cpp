@@ -6,6 +6,8 @@
 
 #include "platform/foundation/Json.hpp"
 #include "raceflow/GameLogic.hpp"
+#include "platform/foundation/Clock.hpp"
+#include "raceflow/StandaloneRaceHost.hpp"
 #include "progress/DadosCorrida.hpp"
 #include "raceflow/GhostRecording.hpp"
 #include "progress/MotoFantasma.hpp"
@@ -79,9 +81,12 @@ TEST_F(Recording, EachNewRecordingWritesItsFirstFrame) {
   EXPECT_EQ(race_.lastRecordedFrame, 0);
   setCorridaMinhaAtual(race_, std::make_shared<DadosCorrida>());
   EXPECT_EQ(race_.lastRecordedFrame, -1);
-  raceState().lastRecordedFrame = 0;
-  GameLogic::setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
-  EXPECT_EQ(raceState().lastRecordedFrame, -1) << "the race façade starts its recordings the same way";
+  StandaloneRaceHost host;
+  platform::ManualClock clock;
+  RaceSession session(host, {}, {}, clock);
+  session.race().lastRecordedFrame = 0;
+  session.setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
+  EXPECT_EQ(session.race().lastRecordedFrame, -1) << "the race session starts its recordings the same way";
   race_.moto.chassi().x = 4.2f;
   recordCurrentRace(race_, 0);
   EXPECT_FLOAT_EQ(race_.corridaMinhaAtual->frames()[0].position.x, 4.2f);

@@ -33,7 +33,7 @@ class RaceDrawViewTest : public ::testing::Test {
 
 TEST_F(RaceDrawViewTest, TheShopsBikeDressesThePlayerOnlyWithoutATournamentBody) {
   {
-    const RaceDrawView view = raceDrawView(*rs_, hooks_);
+    const RaceDrawView view = raceDrawView(*rs_, hooks_, 0);
     EXPECT_FALSE(view.player.tournament);
     EXPECT_EQ(view.player.classicType, 12);
     EXPECT_EQ(view.player.wheel, sprites::wheelHalloween);
@@ -42,7 +42,7 @@ TEST_F(RaceDrawViewTest, TheShopsBikeDressesThePlayerOnlyWithoutATournamentBody)
   const SpriteCoords body = spriteRect(0, 0, 0.5f, 0.5f, 0.25f, 0.25f);
   rs_->playerBikeInfo = std::make_shared<BikeInfo>(41, &body, "t.png", std::set<int>{kBikePowerGhost}, 0.7f);
   {
-    const RaceDrawView view = raceDrawView(*rs_, hooks_);
+    const RaceDrawView view = raceDrawView(*rs_, hooks_, 0);
     EXPECT_TRUE(view.player.tournament);
     EXPECT_TRUE(view.player.ghostPower);
     EXPECT_EQ(view.player.texture, "t.png");
@@ -51,7 +51,7 @@ TEST_F(RaceDrawViewTest, TheShopsBikeDressesThePlayerOnlyWithoutATournamentBody)
   }
   // Without a body sprite the attempts row falls back to the shop's bike.
   rs_->playerBikeInfo = std::make_shared<BikeInfo>(41, nullptr, "t.png", std::set<int>{}, 0.7f);
-  const RaceDrawView view = raceDrawView(*rs_, hooks_);
+  const RaceDrawView view = raceDrawView(*rs_, hooks_, 0);
   EXPECT_TRUE(view.player.tournament);
   EXPECT_FALSE(view.player.coords);
   EXPECT_EQ(view.player.classicType, 12);
@@ -67,7 +67,7 @@ TEST_F(RaceDrawViewTest, OnlyOpponentsWithARaceAndABikeAndOnlyRealEggsAreDrawn) 
   rs_->motosAdversarios = {Moto{}, Moto{}, std::nullopt};  // the fourth has no bike at all
   rs_->eggs = {std::make_shared<EasterEgg>(1, 1, 19, 2.0f, 3.0f, 4), nullptr};
   rs_->collectedEggs = {nullptr, std::make_shared<EasterEgg>(2, 1, 19, 5.0f, 6.0f, 1)};
-  const RaceDrawView view = raceDrawView(*rs_, hooks_);
+  const RaceDrawView view = raceDrawView(*rs_, hooks_, 0);
   ASSERT_EQ(view.opponents.size(), 1u);
   EXPECT_EQ(view.opponents[0].moto, &*rs_->motosAdversarios[0]);
   EXPECT_EQ(view.opponents[0].bike.bikeType, 3);

@@ -12,12 +12,13 @@
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/Records.hpp"
 #include "raceflow/GameLogic.hpp"
-#include "raceflow/GameLogicSession.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/StandaloneRaceHost.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppRaceSession.hpp"
+#include "shell/support/ProcessClock.hpp"
 #include "shell/support/Utils.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/MyTracksManager.hpp"
@@ -96,7 +97,6 @@ class RaceScreenCallsTest : public ::testing::Test {
   RaceScreenCallsTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");
     host.screen = &screen;
-    resetRaceState();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     Utils::setScreenSize(568, 320);
     Records::Environment env;
@@ -116,14 +116,14 @@ class RaceScreenCallsTest : public ::testing::Test {
   ~RaceScreenCallsTest() override {
     // End popups still waiting on the main queue run against this test's services.
     race.esperaNaFilaPrincipal(1.0);
-    resetRaceState();
   }
 
   RecordingScreen screen;
   StandaloneRaceHost host;
-  GameLogicSession session{host, appRaceFlowServices(AppDelegate::sharedInstance()),
-                           appRaceDrawingHooks(AppDelegate::sharedInstance())};
-  GameLogicSession::Installation installation{session};
+  ProcessClock clock;
+  RaceSession session{host, appRaceFlowServices(AppDelegate::sharedInstance()),
+                      appRaceDrawingHooks(AppDelegate::sharedInstance()), clock};
+  GameLogic::UseSession use{session};
   test::TempDir dir;
   BestRaceInformationManager bests;
   MyTracksManager tracks;
@@ -173,7 +173,7 @@ TEST_F(RaceScreenCallsTest, ACrashCountsAsFailedAndTheLevelWaitsAgainAtItsStart)
   ASSERT_EQ(ends.size(), 1u);
   ASSERT_EQ(ends[0].end, "single-player failed");
   EXPECT_EQ(screen.calls, (std::vector<std::string>{"failed"}));
-  EXPECT_EQ(raceState().gameState, kGameStateReady);
+  EXPECT_EQ(session.race().gameState, kGameStateReady);
   EXPECT_TRUE(screen.startTextsShown);
   EXPECT_FALSE(screen.retryShown);
   EXPECT_FALSE(screen.endPanelIsShown);
@@ -190,7 +190,7 @@ TEST_F(RaceScreenCallsTest, AWatchedReplayNamesItsRacerHidesTheRaceButtonsAndEnd
   EXPECT_TRUE(screen.pauseHidden);
 
   GameLogic::skipWatch();
-  EXPECT_EQ(raceEndReport().end, "replay watched");
+  EXPECT_EQ(session.endReport().end, "replay watched");
   ASSERT_FALSE(screen.calls.empty());
   EXPECT_EQ(screen.calls.back(), "replay result panel");
   EXPECT_TRUE(screen.endPanelShown());

@@ -24,7 +24,7 @@ TEST(RaceAnalytics, CountBuckets) {
 
 class RaceAnalyticsTest : public ::testing::Test {
  protected:
-  RaceAnalyticsTest() : events_({&analytics_, &race_, [this] { return &records_; }, [this] { return &shop_; }}) {
+  RaceAnalyticsTest() : events_({&analytics_, [this] { return &race_; }, [this] { return &records_; }, [this] { return &shop_; }}) {
     records_.reset();
   }
   std::string param(const std::string& key) { return events_.parametros().at(key).stringValue(); }

@@ -5,6 +5,8 @@
 #include "raceflow/RaceState.hpp"
 #include "progress/Corrida.hpp"
 
+#include <memory>
+
 namespace velkor {
 namespace {
 
@@ -13,8 +15,8 @@ std::shared_ptr<Corrida> opponent(float tempo) {
 }
 
 TEST(ReplayEnd, EndsOnceTheLastOpponentHasFinishedOrCrashed) {
-  resetRaceState();
-  RaceState& rs = raceState();
+  const auto race = std::make_unique<RaceState>();
+  RaceState& rs = *race;
   rs.gameState = kGameStatePlaying;
   EXPECT_FALSE(RaceSession::anyOpponentStillRunning(rs));  // no opponents: ends at once
   rs.corridasAdversarios = {std::make_shared<Corrida>(Jogador{})};
@@ -30,7 +32,6 @@ TEST(ReplayEnd, EndsOnceTheLastOpponentHasFinishedOrCrashed) {
   rs.corridasAdversarios.pop_back();
   rs.gameState = kGameStateFinished;
   EXPECT_TRUE(RaceSession::anyOpponentStillRunning(rs));
-  resetRaceState();
 }
 
 }  // namespace

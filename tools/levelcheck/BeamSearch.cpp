@@ -10,7 +10,7 @@
 #include <unordered_set>
 
 #include "platform/foundation/Clock.hpp"
-#include "raceflow/GameLogic.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
 
@@ -152,18 +152,18 @@ struct Candidate {
   std::vector<std::uint8_t> actions;  // one per segment, index into the action table
 };
 
-void applyAction(const Action& a, const Action* previous, bool first) {
+void applyAction(RaceSession& session, const Action& a, const Action* previous, bool first) {
   if (first || !previous || previous->pedal != a.pedal) {
-    if (a.pedal == Pedal::Throttle) GameLogic::touchesBeganAt(kThrottleX, kTouchY);
-    if (a.pedal == Pedal::Brake) GameLogic::touchesBeganAt(kBrakeX, kTouchY);
+    if (a.pedal == Pedal::Throttle) session.touchesBeganAt(kThrottleX, kTouchY);
+    if (a.pedal == Pedal::Brake) session.touchesBeganAt(kBrakeX, kTouchY);
     if (a.pedal == Pedal::Coast) {
-      if (first) GameLogic::touchesBeganAt(kThrottleX, kTouchY);
-      GameLogic::touchesEnded();
+      if (first) session.touchesBeganAt(kThrottleX, kTouchY);
+      session.touchesEnded();
     }
   }
   if (first || !previous || previous->tilt != a.tilt) {
     const float reading[3] = {0, a.tilt, 0};
-    GameLogic::setAccel(reading);
+    session.setAccel(reading);
   }
 }
 
@@ -202,9 +202,8 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
   }
   HeadlessRace race;
   race.inicia(level, world, levelNumber, 0, 568, 320);
-  auto clock = std::make_shared<platform::ManualClock>(kClockStart, 0.0);
-  platform::Clock::setShared(clock);
-  RaceState& s = raceState();
+  platform::ManualClock& clock = race.clock();
+  RaceState& s = race.race();
   RaceSession& session = race.session();
   const Progress progress(level.tabuas, options.towardsFinish, level.chegada);
 
@@ -212,10 +211,10 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
   // short look ahead, far behind every survivor when that ends in a crash.
   auto rollout = [&](std::int64_t from, double reached, int hint) {
     const float reading[3] = {0, 0, 0};
-    GameLogic::setAccel(reading);
-    GameLogic::touchesBeganAt(kThrottleX, kTouchY);
+    session.setAccel(reading);
+    session.touchesBeganAt(kThrottleX, kTouchY);
     for (int k = 0; k < options.lookAhead; ++k) {
-      clock->setNow(kClockStart + static_cast<double>(from + k) * options.dt);
+      clock.setNow(kClockStart + static_cast<double>(from + k) * options.dt);
       session.step(options.dt);
       if (s.gameState == kGameStateFinished) return progress.total() + 1000.0 - k;
       if (s.gameState != kGameStatePlaying) return reached - 1000.0 + k * 0.01;
@@ -241,8 +240,8 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
         bool finished = false;
         for (int k = 0; k < options.segmentFrames; ++k) {
           const std::int64_t f = frame + k;
-          clock->setNow(kClockStart + static_cast<double>(f) * options.dt);
-          if (k == 0) applyAction(table[ai], previous, first);
+          clock.setNow(kClockStart + static_cast<double>(f) * options.dt);
+          if (k == 0) applyAction(session, table[ai], previous, first);
           session.step(options.dt);
           if (s.gameState == kGameStateFinished) {
             finished = true;
@@ -263,7 +262,6 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
           if (r.result == HeadlessRace::FrameOutcome::Finished && (!found.finished || r.raceTime < found.raceTime)) {
             found = {true, r.frames, r.raceTime, text};
           }
-          platform::Clock::setShared(clock);
           continue;
         }
         n.state = Dynamics::of(s);
@@ -296,7 +294,6 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
                    beam.front().state.moto.chassi().y);
     }
   }
-  platform::Clock::setShared(nullptr);
   return found;
 }
 
@@ -318,7 +315,7 @@ Replay replayInputs(const RaceLevel& level, int world, int levelNumber, const st
     r.frames = f + 1;
     if (r.result != HeadlessRace::FrameOutcome::Running) break;
   }
-  const RaceState& s = raceState();
+  const RaceState& s = race.race();
   r.raceTime = s.raceTime;
   if (r.result == HeadlessRace::FrameOutcome::Finished) {
     r.stars = estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);

@@ -7,7 +7,6 @@
 
 #include "LevelSource.hpp"
 #include "ToolInput.hpp"
-#include "platform/foundation/Clock.hpp"
 #include "platform/gl/GLES.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
@@ -17,18 +16,19 @@
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
-#include "shell/AppDelegate.hpp"
+#include "shop/ShopViewController.hpp"
 #include "shell/support/Utils.hpp"
 
 namespace velkor::racetool {
 
-RaceFrames::RaceFrames(std::filesystem::path folder, int every, float viewWidth, float viewHeight)
-    : folder_(std::move(folder)),
+RaceFrames::RaceFrames(HeadlessRace& race, std::filesystem::path folder, int every, float viewWidth, float viewHeight)
+    : race_(race),
+      folder_(std::move(folder)),
       every_(every < 1 ? 1 : every),
       surface_(static_cast<int>(viewWidth * 2), static_cast<int>(viewHeight * 2)) {
   surface_.makeCurrent();
-  RaceState& rs = raceState();
-  startRaceDrawing(rs, raceDrawingHooks());
+  RaceState& rs = race_.race();
+  startRaceDrawing(rs, race_.session().drawingHooks());
   buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   // The race runner starts levels without the race flow: world 22 gets its fireworks here.
   if (rs.world == 22 && !rs.fireworks) {
@@ -40,7 +40,7 @@ RaceFrames::RaceFrames(std::filesystem::path folder, int every, float viewWidth,
 void RaceFrames::drawScene() {
   surface_.makeCurrent();
   glViewport(0, 0, surface_.pixelWidth(), surface_.pixelHeight());
-  drawRaceScene(raceState(), raceDrawingHooks());
+  drawRaceScene(race_.race(), race_.session().drawingHooks(), race_.clock().now());
 }
 
 void RaceFrames::frame(long long k) {
@@ -52,10 +52,8 @@ void RaceFrames::frame(long long k) {
 }
 
 void RaceFrames::finishCrash(long long k, double dt) {
-  auto* clock = dynamic_cast<platform::ManualClock*>(&platform::Clock::shared());
-  if (clock == nullptr) return;
-  for (int n = 0; raceState().gameState == kGameStateFailed && n < 120; ++n, ++k) {
-    clock->advance(dt);
+  for (int n = 0; race_.race().gameState == kGameStateFailed && n < 120; ++n, ++k) {
+    race_.clock().advance(dt);
     frame(k);
   }
 }
@@ -65,13 +63,23 @@ void RaceFrames::write(const std::filesystem::path& file) {
   platform::PngCodec::write(file, surface_.readPixels(), platform::PngCodec::Alpha::Opaque);
 }
 
-void usePaidEdition() {
-  raceDrawingHooks().isPaidEdition = [] { return true; };
-  AppDelegate::sharedInstance().setUseChaoSolido(true);
+void useToolDrawing(HeadlessRace& race, bool paidEdition) {
+  RaceDrawingHooks& hooks = race.session().drawingHooks();
+  const ShopViewController& bikes = race.host().shopState;
+  hooks.bikeTypeFromStoreState = [&bikes] {
+    for (int type = 1; type <= 73; ++type)
+      if (bikes.isInUse(type)) return type;
+    return 0;
+  };
+  hooks.useUltraBike = [&bikes] { return bikes.useUltraBike(); };
+  hooks.useHalloweenBike = [&bikes] { return bikes.isInUse(17); };
+  hooks.isTablet = [] { return Utils::isIpad(); };
+  hooks.isPaidEdition = [paidEdition] { return paidEdition; };
+  hooks.useChaoSolido = [] { return true; };
 }
 
-void frameWholeLevel(float viewWidth, float viewHeight) {
-  RaceState& rs = raceState();
+void frameWholeLevel(HeadlessRace& race, float viewWidth, float viewHeight) {
+  RaceState& rs = race.race();
   const float aspect = viewWidth / viewHeight;
   rs.zoomToWholeLevel = true;
   rs.posicaoCamera = {(rs.levelMinX + rs.levelMaxX) / 2, (rs.levelMinY + rs.levelMaxY) / 2};
@@ -86,10 +94,11 @@ int previewCommand(int argc, char** argv) {
   int bike = 0;
   bool hasWorld = false, hasLevel = false;
   try {
+    bool paid = false;
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
       if (a == "--paid") {
-        usePaidEdition();
+        paid = true;
         continue;
       }
       if (i + 1 >= argc) throw toolinput::UsageError("missing value for " + a);
@@ -122,10 +131,11 @@ int previewCommand(int argc, char** argv) {
     std::string error;
     if (!loadLevel(origin, &raceLevel, &error)) throw toolinput::UsageError(error);
     HeadlessRace race;
+    useToolDrawing(race, paid);
     race.inicia(raceLevel, origin.world, origin.level, bike, view.width, view.height);
     const std::filesystem::path folder = std::filesystem::path(out).parent_path();
-    RaceFrames frames(folder.empty() ? "." : folder, 1, view.width, view.height);
-    frameWholeLevel(view.width, view.height);
+    RaceFrames frames(race, folder.empty() ? "." : folder, 1, view.width, view.height);
+    frameWholeLevel(race, view.width, view.height);
     frames.write(out);
     return 0;
   } catch (const toolinput::UsageError& e) {

@@ -7,12 +7,16 @@
 
 #include "platform/gl/OffscreenSurface.hpp"
 
+namespace velkor {
+class HeadlessRace;
+}
+
 namespace velkor::racetool {
 
 class RaceFrames {
  public:
   /// Call after the race is loaded: makes the surface and the race's textures and plank buffer.
-  RaceFrames(std::filesystem::path folder, int every, float viewWidth, float viewHeight);
+  RaceFrames(HeadlessRace& race, std::filesystem::path folder, int every, float viewWidth, float viewHeight);
   /// Draws frame k of the race and writes it when k is a multiple of `every`.
   void frame(long long k);
   /// After a crash ends the run: keeps drawing (frames k, k+1, ...) on the manual clock until the
@@ -23,16 +27,18 @@ class RaceFrames {
 
  private:
   void drawScene();
+  HeadlessRace& race_;
   std::filesystem::path folder_;
   int every_;
   platform::OffscreenSurface surface_;
 };
 
-/// Draws the race as the paid edition does, its solid-ground setting on.
-void usePaidEdition();
+/// The race's drawing choices as the runner makes them: the bike in use in the race's own bike
+/// store, the device of the view size, and the paid edition (solid ground on) when asked for.
+void useToolDrawing(HeadlessRace& race, bool paidEdition);
 
 /// Frames the whole level of the loaded race: camera on the level's middle, zoom to fit it.
-void frameWholeLevel(float viewWidth, float viewHeight);
+void frameWholeLevel(HeadlessRace& race, float viewWidth, float viewHeight);
 
 /// velkor-race preview (--world W --level L | --level-file F) --out FILE [--view WxH] [--bike T]
 int previewCommand(int argc, char** argv);

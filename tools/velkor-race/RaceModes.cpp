@@ -101,7 +101,6 @@ int comandoRunMode(int argc, char** argv) {
     platform::UserDefaults userDefaults(folder / "Preferences" / "velkor.plist");
     platform::RecordingAnalyticsServiceClient recorded;
     GameAnalytics events(&userDefaults, {&recorded});
-    raceState().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
     AppDelegate& app = AppDelegate::sharedInstance();
     Records::Environment env;
     env.shop = &app.controladorLoja();
@@ -110,6 +109,8 @@ int comandoRunMode(int argc, char** argv) {
     int saveCount = 0;
     // The application's collaborators, but for the data this run keeps in its own folder.
     ScopedAppRaceSession sessao(app);
+    RaceSession& session = sessao.session();
+    session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
     RaceFlowServices& services = sessao.services();
     services.records = [&] { return &records; };
     services.bestRaces = [&]() -> BestRaceInformationManager& { return bestRaces; };
@@ -119,33 +120,33 @@ int comandoRunMode(int argc, char** argv) {
     services.defaults = [&]() -> platform::UserDefaults& { return userDefaults; };
     Utils::setScreenSize(568, 320);
 
-    HeadlessRaceFlow flowRunner;
+    HeadlessRaceFlow flowRunner(session);
     if (mode == "single-player") {
-      GameLogic::carregaFase(level, world);
+      session.carregaFase(level, world);
     } else if (mode == "special-pack") {
       auto d = SpecialPackLoader::loadTrackForWorld(world, level);
       if (!d) throw UsageError("world " + std::to_string(world) + " has no special-pack level " + std::to_string(level));
-      GameLogic::carregaFase(level, world, d);
+      session.carregaFase(level, world, d);
     } else if (mode == "user-level") {
       const std::string bytes = toolinput::readFile(levelFile, "level file");
       const auto d = LevelImporter::levelFromData(
           std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
       if (!d) throw UsageError("bad level file " + levelFile + ": " + d.error().describe());
       if (d.value()->levelId().empty()) d.value()->setLevelId(std::filesystem::path(levelFile).stem().string());
-      GameLogic::carregaFaseCustom(d.value());
+      session.carregaFaseCustom(d.value());
     } else if (mode == "multiplayer") {
       std::vector<MotoFantasma> frames(kMaxGhostFrames);
       const bool withOpponent = opponentTime != -1;
-      GameLogic::carregaMultiplayerFase(level, world, withOpponent, frames.data(), opponentTime, "player",
-                                        "opponent", 0, "", "", 0, 0, "", "");
+      session.carregaMultiplayerFase(level, world, withOpponent, frames.data(), opponentTime, "player",
+                                      "opponent", 0, "", "", 0, 0, "", "");
     } else {
       throw UsageError("--mode takes single-player, special-pack, user-level or multiplayer");
     }
     const auto ends = flowRunner.run(inputs, maxFrames);
 
     std::ostringstream out;
-    out << "{\"mode\": " << quoted(mode) << ", \"state\": " << raceState().gameState
-        << ", \"race_time\": " << jsonNumber(raceState().raceTime) << ", \"save_file_writes\": " << saveCount
+    out << "{\"mode\": " << quoted(mode) << ", \"state\": " << session.race().gameState
+        << ", \"race_time\": " << jsonNumber(session.race().raceTime) << ", \"save_file_writes\": " << saveCount
         << ", \"ends\": [";
     for (std::size_t i = 0; i < ends.size(); ++i) {
       const RaceEndReport& f = ends[i];
@@ -161,7 +162,7 @@ int comandoRunMode(int argc, char** argv) {
     std::vector<std::string> sentNames;
     for (const auto& e : recorded.events()) sentNames.push_back(e.text);
     out << "], \"analytics_events\": " << quotedList(sentNames) << "}\n";
-    raceState().analytics.reset();
+    session.race().analytics.reset();
     std::cout << out.str();
     if (dataDir.empty()) std::filesystem::remove_all(folder);
     return 0;

@@ -21,8 +21,6 @@
 #include "ToolInput.hpp"
 #include "raceflow/HeadlessRace.hpp"
 #include "raceflow/RaceState.hpp"
-#include "shell/AppDelegate.hpp"
-#include "shell/AppRaceSession.hpp"
 #include "race/levels/StarTimes.hpp"
 
 using namespace velkor;
@@ -41,6 +39,7 @@ struct Options {
   std::string inputFile;
   long long maxFrames = 7200;
   bool trace = false;
+  bool paid = false;
   std::string png;
   int pngEvery = 10;
 };
@@ -86,7 +85,7 @@ Options parseOptions(const std::string& command, int argc, char** argv) {
     } else if (command == "run" && a == "--png-every") {
       o.pngEvery = toolinput::numberAtLeast<int>(a, value(), 1);
     } else if (a == "--paid") {
-      racetool::usePaidEdition();
+      o.paid = true;
     } else {
       throw UsageError("unknown option " + a);
     }
@@ -127,10 +126,11 @@ int runCommand(const Options& o) {
   if (!o.png.empty()) toolinput::makeOutputFolder(o.png, "--png");
 
   HeadlessRace race;
+  racetool::useToolDrawing(race, o.paid);
   race.inicia(raceLevel, o.origin.world, o.origin.level, o.bike, o.viewW, o.viewH);
   std::optional<racetool::RaceFrames> frameWriter;
-  if (!o.png.empty()) frameWriter.emplace(o.png, o.pngEvery, o.viewW, o.viewH);
-  const RaceState& s = raceState();
+  if (!o.png.empty()) frameWriter.emplace(race, o.png, o.pngEvery, o.viewW, o.viewH);
+  const RaceState& s = race.race();
   HeadlessRace::FrameOutcome result = HeadlessRace::FrameOutcome::Running;
   long long frames = 0;
   std::ostringstream trace;
@@ -175,8 +175,6 @@ int runCommand(const Options& o) {
 int main(int argc, char** argv) {
   // The runner is headless: no sound device unless the caller asks for one.
   setenv("VELKOR_AUDIO", "none", 0);
-  // Races run over the application's collaborators; the options may change the drawing's.
-  ScopedAppRaceSession sessao(AppDelegate::sharedInstance());
   try {
     if (argc < 2) throw UsageError("usage: velkor-race level|run (--world W --level L | --level-file F) [options]");
     const std::string command = argv[1];

@@ -79,6 +79,10 @@ struct RaceDrawView {
   bool solidGround = true;
   bool customLevel = false;
 
+  /// The frame of a failed race's explosion to show (0 to 8), -1 once it has played (the race's
+  /// `explosionFrame` rule, as the race session's clock reads it).
+  std::int32_t explosionFrame = -1;
+
   // Multiplayer attempts row and markers.
   bool hasOpponentGhosts = false;
   std::int32_t maxAttempts = 0;

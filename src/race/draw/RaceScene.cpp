@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/foundation/Clock.hpp"
 #include "platform/gl/EAGLContext.hpp"
 #include "platform/gl/GLES.hpp"
 #include "race/draw/BikeDrawing.hpp"
@@ -145,12 +144,9 @@ void RaceScene::drawMyBike(const RaceDrawView& view) {
   if (rs.gameState != kGameStateFailed) return;
   const bool atlas = GameTextureManager::getInstance().bindTexture(kTextureBackground);
   if (atlas) drawRodas(rs.moto, view.player.wheel);
-  const double e = platform::Clock::shared().now() - rs.inicioDaExplosao;
-  const int k = static_cast<int>(e / kExplosionSeconds * 9.0);
-  // The race ends once the explosion has played; until the race flow ends it, nothing more.
-  if (e >= kExplosionSeconds || k > 8) return;
-  if (!atlas) return;
-  const SpriteCoords c = sprites::explosionFrame(k < 0 ? 0 : k);
+  // The race ends once the explosion has played; until the race session ends it, nothing more.
+  if (view.explosionFrame < 0 || !atlas) return;
+  const SpriteCoords c = sprites::explosionFrame(view.explosionFrame);
   const float x = rs.moto.chassi().x, y = rs.moto.chassi().y;
   const float xy[8] = {x + 8.0f * (c.u0 - c.pu), y - 8.0f * (c.v0 - c.pv), x + 8.0f * (c.u1 - c.pu),
                        y - 8.0f * (c.v1 - c.pv), x + 8.0f * (c.u2 - c.pu), y - 8.0f * (c.v2 - c.pv),

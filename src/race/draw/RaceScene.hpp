@@ -25,8 +25,6 @@ class RaceScene {
   static void drawEggs(const RaceDrawView& view);
   static void drawMyBike(const RaceDrawView& view);
   static void drawAttempts(const RaceDrawView& view);
-  /// Explosion frames play over this long.
-  static constexpr double kExplosionSeconds = 0.8;
 };
 
 }  // namespace velkor

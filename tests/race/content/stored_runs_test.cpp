@@ -76,7 +76,7 @@ Outcome race(const RaceLevel& level, int world, int levelNumber, const std::vect
     o.result = headless.runFrame(f, kDt, input);
     o.frames = f + 1;
   }
-  const RaceState& s = raceState();
+  const RaceState& s = headless.race();
   o.raceTime = s.raceTime;
   if (o.result == HeadlessRace::FrameOutcome::Finished) {
     o.stars = estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);

@@ -45,8 +45,8 @@ class RaceDrawFixture : public ::testing::Test {
     nivel.chegada = {fx, fy};
     race_.inicia(nivel, racedAs > 0 ? racedAs : world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
     gl_.makeCurrent();
-    const RaceState& rs = raceState();
-    startRaceDrawing(rs, raceDrawingHooks());
+    const RaceState& rs = race_.race();
+    startRaceDrawing(rs, race_.session().drawingHooks());
     buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   }
 
@@ -55,13 +55,13 @@ class RaceDrawFixture : public ::testing::Test {
     race_.session().applyFrameRules();
     gl_.makeCurrent();
     glViewport(0, 0, kWidth, kHeight);
-    drawRaceScene(raceState(), raceDrawingHooks());
+    drawRaceScene(race_.race(), race_.session().drawingHooks(), race_.clock().now());
     return gl_.read();
   }
 
   /// The pixel (x right, y down) where a world point is drawn.
-  static std::pair<int, int> pixelOf(float wx, float wy) {
-    const RaceState& rs = raceState();
+  std::pair<int, int> pixelOf(float wx, float wy) {
+    const RaceState& rs = drawnRace();
     const float nx = (wx - rs.posicaoCamera.x) / rs.zoom * (rs.viewHeight / rs.viewWidth);
     const float ny = (wy - rs.posicaoCamera.y) / rs.zoom;
     return {static_cast<int>((nx + 1) / 2 * kWidth), static_cast<int>((1 - ny) / 2 * kHeight)};
@@ -80,8 +80,12 @@ class RaceDrawFixture : public ::testing::Test {
     return n ? sum / n : 0;
   }
 
+  /// The race the pictures show: the fixture's own unless a test draws another session's.
+  RaceState& drawnRace() { return drawn_ ? *drawn_ : race_.race(); }
+
   OffscreenGL gl_{kWidth, kHeight};
   HeadlessRace race_;
+  RaceState* drawn_ = nullptr;
 };
 
 }  // namespace velkor::test

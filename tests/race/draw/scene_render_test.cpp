@@ -20,13 +20,13 @@ class SceneTest : public test::RaceDrawFixture {
  protected:
   void SetUp() override {
     RaceDrawFixture::SetUp();
-    saved_ = raceDrawingHooks();
+    saved_ = race_.session().drawingHooks();
     race_.session().setRaceEnd([this] {
       ++raceEnds_;
-      raceState().gameState = kGameStateFinished;
+      race_.race().gameState = kGameStateFinished;
     });
   }
-  void TearDown() override { raceDrawingHooks() = saved_; }
+  void TearDown() override { race_.session().drawingHooks() = saved_; }
 
   RaceDrawingHooks saved_;
   int raceEnds_ = 0;
@@ -41,7 +41,7 @@ TEST_F(SceneTest, SkyAboveTrackUnderTheBikeAndTheBikeOnItsChassis) {
     EXPECT_GT(p[2], p[0] + 40) << x;
     EXPECT_GT(p[2], 180) << x;
   }
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   rs.gameState = kGameStateEnded;  // the bike is not drawn in state 0
   const platform::Bitmap noBike = frame();
   const auto [cx, cy] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y - 0.05f);
@@ -62,19 +62,19 @@ TEST_F(SceneTest, SkyAboveTrackUnderTheBikeAndTheBikeOnItsChassis) {
 
 TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   rs.gameState = kGameStateEnded;
   const platform::Bitmap background = frame();
   Moto ghost = rs.moto;
   for (BikeBody& b : ghost.corpos) b.x += 1.5f;  // beyond the fading distance
   const auto [gx, gy] = pixelOf(ghost.chassi().x - 0.01f, ghost.chassi().y - 0.05f);
   frame();
-  drawMoto(raceDrawView(rs, raceDrawingHooks()), ghost, {0, classicBikeLook(0)}, true);  // single player: 0.5
+  drawMoto(raceDrawView(rs, race_.session().drawingHooks(), race_.clock().now()), ghost, {0, classicBikeLook(0)}, true);  // single player: 0.5
   const platform::Bitmap halfway = gl_.read();
   frame();
   glColor4f(1, 1, 1, 1);
   // The player's own classic bike, opaque.
-  drawMoto(raceDrawView(rs, raceDrawingHooks()), ghost, 0.0f, false, false, 0.0);
+  drawMoto(raceDrawView(rs, race_.session().drawingHooks(), race_.clock().now()), ghost, 0.0f, false, false, 0.0);
   const platform::Bitmap opaque = gl_.read();
   ASSERT_GT(difference(opaque, background, gx, gy, 1), 40.0);
   for (int c = 0; c < 3; ++c) {
@@ -85,7 +85,7 @@ TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
 
 TEST_F(SceneTest, APlayerBikeWithTheGhostPowerIsDrawnAt06Opacity) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   const SpriteCoords& coords = sprites::classicBikeSprite(73).coords();
   auto bike = [&](std::set<int> powers) {
     return std::make_shared<BikeInfo>(41, &coords, "texture_1_G.png", std::move(powers), 0.684f);
@@ -108,7 +108,7 @@ TEST_F(SceneTest, APlayerBikeWithTheGhostPowerIsDrawnAt06Opacity) {
 
 TEST_F(SceneTest, MultiplayerRacesEndAtFrame1196WithoutAnExplosion) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   rs.isMultiplayer = true;
   rs.maxAttempts = 3;
   rs.attempt = 1;
@@ -130,7 +130,7 @@ TEST_F(SceneTest, MultiplayerRacesEndAtFrame1196WithoutAnExplosion) {
 
 TEST_F(SceneTest, SinglePlayerRacesHaveNoTimeLimit) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   rs.gameState = kGameStatePlaying;
   rs.raceTime = 150.0f;
   frame();
@@ -140,14 +140,13 @@ TEST_F(SceneTest, SinglePlayerRacesHaveNoTimeLimit) {
 
 TEST_F(SceneTest, ACrashShowsItsExplosionFor08SecondsThenEndsTheRaceOnce) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
-  platform::Clock& clock = platform::Clock::shared();
+  RaceState& rs = race_.race();
+  platform::ManualClock& manual = race_.clock();
   rs.gameState = kGameStateEnded;
   const platform::Bitmap calm = frame();
   rs.gameState = kGameStateFailed;
   rs.crashed = true;
-  rs.inicioDaExplosao = clock.now();
-  auto& manual = static_cast<platform::ManualClock&>(clock);
+  rs.inicioDaExplosao = manual.now();
   const auto [cx, cy] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y);
   for (double t : {0.0, 0.1, 0.4, 0.79}) {
     manual.setNow(rs.inicioDaExplosao + t);
@@ -165,10 +164,10 @@ TEST_F(SceneTest, ACrashShowsItsExplosionFor08SecondsThenEndsTheRaceOnce) {
 }
 
 TEST_F(SceneTest, ALevelWithoutADrawingCopyIsDrawnFromThePhysicsPlanks) {
-  raceDrawingHooks().isPaidEdition = [] { return true; };
-  raceDrawingHooks().useChaoSolido = [] { return true; };
+  race_.session().drawingHooks().isPaidEdition = [] { return true; };
+  race_.session().drawingHooks().useChaoSolido = [] { return true; };
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   rs.gameState = kGameStateEnded;
   rs.numTabuasRender = 0;
   const platform::Bitmap drawn = frame();
@@ -183,7 +182,7 @@ TEST_F(SceneTest, ALevelWithoutADrawingCopyIsDrawnFromThePhysicsPlanks) {
 
 TEST_F(SceneTest, EggsShowUnlessTheViewIsZoomedOutToTheWholeLevel) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   rs.gameState = kGameStateEnded;
   const float ex = rs.moto.chassi().x + 1.0f, ey = rs.moto.chassi().y + 0.5f;
   for (float zoom : {2.49f, 2.5f}) {
@@ -203,9 +202,9 @@ TEST_F(SceneTest, EggsShowUnlessTheViewIsZoomedOutToTheWholeLevel) {
 
 TEST_F(SceneTest, World22ShowsItsFireworksInTheSky) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   rs.world = 22;
-  startRaceDrawing(rs, raceDrawingHooks());  // the night-sky atlas
+  startRaceDrawing(rs, race_.session().drawingHooks());  // the night-sky atlas
   rs.gameState = kGameStateEnded;
   const platform::Bitmap dark = frame();
   std::srand(3);
@@ -224,10 +223,10 @@ TEST_F(SceneTest, World22ShowsItsFireworksInTheSky) {
 TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
   for (int world : {1, 2, 22}) {
     loadBuiltIn(1, 1);
-    RaceState& rs = raceState();
+    RaceState& rs = race_.race();
     rs.world = world;
-    startRaceDrawing(rs, raceDrawingHooks());
-    const std::string atlas = getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks()));
+    startRaceDrawing(rs, race_.session().drawingHooks());
+    const std::string atlas = getBackgroundImageName(raceDrawSetup(rs, race_.session().drawingHooks()));
     ASSERT_EQ(trackDrawingState().hillProfiles.count(atlas), 1u);
     for (float zoom : {1.0f, 1.8f, 6.0f, 25.0f}) {
       rs.zoom = zoom;
@@ -235,7 +234,7 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
       gl_.makeCurrent();
       glViewport(0, 0, kWidth, kHeight);
       RaceScene::drawSetup(rs);
-      drawBackground(raceDrawView(rs, raceDrawingHooks()));
+      drawBackground(raceDrawView(rs, race_.session().drawingHooks(), race_.clock().now()));
       const platform::Bitmap trimmed = gl_.read();
       RaceScene::drawSetup(rs);
       drawLastBackground(rs);
@@ -255,11 +254,11 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
 
 TEST_F(SceneTest, MissingImagesAreReportedOnceAndDrawnAsNothing) {
   loadBuiltIn(1, 1);
-  RaceState& rs = raceState();
+  RaceState& rs = race_.race();
   const SpriteCoords body = spriteRect(0, 0, 0.99f, 0.99f, 0.5f, 0.4f);
   rs.playerBikeInfo = std::make_shared<BikeInfo>(40, &body, "no_such_bike.png", std::set<int>{}, 0.684f);
   // The atlas is gone too.
-  DrawingManager::getInstance().deleteTexture(getBackgroundImageName(raceDrawSetup(rs, raceDrawingHooks())));
+  DrawingManager::getInstance().deleteTexture(getBackgroundImageName(raceDrawSetup(rs, race_.session().drawingHooks())));
   ::testing::internal::CaptureStderr();
   frame();
   const platform::Bitmap image = frame();

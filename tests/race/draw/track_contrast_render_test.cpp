@@ -38,7 +38,7 @@ TEST_P(TrackContrast, BandStandsOutFromWhatIsJustAboveIt) {
   const Scenery scenery = GetParam();
   loadBuiltIn(scenery.levelWorld, 1, 0, scenery.world);
   const platform::Bitmap picture = frame();
-  const RaceState& rs = raceState();
+  const RaceState& rs = race_.race();
   const auto [bikeX, bikeY] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y);
   const auto [flagX, flagY] = pixelOf(rs.finishX, rs.finishY);
   std::vector<double> ratios;

@@ -1,6 +1,9 @@
 #include "race/levels/StarTimes.hpp"
 
+#include "platform/foundation/Clock.hpp"
+#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
+#include "raceflow/StandaloneRaceHost.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,16 +75,17 @@ TEST(StarTimes, StarsAreCountedInTenths) {
 }
 
 TEST(StarTimes, TheRaceIsJudgedAgainstItsOwnStarTimes) {
-  resetRaceState();
-  RaceState& race = raceState();
+  StandaloneRaceHost host;
+  platform::ManualClock clock;
+  RaceSession session(host, {}, {}, clock);
+  RaceState& race = session.race();
   race.starTime1 = 21.4f;
   race.starTime2 = 15.0f;
   race.starTime3 = 10.7f;
   race.raceTime = 15.0f;  // equal to the two-star time, above the three-star time
-  EXPECT_EQ(estrelasGanhas(), 2);
+  EXPECT_EQ(session.estrelasGanhas(), 2);
   race.raceTime = 10.74f;
-  EXPECT_EQ(estrelasGanhas(), 3);
-  resetRaceState();
+  EXPECT_EQ(session.estrelasGanhas(), 3);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
 
   void SetUp() override {
     RaceDrawFixture::SetUp();
-    resetRaceState();
+    GameLogic::session().startAfresh();
+    drawn_ = &GameLogic::race();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
     contexto = platform::EAGLContext::initWithAPI(platform::kEAGLRenderingAPIOpenGLES1);
@@ -49,7 +50,7 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
   platform::Bitmap quadro(EAGLView& v) {
     v.setFramebuffer();
     EXPECT_EQ(v.framebufferWidth(), kWidth);
-    drawRaceScene(raceState(), raceDrawingHooks());
+    drawRaceScene(GameLogic::race(), GameLogic::session().drawingHooks(), GameLogic::session().clock().now());
     platform::Bitmap b(kWidth, kHeight);
     std::vector<std::uint8_t> linhas(b.rgba.size());
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, linhas.data());
@@ -61,7 +62,7 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
 
   void TearDown() override {
     platform::EAGLContext::setCurrentContext(nullptr);
-    resetRaceState();
+    GameLogic::session().startAfresh();
   }
 
   test::TempDir dir;
@@ -77,7 +78,7 @@ TEST_F(LevelStartRenderTest, LevelStartPreparesTheDrawingAndDrawsItsEggsCaughtOn
   // Where the bike stands at the start of world 1 level 1, from a start without drawing.
   GameLogic::carregaFase(1, 1);
   EXPECT_EQ(trackDrawingState().tabuasVertexBuffer, 0u) << "no context, nothing to draw into";
-  const float bx = raceState().moto.chassi().x, by = raceState().moto.chassi().y;
+  const float bx = GameLogic::race().moto.chassi().x, by = GameLogic::race().moto.chassi().y;
   ovos->setValues(PlistValue(PlistValue::Array{
                       PlistValue::Dictionary{{"id", 1}, {"w", 1}, {"l", 1}, {"px", bx + 0.9}, {"py", by + 0.45}},
                       PlistValue::Dictionary{{"id", 2}, {"w", 1}, {"l", 1}, {"px", bx + 1.5}, {"py", by + 0.45}}}),
@@ -90,10 +91,10 @@ TEST_F(LevelStartRenderTest, LevelStartPreparesTheDrawingAndDrawsItsEggsCaughtOn
   EXPECT_TRUE(GameTextureManager::getInstance().hasTexture(kTextureBackground));
   EXPECT_NE(trackDrawingState().tabuasVertexBuffer, 0u);
   EXPECT_GT(trackDrawingState().tabuasVertexCount, 0);
-  ASSERT_EQ(raceState().eggs.size(), 1u);
-  ASSERT_EQ(raceState().collectedEggs.size(), 1u);
+  ASSERT_EQ(GameLogic::race().eggs.size(), 1u);
+  ASSERT_EQ(GameLogic::race().collectedEggs.size(), 1u);
 
-  RaceState& rs = raceState();
+  RaceState& rs = GameLogic::race();
   rs.zoom = 1.0f;
   rs.posicaoCamera = Ponto{bx + 1.0f, by + 0.3f};
   const platform::Bitmap comOvos = quadro();

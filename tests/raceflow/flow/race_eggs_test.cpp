@@ -44,7 +44,7 @@ class RaceEggsTest : public ::testing::Test {
 
   RaceEggsTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");
-    resetRaceState();
+    GameLogic::session().startAfresh();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
     Utils::setScreenSize(568, 320);
@@ -72,7 +72,7 @@ class RaceEggsTest : public ::testing::Test {
                     "EasterEggs");
   }
   ~RaceEggsTest() override {
-    resetRaceState();
+    GameLogic::session().startAfresh();
   }
 
   void abreOvos() {
@@ -87,8 +87,8 @@ class RaceEggsTest : public ::testing::Test {
 
   static Ponto inicioDoNivel() {
     GameLogic::carregaFase(1, 1);
-    const Ponto p{raceState().moto.chassi().x, raceState().moto.chassi().y};
-    resetRaceState();
+    const Ponto p{GameLogic::race().moto.chassi().x, GameLogic::race().moto.chassi().y};
+    GameLogic::session().startAfresh();
     return p;
   }
 
@@ -113,14 +113,14 @@ class RaceEggsTest : public ::testing::Test {
 
 TEST_F(RaceEggsTest, FinishedSinglePlayerRaceKeepsTheCaughtEggAndSavesIt) {
   GameLogic::carregaFase(1, 1);
-  EXPECT_EQ(ids(raceState().eggs), (std::vector<int>{1, 2}));
-  EXPECT_TRUE(raceState().collectedEggs.empty());
+  EXPECT_EQ(ids(GameLogic::race().eggs), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(GameLogic::race().collectedEggs.empty());
   const auto fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   ASSERT_EQ(fins[0].end, "single-player");
   // Caught at the start, it stays in the collected list (drawn faded) to the end of the race.
-  EXPECT_EQ(ids(raceState().collectedEggs), std::vector<int>{1});
-  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{2});
+  EXPECT_EQ(ids(GameLogic::race().collectedEggs), std::vector<int>{1});
+  EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{2});
   EXPECT_EQ(achievement->getNumber(), 1);
 
   ASSERT_TRUE(defaults->synchronize());
@@ -133,12 +133,12 @@ TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
   ovos->collectedEgg(ovos->getAllEggs().front());
   achievement->resetGotNumber();
   GameLogic::carregaFase(1, 1);
-  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{2});
-  EXPECT_EQ(ids(raceState().collectedEggs), std::vector<int>{1});
+  EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{2});
+  EXPECT_EQ(ids(GameLogic::race().collectedEggs), std::vector<int>{1});
 
   GameLogic::carregaFase(1, 2);
-  ASSERT_EQ(ids(raceState().eggs), std::vector<int>{3});
-  RaceState& s = raceState();
+  ASSERT_EQ(ids(GameLogic::race().eggs), std::vector<int>{3});
+  RaceState& s = GameLogic::race();
   s.collectedEggs.push_back(s.eggs.front());  // caught, then the rider crashes
   s.eggs.clear();
   s.gameState = kGameStatePlaying;
@@ -146,7 +146,7 @@ TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
   const auto fins = corrida.run({}, 200, 1.0 / 60.0, 1);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_FALSE(ovos->eggCollectedByEggId(3));
-  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{3});  // the restart places it again
+  EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{3});  // the restart places it again
 }
 
 TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
@@ -157,22 +157,22 @@ TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
                       PlistValue::Dictionary{{"id", 4}, {"w", 0}, {"l", 0}, {"px", 3.0}, {"py", 40.0}}}),
                   "EasterEggs");
   GameLogic::carregaFase(1, 1);
-  ASSERT_FALSE(raceState().eggs.empty());
+  ASSERT_FALSE(GameLogic::race().eggs.empty());
   std::vector<Tabua> planks(kMaxPlanks), render(kMaxPlanks);
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
   GameLogic::carregaFaseCustom(std::make_shared<LevelData>(planks.data(), n, Ponto{planks[0].x1 + 0.5f, planks[0].y1},
                                                            Ponto{fx, fy}, 0, 20, 14, 10));
-  EXPECT_TRUE(raceState().eggs.empty());
+  EXPECT_TRUE(GameLogic::race().eggs.empty());
   GameLogic::recarregaFase();
-  EXPECT_TRUE(raceState().eggs.empty());
+  EXPECT_TRUE(GameLogic::race().eggs.empty());
 
   AppDelegate::sharedInstance().setFestOpen(true);
   sorteio = 0;
   GameLogic::loadGame(1, 1, std::make_shared<BikeInfoFactory>(), nullptr, nullptr, {}, nullptr);
-  EXPECT_TRUE(raceState().eggs.empty());
-  EXPECT_TRUE(raceState().collectedEggs.empty());
+  EXPECT_TRUE(GameLogic::race().eggs.empty());
+  EXPECT_TRUE(GameLogic::race().collectedEggs.empty());
   AppDelegate::sharedInstance().setFestOpen(false);
 }
 
@@ -185,18 +185,18 @@ TEST_F(RaceEggsTest, MultiplayerTurnHasEggsByChanceOnItsFirstAttemptOnly) {
   for (const auto& c : casos) {
     sorteio = c.draw;
     GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-    EXPECT_EQ(raceState().eggs.size(), c.eggs) << c.draw;
-    EXPECT_TRUE(raceState().collectedEggs.empty()) << c.draw;
+    EXPECT_EQ(GameLogic::race().eggs.size(), c.eggs) << c.draw;
+    EXPECT_TRUE(GameLogic::race().collectedEggs.empty()) << c.draw;
   }
 
   sorteio = 0;
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
   const auto primeira = corrida.run(roteiro(kBateMulti), 6000, 1.0 / 60.0, 1);
   ASSERT_EQ(primeira.size(), 1u);
-  ASSERT_EQ(raceState().attempt, 2);
+  ASSERT_EQ(GameLogic::race().attempt, 2);
   // The second attempt keeps what the first placed and caught, whatever the draw says now.
-  EXPECT_EQ(ids(raceState().eggs), std::vector<int>{2});
-  EXPECT_EQ(ids(raceState().collectedEggs), std::vector<int>{1});
+  EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{2});
+  EXPECT_EQ(ids(GameLogic::race().collectedEggs), std::vector<int>{1});
   const auto resto = corrida.run(roteiro(kBateMulti), 12000);
   ASSERT_FALSE(resto.empty());
   EXPECT_EQ(resto.back().end, "multiplayer");

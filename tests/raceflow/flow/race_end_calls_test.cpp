@@ -51,7 +51,7 @@ class RaceEndCallsTest : public ::testing::Test {
         defaults(dir / "defaults.plist"),
         analytics(&defaults, {&recorded}),
         udid(defaults, [] { return std::optional<std::string>("install-id"); }) {
-    resetRaceState();
+    GameLogic::session().startAfresh();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
     Utils::setScreenSize(568, 320);
@@ -74,12 +74,12 @@ class RaceEndCallsTest : public ::testing::Test {
     s.saveRecords = [this] { ++saves; };
     s.percentil = [] { return 99; };
     vocabulary = std::make_shared<VelkorAnalytics>(analytics, defaults);
-    raceState().analytics = vocabulary;
+    GameLogic::race().analytics = vocabulary;
   }
   ~RaceEndCallsTest() override {
     // End popups still waiting on the main queue run against this test's services.
     corrida.esperaNaFilaPrincipal(1.0);
-    resetRaceState();
+    GameLogic::session().startAfresh();
   }
 
   OrbFileSaver::Backing store() { return {defaults, udid}; }
@@ -104,7 +104,7 @@ class RaceEndCallsTest : public ::testing::Test {
   void endTurn(float raceTime, int state, float opponentTime = 20.0f, bool opponent = true) {
     std::vector<MotoFantasma> quadros(kMaxGhostFrames);
     GameLogic::carregaMultiplayerFase(1, 1, opponent, quadros.data(), opponentTime, "eu", "ela", 0, "", "", 2, 3, "", "");
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     s.maxAttempts = 1;
     s.raceTime = raceTime;
     s.gameState = state;
@@ -142,7 +142,7 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   const Call* won = event("WonLevel");
   ASSERT_NE(won, nullptr);
   EXPECT_EQ(won->parameters.at("Stars").intValue(), 3);
-  EXPECT_FLOAT_EQ(won->parameters.at("Time").floatValue(), raceState().raceTime);
+  EXPECT_FLOAT_EQ(won->parameters.at("Time").floatValue(), GameLogic::race().raceTime);
   EXPECT_EQ(won->parameters.at("LevelDesc").intValue(), 0);
   EXPECT_NE(event("OneTime_WonLevel000"), nullptr);
   EXPECT_EQ(shop().levelsPlayed(), 1);
@@ -168,7 +168,7 @@ TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFi
     return true;
   });
   for (int i = 0; i < 34; ++i) shop().clearedFase(1, 1, true);
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.level = 1;
   s.world = 1;
   // The rating question is due: the offer is kept for the next finish.
@@ -185,7 +185,7 @@ TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFi
   corrida.esperaNaFilaPrincipal(0.2);
   EXPECT_EQ(shop().levelsPlayed(), 35);
   EXPECT_EQ(offers, 1);
-  EXPECT_EQ(raceEndReport().popups.back(), "shop offer");
+  EXPECT_EQ(GameLogic::endReport().popups.back(), "shop offer");
   // A failed level never lands on an offer point.
   ShopViewController other;
   for (int i = 0; i < 12; ++i) other.gameOverFase(1, 1);
@@ -196,7 +196,7 @@ TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFi
 TEST_F(RaceEndCallsTest, WorldCupCoinsArePaidOncePerResult) {
   // Unavailable: no reward is shown at all.
   endTurn(10.0f, kGameStatePlaying);
-  EXPECT_EQ(raceEndReport().coinReward, -1);
+  EXPECT_EQ(GameLogic::endReport().coinReward, -1);
   EXPECT_EQ(coins(), 0u);
 
   worldCup.setAvailable(true);
@@ -204,8 +204,8 @@ TEST_F(RaceEndCallsTest, WorldCupCoinsArePaidOncePerResult) {
   auto observer = notifications.addObserver(this, SoftWallet::kNotification, nullptr,
                                             [&](const platform::Notification&) { ++posted; });
   endTurn(10.0f, kGameStatePlaying);  // a win: 3 coins
-  EXPECT_EQ(raceEndReport().coinReward, 3);
-  EXPECT_TRUE(raceEndReport().coinsPaid);
+  EXPECT_EQ(GameLogic::endReport().coinReward, 3);
+  EXPECT_TRUE(GameLogic::endReport().coinsPaid);
   EXPECT_EQ(coins(), 3u);
   EXPECT_EQ(posted, 1);
   // The same result seen again pays nothing.
@@ -213,12 +213,12 @@ TEST_F(RaceEndCallsTest, WorldCupCoinsArePaidOncePerResult) {
   EXPECT_EQ(coins(), 3u);
 
   endTurn(25.0f, kGameStatePlaying);  // a loss shows +0
-  EXPECT_EQ(raceEndReport().coinReward, 0);
+  EXPECT_EQ(GameLogic::endReport().coinReward, 0);
   endTurn(4.0f, kGameStateFailed, -3.0f);  // both failed: 1
-  EXPECT_EQ(raceEndReport().coinReward, 1);
+  EXPECT_EQ(GameLogic::endReport().coinReward, 1);
   EXPECT_EQ(coins(), 4u);
   endTurn(4.0f, kGameStateFailed, 0, false);  // race sent: no reward
-  EXPECT_EQ(raceEndReport().coinReward, -1);
+  EXPECT_EQ(GameLogic::endReport().coinReward, -1);
   EXPECT_EQ(coins(), 4u);
   notifications.removeObserver(observer);
 }
@@ -246,10 +246,10 @@ TEST_F(RaceEndCallsTest, MultiplayerResultsReachAnalytics) {
 
 TEST_F(RaceEndCallsTest, BoughtRetryRacesTheTurnAgainAndTakesTheResultBack) {
   endTurn(25.0f, kGameStatePlaying);
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   ASSERT_EQ(s.lastTurnResult, 2);
   ASSERT_EQ(s.myLosses, 4);
-  EXPECT_EQ(raceEndReport().retriesInStock, 3);
+  EXPECT_EQ(GameLogic::endReport().retriesInStock, 3);
 
   GameLogic::attemptRetryMultiplayerGame();
   EXPECT_EQ(s.attempt, 1);
@@ -280,8 +280,8 @@ TEST_F(RaceEndCallsTest, BoughtRetryRacesTheTurnAgainAndTakesTheResultBack) {
 TEST_F(RaceEndCallsTest, NextLeavesThePanelForTheMultiplayerFlow) {
   endTurn(10.0f, kGameStatePlaying);
   GameLogic::multiplayerNext();
-  EXPECT_EQ(raceState().gameState, kGameStateEnded);
-  EXPECT_TRUE(raceState().meuNome.empty());
+  EXPECT_EQ(GameLogic::race().gameState, kGameStateEnded);
+  EXPECT_TRUE(GameLogic::race().meuNome.empty());
   EXPECT_EQ(flow.viewedResults(), 1);
   GameLogic::multiplayerNext();  // an ended race is only handed on again
   EXPECT_EQ(flow.viewedResults(), 2);
@@ -300,7 +300,7 @@ TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched
   // Sent on attempt 3: the attempt number is kept for the game.
   std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, false, quadros.data(), 0, "eu", "ela", 0, "", "", 0, 0, "", "");
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.attempt = 3;
   s.raceTime = 12.0f;
   s.gameState = kGameStatePlaying;
@@ -314,7 +314,7 @@ TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched
   s.raceTime = 20.0f;
   s.gameState = kGameStatePlaying;
   GameLogic::fimDaFase();
-  ASSERT_EQ(raceEndReport().resultCode, 1);
+  ASSERT_EQ(GameLogic::endReport().resultCode, 1);
   EXPECT_EQ(pending().front()->getNumber(), before + 1);
   pending().front()->setNumber(before);
   group->setActive(wasActive);
@@ -322,7 +322,7 @@ TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched
 
 TEST_F(RaceEndCallsTest, NextWorldUnlockAnimationIsArmedOnlyWhenTheNextWorldOpensUnplayed) {
   WorldViewController mundo;
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.controladorMundo = &mundo;
   struct Caso {
     int level, world;
@@ -344,7 +344,7 @@ TEST_F(RaceEndCallsTest, NextWorldUnlockAnimationIsArmedOnlyWhenTheNextWorldOpen
 }
 
 TEST_F(RaceEndCallsTest, ResultPanelTexts) {
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   s.raceTime = 8.0f;
   s.starTime1 = 21.4f;
   s.starTime2 = 14.3f;

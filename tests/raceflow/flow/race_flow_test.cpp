@@ -77,7 +77,7 @@ class RaceFlowTest : public ::testing::Test {
 
   RaceFlowTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");
-    resetRaceState();
+    GameLogic::session().startAfresh();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
     Utils::setScreenSize(568, 320);
@@ -97,7 +97,7 @@ class RaceFlowTest : public ::testing::Test {
   ~RaceFlowTest() override {
     // End popups still waiting on the main queue run against this test's services.
     corrida.esperaNaFilaPrincipal(1.0);
-    resetRaceState();
+    GameLogic::session().startAfresh();
   }
 
   std::shared_ptr<LevelData> worldOneLevelOneData() {
@@ -120,7 +120,7 @@ class RaceFlowTest : public ::testing::Test {
 
 TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShowsPopups) {
   GameLogic::carregaFase(1, 1);
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   EXPECT_EQ(s.gameState, kGameStateReady);
   EXPECT_FLOAT_EQ(s.starTime1, 21.4f);
   EXPECT_FLOAT_EQ(s.starTime3, 10.7f);
@@ -166,7 +166,7 @@ TEST_F(RaceFlowTest, BuiltInLevelCrashRestartsAtOnceAndCountsTheAttempt) {
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "single-player failed");
   EXPECT_EQ(fins[0].levelCleard, "Try again...");
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   EXPECT_EQ(s.gameState, kGameStateReady);
   EXPECT_EQ(s.attemptsOnLevel, 1);
   EXPECT_EQ(records->vezesJogadasFase(1, 1), 1);  // the restart loads nothing
@@ -191,7 +191,7 @@ TEST_F(RaceFlowTest, FirstFrameAfterAnyLevelStartIsOneSixtieth) {
     }
     GameLogic::touchesBeganAt(500, 100);
     GameLogic::runPhysics(1.0 / 60);
-    EXPECT_FLOAT_EQ(raceState().raceTime, 1.0f / 60);
+    EXPECT_FLOAT_EQ(GameLogic::race().raceTime, 1.0f / 60);
     GameLogic::touchesEnded();
   }
 }
@@ -200,7 +200,7 @@ TEST_F(RaceFlowTest, SpecialPackTrackUsesItsOwnStarTimesAndRegularBestRaces) {
   auto data = SpecialPackLoader::loadTrackForWorld(15, 1);
   ASSERT_TRUE(data);
   GameLogic::carregaFase(1, 15, data);
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   EXPECT_FALSE(s.isCustomLevel);
   EXPECT_FLOAT_EQ(s.starTime1, data->oneStarTime());
   EXPECT_FLOAT_EQ(s.starTime3, data->threeStarTime());
@@ -224,15 +224,15 @@ TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
   nivel->setLevelId("meu-nivel");
 
   GameLogic::carregaFaseCustom(nivel);
-  EXPECT_TRUE(raceState().isCustomLevel);
-  EXPECT_EQ(raceState().level, 0);
+  EXPECT_TRUE(GameLogic::race().isCustomLevel);
+  EXPECT_EQ(GameLogic::race().level, 0);
   auto fins = corrida.run(roteiro(kChega), 3000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "user level");
   EXPECT_EQ(fins[0].stars, 3);
   const auto stats = tracks.getPlayerStatsWithLevelId("meu-nivel");
   EXPECT_EQ(stats.stars, 3);
-  EXPECT_NEAR(stats.bestTime, raceState().raceTime, 1e-4);
+  EXPECT_NEAR(stats.bestTime, GameLogic::race().raceTime, 1e-4);
   EXPECT_NE(std::find(fins[0].recordsWritten.begin(), fins[0].recordsWritten.end(), "best race"),
             fins[0].recordsWritten.end());
 
@@ -255,7 +255,7 @@ TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "daily track");
   EXPECT_EQ(fins[0].stars, 2);
-  EXPECT_NEAR(diaria->askedTime, raceState().raceTime, 1e-5);
+  EXPECT_NEAR(diaria->askedTime, GameLogic::race().raceTime, 1e-5);
   EXPECT_EQ(tracks.getPlayerStatsWithLevelId("daily-4").stars, 0);  // the screen stores its own stars
 
   GameLogic::carregaFaseWithData(data, diaria);
@@ -269,7 +269,7 @@ TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
 TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
   std::vector<MotoFantasma> quadros(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 2, 3, "", "oi");
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   EXPECT_EQ(s.maxAttempts, 3);
   EXPECT_FALSE(records->isUnlockedFase(2, 1));  // a turn unlocks nothing
   EXPECT_EQ(records->vezesJogadasFase(1, 1), 0);
@@ -296,7 +296,7 @@ TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].resultCode, 1);
   EXPECT_EQ(fins[0].multiplayerClearedText, "You win!");
-  const float meu = raceState().bestTime;
+  const float meu = GameLogic::race().bestTime;
   EXPECT_GT(meu, 0);
   EXPECT_NEAR(records->melhorTempoFase(1, 1), meu, 1e-4);
   const std::vector<MotoFantasma> minha = flow.turnsFinished().at(0).frames;
@@ -305,12 +305,12 @@ TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
   std::copy(minha.begin(), minha.end(), meusQuadros.begin());
   GameLogic::carregaWatchMultiplayerFase(1, 1, meusQuadros.data(), quadros.data(), meu, 20.0f, "eu", "ela", 0, 0, "",
                                          "", 1, 0, "", "");
-  EXPECT_TRUE(raceState().isWatching);
+  EXPECT_TRUE(GameLogic::race().isWatching);
   const auto visto = corrida.run(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(visto.size(), 1u);
   EXPECT_EQ(visto[0].end, "multiplayer watched");
   EXPECT_EQ(visto[0].resultCode, 1);
-  EXPECT_EQ(raceState().myWins, 1);  // watching counts nothing
+  EXPECT_EQ(GameLogic::race().myWins, 1);  // watching counts nothing
   EXPECT_EQ(flow.racesShown(), 1);
 }
 
@@ -321,18 +321,18 @@ TEST_F(RaceFlowTest, FriendReplayEndsWhenTheFriendsRaceIsOver) {
   const Ponto inicio = nivel->initialPosition();
   std::vector<MotoFantasma> quadros(kMaxGhostFrames, MotoFantasma{Ponto{inicio.x, inicio.y + 0.42f}, 0});
   GameLogic::carregaWatchSingleplayerFase(1, 1, quadros.data(), 3.0f, "amiga", 0, "");
-  EXPECT_FALSE(raceState().isMultiplayer);
+  EXPECT_FALSE(GameLogic::race().isMultiplayer);
   const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
   ASSERT_EQ(fins.size(), 1u);
   EXPECT_EQ(fins[0].end, "replay watched");
-  EXPECT_GE(raceState().raceTime, 3.0f);
+  EXPECT_GE(GameLogic::race().raceTime, 3.0f);
   EXPECT_EQ(saves, 0);
 }
 
 TEST_F(RaceFlowTest, TournamentRaceHandsTheBestAttemptToItsMediator) {
   auto mediador = std::make_shared<Mediator>();
   GameLogic::loadGame(1, 1, std::make_shared<BikeInfoFactory>(), nullptr, nullptr, {}, mediador);
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   EXPECT_FALSE(s.hasOpponentGhosts);
   ASSERT_EQ(s.corridasAdversarios.size(), 1u);  // never empty
   EXPECT_EQ(s.maxAttempts, 1);
@@ -368,13 +368,13 @@ TEST_F(RaceFlowTest, MultiplayerResultRules) {
     std::vector<MotoFantasma> quadros(kMaxGhostFrames);
     GameLogic::carregaMultiplayerFase(1, 1, c.opponentRace, quadros.data(), c.opponentTime, "eu", "ela", 0, "", "", 0,
                                       0, "", "");
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     s.maxAttempts = 1;
     s.raceTime = c.raceTime;
     s.gameState = c.state;
     GameLogic::fimDaFase();
-    EXPECT_EQ(raceEndReport().resultCode, c.code) << c.raceTime;
-    EXPECT_EQ(raceEndReport().multiplayerClearedText, c.text) << c.raceTime;
+    EXPECT_EQ(GameLogic::endReport().resultCode, c.code) << c.raceTime;
+    EXPECT_EQ(GameLogic::endReport().multiplayerClearedText, c.text) << c.raceTime;
     EXPECT_FLOAT_EQ(s.bestTime, c.stored) << c.raceTime;
   }
 }
@@ -410,7 +410,7 @@ TEST_F(RaceFlowTest, ThreeStarFinishCountsANearlyCompleteTurnAsAFlip) {
   const Caso casos[] = {{5.7f, 8.0f, 1, 0}, {-5.7f, 8.0f, 0, 1}, {5.6f, 8.0f, 0, 0}, {5.7f, 12.0f, 0, 0}};
   for (const Caso& c : casos) {
     GameLogic::carregaFase(1, 1);
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     s.gameState = kGameStatePlaying;
     s.raceTime = c.raceTime;
     s.accumulatedRotation = c.rotation;
@@ -426,7 +426,7 @@ TEST_F(RaceFlowTest, WatchedTurnReplaysOnlyTheFramesPresent) {
   dois[1].position = {1, 0};
   auto minha = std::make_shared<DadosCorrida>(dois, 30.0f, 0);
   GameLogic::carregaFase(1, 1);
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   GameLogic::setCorridaMinha(minha);
   s.bestTime = 30.0f;
   const auto p = GameLogic::getAchievementsFromMultiplayerReplayWithResult(1);
@@ -451,8 +451,8 @@ TEST_F(RaceFlowTest, EarlyCrashInTheFirstWorldAsksForHelp) {
                         {3, 1.0f, false, 0}};
   for (const Caso& c : casos) {
     WorldViewController tela;
-    resetRaceState();
-    RaceState& s = raceState();
+    GameLogic::session().startAfresh();
+    RaceState& s = GameLogic::race();
     GameLogic::setControladorMundo(&tela);
     s.world = 1;
     s.level = c.level;

@@ -21,7 +21,7 @@ class RaceStartScreenTest : public ::testing::Test {
   ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
 
   RaceStartScreenTest() {
-    resetRaceState();
+    GameLogic::session().startAfresh();
     raceSession.services().records = [] { return nullptr; };
     raceSession.services().percentil = [] { return 99; };
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
@@ -32,7 +32,7 @@ class RaceStartScreenTest : public ::testing::Test {
   }
   ~RaceStartScreenTest() override {
     AppDelegate::sharedInstance().setControladorJogo(nullptr);
-    resetRaceState();
+    GameLogic::session().startAfresh();
   }
 
   void turno(const std::string& meu, const std::string& dela, bool comFantasma = true) {
@@ -141,7 +141,7 @@ TEST_F(RaceStartScreenTest, BrakeHintIsDueOnlyWhenReadyOnTheFirstWorldsLastLevel
   const Caso casos[] = {{kGameStateReady, 8, 1, 3, true},   {kGameStateReady, 8, 1, 2, false},
                         {kGameStatePlaying, 8, 1, 5, false}, {kGameStateReady, 7, 1, 3, false},
                         {kGameStateReady, 8, 2, 3, false}};
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   for (const Caso& c : casos) {
     s.gameState = c.state;
     s.level = c.level;
@@ -180,7 +180,7 @@ TEST_F(RaceStartScreenTest, BrakeHintAlternatesAFingerUpAndAPressWithAFadingGlow
   EXPECT_TRUE(tela.hintUseBreaksFingerDown.hidden);
 
   // The frame step runs the hint while it is due and hides it otherwise.
-  RaceState& s = raceState();
+  RaceState& s = GameLogic::race();
   GameLogic::carregaFase(8, 1);
   s.attemptsOnLevel = 3;
   tela.hintUseBreaksView.hidden = true;

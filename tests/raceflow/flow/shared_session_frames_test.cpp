@@ -35,7 +35,7 @@ struct Quadro {
 };
 
 Quadro fotografa() {
-  const RaceState& s = raceState();
+  const RaceState& s = GameLogic::race();
   return {s.moto, s.raceTime, s.gameState, s.zoom, s.posicaoCamera, s.lastRecordedFrame, s.engineSoundState, s.crashed};
 }
 
@@ -95,7 +95,7 @@ class SharedSessionFramesTest : public ::testing::Test {
   static constexpr double kDt = 1.0 / 60.0;
 
   std::vector<Quadro> semTela(const std::vector<ScriptedInput>& entradas, int quadros) {
-    resetRaceState();
+    GameLogic::session().startAfresh();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     std::vector<Quadro> q;
     HeadlessRaceFlow corrida;
@@ -112,15 +112,15 @@ class SharedSessionFramesTest : public ::testing::Test {
     platform::Clock::setShared(relogio);
     test::RaceScreenTest t;
     t.show();
-    resetRaceState();
+    GameLogic::session().startAfresh();
     GameLogic::carregaFase(1, 1);
     std::vector<Quadro> q;
     double inicio = -1;
     std::int64_t quadroDoNivel = 0;
     std::size_t proxima = 0;
     for (std::size_t k = 0; k < quadros; ++k) {
-      if (raceState().levelStartTimestamp != inicio) {
-        inicio = raceState().levelStartTimestamp;
+      if (GameLogic::race().levelStartTimestamp != inicio) {
+        inicio = GameLogic::race().levelStartTimestamp;
         quadroDoNivel = 0;
         proxima = 0;
       }

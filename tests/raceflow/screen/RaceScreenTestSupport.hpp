@@ -68,8 +68,8 @@ struct RaceScreenTest {
   explicit RaceScreenTest(std::function<std::shared_ptr<platform::EAGLContext>()> makeContext = [] {
     return std::shared_ptr<platform::EAGLContext>();
   }, platform::DesktopInput* input = nullptr) {
-    if (!GameLogicSession::hasCurrent()) ownSession.emplace(AppDelegate::sharedInstance());
-    resetRaceState();
+    if (!GameLogic::hasSession()) ownSession.emplace(AppDelegate::sharedInstance());
+    GameLogic::session().startAfresh();
     GameViewController::Collaborators c;
     c.input = input;
     c.applicationIsActive = [this] { return active; };
@@ -87,7 +87,7 @@ struct RaceScreenTest {
   ~RaceScreenTest() {
     ui.window->setRootViewController(nullptr);
     screen.reset();
-    resetRaceState();
+    GameLogic::session().startAfresh();
   }
   /// Puts the screen on the window and lets its appearance finish.
   void show() {

@@ -12,22 +12,22 @@ namespace {
 
 TEST(RaceScreenFrameTimer, RunsOnlyWhileOnTopAndActive) {
   RaceScreenTest t;
-  raceState().gameState = kGameStatePaused;
+  GameLogic::race().gameState = kGameStatePaused;
   t.screen->startAnimation();  // not appeared yet
   EXPECT_FALSE(t.screen->isAnimating());
-  EXPECT_EQ(raceState().gameState, kGameStatePaused) << "no start, so no unpause";
+  EXPECT_EQ(GameLogic::race().gameState, kGameStatePaused) << "no start, so no unpause";
 
   t.active = false;
   t.show();
   EXPECT_TRUE(t.screen->onTop());
   EXPECT_FALSE(t.screen->isAnimating()) << "the application is not active";
-  EXPECT_EQ(raceState().gameState, kGameStatePaused);
+  EXPECT_EQ(GameLogic::race().gameState, kGameStatePaused);
 
   t.active = true;
   t.screen->startAnimation();  // the application became active
   EXPECT_TRUE(t.screen->isAnimating());
   EXPECT_EQ(t.driver.linkCount(), 1u);
-  EXPECT_EQ(raceState().gameState, kGameStateReady) << "a paused race comes back ready, waiting for a touch";
+  EXPECT_EQ(GameLogic::race().gameState, kGameStateReady) << "a paused race comes back ready, waiting for a touch";
   EXPECT_FALSE(t.screen->waitingText.hidden) << "the start text asks for the touch again";
 
   t.screen->stopAnimation();  // the application resigned
@@ -39,23 +39,23 @@ TEST(RaceScreenFrameTimer, ASecondStartMakesNoSecondTimerAndDoesNotUnpause) {
   RaceScreenTest t;
   t.show();
   ASSERT_TRUE(t.screen->isAnimating());
-  raceState().gameState = kGameStatePaused;
+  GameLogic::race().gameState = kGameStatePaused;
   t.screen->startAnimation();
   EXPECT_EQ(t.driver.linkCount(), 1u);
-  EXPECT_EQ(raceState().gameState, kGameStatePaused);
+  EXPECT_EQ(GameLogic::race().gameState, kGameStatePaused);
 }
 
 TEST(RaceScreenFrameTimer, FullScreenPauseStopsItAndItsDismissalBringsTheRaceBackReady) {
   RaceScreenTest t;
   t.show();
-  raceState().gameState = kGameStatePlaying;
+  GameLogic::race().gameState = kGameStatePlaying;
   t.screen->pauseWithCompletion({});
   t.settle();
   ASSERT_NE(t.screen->controladorPause(), nullptr);
   EXPECT_EQ(t.screen->presentedViewController(), t.screen->controladorPause());
   EXPECT_FALSE(t.screen->isAnimating());
   EXPECT_FALSE(t.screen->onTop());
-  EXPECT_EQ(raceState().gameState, kGameStatePaused);
+  EXPECT_EQ(GameLogic::race().gameState, kGameStatePaused);
 
   t.screen->pauseWithCompletion({});  // already paused: no second pause screen
   t.settle();
@@ -66,7 +66,7 @@ TEST(RaceScreenFrameTimer, FullScreenPauseStopsItAndItsDismissalBringsTheRaceBac
   EXPECT_EQ(t.screen->presentedViewController(), nullptr);
   EXPECT_TRUE(t.screen->isAnimating());
   EXPECT_EQ(t.driver.linkCount(), 1u);
-  EXPECT_EQ(raceState().gameState, kGameStateReady);
+  EXPECT_EQ(GameLogic::race().gameState, kGameStateReady);
 }
 
 TEST(RaceScreenFrameTimer, AnAlertOverTheCurrentContextKeepsItRunningAndItsButtonRestartsIt) {
@@ -92,11 +92,11 @@ TEST(RaceScreenFrameTimer, APauseWhileAnotherScreenIsShownOnlyPausesTheRace) {
   t.show();
   ASSERT_TRUE(t.screen->popUpUnlockTournaments());
   t.settle();
-  raceState().gameState = kGameStatePlaying;
+  GameLogic::race().gameState = kGameStatePlaying;
   bool completed = false;
   t.screen->pauseWithCompletion([&] { completed = true; });
   EXPECT_TRUE(completed);
-  EXPECT_EQ(raceState().gameState, kGameStatePaused);
+  EXPECT_EQ(GameLogic::race().gameState, kGameStatePaused);
   EXPECT_EQ(t.screen->controladorPause(), nullptr);
 }
 

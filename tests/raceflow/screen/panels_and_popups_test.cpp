@@ -27,7 +27,7 @@ TEST(RaceScreenPanel, TextsAndStarsForEachOutcome) {
     SCOPED_TRACE(c.stars);
     RaceScreenTest t;
     t.show();
-    raceState().level = 3;
+    GameLogic::race().level = 3;
     const float nextTime = c.stars == 0 ? 30 : c.stars == 1 ? 20 : 10;
     t.screen->preencheResultado(12.34f, c.stars, nextTime, c.best);
     EXPECT_TRUE(t.screen->isFimDaFaseViewShown());

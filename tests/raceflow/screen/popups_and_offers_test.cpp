@@ -46,7 +46,7 @@ TEST(RaceScreenRating, EachAnswerStopsTheQuestionAndNoNetworkShowsNothing) {
     SCOPED_TRACE(c.button);
     PopupTest t;
     t.records.setShouldAskRating(true);
-    raceState().gameState = kGameStatePaused;
+    GameLogic::race().gameState = kGameStatePaused;
     t.screen->stopAnimation();
     t.screen->popUpRating();
     t.base.settle();
@@ -58,7 +58,7 @@ TEST(RaceScreenRating, EachAnswerStopsTheQuestionAndNoNetworkShowsNothing) {
     EXPECT_EQ(t.events, c.events);
     EXPECT_EQ(t.opened, c.opened);
     EXPECT_TRUE(t.screen->isAnimating()) << "the button restarts the frame timer";
-    EXPECT_EQ(raceState().gameState, kGameStateReady);
+    EXPECT_EQ(GameLogic::race().gameState, kGameStateReady);
   }
 }
 
@@ -104,19 +104,19 @@ TEST(RaceScreenMultiplayer, GoingToMultiplayerEndsTheRaceOnlyWhenItIsOpen) {
     PopupTest t;
     t.unlocked = unlocked;
     t.multiplayerOn = on;
-    raceState().gameState = kGameStateFinished;
+    GameLogic::race().gameState = kGameStateFinished;
     t.screen->goToMultiplayer();
     t.base.settle();
     EXPECT_EQ(alertTitles(t.base), std::vector<std::string>{"Multiplayer is locked"});
     EXPECT_EQ(frontAlert(t.base)->message(), "Complete a few races on single player to unlock multiplayer!");
-    EXPECT_EQ(raceState().gameState, kGameStateFinished) << "the race is not ended";
+    EXPECT_EQ(GameLogic::race().gameState, kGameStateFinished) << "the race is not ended";
     EXPECT_EQ(t.chooser.added, 0);
     EXPECT_TRUE(pressAlertButton(t.base, "Ok"));
   }
   PopupTest t;
-  raceState().gameState = kGameStateFinished;
+  GameLogic::race().gameState = kGameStateFinished;
   t.screen->goToMultiplayer();
-  EXPECT_EQ(raceState().gameState, kGameStateEnded);
+  EXPECT_EQ(GameLogic::race().gameState, kGameStateEnded);
   EXPECT_EQ(t.events, std::vector<std::string>{"closeSinglePlayerLevel"});
   EXPECT_EQ(t.chooser.added, 1);
 }
@@ -185,8 +185,8 @@ TEST(OfferBikeManagerRules, WhetherAndWhichBikeIsOffered) {
 
 TEST(RaceScreenBikeOffer, ShownAfterRepeatedFailuresReplacedAtOnceAndPausedByAFailedPurchase) {
   PopupTest t;
-  raceState().level = 8;
-  raceState().world = 1;
+  GameLogic::race().level = 8;
+  GameLogic::race().world = 1;
   t.screen->offerBikeOnGameplay();
   EXPECT_FALSE(t.screen->bikeOfferShown()) << "no failures yet";
   for (int i = 0; i < 5; ++i) t.screen->failedLevel();
@@ -214,17 +214,17 @@ TEST(RaceScreenBikeOffer, ShownAfterRepeatedFailuresReplacedAtOnceAndPausedByAFa
   for (int i = 0; i < 3; ++i) t.screen->failedLevel();
   t.screen->offerBikeOnGameplay();
   ASSERT_TRUE(t.screen->bikeOfferShown());
-  raceState().gameState = kGameStateReady;
+  GameLogic::race().gameState = kGameStateReady;
   t.base.settle();
   auto banner = t.screen->offerBikeController()->view();
   t.screen->offerBikeController()->btnGetIt->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
   t.base.settle();
-  EXPECT_EQ(raceState().gameState, kGameStateReady) << "waiting for the shop's purchase";
+  EXPECT_EQ(GameLogic::race().gameState, kGameStateReady) << "waiting for the shop's purchase";
   // The shop hears the store's answer and tells the banner, which was its listener.
-  raceFlowServices().shop().failedPurchase("velkorfree.ghostBike", platform::store::kErrorPaymentCancelled);
+  GameLogic::session().services().shop().failedPurchase("velkorfree.ghostBike", platform::store::kErrorPaymentCancelled);
   t.base.settle();
   EXPECT_EQ(banner->superview(), nullptr) << "a failed purchase removes the banner";
-  EXPECT_EQ(raceState().gameState, kGameStatePaused) << "and pauses the race";
+  EXPECT_EQ(GameLogic::race().gameState, kGameStatePaused) << "and pauses the race";
   EXPECT_NE(t.screen->presentedViewController(), nullptr);
 }
 
@@ -269,7 +269,7 @@ TEST(RaceScreenGift, TheTrackIsSentByItsIdAndCountsOnlyWhenSent) {
   GameViewController screen(c);
   auto data = std::make_shared<LevelData>(nullptr, 0, Ponto{}, Ponto{}, 0.f, 0.f, 0.f, 0.f);
   data->setLevelId("ABCDEF");
-  raceState().customLevelData = data;
+  GameLogic::race().customLevelData = data;
   const auto pending = achievements.getPendingAchievement("kAchivGiftAUserCreatedTrackToAFriend");
   ASSERT_FALSE(pending.empty());
   const int before = pending.front()->getNumber();

@@ -26,8 +26,8 @@ struct EndOnScreen {
     AppDelegate::sharedInstance().setControladorJogo(nullptr);
   }
   void end(int state, float time) {
-    raceState().gameState = state;
-    raceState().raceTime = time;
+    GameLogic::race().gameState = state;
+    GameLogic::race().raceTime = time;
     GameLogic::fimDaFase();
   }
 };
@@ -57,9 +57,9 @@ TEST(RaceEndOnTheScreen, TheMultiplayerPanelShowsAtTheTurnsEndUntilTheNextLevelS
   GameViewController& screen = *e.t.screen;
   ASSERT_TRUE(screen.fimDaFaseMultiplayerView);
   EXPECT_TRUE(screen.fimDaFaseMultiplayerView->isHidden());
-  raceState().maxAttempts = 1;
+  GameLogic::race().maxAttempts = 1;
   e.end(kGameStatePlaying, 10.0f);
-  ASSERT_EQ(raceEndReport().resultCode, 1);
+  ASSERT_EQ(GameLogic::endReport().resultCode, 1);
   EXPECT_FALSE(screen.fimDaFaseMultiplayerView->isHidden());
   EXPECT_FALSE(screen.tfdEnterComments->isHidden());
   EXPECT_TRUE(screen.shareButton->isHidden()) << "the opponent is no friend with the game";

@@ -71,8 +71,8 @@ TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithT
     t.rankingSwitch = c.rankingSwitch;
     t.unlocked = c.unlocked;
     t.screen->setAllBikeRanking(twoFriends());
-    raceState().gameState = c.state;
-    raceState().isMultiplayer = c.multiplayer;
+    GameLogic::race().gameState = c.state;
+    GameLogic::race().isMultiplayer = c.multiplayer;
     bool completed = false;
     t.screen->pauseWithCompletion([&] { completed = true; });
     t.base.settle();
@@ -88,16 +88,16 @@ TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithT
     EXPECT_EQ(rows[2]->currentTitle(), "3. Ana  21.50s");
 
     // Picking a friend closes the pause and plays the friend's race.
-    raceState().level = 2;
-    raceState().world = 1;
+    GameLogic::race().level = 2;
+    GameLogic::race().world = 1;
     const auto area = pause->viewRanking;  // the pause screen itself goes once dismissed
     tap(*rows[2]);
     t.base.settle();
     EXPECT_EQ(t.screen->presentedViewController(), nullptr);
     EXPECT_TRUE(area->subviews().empty());
-    EXPECT_TRUE(raceState().isWatching);
-    ASSERT_EQ(raceState().corridasAdversarios.size(), 1u);
-    EXPECT_EQ(raceState().level, 2);
+    EXPECT_TRUE(GameLogic::race().isWatching);
+    ASSERT_EQ(GameLogic::race().corridasAdversarios.size(), 1u);
+    EXPECT_EQ(GameLogic::race().level, 2);
     EXPECT_TRUE(t.screen->isAnimating());
   }
 }
@@ -105,7 +105,7 @@ TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithT
 TEST(RaceScreenRankingPause, AReplayThatCannotBeHadSaysSoAndPausesAgain) {
   PopupTest t;
   t.screen->setAllBikeRanking(twoFriends());
-  raceState().gameState = kGameStatePlaying;
+  GameLogic::race().gameState = kGameStatePlaying;
   t.screen->pauseWithCompletion({});
   t.base.settle();
   auto* pause = dynamic_cast<PauseViewController*>(t.screen->presentedViewController());
@@ -115,7 +115,7 @@ TEST(RaceScreenRankingPause, AReplayThatCannotBeHadSaysSoAndPausesAgain) {
   EXPECT_EQ(alertTitles(t.base), std::vector<std::string>{"Download Error"});
   EXPECT_EQ(frontAlert(t.base)->message(), "The replay couldn't be downloaded. Please try again later.");
   ASSERT_TRUE(pressAlertButton(t.base, "OK"));
-  EXPECT_FALSE(raceState().isWatching);
+  EXPECT_FALSE(GameLogic::race().isWatching);
   EXPECT_NE(dynamic_cast<PauseViewController*>(t.screen->presentedViewController()), nullptr)
       << "the pause screen is shown again";
 }
@@ -123,8 +123,8 @@ TEST(RaceScreenRankingPause, AReplayThatCannotBeHadSaysSoAndPausesAgain) {
 TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAndComesBack) {
   PopupTest t;
   t.screen->setAllBikeRanking(twoFriends());
-  raceState().level = 3;
-  raceState().world = 1;
+  GameLogic::race().level = 3;
+  GameLogic::race().world = 1;
   t.screen->preencheResultado(20, 2, 15, 0);
   const platform::ui::Rect centred = t.screen->fimDaFaseRaceView->frame();
   t.screen->setupSinglePlayerRanking();
@@ -134,8 +134,8 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   ASSERT_EQ(rows.size(), 3u);
 
   tap(*rows[2]);
-  ASSERT_TRUE(raceState().isWatching);
-  raceState().gameState = kGameStateFinished;
+  ASSERT_TRUE(GameLogic::race().isWatching);
+  GameLogic::race().gameState = kGameStateFinished;
   t.base.driver.refresh(1.0);  // the next frame sees the replay's end
   auto& watch = *t.screen->fimDaFaseWatchView;
   EXPECT_FALSE(watch.isHidden());
@@ -166,8 +166,8 @@ TEST(RaceScreenResultRanking, ThePlayersOwnRowIsTheBestWithTheBikeInUse) {
   shop.setInUse(1, true);
   auto ranking = twoFriends();
   t.screen->setAllBikeRanking(ranking);
-  raceState().level = 3;
-  raceState().world = 1;
+  GameLogic::race().level = 3;
+  GameLogic::race().world = 1;
   t.screen->preencheResultado(20, 2, 15, 0);
   t.screen->setupSinglePlayerRanking();
   shop.setInUse(1, false);

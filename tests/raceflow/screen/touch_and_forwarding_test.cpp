@@ -12,40 +12,40 @@ using Phase = platform::TouchEvent::Phase;
 
 TEST(RaceScreenTouches, LocationsAreTruncatedTowardZero) {
   RaceScreenTest t;
-  raceState().gameState = kGameStatePlaying;
+  GameLogic::race().gameState = kGameStatePlaying;
   t.screen->touchesBegan({{10.9, -3.7, false}});
-  EXPECT_EQ(raceState().touchScreenX, 10.0f);
-  EXPECT_EQ(raceState().touchScreenY, -3.0f);
+  EXPECT_EQ(GameLogic::race().touchScreenX, 10.0f);
+  EXPECT_EQ(GameLogic::race().touchScreenY, -3.0f);
   t.screen->touchesMoved({{300.99, 200.5, false}});
-  EXPECT_EQ(raceState().touchScreenX, 300.0f);
-  EXPECT_EQ(raceState().touchScreenY, 200.0f);
+  EXPECT_EQ(GameLogic::race().touchScreenX, 300.0f);
+  EXPECT_EQ(GameLogic::race().touchScreenY, 200.0f);
   t.screen->touchesBegan(std::vector<GameViewController::TouchPoint>{});  // no touch on the race view: nothing happens
-  EXPECT_EQ(raceState().touchScreenX, 300.0f);
+  EXPECT_EQ(GameLogic::race().touchScreenX, 300.0f);
 }
 
 TEST(RaceScreenTouches, LiftingOneOfTwoFingersReportsTheOtherAgain) {
   RaceScreenTest t;
-  raceState().gameState = kGameStatePlaying;
+  GameLogic::race().gameState = kGameStatePlaying;
   t.screen->raceViewTouch(1, 420.4, 100.2, Phase::Began);
   t.screen->raceViewTouch(2, 50.7, 60.1, Phase::Began);
-  EXPECT_EQ(raceState().touchScreenX, 50.0f);
+  EXPECT_EQ(GameLogic::race().touchScreenX, 50.0f);
   t.screen->raceViewTouch(2, 50.7, 60.1, Phase::Ended);
-  EXPECT_TRUE(raceState().touching) << "the held finger keeps the input going";
-  EXPECT_EQ(raceState().touchScreenX, 420.0f);
-  EXPECT_EQ(raceState().touchScreenY, 100.0f);
+  EXPECT_TRUE(GameLogic::race().touching) << "the held finger keeps the input going";
+  EXPECT_EQ(GameLogic::race().touchScreenX, 420.0f);
+  EXPECT_EQ(GameLogic::race().touchScreenY, 100.0f);
   t.screen->raceViewTouch(1, 420.4, 100.2, Phase::Ended);
-  EXPECT_FALSE(raceState().touching) << "the last finger ends the input";
+  EXPECT_FALSE(GameLogic::race().touching) << "the last finger ends the input";
 }
 
 TEST(RaceScreenTouches, ACancelledTouchIsNotReportedLater) {
   RaceScreenTest t;
-  raceState().gameState = kGameStatePlaying;
+  GameLogic::race().gameState = kGameStatePlaying;
   t.screen->raceViewTouch(1, 400, 100, Phase::Began);
   t.screen->raceViewTouch(2, 40, 100, Phase::Began);
   t.screen->raceViewTouch(2, 40, 100, Phase::Cancelled);
-  EXPECT_TRUE(raceState().touching) << "cancelled touches have no handler of their own";
+  EXPECT_TRUE(GameLogic::race().touching) << "cancelled touches have no handler of their own";
   t.screen->raceViewTouch(1, 400, 100, Phase::Ended);
-  EXPECT_FALSE(raceState().touching);
+  EXPECT_FALSE(GameLogic::race().touching);
 }
 
 // A race key asks for its pedal whatever the race view's width; a finger still down takes the
@@ -57,7 +57,7 @@ TEST(RaceScreenKeys, KeysAskForTheirPedalOnAnyViewWidth) {
   t.show();
   for (const float width : {568.0f, 1136.0f, 2000.0f}) {
     SCOPED_TRACE(width);
-    RaceState& s = raceState();
+    RaceState& s = GameLogic::race();
     s.viewWidth = width;
     s.gameState = kGameStatePlaying;
     ASSERT_TRUE(input.keyDown("Up"));
@@ -93,9 +93,9 @@ TEST(RaceScreenForwarding, RetryMenuAndNextGoToTheScreenThatStartedTheRace) {
     SCOPED_TRACE(c.mode);
     RaceScreenTest t;
     t.show();
-    raceState().isCustomLevel = c.custom;
-    raceState().isMultiplayer = c.multiplayer;
-    if (c.flow) raceState().gameFlowProtocol = std::make_shared<RecordingFlow>(t.calls);
+    GameLogic::race().isCustomLevel = c.custom;
+    GameLogic::race().isMultiplayer = c.multiplayer;
+    if (c.flow) GameLogic::race().gameFlowProtocol = std::make_shared<RecordingFlow>(t.calls);
     const std::pair<void (GameViewController::*)(), const std::vector<std::string>*> ops[] = {
         {&GameViewController::retry, &c.retry}, {&GameViewController::menu, &c.menu}, {&GameViewController::next, &c.next}};
     for (const auto& [op, expected] : ops) {

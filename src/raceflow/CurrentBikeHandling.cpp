@@ -1,8 +1,6 @@
-#include "raceflow/BikeHandling.hpp"
+#include "raceflow/CurrentBikeHandling.hpp"
 
 #include "progress/BikeInfo.hpp"
-#include "raceflow/GameLogicSession.hpp"
-#include "raceflow/RaceState.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {
@@ -16,8 +14,10 @@ constexpr Numeros kBasica{44, 16, 12, -4};
 // The bike of the current race, looked up once for all the values a frame asks: its `BikeInfo`,
 // or else the shop whose in-use flags choose the classic bike.
 struct CurrentBike {
-  const BikeInfo* info = raceState().playerBikeInfo.get();
-  const ShopViewController* shop = info ? nullptr : &raceHost().shop();
+  CurrentBike(const RaceState& race, const ShopViewController& s)
+      : info(race.playerBikeInfo.get()), shop(info ? nullptr : &s) {}
+  const BikeInfo* info;
+  const ShopViewController* shop;
 };
 
 // The first in-use flag in table order decides; kids mode changes gravity only and is asked
@@ -75,20 +75,32 @@ bool reverseOf(const CurrentBike& bike) {
 
 }  // namespace
 
-BikeNumbers numerosDaMoto() { return numbersOf(CurrentBike()); }
-float power() { return numerosDaMoto().power; }
-float acceleration() { return numerosDaMoto().acceleration; }
-float brake() { return numerosDaMoto().brake; }
-float gravity() { return numerosDaMoto().gravity; }
-float sensibilidadeInclinacao() { return sensitivityOf(CurrentBike()); }
-bool hasUnbreakableHelmet() { return unbreakableHelmetOf(CurrentBike()); }
-bool isHogStyleBike() { return hogStyleOf(CurrentBike()); }
-bool doesNotExplode() { return explodesNotOf(CurrentBike()); }
-bool isReverseBike() { return reverseOf(CurrentBike()); }
-bool isAllWheelBike() { return bikeInfo_isAllWheel(CurrentBike().info); }
+BikeNumbers numerosDaMoto(const RaceState& race, const ShopViewController& shop) {
+  return numbersOf(CurrentBike(race, shop));
+}
+float power(const RaceState& race, const ShopViewController& shop) { return numerosDaMoto(race, shop).power; }
+float acceleration(const RaceState& race, const ShopViewController& shop) {
+  return numerosDaMoto(race, shop).acceleration;
+}
+float brake(const RaceState& race, const ShopViewController& shop) { return numerosDaMoto(race, shop).brake; }
+float gravity(const RaceState& race, const ShopViewController& shop) { return numerosDaMoto(race, shop).gravity; }
+float sensibilidadeInclinacao(const RaceState& race, const ShopViewController& shop) {
+  return sensitivityOf(CurrentBike(race, shop));
+}
+bool hasUnbreakableHelmet(const RaceState& race, const ShopViewController& shop) {
+  return unbreakableHelmetOf(CurrentBike(race, shop));
+}
+bool isHogStyleBike(const RaceState& race, const ShopViewController& shop) { return hogStyleOf(CurrentBike(race, shop)); }
+bool doesNotExplode(const RaceState& race, const ShopViewController& shop) {
+  return explodesNotOf(CurrentBike(race, shop));
+}
+bool isReverseBike(const RaceState& race, const ShopViewController& shop) { return reverseOf(CurrentBike(race, shop)); }
+bool isAllWheelBike(const RaceState& race, const ShopViewController& shop) {
+  return bikeInfo_isAllWheel(CurrentBike(race, shop).info);
+}
 
-BikeHandlingValues handlingOfCurrentBike() {
-  const CurrentBike bike;
+BikeHandlingValues handlingOfCurrentBike(const RaceState& race, const ShopViewController& shop) {
+  const CurrentBike bike(race, shop);
   return {numbersOf(bike),           sensitivityOf(bike),       reverseOf(bike),
           bikeInfo_isAllWheel(bike.info), unbreakableHelmetOf(bike), explodesNotOf(bike),
           bikeGeometry(hogStyleOf(bike))};
