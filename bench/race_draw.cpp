@@ -38,19 +38,19 @@ RaceLevel loadLevel(int world, int level) {
     const auto data = SpecialPackLoader::loadTrackForWorld(world, level);
     return data ? raceLevelFromData(*data) : RaceLevel{};
   }
-  RaceLevel nivel;
+  RaceLevel raceLevel;
   std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(tabuas.data(), &n, render.data(), &nr, &fx, &fy, level, world);
-  if (n <= 0) return nivel;
+  if (n <= 0) return raceLevel;
   tabuas.resize(static_cast<std::size_t>(n));
   render.resize(static_cast<std::size_t>(nr));
-  nivel.tabuas = tabuas;
-  nivel.tabuasRender = render;
-  nivel.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
-  nivel.chegada = {fx, fy};
-  return nivel;
+  raceLevel.tabuas = tabuas;
+  raceLevel.tabuasRender = render;
+  raceLevel.startPoint = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
+  raceLevel.finishPoint = {fx, fy};
+  return raceLevel;
 }
 
 /// The level with the most planks to draw.
@@ -59,8 +59,8 @@ std::pair<int, int> largestLevel() {
   std::size_t most = 0;
   for (int world = 1; world <= 22; ++world)
     for (int level = 1; level <= 8; ++level) {
-      const RaceLevel nivel = loadLevel(world, level);
-      const std::size_t n = std::max(nivel.tabuas.size(), nivel.tabuasRender.size());
+      const RaceLevel raceLevel = loadLevel(world, level);
+      const std::size_t n = std::max(raceLevel.tabuas.size(), raceLevel.tabuasRender.size());
       if (n > most) {
         most = n;
         best = {world, level};
@@ -75,7 +75,7 @@ void raceFrame(benchmark::State& state, int world, int level) {
   RaceDrawingHooks& hooks = race.session().drawingHooks();
   hooks.isPaidEdition = [] { return true; };
   hooks.useChaoSolido = [] { return true; };
-  race.inicia(loadLevel(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
+  race.startRace(loadLevel(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
   trackDrawingState() = TrackDrawingState{};
   RaceState& rs = race.race();
   startRaceDrawing(rs, hooks);
@@ -83,9 +83,9 @@ void raceFrame(benchmark::State& state, int world, int level) {
   rs.gameState = kGameStatePlaying;
   rs.zoom = 1.2f;
   const Moto start = rs.moto;
-  rs.eggs = {std::make_shared<EasterEgg>(1, level, world, start.chassi().x + 1.0f, start.chassi().y + 0.3f, 2),
-             std::make_shared<EasterEgg>(2, level, world, start.chassi().x - 0.6f, start.chassi().y + 0.5f, 5)};
-  std::vector<MotoFantasma> frames(40, MotoFantasma{{start.chassi().x + 0.8f, start.chassi().y}, 0.0f});
+  rs.eggs = {std::make_shared<EasterEgg>(1, level, world, start.chassis().x + 1.0f, start.chassis().y + 0.3f, 2),
+             std::make_shared<EasterEgg>(2, level, world, start.chassis().x - 0.6f, start.chassis().y + 0.5f, 5)};
+  std::vector<MotoFantasma> frames(40, MotoFantasma{{start.chassis().x + 0.8f, start.chassis().y}, 0.0f});
   rs.corridasAdversarios = {std::make_shared<Corrida>(Jogador{"ghost", ""},
                                                       std::make_shared<DadosCorrida>(frames, 3.5f, 3))};
   rs.motosAdversarios = {start};

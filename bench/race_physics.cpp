@@ -23,8 +23,8 @@ RaceLevel highestLevel(int* mundo, int* fase) {
       if (static_cast<std::size_t>(n) <= best.tabuas.size()) continue;
       best.tabuas.assign(tabuas.begin(), tabuas.begin() + n);
       best.tabuasRender.assign(render.begin(), render.begin() + nr);
-      best.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
-      best.chegada = {fx, fy};
+      best.startPoint = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
+      best.finishPoint = {fx, fy};
       *mundo = world;
       *fase = level;
     }
@@ -38,14 +38,14 @@ void BM_RacePhysicsThrottle(benchmark::State& state) {
   const std::vector<ScriptedInput> throttleScript{{0, ScriptedInput::Kind::Touch, 500, 100, 0}};
   constexpr double kDt = 1.0 / 60;
   HeadlessRace headless;
-  headless.inicia(raceLevel, world, level, 0, 568, 320);
+  headless.startRace(raceLevel, world, level, 0, 568, 320);
   std::int64_t frame = 0;
   std::int64_t total = 0;
   int restarts = 0;
   for (auto _ : state) {
     if (headless.runFrame(frame++, kDt, throttleScript) != HeadlessRace::FrameOutcome::Running || frame > 7200) {
       state.PauseTiming();
-      headless.inicia(raceLevel, world, level, 0, 568, 320);
+      headless.startRace(raceLevel, world, level, 0, 568, 320);
       frame = 0;
       ++restarts;
       state.ResumeTiming();

@@ -101,8 +101,8 @@ void BM_RaceFrameThroughTheScreenTick(benchmark::State& state) {
   const FrozenClock frozen;
   ScopedAppRaceSession raceSession(AppDelegate::sharedInstance());
   RaceScreen& r = raceScreen();
-  std::string erro;
-  r.launcher->carregaFase(1, 1, &erro);
+  std::string error;
+  r.launcher->carregaFase(1, 1, &error);
   startPlaying();
   r.screen->viewWillAppear(false);
   double t = 0;

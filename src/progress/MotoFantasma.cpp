@@ -31,17 +31,17 @@ void placeWheel(BikeBody& wheel, const Ponto& chassis, float ox, float oy, doubl
 }  // namespace
 
 MotoFantasma motoFantasmaFromMoto(const Moto& bike) {
-  const BikeBody& rear = bike.rodaTraseira();
-  const BikeBody& front = bike.rodaDianteira();
+  const BikeBody& rear = bike.rearWheel();
+  const BikeBody& front = bike.frontWheel();
   const double angle = std::atan2(double(front.y - rear.y), double(front.x - rear.x));
-  return {{hundredths(bike.chassi().x), hundredths(bike.chassi().y)}, hundredths(angle)};
+  return {{hundredths(bike.chassis().x), hundredths(bike.chassis().y)}, hundredths(angle)};
 }
 
 Moto motoFromMotoFantasma(bool longBike, float x, float y, float angle) {
   Moto bike = iniciaMoto(longBike, x, y - 0.42f);
-  const Ponto chassis{bike.chassi().x, bike.chassi().y};
-  for (int body : {Moto::kRodaTraseira, Moto::kRodaDianteira}) {
-    BikeBody& wheel = bike.corpos[body];
+  const Ponto chassis{bike.chassis().x, bike.chassis().y};
+  for (int body : {Moto::kRearWheel, Moto::kFrontWheel}) {
+    BikeBody& wheel = bike.bodies[body];
     placeWheel(wheel, chassis, wheel.x - chassis.x, wheel.y - chassis.y, angle);
   }
   return bike;
@@ -58,26 +58,26 @@ void atualizaMotoFromMotoFantasmas(Moto* bike, bool longBike, const MotoFantasma
   const float angle = b.angle * f + a0 * (1 - f);
 
   const WheelOffsets& offsets = longBike ? kLongWheels : kShortWheels;
-  BikeBody& chassis = bike->chassi();
+  BikeBody& chassis = bike->chassis();
   chassis.x = p.x;
   chassis.y = p.y;
-  placeWheel(bike->rodaTraseira(), p, offsets.rear, offsets.below, angle);
-  placeWheel(bike->rodaDianteira(), p, offsets.front, offsets.below, angle);
+  placeWheel(bike->rearWheel(), p, offsets.rear, offsets.below, angle);
+  placeWheel(bike->frontWheel(), p, offsets.front, offsets.below, angle);
 
   // A jump between frames this large is a teleport (a restart), not motion.
   float vx = (b.position.x - a.position.x) * 10;
   float vy = (b.position.y - a.position.y) * 10;
   if (std::fabs(vx) > 1e6f) vx = 0;
   if (std::fabs(vy) > 1e6f) vy = 0;
-  for (BikeBody& body : bike->corpos) {
+  for (BikeBody& body : bike->bodies) {
     body.vx = vx;
     body.vy = vy;
   }
   // Degrees a wheel of radius 0.1 turns in one sixtieth of a second at that speed.
   const double speed = std::sqrt(double(vx) * vx + double(vy) * vy);
   const float spin = static_cast<float>(speed * (1.0 / 60) / 0.1 * 180 / kPi);
-  bike->rodaTraseira().angulo -= spin;
-  bike->rodaDianteira().angulo -= spin;
+  bike->rearWheel().angle -= spin;
+  bike->frontWheel().angle -= spin;
 }
 
 bool isLongBikeType(int bikeType, const BikeInfoFactory* factory) {

@@ -83,7 +83,7 @@ bool wheelPlankContact(const Tabua& plank, const PlankShape& shape, BikeBody& bo
   const float ry = body.y - c.y;
   const float r2 = rx * rx + ry * ry;
   if (r2 > 0) {
-    body.velocidadeAngular = static_cast<float>((rx * body.vy - ry * body.vx) / r2 * kDegreesPerRadian);
+    body.angularVelocity = static_cast<float>((rx * body.vy - ry * body.vx) / r2 * kDegreesPerRadian);
   }
   return true;
 }

@@ -16,8 +16,8 @@ namespace velkor {
 struct LevelTrack {
   std::span<const Tabua> tabuas;
   std::span<const Tabua> tabuasRender;
-  Ponto inicio;
-  Ponto chegada;
+  Ponto startPoint;
+  Ponto finishPoint;
 };
 
 /// Puts the track into a world that is as a race starts (every other field as `RaceWorld` makes

@@ -22,9 +22,9 @@ Moto iniciaMoto(bool isHogStyle, float x, float y) {
   const float rear = isHogStyle ? -0.285f : -0.2f;
   const float front = isHogStyle ? 0.25f : 0.17f;
   Moto moto;
-  moto.chassi() = {x, y + 0.42f, 0, 0, 1.0f, 0, 0};
-  moto.rodaTraseira() = {x + rear, y + 0.1f, 0, 0, 1.0f, 0, 0};
-  moto.rodaDianteira() = {x + front, y + 0.1f, 0, 0, 1.0f, 0, 0};
+  moto.chassis() = {x, y + 0.42f, 0, 0, 1.0f, 0, 0};
+  moto.rearWheel() = {x + rear, y + 0.1f, 0, 0, 1.0f, 0, 0};
+  moto.frontWheel() = {x + front, y + 0.1f, 0, 0, 1.0f, 0, 0};
   return moto;
 }
 

@@ -8,22 +8,22 @@ struct BikeBody {
   float x = 0, y = 0;
   float vx = 0, vy = 0;
   float mass = 0;
-  float angulo = 0;             // degrees; on the wheels the drawn rotation
-  float velocidadeAngular = 0;  // degrees per second
+  float angle = 0;             // degrees; on the wheels the drawn rotation
+  float angularVelocity = 0;  // degrees per second
 };
 
 struct Moto {
-  static constexpr int kChassi = 0;
-  static constexpr int kRodaTraseira = 1;
-  static constexpr int kRodaDianteira = 2;
-  BikeBody corpos[3];
+  static constexpr int kChassis = 0;
+  static constexpr int kRearWheel = 1;
+  static constexpr int kFrontWheel = 2;
+  BikeBody bodies[3];
 
-  BikeBody& chassi() { return corpos[kChassi]; }
-  BikeBody& rodaTraseira() { return corpos[kRodaTraseira]; }
-  BikeBody& rodaDianteira() { return corpos[kRodaDianteira]; }
-  const BikeBody& chassi() const { return corpos[kChassi]; }
-  const BikeBody& rodaTraseira() const { return corpos[kRodaTraseira]; }
-  const BikeBody& rodaDianteira() const { return corpos[kRodaDianteira]; }
+  BikeBody& chassis() { return bodies[kChassis]; }
+  BikeBody& rearWheel() { return bodies[kRearWheel]; }
+  BikeBody& frontWheel() { return bodies[kFrontWheel]; }
+  const BikeBody& chassis() const { return bodies[kChassis]; }
+  const BikeBody& rearWheel() const { return bodies[kRearWheel]; }
+  const BikeBody& frontWheel() const { return bodies[kFrontWheel]; }
 };
 
 static_assert(sizeof(Moto) == 84, "Moto is three bodies of seven floats");

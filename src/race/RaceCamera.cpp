@@ -38,7 +38,7 @@ const Moto& followedBike(const RaceWorld& s) {
 void updateCamera(RaceWorld& s, float dt, const CameraDevice& device) {
   const Moto& m = followedBike(s);
   float mass = 0, cx = 0, cy = 0, cvx = 0, cvy = 0;
-  for (const BikeBody& c : m.corpos) {
+  for (const BikeBody& c : m.bodies) {
     mass += c.mass;
     cx += c.mass * c.x;
     cy += c.mass * c.y;

@@ -32,9 +32,9 @@ float speedOf(const BikeBody& c) { return std::sqrt(c.vx * c.vx + c.vy * c.vy); 
 
 // True when a segment of the bike or the chassis point meets the plank.
 bool hitsPlank(const Moto& m, const Tabua& t) {
-  const BikeBody& c = m.chassi();
-  const BikeBody& f = m.rodaDianteira();
-  const BikeBody& r = m.rodaTraseira();
+  const BikeBody& c = m.chassis();
+  const BikeBody& f = m.frontWheel();
+  const BikeBody& r = m.rearWheel();
   if (isCross(c.x, c.y, f.x, f.y, t.x1, t.y1, t.x2, t.y2)) return true;
   if (isCross(c.x, c.y, r.x, r.y, t.x1, t.y1, t.x2, t.y2)) return true;
   // Outside the plank's box widened by the crash distance (and a margin far above rounding) the
@@ -53,7 +53,7 @@ bool hitsPlank(const Moto& m, const Tabua& t) {
 // Pulls the bike's spin about its centre towards tilt × sensitivity.
 void controlLean(RaceWorld& s, const RaceInput& input, float sensitivity, float dt, bool frontOnGround) {
   float mass = 0, cx = 0, cy = 0, cvx = 0, cvy = 0;
-  for (const BikeBody& c : s.moto.corpos) {
+  for (const BikeBody& c : s.moto.bodies) {
     mass += c.mass;
     cx += c.mass * c.x;
     cy += c.mass * c.y;
@@ -65,7 +65,7 @@ void controlLean(RaceWorld& s, const RaceInput& input, float sensitivity, float 
   cvx /= mass;
   cvy /= mass;
   float inertia = 0, angularMomentum = 0;
-  for (const BikeBody& c : s.moto.corpos) {
+  for (const BikeBody& c : s.moto.bodies) {
     inertia += c.mass * ((c.x - cx) * (c.x - cx) + (c.y - cy) * (c.y - cy));
     angularMomentum += c.mass * (c.x * c.vy - c.y * c.vx);
   }
@@ -73,7 +73,7 @@ void controlLean(RaceWorld& s, const RaceInput& input, float sensitivity, float 
   const float k = dt * kLeanGain * (input.accel[1] * sensitivity - angularMomentum) / inertia;
   if (k < 0 && frontOnGround) return;
   if (!std::isfinite(k)) return;
-  for (BikeBody& c : s.moto.corpos) {
+  for (BikeBody& c : s.moto.bodies) {
     c.vx += k * (-(c.y - cy));
     c.vy += k * (c.x - cx);
   }
@@ -86,7 +86,7 @@ std::int32_t updateEngineSound(RaceWorld& s, float dt, bool throttling, bool rea
     s.engineSoundState = 0;
     return 0;
   }
-  const float v = speedOf(s.moto.rodaTraseira());
+  const float v = speedOf(s.moto.rearWheel());
   int& e = s.engineSoundState;
   if (e == 0) e = 1;
   if (e == 1) {
@@ -107,8 +107,8 @@ std::int32_t updateEngineSound(RaceWorld& s, float dt, bool throttling, bool rea
 }
 
 void countFlips(RaceWorld& s) {
-  const BikeBody& f = s.moto.rodaDianteira();
-  const BikeBody& r = s.moto.rodaTraseira();
+  const BikeBody& f = s.moto.frontWheel();
+  const BikeBody& r = s.moto.rearWheel();
   const float a = static_cast<float>(std::atan2(static_cast<double>(f.y - r.y), static_cast<double>(f.x - r.x)));
   float delta = a - s.accumulatedRotation;
   delta = static_cast<float>(delta - kTwoPi * std::round(delta / kTwoPi));
@@ -178,21 +178,21 @@ int RaceStep::subStepCount(float dt) { return static_cast<int>(dt / kMaxSubStep 
 
 void RaceStep::applySprings(RaceWorld& s, const BikeGeometry& g, float dt) {
   Moto& m = s.moto;
-  interageMolaAmortecedor(m.chassi(), m.rodaTraseira(), g.chassisToRear, dt);
-  interageMolaAmortecedor(m.chassi(), m.rodaDianteira(), g.chassisToFront, dt);
-  interageMolaAmortecedor(m.rodaTraseira(), m.rodaDianteira(), g.rearToFront, dt);
+  interageMolaAmortecedor(m.chassis(), m.rearWheel(), g.chassisToRear, dt);
+  interageMolaAmortecedor(m.chassis(), m.frontWheel(), g.chassisToFront, dt);
+  interageMolaAmortecedor(m.rearWheel(), m.frontWheel(), g.rearToFront, dt);
 }
 
 void RaceStep::integrate(RaceWorld& s, float dt) {
   auto move = [dt](BikeBody& c) {
     c.x += c.vx * dt;
     c.y += c.vy * dt;
-    c.angulo += c.velocidadeAngular * dt;
+    c.angle += c.angularVelocity * dt;
   };
-  if (s.gameState == kGameStatePlaying) move(s.moto.chassi());
+  if (s.gameState == kGameStatePlaying) move(s.moto.chassis());
   if (!(s.isMultiplayer && s.isWatching)) {
-    move(s.moto.rodaTraseira());
-    move(s.moto.rodaDianteira());
+    move(s.moto.rearWheel());
+    move(s.moto.frontWheel());
   }
 }
 
@@ -207,15 +207,15 @@ bool RaceStep::crash(RaceWorld& s, float speed, double now) {
 
 void RaceStep::collide(RaceWorld& s, const BikeHandlingValues& m, float dt, bool throttle, bool braking,
                        bool* rearOnGround, bool* frontOnGround, int* landings) {
-  BikeBody& rear = s.moto.rodaTraseira();
-  BikeBody& front = s.moto.rodaDianteira();
-  BikeBody& chassi = s.moto.chassi();
+  BikeBody& rear = s.moto.rearWheel();
+  BikeBody& front = s.moto.frontWheel();
+  BikeBody& chassis = s.moto.chassis();
   const bool reversed = m.reversed;
   const bool allWheelDrive = m.allWheelDrive;
   const bool helmet = m.helmet;
   const BikeNumbers& bikeNumbers = m.bikeNumbers;
-  const float xs[3] = {rear.x, front.x, chassi.x};
-  const float ys[3] = {rear.y, front.y, chassi.y};
+  const float xs[3] = {rear.x, front.x, chassis.x};
+  const float ys[3] = {rear.y, front.y, chassis.y};
   const std::span<const std::int32_t> planks =
       list(contact_, contactQuery_, xs, ys, helmet ? 3 : 2, s.numTabuas);
   // A contact needs the body within the wheel radius of the plank, well inside the contact window
@@ -241,21 +241,21 @@ void RaceStep::collide(RaceWorld& s, const BikeHandlingValues& m, float dt, bool
                           braking && reversed && allWheelDrive && rearFree, bikeNumbers, contact, landings)) {
       *frontOnGround = true;
     }
-    if (helmet && near(chassi, k)) {
-      wheelPlankContact(t, shape, chassi, dt, false, true, false, bikeNumbers, contact, landings);
+    if (helmet && near(chassis, k)) {
+      wheelPlankContact(t, shape, chassis, dt, false, true, false, bikeNumbers, contact, landings);
     }
   }
 }
 
 void RaceStep::testCrash(RaceWorld& s, const BikeHandlingValues& bike, double now, RaceEvents& events) {
-  const float x = s.moto.chassi().x;
+  const float x = s.moto.chassis().x;
   for (const std::int32_t i : list(fall_, fallQuery_, &x, nullptr, 1, s.numTabuas)) {
     if (s.gameState != kGameStatePlaying) return;
     if (!inside(x, s.tabuaMinX[static_cast<std::size_t>(i)], s.tabuaMaxX[static_cast<std::size_t>(i)], kCrashWindow)) {
       continue;
     }
     if (hitsPlank(s.moto, s.tabuas[static_cast<std::size_t>(i)]) && !bike.crashProof) {
-      const float v = speedOf(s.moto.chassi());
+      const float v = speedOf(s.moto.chassis());
       if (crash(s, v, now)) {
         events.crashed = true;
         events.crashSpeed = v;
@@ -290,12 +290,12 @@ RaceEvents RaceStep::advance(RaceWorld& s, const RaceInput& input, const BikeHan
   const bool throttling = input.throttle(s.viewWidth) && playing;
   const bool braking = input.brake(s.viewWidth) && playing;
   if (throttling) {
-    s.moto.rodaTraseira().velocidadeAngular = kThrottleSpin;
-    if (bike.allWheelDrive) s.moto.rodaDianteira().velocidadeAngular = kThrottleSpin;
+    s.moto.rearWheel().angularVelocity = kThrottleSpin;
+    if (bike.allWheelDrive) s.moto.frontWheel().angularVelocity = kThrottleSpin;
   }
   if (braking) {
-    s.moto.rodaTraseira().velocidadeAngular = 0;
-    s.moto.rodaDianteira().velocidadeAngular = 0;
+    s.moto.rearWheel().angularVelocity = 0;
+    s.moto.frontWheel().angularVelocity = 0;
     s.brakeUsed = true;
   }
 
@@ -304,7 +304,7 @@ RaceEvents RaceStep::advance(RaceWorld& s, const RaceInput& input, const BikeHan
   bool frontOnGround = false;
   for (int i = 0; i < n; ++i) {
     const float g = bike.bikeNumbers.gravity;
-    for (BikeBody& c : s.moto.corpos) c.vy += h * g;
+    for (BikeBody& c : s.moto.bodies) c.vy += h * g;
     if (s.gameState == kGameStatePlaying) applySprings(s, bike.geometry, h);
     rearOnGround = false;
     frontOnGround = false;
@@ -321,8 +321,8 @@ RaceEvents RaceStep::advance(RaceWorld& s, const RaceInput& input, const BikeHan
   ev.engineSoundUpdated = true;
   countFlips(s);
 
-  const BikeBody& chassi = s.moto.chassi();
-  ev.finished = chassi.x > s.finishX && chassi.y > s.finishY && s.gameState != kGameStateFinished;
+  const BikeBody& chassis = s.moto.chassis();
+  ev.finished = chassis.x > s.finishX && chassis.y > s.finishY && s.gameState != kGameStateFinished;
   return ev;
 }
 
@@ -330,7 +330,7 @@ void RaceStep::finishFrame(RaceWorld& s, const BikeHandlingValues& bike, const C
                            RaceEvents& ev) {
   if (ev.raceClockRan) {
     const float margin = bike.crashProof ? bike.geometry.chassisToRear : 0.0f;
-    if (s.moto.chassi().y < s.levelMinY - margin) {
+    if (s.moto.chassis().y < s.levelMinY - margin) {
       if (s.gameState != kGameStateFailed) s.gameState = kGameStateFailed;
       s.crashed = true;
       ev.fellOut = true;

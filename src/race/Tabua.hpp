@@ -14,17 +14,17 @@ struct Tabua {
   float x2 = 0, y2 = 0;  // slots 2, 3: end point
   // Slots 4-11: corners of the drawn band: first and second corner at the start point, then first
   // and second corner at the end point, each (x, y).
-  float bandaInicio1X = 0, bandaInicio1Y = 0;
-  float bandaInicio2X = 0, bandaInicio2Y = 0;
-  float bandaFim1X = 0, bandaFim1Y = 0;
-  float bandaFim2X = 0, bandaFim2Y = 0;
+  float startBand1X = 0, startBand1Y = 0;
+  float startBand2X = 0, startBand2Y = 0;
+  float endBand1X = 0, endBand1Y = 0;
+  float endBand2X = 0, endBand2Y = 0;
   // Slots 12-15: the solid ground under the plank: left edge x and its bottom y, right edge x and
   // its bottom y.
-  float soloEsquerdaX = 0, soloEsquerdaY = 0;
-  float soloDireitaX = 0, soloDireitaY = 0;
+  float groundLeftX = 0, groundLeftY = 0;
+  float groundRightX = 0, groundRightY = 0;
   float fase = 0;               // slot 16: texture phase at the start point, in [0, 0.1962890625)
   std::int32_t mode = 0;        // slot 17: 0 ground plank, non-zero free-standing
-  std::int32_t indiceRun = 0;   // slot 18: index within its connected run; -1 on a run's last plank
+  std::int32_t runIndex = 0;   // slot 18: index within its connected run; -1 on a run's last plank
 };
 
 static_assert(sizeof(Tabua) == 76, "Tabua is stored and exchanged as 19 packed 32-bit slots");

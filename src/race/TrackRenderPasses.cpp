@@ -82,27 +82,27 @@ bool fixCrossing(Tabua& p, const Tabua& q) {
   // The crossing tests come first: they are cheap and rarely true, and the neighbourhood test
   // that gates them has no side effects.
   const bool crossesStart =
-      isCross(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2);
-  const bool crossesEnd = isCross(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2);
+      isCross(p.startBand1X, p.startBand1Y, p.startBand2X, p.startBand2Y, q.x1, q.y1, q.x2, q.y2);
+  const bool crossesEnd = isCross(p.endBand1X, p.endBand1Y, p.endBand2X, p.endBand2Y, q.x1, q.y1, q.x2, q.y2);
   if (!crossesStart && !crossesEnd) return false;
-  if (!(distance(p.bandaFim2X, p.bandaFim2Y, q.bandaInicio2X, q.bandaInicio2Y) > kNeighbourhood &&
-        distance(p.bandaInicio2X, p.bandaInicio2Y, q.bandaFim2X, q.bandaFim2Y) > kNeighbourhood)) {
+  if (!(distance(p.endBand2X, p.endBand2Y, q.startBand2X, q.startBand2Y) > kNeighbourhood &&
+        distance(p.startBand2X, p.startBand2Y, q.endBand2X, q.endBand2Y) > kNeighbourhood)) {
     return false;
   }
   float cx;
   float cy;
   bool moved = false;
   if (crossesStart &&
-      crossingPoint(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y, q.x1, q.y1, q.x2, q.y2, &cx,
+      crossingPoint(p.startBand1X, p.startBand1Y, p.startBand2X, p.startBand2Y, q.x1, q.y1, q.x2, q.y2, &cx,
                     &cy)) {
-    p.bandaInicio2X = cx;
-    p.bandaInicio2Y = cy;
+    p.startBand2X = cx;
+    p.startBand2Y = cy;
     moved = true;
   }
   if (crossesEnd &&
-      crossingPoint(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y, q.x1, q.y1, q.x2, q.y2, &cx, &cy)) {
-    p.bandaFim2X = cx;
-    p.bandaFim2Y = cy;
+      crossingPoint(p.endBand1X, p.endBand1Y, p.endBand2X, p.endBand2Y, q.x1, q.y1, q.x2, q.y2, &cx, &cy)) {
+    p.endBand2X = cx;
+    p.endBand2Y = cy;
     moved = true;
   }
   return moved;
@@ -127,21 +127,21 @@ constexpr float kCrossingCell = 3.0f;
 constexpr std::int32_t kIndexedRun = 48;
 
 bool edgesWithinReach(const Tabua& p) {
-  const float* corners = &p.bandaInicio1X;
+  const float* corners = &p.startBand1X;
   for (int k = 0; k < 8; ++k) {
     if (!std::isfinite(corners[k])) return false;
   }
   auto squared = [](double ax, double ay, double bx, double by) { return (bx - ax) * (bx - ax) + (by - ay) * (by - ay); };
   constexpr double kMost = static_cast<double>(kLongestEdge) * kLongestEdge;
-  return squared(p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y) <= kMost &&
-         squared(p.bandaFim1X, p.bandaFim1Y, p.bandaFim2X, p.bandaFim2Y) <= kMost;
+  return squared(p.startBand1X, p.startBand1Y, p.startBand2X, p.startBand2Y) <= kMost &&
+         squared(p.endBand1X, p.endBand1Y, p.endBand2X, p.endBand2Y) <= kMost;
 }
 
 PlankIndex::Box edgeBox(const Tabua& p) {
-  return {std::min({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) - kMargin,
-          std::max({p.bandaInicio1X, p.bandaInicio2X, p.bandaFim1X, p.bandaFim2X}) + kMargin,
-          std::min({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) - kMargin,
-          std::max({p.bandaInicio1Y, p.bandaInicio2Y, p.bandaFim1Y, p.bandaFim2Y}) + kMargin};
+  return {std::min({p.startBand1X, p.startBand2X, p.endBand1X, p.endBand2X}) - kMargin,
+          std::max({p.startBand1X, p.startBand2X, p.endBand1X, p.endBand2X}) + kMargin,
+          std::min({p.startBand1Y, p.startBand2Y, p.endBand1Y, p.endBand2Y}) - kMargin,
+          std::max({p.startBand1Y, p.startBand2Y, p.endBand1Y, p.endBand2Y}) + kMargin};
 }
 
 // `q` is a plank's own box as the grid keeps it, read from one small array rather than the planks.
@@ -181,7 +181,7 @@ bool allFinite(const Tabua* run, std::int32_t n) {
 
 }  // namespace
 
-std::int32_t comprimentoDoRun(const Tabua* planks, std::int32_t count) {
+std::int32_t runLength(const Tabua* planks, std::int32_t count) {
   if (count <= 0) return 0;
   std::int32_t n = 1;
   while (n < count && planksConnected(planks[n - 1], planks[n])) ++n;
@@ -195,7 +195,7 @@ void renderTabuas(std::int32_t count, Tabua* planks) {
   }
   std::int32_t i = 0;
   while (i < count) {
-    const std::int32_t n = comprimentoDoRun(planks + i, count - i);
+    const std::int32_t n = runLength(planks + i, count - i);
     renderTabuasConexas(n, planks + i);
     i += n;
   }
@@ -223,23 +223,23 @@ void renderTabuasConexas(std::int32_t n, Tabua* run, CrossingSearch search) {
     }
     const Vec la = lip(a, h);
     const Vec lb = lip(b, h);
-    p.bandaInicio1X = p.x1 + la.x;
-    p.bandaInicio1Y = p.y1 + la.y;
-    p.bandaInicio2X = p.x1 + 2 * la.x + a.x;
-    p.bandaInicio2Y = p.y1 + 2 * la.y + a.y;
-    p.bandaFim1X = p.x2 + lb.x;
-    p.bandaFim1Y = p.y2 + lb.y;
-    p.bandaFim2X = p.x2 + 2 * lb.x + b.x;
-    p.bandaFim2Y = p.y2 + 2 * lb.y + b.y;
+    p.startBand1X = p.x1 + la.x;
+    p.startBand1Y = p.y1 + la.y;
+    p.startBand2X = p.x1 + 2 * la.x + a.x;
+    p.startBand2Y = p.y1 + 2 * la.y + a.y;
+    p.endBand1X = p.x2 + lb.x;
+    p.endBand1Y = p.y2 + lb.y;
+    p.endBand2X = p.x2 + 2 * lb.x + b.x;
+    p.endBand2Y = p.y2 + 2 * lb.y + b.y;
     if (indexed) {
       fixCrossingsIndexed(run, i, index, buffer);
     } else {
       fixCrossings(run, 0, i);
     }
-    p.indiceRun = i;
+    p.runIndex = i;
     previousEnd = b;
   }
-  if (n > 0) run[n - 1].indiceRun = -1;
+  if (n > 0) run[n - 1].runIndex = -1;
 }
 
 void renderSolo(std::int32_t count, Tabua* planks) {
@@ -252,10 +252,10 @@ void renderSolo(std::int32_t count, Tabua* planks) {
   for (std::int32_t i = 0; i < count; ++i) {
     Tabua& p = planks[i];
     if (p.mode != 0 || !(p.x1 < p.x2)) continue;
-    p.soloEsquerdaX = p.x1;
-    p.soloEsquerdaY = kGroundBottom;
-    p.soloDireitaX = p.x2;
-    p.soloDireitaY = kGroundBottom;
+    p.groundLeftX = p.x1;
+    p.groundLeftY = kGroundBottom;
+    p.groundRightX = p.x2;
+    p.groundRightY = kGroundBottom;
     const float below = p.y1 < p.y2 ? p.y1 : p.y2;
     for (std::int32_t r = 0; r < numReturns; ++r) {
       const Tabua& q = planks[returns[r]];
@@ -263,11 +263,11 @@ void renderSolo(std::int32_t count, Tabua* planks) {
       if (q.x1 == q.x2) continue;  // a vertical plank has no single height at an x
       if ((q.x1 - p.x1) * (q.x2 - p.x1) <= 0) {
         const float y = q.y1 + (p.x1 - q.x1) * (q.y2 - q.y1) / (q.x2 - q.x1);
-        if (y > p.soloEsquerdaY) p.soloEsquerdaY = y;
+        if (y > p.groundLeftY) p.groundLeftY = y;
       }
       if ((q.x1 - p.x2) * (q.x2 - p.x2) <= 0) {
         const float y = q.y1 + (p.x2 - q.x1) * (q.y2 - q.y1) / (q.x2 - q.x1);
-        if (y > p.soloDireitaY) p.soloDireitaY = y;
+        if (y > p.groundRightY) p.groundRightY = y;
       }
     }
   }

@@ -24,6 +24,6 @@ void renderTabuasConexas(std::int32_t n, Tabua* run, CrossingSearch search = Cro
 void renderSolo(std::int32_t count, Tabua* planks);
 
 /// Length of the first connected run starting at `planks` (at least 1 when count > 0).
-std::int32_t comprimentoDoRun(const Tabua* planks, std::int32_t count);
+std::int32_t runLength(const Tabua* planks, std::int32_t count);
 
 }  // namespace velkor

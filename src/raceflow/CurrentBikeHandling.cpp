@@ -7,9 +7,9 @@ namespace velkor {
 
 namespace {
 
-using Numeros = BikeNumbers;
+using Numbers = BikeNumbers;
 
-constexpr Numeros kBasica{44, 16, 12, -4};
+constexpr Numbers kBasic{44, 16, 12, -4};
 
 // The bike of the current race, looked up once for all the values a frame asks: its `BikeInfo`,
 // or else the shop whose in-use flags choose the classic bike.
@@ -22,16 +22,16 @@ struct CurrentBike {
 
 // The first in-use flag in table order decides; kids mode changes gravity only and is asked
 // after the ultra bike.
-Numeros numerosClassicos(const ShopViewController& s) {
+Numbers classicNumbers(const ShopViewController& s) {
   if (s.useSuperNivlo()) return {132, 32, 24, -6};
   if (s.useUltraBike()) return {154, 40, 24, -6};
-  if (s.useKidsMode()) return {kBasica.power, kBasica.acceleration, kBasica.brake, -3};
+  if (s.useKidsMode()) return {kBasic.power, kBasic.acceleration, kBasic.brake, -3};
   if (s.useUSABike()) return {132, 32, 24, -5.8f};
   if (s.useUKBike()) return {96.8f, 25.6f, 19.2f, -5};
   if (s.useBrazilBike()) return {70.4f, 20.8f, 15.6f, -4.5f};
   if (s.useItalyBike()) return {61.6f, 19.2f, 14.4f, -4.3f};
   if (s.useAustraliaBike()) return {52.8f, 17.6f, 13.2f, -4.2f};
-  return kBasica;
+  return kBasic;
 }
 
 BikeNumbers numbersOf(const CurrentBike& bike) {
@@ -39,7 +39,7 @@ BikeNumbers numbersOf(const CurrentBike& bike) {
     return {static_cast<float>(bikeInfo_power(b)), static_cast<float>(bikeInfo_acceleration(b)),
             static_cast<float>(bikeInfo_brake(b)), static_cast<float>(bikeInfo_gravity(b))};
   }
-  return numerosClassicos(*bike.shop);
+  return classicNumbers(*bike.shop);
 }
 
 float sensitivityOf(const CurrentBike& bike) {
@@ -75,16 +75,16 @@ bool reverseOf(const CurrentBike& bike) {
 
 }  // namespace
 
-BikeNumbers numerosDaMoto(const RaceState& race, const ShopViewController& shop) {
+BikeNumbers currentBikeNumbers(const RaceState& race, const ShopViewController& shop) {
   return numbersOf(CurrentBike(race, shop));
 }
-float power(const RaceState& race, const ShopViewController& shop) { return numerosDaMoto(race, shop).power; }
+float power(const RaceState& race, const ShopViewController& shop) { return currentBikeNumbers(race, shop).power; }
 float acceleration(const RaceState& race, const ShopViewController& shop) {
-  return numerosDaMoto(race, shop).acceleration;
+  return currentBikeNumbers(race, shop).acceleration;
 }
-float brake(const RaceState& race, const ShopViewController& shop) { return numerosDaMoto(race, shop).brake; }
-float gravity(const RaceState& race, const ShopViewController& shop) { return numerosDaMoto(race, shop).gravity; }
-float sensibilidadeInclinacao(const RaceState& race, const ShopViewController& shop) {
+float brake(const RaceState& race, const ShopViewController& shop) { return currentBikeNumbers(race, shop).brake; }
+float gravity(const RaceState& race, const ShopViewController& shop) { return currentBikeNumbers(race, shop).gravity; }
+float tiltSensitivity(const RaceState& race, const ShopViewController& shop) {
   return sensitivityOf(CurrentBike(race, shop));
 }
 bool hasUnbreakableHelmet(const RaceState& race, const ShopViewController& shop) {

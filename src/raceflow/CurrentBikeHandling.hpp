@@ -13,14 +13,14 @@ namespace velkor {
 class ShopViewController;
 
 /// The four numbers at once, as the four functions below answer them.
-BikeNumbers numerosDaMoto(const RaceState& race, const ShopViewController& shop);
+BikeNumbers currentBikeNumbers(const RaceState& race, const ShopViewController& shop);
 
 float power(const RaceState& race, const ShopViewController& shop);
 float acceleration(const RaceState& race, const ShopViewController& shop);
 float brake(const RaceState& race, const ShopViewController& shop);
 float gravity(const RaceState& race, const ShopViewController& shop);
 /// Target spin per unit of tilt of the lean control.
-float sensibilidadeInclinacao(const RaceState& race, const ShopViewController& shop);
+float tiltSensitivity(const RaceState& race, const ShopViewController& shop);
 bool hasUnbreakableHelmet(const RaceState& race, const ShopViewController& shop);
 bool isHogStyleBike(const RaceState& race, const ShopViewController& shop);
 bool doesNotExplode(const RaceState& race, const ShopViewController& shop);

@@ -22,16 +22,16 @@ namespace velkor {
 namespace {
 
 // A crash or a missing time sorts as if it had taken this much longer.
-constexpr float kPenalidadeSemTempo = 122;
+constexpr float kNoTimePenalty = 122;
 
 bool isHogBikeType(const RaceState& s, int bikeType) {
   if (bikeType < 35 || !s.bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
   return s.bikeInfoFactory->isHogBikeType(bikeType);
 }
 
-void avisaRankings(RaceState& s, void (SinglePlayerRanking::*aviso)()) {
-  if (s.allBikesRanking) (s.allBikesRanking.get()->*aviso)();
-  if (s.sameBikeRanking) (s.sameBikeRanking.get()->*aviso)();
+void notifyRankings(RaceState& s, void (SinglePlayerRanking::*notice)()) {
+  if (s.allBikesRanking) (s.allBikesRanking.get()->*notice)();
+  if (s.sameBikeRanking) (s.sameBikeRanking.get()->*notice)();
 }
 
 // The session the façade forwards to; set by the application (or a tool or test) on the main
@@ -62,8 +62,8 @@ std::string RaceSession::getCurrentLevelDescription() {
   return BikeCatalogue::getWorldName(s.world) + " - Lv. " + std::to_string(s.level);
 }
 
-void RaceSession::setMotosAdversarios(std::vector<std::optional<Moto>> motos) {
-  race_.motosAdversarios = std::move(motos);
+void RaceSession::setMotosAdversarios(std::vector<std::optional<Moto>> bikes) {
+  race_.motosAdversarios = std::move(bikes);
 }
 
 void RaceSession::setCorridaMinha(std::shared_ptr<DadosCorrida> corrida) { race_.corridaMinha = std::move(corrida); }
@@ -76,35 +76,35 @@ void RaceSession::setCorridaMinhaBest(std::shared_ptr<DadosCorrida> corrida) {
   race_.corridaMinhaBest = std::move(corrida);
 }
 
-void RaceSession::setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> corridas) {
+void RaceSession::setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> races) {
   RaceState& s = race_;
-  s.corridasAdversarios = std::move(corridas);
-  std::vector<std::optional<Moto>> motos;
-  motos.reserve(s.corridasAdversarios.size());
-  const Tabua& primeira = s.tabuas[0];
+  s.corridasAdversarios = std::move(races);
+  std::vector<std::optional<Moto>> bikes;
+  bikes.reserve(s.corridasAdversarios.size());
+  const Tabua& first = s.tabuas[0];
   for (const auto& corrida : s.corridasAdversarios) {
     if (corrida && corrida->temDadosCorrida()) {
-      motos.emplace_back(iniciaMoto(isHogBikeType(s, corrida->dadosCorrida()->bikeType()), primeira.x1 + 0.5f, primeira.y1));
+      bikes.emplace_back(iniciaMoto(isHogBikeType(s, corrida->dadosCorrida()->bikeType()), first.x1 + 0.5f, first.y1));
     } else {
-      motos.emplace_back(std::nullopt);
+      bikes.emplace_back(std::nullopt);
     }
   }
-  s.motosAdversarios = std::move(motos);
+  s.motosAdversarios = std::move(bikes);
 }
 
 void RaceSession::sortCorridasAdversariosByTempo() {
-  std::vector<std::shared_ptr<Corrida>> ordenadas = race_.corridasAdversarios;
-  auto chave = [](const Corrida& c) {
+  std::vector<std::shared_ptr<Corrida>> sorted = race_.corridasAdversarios;
+  auto sortKey = [](const Corrida& c) {
     const float t = c.dadosCorrida()->tempo();
-    return t > 0 ? t : t + kPenalidadeSemTempo;
+    return t > 0 ? t : t + kNoTimePenalty;
   };
-  auto temDados = [](const std::shared_ptr<Corrida>& c) { return c && c->temDadosCorrida(); };
-  std::stable_sort(ordenadas.begin(), ordenadas.end(), [&](const auto& a, const auto& b) {
-    if (!temDados(a)) return false;
-    if (!temDados(b)) return true;
-    return chave(*a) < chave(*b);
+  auto hasData = [](const std::shared_ptr<Corrida>& c) { return c && c->temDadosCorrida(); };
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
+    if (!hasData(a)) return false;
+    if (!hasData(b)) return true;
+    return sortKey(*a) < sortKey(*b);
   });
-  setCorridasAdversarios(std::move(ordenadas));
+  setCorridasAdversarios(std::move(sorted));
 }
 
 void RaceSession::setCustomLevelData(std::shared_ptr<LevelData> data) {
@@ -122,14 +122,14 @@ void RaceSession::setGameState(int state) {
 }
 
 void RaceSession::changedStateFrom(int oldState) {
-  RaceScreen* tela = host_.raceScreen();
-  if (!tela) return;
-  const int novo = race_.gameState;
-  if (novo == kGameStatePlaying) {
-    tela->removeOfferBikeOnGameplay();
-  } else if (novo == kGameStateReady && (oldState == kGameStatePlaying || oldState == kGameStateFailed) &&
+  RaceScreen* screen = host_.raceScreen();
+  if (!screen) return;
+  const int newState = race_.gameState;
+  if (newState == kGameStatePlaying) {
+    screen->removeOfferBikeOnGameplay();
+  } else if (newState == kGameStateReady && (oldState == kGameStatePlaying || oldState == kGameStateFailed) &&
              !isTournaments() && !race_.isMultiplayer) {
-    tela->offerBikeOnGameplay();
+    screen->offerBikeOnGameplay();
   }
 }
 
@@ -141,7 +141,7 @@ void RaceSession::termina() {
 }
 
 bool RaceSession::pause() {
-  avisaRankings(race_, &SinglePlayerRanking::raceInterrupted);
+  notifyRankings(race_, &SinglePlayerRanking::raceInterrupted);
   RaceState& s = race_;
   if (s.gameState == kGameStatePaused) return false;
   SimpleAudioController::getInstance().onLevelPaused();
@@ -151,12 +151,12 @@ bool RaceSession::pause() {
 }
 
 void RaceSession::unpause() {
-  avisaRankings(race_, &SinglePlayerRanking::raceStarted);
+  notifyRankings(race_, &SinglePlayerRanking::raceStarted);
   RaceState& s = race_;
   if (s.gameState == kGameStatePaused) {
     s.gameState = kGameStateReady;
-    const RaceScreen* tela = host_.raceScreen();
-    if (!tela || !tela->endPanelShown()) GameThreadManager::sharedGameThreadManager().isGoingToGame();
+    const RaceScreen* screen = host_.raceScreen();
+    if (!screen || !screen->endPanelShown()) GameThreadManager::sharedGameThreadManager().isGoingToGame();
   }
   SimpleAudioController::getInstance().onLevelUnpaused();
 }

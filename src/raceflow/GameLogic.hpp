@@ -50,11 +50,11 @@ class GameLogic {
   static std::string getCustomLevelId() { return session().getCustomLevelId(); }
   static std::string getCurrentLevelDescription() { return session().getCurrentLevelDescription(); }
   static void setControladorMundo(RaceWorldMenu* screen) { session().setControladorMundo(screen); }
-  static void setMotosAdversarios(std::vector<std::optional<Moto>> motos) { session().setMotosAdversarios(std::move(motos)); }
+  static void setMotosAdversarios(std::vector<std::optional<Moto>> bikes) { session().setMotosAdversarios(std::move(bikes)); }
   static void setCorridaMinha(std::shared_ptr<DadosCorrida> corrida) { session().setCorridaMinha(std::move(corrida)); }
   static void setCorridaMinhaAtual(std::shared_ptr<DadosCorrida> corrida) { session().setCorridaMinhaAtual(std::move(corrida)); }
   static void setCorridaMinhaBest(std::shared_ptr<DadosCorrida> corrida) { session().setCorridaMinhaBest(std::move(corrida)); }
-  static void setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> corridas) { session().setCorridasAdversarios(std::move(corridas)); }
+  static void setCorridasAdversarios(std::vector<std::shared_ptr<Corrida>> races) { session().setCorridasAdversarios(std::move(races)); }
   static void sortCorridasAdversariosByTempo() { session().sortCorridasAdversariosByTempo(); }
   static void setCustomLevelData(std::shared_ptr<LevelData> data) { session().setCustomLevelData(std::move(data)); }
   static void clearCustomLevelData() { session().clearCustomLevelData(); }
@@ -79,7 +79,7 @@ class GameLogic {
 
   // Frame step.
   static void runPhysics(double frameDuration) { session().runPhysics(frameDuration); }
-  static int numeroDeSubPassos(float dt) { return RaceSession::numeroDeSubPassos(dt); }
+  static int physicsSubSteps(float dt) { return RaceSession::physicsSubSteps(dt); }
   static void interageMolaAmortecedorTempo(float dt) { session().interageMolaAmortecedorTempo(dt); }
   static void handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) { session().handleColissionsOnList(dt, acel, freando, isRodaTNoChao, isRodaFNoChao); }
   static void integraPosicaoTempo(float dt) { session().integraPosicaoTempo(dt); }
@@ -92,7 +92,7 @@ class GameLogic {
   static void carregaFaseMultOuSingleLoadingTexture(bool loadTextures) { session().carregaFaseMultOuSingleLoadingTexture(loadTextures); }
   static void carregaFaseForMultiplayer() { session().carregaFaseForMultiplayer(); }
   static void carregaFaseForSinglePlayerReplay() { session().carregaFaseForSinglePlayerReplay(); }
-  static float zoomInicial(float d) { return RaceSession::zoomInicial(d); }
+  static float initialZoom(float d) { return RaceSession::initialZoom(d); }
   static void carregaFase(int level, int world) { session().carregaFase(level, world); }
   static void carregaFase(int level, int world, std::shared_ptr<LevelData> data) { session().carregaFase(level, world, std::move(data)); }
   static void carregaFaseCustom(std::shared_ptr<LevelData> data) { session().carregaFaseCustom(std::move(data)); }
@@ -152,11 +152,11 @@ class GameLogic {
   static void toggleZoomToWholeLevel() { session().toggleZoomToWholeLevel(); }
 
   // Camera.
-  static void atualizaCamera(float dt) { session().atualizaCamera(dt); }
+  static void stepCamera(float dt) { session().stepCamera(dt); }
 
-  static void calculaLimitesDasTabuas() { session().calculaLimitesDasTabuas(); }
-  static void reconstroiIndicesDasTabuas() { session().reconstroiIndicesDasTabuas(); }
-  static void setUsaGradesDeTabuas(bool usa) { session().setUsaGradesDeTabuas(usa); }
+  static void computePlankBounds() { session().computePlankBounds(); }
+  static void rebuildPlankGrids() { session().rebuildPlankGrids(); }
+  static void setUsePlankGrids(bool enabled) { session().setUsePlankGrids(enabled); }
 };
 
 }  // namespace velkor

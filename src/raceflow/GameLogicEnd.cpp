@@ -30,11 +30,11 @@ namespace velkor {
 
 namespace {
 
-constexpr double kVoltaQuaseCompleta = 5.654866776461628;
+constexpr double kAlmostFullTurn = 5.654866776461628;
 
 }  // namespace
 
-void RaceSession::finalizaGravacao(RaceState& s) {
+void RaceSession::finishRecording(RaceState& s) {
   if (!s.corridaMinhaAtual) return;
   s.corridaMinhaAtual->setNbFrames(frameVectorSize(s.raceTime));
   s.corridaMinhaAtual->setTempo(s.raceTime);
@@ -42,39 +42,39 @@ void RaceSession::finalizaGravacao(RaceState& s) {
 }
 
 // A user-made level's result panel has its own button row (gift this track).
-void RaceSession::mostraBotoesDeNivelDoUsuario() {
+void RaceSession::showUserLevelButtons() {
   if (RaceScreen* t = host_.raceScreen()) t->setCustomLevelButtonsShown(true);
 }
 
 // The race screen's panel set-up of both single-player outcomes.
-void RaceSession::preparaPainelSinglePlayer() {
-  RaceScreen* tela = host_.raceScreen();
-  if (!tela) return;
-  tela->addStampOfSpecialOfferIfNecessary();
-  tela->setCustomLevelButtonsShown(false);
-  tela->setMultiplayerButtonShown(services_.shouldUseMultiplayer());
+void RaceSession::prepareSinglePlayerPanel() {
+  RaceScreen* raceScreen = host_.raceScreen();
+  if (!raceScreen) return;
+  raceScreen->addStampOfSpecialOfferIfNecessary();
+  raceScreen->setCustomLevelButtonsShown(false);
+  raceScreen->setMultiplayerButtonShown(services_.shouldUseMultiplayer());
   const bool banners = !host_.isPaidEdition() &&
                        !host_.shop().comprouNoAds();
-  tela->updateBannerToCorrectScreen(false, banners);
+  raceScreen->updateBannerToCorrectScreen(false, banners);
 }
 
-void RaceSession::fimSinglePlayerConcluido(RaceState& s) {
-  preparaPainelSinglePlayer();
+void RaceSession::endSinglePlayerCompleted(RaceState& s) {
+  prepareSinglePlayerPanel();
   RaceEndReport& rel = endReport_;
-  RaceFlowServices& servicos = services_;
-  Records* records = servicos.records();
+  RaceFlowServices& services = services_;
+  Records* records = services.records();
   rel.end = "single-player";
   GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
   if (records && records->fezTempo(s.raceTime, s.level, s.world)) rel.recordsWritten.push_back("progress best time");
   if (!s.collectedEggs.empty()) {
-    EasterEggsManager& ovos = servicos.easterEggs();
-    for (const auto& egg : s.collectedEggs) ovos.collectedEgg(egg);
+    EasterEggsManager& eggs = services.easterEggs();
+    for (const auto& egg : s.collectedEggs) eggs.collectedEgg(egg);
     rel.recordsWritten.push_back("collected eggs");
   }
   recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
-  const int estrelas = estrelasGanhas();
-  rel.stars = estrelas;
-  if (s.corridaMinhaAtual) rel.panel = textosDoFimSinglePlayer(s, estrelas, *s.corridaMinhaAtual);
+  const int stars = estrelasGanhas();
+  rel.stars = stars;
+  if (s.corridaMinhaAtual) rel.panel = singlePlayerEndTexts(s, stars, *s.corridaMinhaAtual);
   if (s.bestRaceMediator && s.corridaMinhaAtual) {
     s.bestRaceMediator->saveGhostsWithRace(*s.corridaMinhaAtual);
     rel.recordsWritten.push_back("best races");
@@ -86,31 +86,31 @@ void RaceSession::fimSinglePlayerConcluido(RaceState& s) {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, t);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
-  if (RaceScreen* tela = host_.raceScreen()) tela->setupSinglePlayerRanking();
+  if (RaceScreen* raceScreen = host_.raceScreen()) raceScreen->setupSinglePlayerRanking();
   setGameState(kGameStateFinished);
-  if (estrelas < 1) {
+  if (stars < 1) {
     rel.levelCleard = "You didn't get any stars";
   } else {
     rel.levelCleard = std::to_string(s.level);
     OneTimeStartFinishLevelEventManager::instance().finishLevel(s.level, s.world);
-    if (s.analytics) s.analytics->wonSinglePlayerLevelWithStars(estrelas, s.raceTime);
+    if (s.analytics) s.analytics->wonSinglePlayerLevelWithStars(stars, s.raceTime);
     rel.analytics.push_back("wonSinglePlayerLevel");
     SimpleAudioController::getInstance().effectWin();
   }
-  static const char* const kAlcancou[] = {"Conseguiu 1 estrela", "Conseguiu 2 estrelas", "Conseguiu 3 estrelas"};
-  static const char* const kNova[] = {"ganhou 1a estrela", "ganhou 2a estrela", "ganhou 3a estrela"};
-  for (int k = 1; k <= estrelas && k <= 3; ++k) {
-    raceAnalytics_.eventoFlurryE(kAlcancou[k - 1]);
+  static const char* const kReached[] = {"Conseguiu 1 estrela", "Conseguiu 2 estrelas", "Conseguiu 3 estrelas"};
+  static const char* const kNewStar[] = {"ganhou 1a estrela", "ganhou 2a estrela", "ganhou 3a estrela"};
+  for (int k = 1; k <= stars && k <= 3; ++k) {
+    raceAnalytics_.eventoFlurryE(kReached[k - 1]);
     if (records && records->nEstrelasFase(s.level, s.world) < k) {
-      raceAnalytics_.eventoFlurryE(kNova[k - 1]);
+      raceAnalytics_.eventoFlurryE(kNewStar[k - 1]);
       records->setNEstrelas(k, s.level, s.world);
       rel.recordsWritten.push_back("stars " + std::to_string(k));
     }
   }
-  if (estrelas == 3) {
-    if (s.accumulatedRotation > kVoltaQuaseCompleta) {
+  if (stars == 3) {
+    if (s.accumulatedRotation > kAlmostFullTurn) {
       ++s.backFlips;
-    } else if (s.accumulatedRotation < -kVoltaQuaseCompleta) {
+    } else if (s.accumulatedRotation < -kAlmostFullTurn) {
       ++s.frontFlips;
     }
     setNumberForAchievementList(s.backFlips, "kAchivBackFlip");
@@ -118,14 +118,14 @@ void RaceSession::fimSinglePlayerConcluido(RaceState& s) {
     if (s.wheelieWholeRace) setNumberForAchievementList(1, "kAchivWheely");
   }
   if (records) records->verifyAchievementsOfStars();
-  servicos.saveRecords();
+  services.saveRecords();
   rel.recordsWritten.push_back("save file");
-  if (estrelas >= 1) showFimDaFasePopups(estrelas);
+  if (stars >= 1) showFimDaFasePopups(stars);
   commomFimDaFaseSinglePlayer();
 }
 
-void RaceSession::fimSinglePlayerFalhou(RaceState& s) {
-  preparaPainelSinglePlayer();
+void RaceSession::endSinglePlayerFailed(RaceState& s) {
+  prepareSinglePlayerPanel();
   RaceEndReport& rel = endReport_;
   rel.end = "single-player failed";
   s.attemptsOnLevel = s.brakeUsed ? 0 : s.attemptsOnLevel + 1;
@@ -134,8 +134,8 @@ void RaceSession::fimSinglePlayerFalhou(RaceState& s) {
   rel.levelCleard = "Try again...";
   raceAnalytics_.eventoFlurryE("Game over");
   if (s.gameState == kGameStateFailed) {
-    const BikeBody& chassi = s.moto.chassi();
-    if (s.analytics) s.analytics->diedOnSinglePlayerAt(static_cast<double>(chassi.x), static_cast<double>(chassi.y));
+    const BikeBody& chassis = s.moto.chassis();
+    if (s.analytics) s.analytics->diedOnSinglePlayerAt(static_cast<double>(chassis.x), static_cast<double>(chassis.y));
     rel.analytics.push_back("diedOnSinglePlayer");
   }
   setGameState(kGameStateFinished);
@@ -164,13 +164,13 @@ void RaceSession::fimDaFase() {
     addOneToAchievementByKey("kAchivDieXTimes");
     if (s.isCustomLevel) addOneToAchievementByKey("kAchivDieInUserCreatedLevel");
     if (s.crashSpeed >= 9.5f) addOneToAchievementByKey("kAchivDieInAHighSpeedCrash");
-    if (RaceScreen* tela = host_.raceScreen(); tela && !s.isMultiplayer && !s.isCustomLevel) tela->failedLevel();
+    if (RaceScreen* raceScreen = host_.raceScreen(); raceScreen && !s.isMultiplayer && !s.isCustomLevel) raceScreen->failedLevel();
   } else {
-    if (RaceScreen* tela = host_.raceScreen()) {
-      tela->createBanners();
-      if (!s.isMultiplayer && !s.isCustomLevel) tela->finishedLevel();
+    if (RaceScreen* raceScreen = host_.raceScreen()) {
+      raceScreen->createBanners();
+      if (!s.isMultiplayer && !s.isCustomLevel) raceScreen->finishedLevel();
     }
-    if (s.gameState == kGameStatePlaying) finalizaGravacao(s);
+    if (s.gameState == kGameStatePlaying) finishRecording(s);
   }
   if (s.gameFlowProtocol) {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
@@ -183,12 +183,12 @@ void RaceSession::fimDaFase() {
     GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
     fimDaFaseWatchSinglePlayer();
   } else if (s.isCustomLevel) {
-    mostraBotoesDeNivelDoUsuario();
+    showUserLevelButtons();
     fimDaFaseCustomLevel();
   } else if (s.gameState == kGameStatePlaying) {
-    fimSinglePlayerConcluido(s);
+    endSinglePlayerCompleted(s);
   } else {
-    fimSinglePlayerFalhou(s);
+    endSinglePlayerFailed(s);
   }
 }
 
@@ -215,11 +215,11 @@ void RaceSession::replayWatchSinglePlayer() {
 
 void RaceSession::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
   const RaceState& s = race_;
-  RaceFlowServices& servicos = services_;
-  const Records* records = servicos.records();
-  const bool anima = s.level == 8 && s.world <= 9 && records && records->vezesJogadasMundo(s.world + 1) == 0;
-  if (s.controladorMundo) s.controladorMundo->setJustUnlockedNextWorld(anima);
-  servicos.setWorldUnlockAnimation(anima ? s.world + 1 : -1);
+  RaceFlowServices& services = services_;
+  const Records* records = services.records();
+  const bool animate = s.level == 8 && s.world <= 9 && records && records->vezesJogadasMundo(s.world + 1) == 0;
+  if (s.controladorMundo) s.controladorMundo->setJustUnlockedNextWorld(animate);
+  services.setWorldUnlockAnimation(animate ? s.world + 1 : -1);
 }
 
 
@@ -233,33 +233,33 @@ void RaceSession::showFimDaFasePopups(int s) {
     const auto alive = session.lock();
     if (!alive) return;
     RaceSession& self = **alive;
-    RaceFlowServices& servicos = self.services();
+    RaceFlowServices& services = self.services();
     RaceEndReport& rel = self.endReport();
     const RaceState& corrida = self.race();
-    Records* records = servicos.records();
-    const bool pedeAvaliacao = records && records->shouldAskRating();
-    bool mostrou = false;
-    auto tenta = [&](const std::string& popup) {
-      if (mostrou || !servicos.showPopup(popup)) return;
+    Records* records = services.records();
+    const bool asksRating = records && records->shouldAskRating();
+    bool shown = false;
+    auto tryPopup = [&](const std::string& popup) {
+      if (shown || !services.showPopup(popup)) return;
       rel.popups.push_back(popup);
-      mostrou = true;
+      shown = true;
     };
-    if (s == 3 && pedeAvaliacao && records->vezesJogadas() >= 7) {
-      servicos.showPopup("popUpRating");
+    if (s == 3 && asksRating && records->vezesJogadas() >= 7) {
+      services.showPopup("popUpRating");
       rel.popups.push_back("popUpRating");
-      mostrou = true;
-    } else if (!pedeAvaliacao && records) {
-      if (records->isMultiplayerUnlocked() && records->nEstrelas() >= 9 && servicos.shouldUseMultiplayer()) {
-        tenta("popUpUnlockMultiplayer");
+      shown = true;
+    } else if (!asksRating && records) {
+      if (records->isMultiplayerUnlocked() && records->nEstrelas() >= 9 && services.shouldUseMultiplayer()) {
+        tryPopup("popUpUnlockMultiplayer");
       }
       if (records->isUnlockedMundo(Records::kUserLevelsWorld) &&
           records->nEstrelas() >= records->needNEstrelasToUnlockMundo(Records::kUserLevelsWorld)) {
-        tenta("popUpUnlockUserCreatedLevels");
+        tryPopup("popUpUnlockUserCreatedLevels");
       }
-      if (records->isFestUnlocked()) tenta("popUpUnlockTournaments");
-      tenta("bonus round");
-      if (!mostrou) {
-        if (servicos.produceGiftCard(corrida.level, corrida.world)) {
+      if (records->isFestUnlocked()) tryPopup("popUpUnlockTournaments");
+      tryPopup("bonus round");
+      if (!shown) {
+        if (services.produceGiftCard(corrida.level, corrida.world)) {
           rel.popups.push_back("gift card");
         } else {
           RaceEndInterstitial::request(rel);
@@ -267,13 +267,13 @@ void RaceSession::showFimDaFasePopups(int s) {
       }
     }
     // Nothing of the race's own came up and the rating is not due: the shop's level offers may.
-    const bool podeOferecer = !mostrou && !pedeAvaliacao;
-    ShopViewController& loja = servicos.shop();
-    loja.clearedFase(corrida.level, corrida.world, podeOferecer);
+    const bool canOffer = !shown && !asksRating;
+    ShopViewController& shop = services.shop();
+    shop.clearedFase(corrida.level, corrida.world, canOffer);
     rel.recordsWritten.push_back("shop cleared level");
-    if (podeOferecer) {
+    if (canOffer) {
       rel.popups.push_back("cleared level offers");
-      if (loja.showClearedLevelOffers()) rel.popups.push_back("shop offer");
+      if (shop.showClearedLevelOffers()) rel.popups.push_back("shop offer");
     }
   });
 }

@@ -24,9 +24,9 @@ namespace velkor {
 namespace {
 
 // Saves the race just finished as the level's best race when it beats the stored best time.
-bool salvaMelhorCorrida(RaceSession& session, float melhorAnterior) {
+bool saveBestRace(RaceSession& session, float previousBest) {
   RaceState& s = session.race();
-  if (!(melhorAnterior < 0 || melhorAnterior > s.raceTime) || !s.customLevelData || !s.corridaMinhaAtual) return false;
+  if (!(previousBest < 0 || previousBest > s.raceTime) || !s.customLevelData || !s.corridaMinhaAtual) return false;
   recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
   session.services().bestRaces().saveRace(s.corridaMinhaAtual->frames().data(),
                                           RaceSession::frameVectorSize(s.raceTime), s.raceTime,
@@ -40,9 +40,9 @@ bool salvaMelhorCorrida(RaceSession& session, float melhorAnterior) {
 void RaceSession::fimDaFaseCustomLevel() {
   RaceState& s = race_;
   RaceEndReport& rel = endReport_;
-  MyTracksManager& loja = services_.myTracks();
+  MyTracksManager& shop = services_.myTracks();
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
-  const MyTracksManager::Stats guardado = loja.getPlayerStatsWithLevelId(id);
+  const MyTracksManager::Stats stored = shop.getPlayerStatsWithLevelId(id);
   rel.end = "user level";
   if (s.gameState != kGameStatePlaying) {
     rel.levelCleard = "Try again...";
@@ -64,30 +64,30 @@ void RaceSession::fimDaFaseCustomLevel() {
     if (s.sameBikeRanking) s.sameBikeRanking->finishSinglePlayerRace(*s.corridaMinhaAtual, s.raceTime);
     if (s.allBikesRanking || s.sameBikeRanking) rel.recordsWritten.push_back("rankings");
   }
-  if (RaceScreen* tela = host_.raceScreen()) tela->setupSinglePlayerRanking();
-  const bool novoMelhor = salvaMelhorCorrida(*this, guardado.bestTime);
-  const float melhorAGuardar = novoMelhor ? s.raceTime : guardado.bestTime;
-  const int estrelas = estrelasGanhas();
-  rel.stars = estrelas;
-  rel.panel = textosDoFimCustom(s, estrelas, novoMelhor, guardado.bestTime);
+  if (RaceScreen* screen = host_.raceScreen()) screen->setupSinglePlayerRanking();
+  const bool newBest = saveBestRace(*this, stored.bestTime);
+  const float bestToKeep = newBest ? s.raceTime : stored.bestTime;
+  const int stars = estrelasGanhas();
+  rel.stars = stars;
+  rel.panel = customLevelEndTexts(s, stars, newBest, stored.bestTime);
   // Reported with the best time loaded at the start, not this race's.
-  if (s.analytics) s.analytics->wonSinglePlayerLevelWithStars(estrelas, s.bestTime);
+  if (s.analytics) s.analytics->wonSinglePlayerLevelWithStars(stars, s.bestTime);
   rel.analytics.push_back("wonSinglePlayerLevel");
   setGameState(kGameStateFinished);
-  int estrelasAGuardar = guardado.stars;
-  if (estrelas < 1) {
+  int starsToKeep = stored.stars;
+  if (stars < 1) {
     rel.levelCleard = "You didn't get any stars";
   } else {
-    if (guardado.stars < estrelas) estrelasAGuardar = estrelas;
+    if (stored.stars < stars) starsToKeep = stars;
     SimpleAudioController::getInstance().effectWin();
     raceAnalytics_.eventoFlurryE("Conseguiu 1 estrela");
-    if (guardado.stars < 1) raceAnalytics_.eventoFlurryE("ganhou 1a estrela");
+    if (stored.stars < 1) raceAnalytics_.eventoFlurryE("ganhou 1a estrela");
   }
-  if (novoMelhor || estrelas > guardado.stars) {
-    loja.savePlayerStatsWithLevelId(id, estrelasAGuardar, melhorAGuardar);
+  if (newBest || stars > stored.stars) {
+    shop.savePlayerStatsWithLevelId(id, starsToKeep, bestToKeep);
     rel.recordsWritten.push_back("user level stats");
     if (!AchievementsManager::sharedAchievementsManager().getPendingAchievement("kAchivGetXStarsUserCreatedTracks").empty()) {
-      setNumberForAchievementList(loja.getPlayersTotalStars(), "kAchivGetXStarsUserCreatedTracks");
+      setNumberForAchievementList(shop.getPlayersTotalStars(), "kAchivGetXStarsUserCreatedTracks");
     }
   }
   commomFimDaFaseSinglePlayer();
@@ -98,21 +98,21 @@ void RaceSession::fimDaFaseDailyTracks() {
   RaceEndReport& rel = endReport_;
   rel.end = "daily track";
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
-  const MyTracksManager::Stats guardado = services_.myTracks().getPlayerStatsWithLevelId(id);
-  std::shared_ptr<GameFlowProtocol> fluxo = s.gameFlowProtocol;
-  if (RaceScreen* tela = host_.raceScreen()) tela->setCustomLevelButtonsShown(false);
-  rel.levelCleard = std::to_string(fluxo->getLevelNumber());
+  const MyTracksManager::Stats stored = services_.myTracks().getPlayerStatsWithLevelId(id);
+  std::shared_ptr<GameFlowProtocol> flow = s.gameFlowProtocol;
+  if (RaceScreen* screen = host_.raceScreen()) screen->setCustomLevelButtonsShown(false);
+  rel.levelCleard = std::to_string(flow->getLevelNumber());
   if (s.gameState != kGameStatePlaying) {
     setGameState(kGameStateFinished);
     // The race screen's retry goes to the screen that started the track.
-    fluxo->retry();
+    flow->retry();
     commomFimDaFaseSinglePlayer();
     return;
   }
-  salvaMelhorCorrida(*this, guardado.bestTime);
-  const int estrelas = fluxo->getStarsByFinishedWithTime(s.raceTime);
-  rel.stars = estrelas;
-  rel.panel = textosDoFimDaily(s, estrelas, *fluxo);
+  saveBestRace(*this, stored.bestTime);
+  const int stars = flow->getStarsByFinishedWithTime(s.raceTime);
+  rel.stars = stars;
+  rel.panel = dailyTrackEndTexts(s, stars, *flow);
   setGameState(kGameStateFinished);
   SimpleAudioController::getInstance().effectWin();
   commomFimDaFaseSinglePlayer();

@@ -27,10 +27,10 @@ namespace velkor {
 
 namespace {
 
-std::string duasCasas(RaceSession& session, float t) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, session.expandTimePrecision("%.2fs").c_str(), static_cast<double>(t));
-  return texto;
+std::string twoDecimals(RaceSession& session, float t) {
+  char text[32];
+  std::snprintf(text, sizeof text, session.expandTimePrecision("%.2fs").c_str(), static_cast<double>(t));
+  return text;
 }
 
 // The opponent's recorded race, when this race has one to compare with.
@@ -45,28 +45,28 @@ std::shared_ptr<DadosCorrida> corridaDoAdversario(const RaceState& s) {
 void RaceSession::fimDaFaseMultiplayer() {
   RaceState& s = race_;
   RaceEndReport& rel = endReport_;
-  RaceFlowServices& servicos = services_;
+  RaceFlowServices& services = services_;
   const std::shared_ptr<DadosCorrida> corridaAdversario = corridaDoAdversario(s);
   clearComments();
   updateFimDaFaseMultiplayer();
-  const bool falhou = s.gameState == kGameStateFailed;
+  const bool failed = s.gameState == kGameStateFailed;
   if (!s.isWatching) {
     const float b = s.bestTime;
     float c = s.raceTime;
-    const bool melhor = s.attempt == 1 || (b > 0 && c < b && !falhou) || (b <= 0 && !falhou) ||
-                        (b <= 0 && falhou && c >= -b);
-    if (melhor) {
+    const bool best = s.attempt == 1 || (b > 0 && c < b && !failed) || (b <= 0 && !failed) ||
+                        (b <= 0 && failed && c >= -b);
+    if (best) {
       if (c < 0.001f) {
         c = 0.001f;
         s.raceTime = c;
       }
-      s.bestTime = falhou ? -c : c;
+      s.bestTime = failed ? -c : c;
       if (s.corridaMinhaAtual) {
         s.corridaMinhaAtual->setTempo(s.bestTime);
         setCorridaMinhaBest(std::make_shared<DadosCorrida>(*s.corridaMinhaAtual));
-        const Tabua& primeira = s.tabuas[0];
-        const Moto nova = iniciaMoto(isHogStyleBike(s, host_.shop()), primeira.x1 + 0.5f, primeira.y1);
-        s.corridaMinhaBest->frames()[0] = motoFantasmaFromMoto(nova);
+        const Tabua& first = s.tabuas[0];
+        const Moto newBike = iniciaMoto(isHogStyleBike(s, host_.shop()), first.x1 + 0.5f, first.y1);
+        s.corridaMinhaBest->frames()[0] = motoFantasmaFromMoto(newBike);
       }
     }
   }
@@ -75,7 +75,7 @@ void RaceSession::fimDaFaseMultiplayer() {
   const int a = s.attempt;
   if (b > 0 && !s.isWatching) {
     s.attempt = s.maxAttempts;
-    if (Records* records = servicos.records()) {
+    if (Records* records = services.records()) {
       records->fezTempo(s.raceTime, s.level, s.world);
       rel.recordsWritten.push_back("progress best time");
     }
@@ -88,8 +88,8 @@ void RaceSession::fimDaFaseMultiplayer() {
   }
   s.maxAttempts = 3;
   if (b > 0 && !s.collectedEggs.empty()) {
-    EasterEggsManager& ovos = servicos.easterEggs();
-    for (std::size_t k = 0; k < s.collectedEggs.size(); ++k) ovos.increaseBonusEggs();
+    EasterEggsManager& eggs = services.easterEggs();
+    for (std::size_t k = 0; k < s.collectedEggs.size(); ++k) eggs.increaseBonusEggs();
     rel.recordsWritten.push_back("bonus eggs");
   }
   if (!isTournaments()) RaceEndInterstitial::request(rel);
@@ -101,23 +101,23 @@ void RaceSession::fimDaFaseMultiplayer() {
     }
     setGameState(kGameStateFinished);
     s.turnResultGiven = true;
-    std::shared_ptr<RaceProtocol> mediador = std::move(s.raceDelegate);
+    std::shared_ptr<RaceProtocol> mediator = std::move(s.raceDelegate);
     s.raceDelegate.reset();
-    mediador->raceFinishedWithTime(s.corridaMinhaBest, b);
+    mediator->raceFinishedWithTime(s.corridaMinhaBest, b);
     rel.recordsWritten.push_back("tournament result");
     return;
   }
   const float tempoAdversario = corridaAdversario ? corridaAdversario->tempo() : 0;
   rel.end = s.isWatching ? "multiplayer watched" : "multiplayer";
-  std::string meuTempo = duasCasas(*this, b);
-  std::string textoAdversario = duasCasas(*this, tempoAdversario);
+  std::string meuTempo = twoDecimals(*this, b);
+  std::string opponentText = twoDecimals(*this, tempoAdversario);
   int r;
   if (b <= 0) {
     meuTempo = "Fail";
     if (!corridaAdversario) {
       r = -1;
     } else if (tempoAdversario < 0) {
-      textoAdversario = "Fail";
+      opponentText = "Fail";
       r = 0;
     } else {
       r = 2;
@@ -125,7 +125,7 @@ void RaceSession::fimDaFaseMultiplayer() {
   } else if (!corridaAdversario) {
     r = -1;
   } else if (tempoAdversario < 0) {
-    textoAdversario = "Fail";
+    opponentText = "Fail";
     r = 1;
   } else {
     r = b <= tempoAdversario ? 1 : 2;
@@ -133,10 +133,10 @@ void RaceSession::fimDaFaseMultiplayer() {
   s.lastTurnResult = r;
   rel.resultCode = r;
   // The panel's share button (only for a win over a friend who has the game) and comment button.
-  RaceScreen* tela = host_.raceScreen();
-  if (tela) {
-    tela->updateShareButton(r == 1);
-    tela->setCommentButtonShown(!s.isWatching && host_.shouldShowMessageOnMultiplayer());
+  RaceScreen* screen = host_.raceScreen();
+  if (screen) {
+    screen->updateShareButton(r == 1);
+    screen->setCommentButtonShown(!s.isWatching && host_.shouldShowMessageOnMultiplayer());
   }
   switch (r) {
     case 2:
@@ -146,7 +146,7 @@ void RaceSession::fimDaFaseMultiplayer() {
       break;
     case -1:
       rel.multiplayerClearedText = "Race sent";
-      textoAdversario = "- - -";
+      opponentText = "- - -";
       break;
     case 0:
       setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(1);
@@ -163,30 +163,30 @@ void RaceSession::fimDaFaseMultiplayer() {
     rel.analytics.push_back("cancelMultiplayerRace");
   } else if (!host_.isFestOpen()) {
     // The analytics result: 1 win, 2 loss, 3 tie.
-    const int resultado = r == 0 ? 3 : r;
-    if (s.analytics) s.analytics->finishMultiplayerRaceWithVictories(s.myWins, s.myLosses, a, b, resultado);
+    const int result = r == 0 ? 3 : r;
+    if (s.analytics) s.analytics->finishMultiplayerRaceWithVictories(s.myWins, s.myLosses, a, b, result);
     rel.analytics.push_back("finishMultiplayerRace");
   }
   setGameState(kGameStateFinished);
   s.turnResultGiven = true;
-  if (tela) tela->setMultiplayerEndPanelShown(true);
-  MultiplayerFlowManager& fluxo = servicos.multiplayerFlow();
+  if (screen) screen->setMultiplayerEndPanelShown(true);
+  MultiplayerFlowManager& flow = services.multiplayerFlow();
   if (!s.isWatching) {
     if (s.backFlips >= 3 && r == 1) addOneToAchievementByKey("kAchiv15BackFlip4thJuly");
     const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
-    fluxo.finishedRaceWithBestTime(b, frames, frameVectorSize(b), s.myGhostBikeType, s.comentariosAEnviar,
+    flow.finishedRaceWithBestTime(b, frames, frameVectorSize(b), s.myGhostBikeType, s.comentariosAEnviar,
                                    s.replaceLastResult);
     rel.recordsWritten.push_back("turn handed to the multiplayer flow");
   } else {
-    fluxo.finishedShowingRace(getAchievementsFromMultiplayerReplayWithResult(r));
+    flow.finishedShowingRace(getAchievementsFromMultiplayerReplayWithResult(r));
   }
   if (s.timeOut) meuTempo = "Out of time!";
-  rel.levelCleard = meuTempo + " / " + textoAdversario;
+  rel.levelCleard = meuTempo + " / " + opponentText;
   // The last-life achievement; a turn sent before the opponent raced keeps its attempt number
   // for the watched result.
-  MultiplayerConfiguration& configuracao = servicos.multiplayerConfiguration();
-  const std::string jogo = servicos.currentGameId();
-  const int n = s.isWatching ? configuracao.getTurnWhenDiedByGameId(jogo) : a;
+  MultiplayerConfiguration& configuration = services.multiplayerConfiguration();
+  const std::string gameId = services.currentGameId();
+  const int n = s.isWatching ? configuration.getTurnWhenDiedByGameId(gameId) : a;
   if (n >= 0 && r >= 0) {
     if (r == 1 && n == s.maxAttempts) {
       addOneToAchievementByKey("kAchivWinXTimesInLastLifeMultiplayer");
@@ -194,23 +194,23 @@ void RaceSession::fimDaFaseMultiplayer() {
       resetAchievementByKey("kAchivWinXTimesInLastLifeMultiplayer");
     }
   }
-  if (r == -1 && n >= 0) configuracao.setTurnWhenDiedByGameId(jogo, n);
+  if (r == -1 && n >= 0) configuration.setTurnWhenDiedByGameId(gameId, n);
 }
 
 void RaceSession::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) {
-  RaceFlowServices& servicos = services_;
-  const WorldCupAvailabilityManager* copa = servicos.worldCupManager();
-  if (!copa || !copa->isAvailable()) return;
+  RaceFlowServices& services = services_;
+  const WorldCupAvailabilityManager* worldCup = services.worldCupManager();
+  if (!worldCup || !worldCup->isAvailable()) return;
   RaceEndReport& rel = endReport_;
   const RaceState& s = race_;
   if (coins > 0) {
-    const std::shared_ptr<DadosCorrida> adversario = corridaDoAdversario(s);
-    const float outroTempo = adversario ? adversario->tempo() : 0;
-    const std::string jogo = servicos.currentGameId();
-    WCSoftAlreadyGivenManager dados(servicos.defaults());
-    if (dados.shouldGiveCoinsToGameId(jogo, s.world, s.level, s.bestTime, outroTempo)) {
-      servicos.coinWallet()->increaseValue(static_cast<std::uint64_t>(coins));
-      dados.gaveCoinsToGameId(jogo, s.world, s.level, s.bestTime, outroTempo);
+    const std::shared_ptr<DadosCorrida> opponentRace = corridaDoAdversario(s);
+    const float otherTime = opponentRace ? opponentRace->tempo() : 0;
+    const std::string gameId = services.currentGameId();
+    WCSoftAlreadyGivenManager alreadyGiven(services.defaults());
+    if (alreadyGiven.shouldGiveCoinsToGameId(gameId, s.world, s.level, s.bestTime, otherTime)) {
+      services.coinWallet()->increaseValue(static_cast<std::uint64_t>(coins));
+      alreadyGiven.gaveCoinsToGameId(gameId, s.world, s.level, s.bestTime, otherTime);
       rel.coinsPaid = true;
       rel.recordsWritten.push_back("world cup coins");
     }
@@ -224,15 +224,15 @@ void RaceSession::updateFimDaFaseMultiplayer() {
 
 void RaceSession::attemptRetryMultiplayerGame() {
   RaceState& s = race_;
-  RaceFlowServices& servicos = services_;
-  ShopViewController& loja = servicos.shop();
-  if (!s.isMultiplayer || s.isWatching || loja.estoqueDeRetry() < 1) return;
+  RaceFlowServices& services = services_;
+  ShopViewController& shop = services.shop();
+  if (!s.isMultiplayer || s.isWatching || shop.estoqueDeRetry() < 1) return;
   s.attempt = 1;
   s.replaceLastResult = true;
   if (s.lastTurnResult == 2) --s.myLosses;
   if (s.lastTurnResult == 1) --s.myWins;
-  loja.setEstoqueDeRetry(loja.estoqueDeRetry() - 1);
-  servicos.saveRecords();
+  shop.setEstoqueDeRetry(shop.estoqueDeRetry() - 1);
+  services.saveRecords();
   recarregaFase();
   s.maxAttempts = bikeInfo_isExtraChance(s.playerBikeInfo.get()) ? 4 : 3;
   if (s.analytics) s.analytics->retryMultiplayerRace();
@@ -256,29 +256,29 @@ std::shared_ptr<MultiplayerAchievementsPendingResults> RaceSession::getAchieveme
   const RaceState& s = race_;
   auto p = std::make_shared<MultiplayerAchievementsPendingResults>();
   if (!s.corridaMinha) return p;
-  const Tabua& primeira = s.tabuas[0];
-  Moto moto = iniciaMoto(false, primeira.x1 + 0.5f, primeira.y1);
-  const bool longa = isLongBikeType(s.myGhostBikeType, s.bikeInfoFactory.get());
-  constexpr double kDoisPi = 2 * std::numbers::pi;
+  const Tabua& first = s.tabuas[0];
+  Moto moto = iniciaMoto(false, first.x1 + 0.5f, first.y1);
+  const bool longBike = isLongBikeType(s.myGhostBikeType, s.bikeInfoFactory.get());
+  constexpr double kTwoPi = 2 * std::numbers::pi;
   float tau = 0;
-  int giros = 0;
-  double acumulado = 0;
+  int turns = 0;
+  double accumulated = 0;
   // The recording's frames are read through the playback rule, which stops at the frames present.
   while (tau < s.bestTime) {
     tau += 1.0f / 60.0f;
-    if (!placeBikeOnRecordedRace(moto, *s.corridaMinha, tau, longa)) break;
-    const BikeBody& f = moto.rodaDianteira();
-    const BikeBody& t = moto.rodaTraseira();
+    if (!placeBikeOnRecordedRace(moto, *s.corridaMinha, tau, longBike)) break;
+    const BikeBody& f = moto.frontWheel();
+    const BikeBody& t = moto.rearWheel();
     const double a = std::atan2(static_cast<double>(f.y - t.y), static_cast<double>(f.x - t.x));
-    double delta = a - acumulado;
-    delta -= kDoisPi * std::round(delta / kDoisPi);
-    acumulado += delta;
-    if (acumulado > kDoisPi) {
-      ++giros;
-      acumulado -= kDoisPi;
+    double delta = a - accumulated;
+    delta -= kTwoPi * std::round(delta / kTwoPi);
+    accumulated += delta;
+    if (accumulated > kTwoPi) {
+      ++turns;
+      accumulated -= kTwoPi;
     }
   }
-  if (giros >= 3 && r == 1) p->setCompletedAchievement("kAchiv15BackFlip4thJuly");
+  if (turns >= 3 && r == 1) p->setCompletedAchievement("kAchiv15BackFlip4thJuly");
   return p;
 }
 

@@ -18,29 +18,29 @@ namespace velkor {
 
 namespace {
 
-void escondeDicaDeFreio(RaceHost& host) {
-  if (RaceScreen* tela = host.raceScreen()) tela->hideBrakeHint();
+void hideBrakeHint(RaceHost& host) {
+  if (RaceScreen* screen = host.raceScreen()) screen->hideBrakeHint();
 }
 
-CameraDevice aparelho() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; }
+CameraDevice cameraDevice() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; }
 
-void tocaPousos(RaceHost& host, int pousos) {
-  for (int i = 0; i < pousos; ++i) {
+void playLandings(RaceHost& host, int landings) {
+  for (int i = 0; i < landings; ++i) {
     if (host.playSoundEffects()) SimpleAudioController::getInstance().effectQueda();
   }
 }
 
 // A crash early in the first levels is a player still learning the controls.
-void pedeAjudaSeAprendendo(const RaceState& s) {
+void askForHelpWhileLearning(const RaceState& s) {
   if (s.world == 1 && !s.isMultiplayer && s.controladorMundo &&
-      (s.level == 1 || (s.level == 2 && s.moto.chassi().x < 4.0f))) {
+      (s.level == 1 || (s.level == 2 && s.moto.chassis().x < 4.0f))) {
     s.controladorMundo->mostraHelp();
   }
 }
 
-void anunciaBatida(const RaceState& s) {
+void announceCrash(const RaceState& s) {
   SimpleAudioController::getInstance().effectExplosion();
-  pedeAjudaSeAprendendo(s);
+  askForHelpWhileLearning(s);
 }
 
 }  // namespace
@@ -48,37 +48,37 @@ void anunciaBatida(const RaceState& s) {
 void RaceSession::step(double frameDuration) {
   RaceState& s = race_;
   if (s.gameState != s.lastSeenGameState) {
-    const int anterior = s.lastSeenGameState;
+    const int previous = s.lastSeenGameState;
     s.lastSeenGameState = s.gameState;
     s.step.checkEveryPlank(s);
-    changedStateFrom(anterior);
+    changedStateFrom(previous);
   }
   if (shouldDoAnimationOfHintBreaks()) {
     doAnimationHintUseBreaks();
   } else {
-    escondeDicaDeFreio(host_);
+    hideBrakeHint(host_);
   }
 
   const BikeHandlingValues bike = handlingOfCurrentBike(s, host_.shop());
   RaceEvents ev = s.step.advance(s, s, bike, clock_.now());
   if (ev.raceClockRan) updateCommentsViewByTime(s.raceTime);
-  tocaPousos(host_, ev.landings);
-  if (ev.crashed) anunciaBatida(s);
+  playLandings(host_, ev.landings);
+  if (ev.crashed) announceCrash(s);
   if (ev.engineSoundUpdated) SimpleAudioController::getInstance().updateEngineSoundByState(ev.engineSoundState);
   if (ev.finished) endRace();
   // A race end may have started another race on another bike: the rest of the frame reads it again.
-  s.step.finishFrame(s, ev.finished ? handlingOfCurrentBike(race_, host_.shop()) : bike, aparelho(), ev);
+  s.step.finishFrame(s, ev.finished ? handlingOfCurrentBike(race_, host_.shop()) : bike, cameraDevice(), ev);
   checkEggsCollision(s);
   if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
 
 void RaceSession::runPhysics(double frameDuration) { step(frameDuration); }
 
-void RaceSession::reconstroiIndicesDasTabuas() { race_.step.rebuildGrids(race_); }
+void RaceSession::rebuildPlankGrids() { race_.step.rebuildGrids(race_); }
 
-void RaceSession::setUsaGradesDeTabuas(bool usa) { race_.step.setUseGrids(usa); }
+void RaceSession::setUsePlankGrids(bool enabled) { race_.step.setUseGrids(enabled); }
 
-int RaceSession::numeroDeSubPassos(float dt) { return RaceStep::subStepCount(dt); }
+int RaceSession::physicsSubSteps(float dt) { return RaceStep::subStepCount(dt); }
 
 void RaceSession::interageMolaAmortecedorTempo(float dt) {
   RaceState& s = race_;
@@ -89,28 +89,28 @@ void RaceSession::interageMolaAmortecedorTempo(float dt) {
 void RaceSession::handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) {
   RaceState& s = race_;
   s.step.checkPlanks(s);
-  int pousos = 0;
-  s.step.collide(s, handlingOfCurrentBike(race_, host_.shop()), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &pousos);
-  tocaPousos(host_, pousos);
+  int landings = 0;
+  s.step.collide(s, handlingOfCurrentBike(race_, host_.shop()), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &landings);
+  playLandings(host_, landings);
 }
 
 void RaceSession::integraPosicaoTempo(float dt) { RaceStep::integrate(race_, dt); }
 
 void RaceSession::gameOver(float speed) {
   RaceState& s = race_;
-  if (RaceStep::crash(s, speed, clock_.now())) anunciaBatida(s);
+  if (RaceStep::crash(s, speed, clock_.now())) announceCrash(s);
 }
 
-void RaceSession::calculaLimitesDasTabuas() { race_.step.computeBounds(race_); }
+void RaceSession::computePlankBounds() { race_.step.computeBounds(race_); }
 
-void RaceSession::atualizaCamera(float dt) { velkor::updateCamera(race_, dt, aparelho()); }
+void RaceSession::stepCamera(float dt) { velkor::updateCamera(race_, dt, cameraDevice()); }
 
 bool RaceSession::handleColisionTabuaRoda(Tabua plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
-  int pousos = 0;
-  const bool toca =
-      wheelPlankContact(plank, body, dt, drive, brakeOn, reverseDrive, numerosDaMoto(race_, host_.shop()), race_.groundContact, &pousos);
-  tocaPousos(host_, pousos);
-  return toca;
+  int landings = 0;
+  const bool touches =
+      wheelPlankContact(plank, body, dt, drive, brakeOn, reverseDrive, currentBikeNumbers(race_, host_.shop()), race_.groundContact, &landings);
+  playLandings(host_, landings);
+  return touches;
 }
 
 }  // namespace velkor

@@ -10,61 +10,61 @@
 namespace velkor {
 
 namespace {
-constexpr float kInclinacaoMaxima = 0.5f;
+constexpr float kMaxTilt = 0.5f;
 // A multiplayer race ignores touches this long after it became ready.
-constexpr double kEsperaMultiplayer = 0.5;
+constexpr double kMultiplayerWait = 0.5;
 }  // namespace
 
 void RaceSession::setAccel(const float* reading) {
   RaceState& s = race_;
   s.accel = {reading[0], reading[1], reading[2]};
-  s.accel[1] = std::clamp(s.accel[1], -kInclinacaoMaxima, kInclinacaoMaxima);
+  s.accel[1] = std::clamp(s.accel[1], -kMaxTilt, kMaxTilt);
 }
 
 void RaceSession::touchesMovedAt(int x, int y) {
   RaceState& s = race_;
-  preparaToque();
+  prepareTouch();
   s.touching = true;
   s.touchScreenX = static_cast<float>(x);
   s.touchScreenY = static_cast<float>(y);
   s.pedal = RacePedal::None;
-  tocou();
+  handleTouch();
 }
 
 void RaceSession::pedalDown(RacePedal pedal) {
   RaceState& s = race_;
-  preparaToque();
+  prepareTouch();
   s.touching = true;
   s.pedal = pedal;
-  tocou();
+  handleTouch();
 }
 
-void RaceSession::preparaToque() {
+void RaceSession::prepareTouch() {
   RaceState& s = race_;
-  RaceScreen* tela = host_.raceScreen();
+  RaceScreen* screen = host_.raceScreen();
   if (s.zoomToWholeLevel) toggleZoomToWholeLevel();
-  if (!s.isMultiplayer && tela) tela->hideStartTexts();
+  if (!s.isMultiplayer && screen) screen->hideStartTexts();
 }
 
-void RaceSession::tocou() {
+void RaceSession::handleTouch() {
   RaceState& s = race_;
-  RaceScreen* tela = host_.raceScreen();
+  RaceScreen* screen = host_.raceScreen();
   if (s.gameState != kGameStateReady) return;
-  if (s.isMultiplayer && !(clock_.now() - s.levelStartTimestamp > kEsperaMultiplayer)) return;
+  if (s.isMultiplayer && !(clock_.now() - s.levelStartTimestamp > kMultiplayerWait)) return;
 
-  if (tela) tela->setZoomAndShopButtons(false, false);
+  if (screen) screen->setZoomAndShopButtons(false, false);
   setGameState(kGameStatePlaying);
   if (s.crashed) setGameState(kGameStateFailed);
   if (s.isMultiplayer && s.isWatching) return;
-  if (tela) tela->hideStartTexts();
+  if (screen) screen->hideStartTexts();
   if (s.isMultiplayer) return;
   if (s.isWatching) {
     if (s.analytics) s.analytics->replayStarted();
     return;
   }
-  if (tela) {
-    tela->setRetryButtonShown(true);
-    tela->disableZoomOff();
+  if (screen) {
+    screen->setRetryButtonShown(true);
+    screen->disableZoomOff();
   }
 }
 

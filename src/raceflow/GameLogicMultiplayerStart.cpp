@@ -16,31 +16,31 @@ namespace velkor {
 namespace {
 
 // A recorded race handed in as a bare frame buffer carries the buffer's full size.
-std::shared_ptr<DadosCorrida> corridaDoBuffer(const MotoFantasma* frames, float tempo, int bikeType) {
+std::shared_ptr<DadosCorrida> raceFromFrames(const MotoFantasma* frames, float tempo, int bikeType) {
   if (!frames) return std::make_shared<DadosCorrida>(nullptr, 0, tempo, bikeType);
   return std::make_shared<DadosCorrida>(frames, kMaxGhostFrames, tempo, bikeType);
 }
 
-void textoDeEspera(RaceHost& host, const std::string& texto) {
-  if (RaceScreen* tela = host.raceScreen()) tela->setStartText(texto);
+void showWaitingText(RaceHost& host, const std::string& text) {
+  if (RaceScreen* screen = host.raceScreen()) screen->setStartText(text);
 }
 
-void escondeBotoesDeZoomELoja(RaceHost& host) {
-  if (RaceScreen* tela = host.raceScreen()) {
-    tela->setZoomAndShopButtons(false, false);
-    tela->setRetryButtonShown(false);
+void hideZoomAndShopButtons(RaceHost& host) {
+  if (RaceScreen* screen = host.raceScreen()) {
+    screen->setZoomAndShopButtons(false, false);
+    screen->setRetryButtonShown(false);
   }
 }
 
-int tentativasComChanceExtra(const RaceState& s, int base) {
+int attemptsWithExtraChance(const RaceState& s, int base) {
   const auto& info = s.playerBikeInfo;
   return base + (info && bikeInfo_isExtraChance(info.get()) ? 1 : 0);
 }
 
-std::vector<std::shared_ptr<Corrida>> corridasDosFantasmas(const std::vector<std::shared_ptr<DadosCorrida>>& ghosts) {
-  std::vector<std::shared_ptr<Corrida>> corridas;
-  for (const auto& g : ghosts) corridas.push_back(std::make_shared<Corrida>(Jogador{}, g));
-  return corridas;
+std::vector<std::shared_ptr<Corrida>> ghostRaces(const std::vector<std::shared_ptr<DadosCorrida>>& ghosts) {
+  std::vector<std::shared_ptr<Corrida>> races;
+  for (const auto& g : ghosts) races.push_back(std::make_shared<Corrida>(Jogador{}, g));
+  return races;
 }
 
 }  // namespace
@@ -57,15 +57,15 @@ void RaceSession::carregaMultiplayerFase(int level, int world, bool comFantasma,
     s.analytics->startRaceWithType(2);
     s.analytics->startMultiplayerRaceWithWorld(world, level, BikeCatalogue::getBikeName(bikeTypeFromStoreState()), 0);
   }
-  s.maxAttempts = tentativasComChanceExtra(race_, 3);
+  s.maxAttempts = attemptsWithExtraChance(race_, 3);
   s.replaceLastResult = false;
   clearComments();
   setCorridasAdversarios({});
-  std::vector<std::shared_ptr<Corrida>> oponentes;
-  oponentes.push_back(std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios, fotoAdversario},
-                                                comFantasma ? corridaDoBuffer(nosPontos, tempo, motoAdversaria)
+  std::vector<std::shared_ptr<Corrida>> opponents;
+  opponents.push_back(std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios, fotoAdversario},
+                                                comFantasma ? raceFromFrames(nosPontos, tempo, motoAdversaria)
                                                             : nullptr));
-  s.corridasAdversarios = std::move(oponentes);
+  s.corridasAdversarios = std::move(opponents);
   s.level = level;
   s.world = world;
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
@@ -84,8 +84,8 @@ void RaceSession::carregaMultiplayerFase(int level, int world, bool comFantasma,
   sortCorridasAdversariosByTempo();
   setMeusComentarios(meusComentarios);
   showCommentsIfNeeded();
-  escondeBotoesDeZoomELoja(host_);
-  textoDeEspera(host_, (comFantasma ? "Racing against " : "Recording race for ") + nomeAdversario);
+  hideZoomAndShopButtons(host_);
+  showWaitingText(host_, (comFantasma ? "Racing against " : "Recording race for ") + nomeAdversario);
 }
 
 void RaceSession::carregaWatchMultiplayerFase(int level, int world, const MotoFantasma* minhaCorrida,
@@ -102,9 +102,9 @@ void RaceSession::carregaWatchMultiplayerFase(int level, int world, const MotoFa
   if (s.analytics) s.analytics->startMultiplayerReplayWithWorld(world, level, BikeCatalogue::getBikeName(minhaMoto), 0);
   s.replaceLastResult = false;
   clearComments();
-  setCorridaMinha(corridaDoBuffer(minhaCorrida, meuTempo, minhaMoto));
+  setCorridaMinha(raceFromFrames(minhaCorrida, meuTempo, minhaMoto));
   s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nomeAdversario, adversarioComentarios, fotoAdversario},
-                                                     corridaDoBuffer(corridaAdversario, tempoAdversario,
+                                                     raceFromFrames(corridaAdversario, tempoAdversario,
                                                                      motoAdversaria))};
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   s.bestTime = meuTempo;
@@ -124,8 +124,8 @@ void RaceSession::carregaWatchMultiplayerFase(int level, int world, const MotoFa
   showCommentsIfNeeded();
   s.myWins = minhasVitorias;
   s.myLosses = minhasDerrotas;
-  textoDeEspera(host_, "Watching result");
-  escondeBotoesDeZoomELoja(host_);
+  showWaitingText(host_, "Watching result");
+  hideZoomAndShopButtons(host_);
 }
 
 void RaceSession::carregaWatchSingleplayerFase(int level, int world, const MotoFantasma* corrida, float tempo,
@@ -133,7 +133,7 @@ void RaceSession::carregaWatchSingleplayerFase(int level, int world, const MotoF
   RaceState& s = race_;
   s.replaceLastResult = false;
   clearComments();
-  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nome, "", foto}, corridaDoBuffer(corrida, tempo, moto))};
+  s.corridasAdversarios = {std::make_shared<Corrida>(Jogador{nome, "", foto}, raceFromFrames(corrida, tempo, moto))};
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   s.hasOpponentGhosts = true;
   s.isMultiplayer = false;
@@ -143,9 +143,9 @@ void RaceSession::carregaWatchSingleplayerFase(int level, int world, const MotoF
   s.world = world;
   carregaFaseForSinglePlayerReplay();
   sortCorridasAdversariosByTempo();
-  textoDeEspera(host_, "Watching " + MultiplayerUtils::adjustName(nome) + " replay");
-  if (RaceScreen* tela = host_.raceScreen()) tela->setSecondStartText("Touch to start");
-  escondeBotoesDeZoomELoja(host_);
+  showWaitingText(host_, "Watching " + MultiplayerUtils::adjustName(nome) + " replay");
+  if (RaceScreen* screen = host_.raceScreen()) screen->setSecondStartText("Touch to start");
+  hideZoomAndShopButtons(host_);
 }
 
 void RaceSession::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
@@ -160,22 +160,22 @@ void RaceSession::loadGame(int level, int world, std::shared_ptr<BikeInfoFactory
   s.myGhostBikeType = bikeInfo_type(s.playerBikeInfo.get());
   s.isMultiplayer = true;
   s.attempt = 1;
-  s.maxAttempts = tentativasComChanceExtra(race_, 1);
+  s.maxAttempts = attemptsWithExtraChance(race_, 1);
   s.isWatching = false;
   s.brakeUsed = false;
   clearComments();
-  auto corridas = corridasDosFantasmas(ghosts);
+  auto races = ghostRaces(ghosts);
   s.corridaMinhaBest.reset();
   s.showMyGhost = false;
-  s.hasOpponentGhosts = !corridas.empty();
-  if (corridas.empty()) corridas.push_back(std::make_shared<Corrida>(Jogador{}));
-  s.corridasAdversarios = std::move(corridas);
+  s.hasOpponentGhosts = !races.empty();
+  if (races.empty()) races.push_back(std::make_shared<Corrida>(Jogador{}));
+  s.corridasAdversarios = std::move(races);
   s.level = level;
   s.world = world;
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
-  textoDeEspera(host_, "Touch to start");
+  showWaitingText(host_, "Touch to start");
 }
 
 void RaceSession::watchReplayForLevel(int level, int world, std::shared_ptr<BikeInfoFactory> factory,
@@ -192,7 +192,7 @@ void RaceSession::watchReplayForLevel(int level, int world, std::shared_ptr<Bike
     setCorridaMinha(playerGhost);
     s.showMyGhost = true;
   }
-  s.corridasAdversarios = corridasDosFantasmas(ghosts);
+  s.corridasAdversarios = ghostRaces(ghosts);
   s.bestTime = playerGhost ? playerGhost->tempo() : 0;
   s.myGhostBikeType = bikeInfo_type(s.playerBikeInfo.get());
   s.hasOpponentGhosts = true;
@@ -204,15 +204,15 @@ void RaceSession::watchReplayForLevel(int level, int world, std::shared_ptr<Bike
   clearComentariosAEnviar();
   carregaFaseForMultiplayer();
   sortCorridasAdversariosByTempo();
-  textoDeEspera(host_, "Watching result");
-  escondeBotoesDeZoomELoja(host_);
+  showWaitingText(host_, "Watching result");
+  hideZoomAndShopButtons(host_);
 }
 
 void RaceSession::resignMultiplayer() {
   const RaceState& s = race_;
-  const RaceScreen* tela = host_.raceScreen();
-  const bool semResultado = !tela || !tela->endPanelShown();
-  if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !semResultado) return;
+  const RaceScreen* screen = host_.raceScreen();
+  const bool noResult = !screen || !screen->endPanelShown();
+  if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !noResult) return;
   const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
   services_.multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
                                                                 s.myGhostBikeType, s.comentariosAEnviar,

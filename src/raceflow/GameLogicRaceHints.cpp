@@ -9,21 +9,21 @@ namespace velkor {
 
 namespace {
 
-constexpr double kPassoDedoLevantado = 0.55;
-constexpr double kPassoDedoApertando = 0.8;
-constexpr double kDicaInterrompida = 5.0;
-constexpr double kIntervaloDoBrilho = 0.01;
+constexpr double kFingerUpStep = 0.55;
+constexpr double kFingerDownStep = 0.8;
+constexpr double kHintInterrupted = 5.0;
+constexpr double kGlowInterval = 0.01;
 
-RaceScreen* tela(RaceHost& host) { return host.raceScreen(); }
+RaceScreen* raceScreen(RaceHost& host) { return host.raceScreen(); }
 
 }  // namespace
 
 void RaceSession::clearComments() {
-  if (RaceScreen* t = tela(host_)) t->hideComments();
+  if (RaceScreen* t = raceScreen(host_)) t->hideComments();
 }
 
 void RaceSession::setFirstComment(const std::string& text, const std::string& image, const std::string& name) {
-  RaceScreen* t = tela(host_);
+  RaceScreen* t = raceScreen(host_);
   if (!t || !host_.shouldShowMessageOnMultiplayer()) return;
   t->hideStartTexts();
   t->setStartText("");
@@ -31,7 +31,7 @@ void RaceSession::setFirstComment(const std::string& text, const std::string& im
 }
 
 void RaceSession::setSecondComment(const std::string& text, const std::string& image, const std::string& name) {
-  RaceScreen* t = tela(host_);
+  RaceScreen* t = raceScreen(host_);
   if (!t || !host_.shouldShowMessageOnMultiplayer()) return;
   t->hideStartTexts();
   t->showComment(RaceScreen::CommentSlot::Second, {text, image, name});
@@ -40,23 +40,23 @@ void RaceSession::setSecondComment(const std::string& text, const std::string& i
 void RaceSession::showCommentsIfNeeded() {
   const RaceState& s = race_;
   if (s.corridasAdversarios.empty() || !s.corridasAdversarios.front()) return;
-  const Jogador& oponente = s.corridasAdversarios.front()->jogador();
-  const bool meu = !s.meusComentarios.empty();
-  if (oponente.comentarios.empty()) {
-    if (meu) setFirstComment(s.meusComentarios, s.minhaFoto, s.meuNome);
+  const Jogador& opponent = s.corridasAdversarios.front()->jogador();
+  const bool mine = !s.meusComentarios.empty();
+  if (opponent.comentarios.empty()) {
+    if (mine) setFirstComment(s.meusComentarios, s.minhaFoto, s.meuNome);
     return;
   }
-  if (s.isWatching && meu) {
+  if (s.isWatching && mine) {
     setFirstComment(s.meusComentarios, s.minhaFoto, s.meuNome);
-    setSecondComment(oponente.comentarios, oponente.image, oponente.nome);
+    setSecondComment(opponent.comentarios, opponent.image, opponent.nome);
     return;
   }
-  setFirstComment(oponente.comentarios, oponente.image, oponente.nome);
-  if (!s.isWatching && meu) setSecondComment(s.meusComentarios, s.minhaFoto, s.meuNome);
+  setFirstComment(opponent.comentarios, opponent.image, opponent.nome);
+  if (!s.isWatching && mine) setSecondComment(s.meusComentarios, s.minhaFoto, s.meuNome);
 }
 
 void RaceSession::updateCommentsViewByTime(double t) {
-  RaceScreen* screen = tela(host_);
+  RaceScreen* screen = raceScreen(host_);
   if (!screen || !screen->commentsShown()) return;
   if (t <= 0.5) {
     screen->setCommentsAlpha(static_cast<float>(1 - 2 * t));
@@ -72,27 +72,27 @@ bool RaceSession::shouldDoAnimationOfHintBreaks() {
 
 void RaceSession::doAnimationHintUseBreaks() {
   RaceState& s = race_;
-  const double agora = clock_.now();
-  double decorrido = 0;
-  if (agora - s.hintLastCall > kDicaInterrompida) {
+  const double now = clock_.now();
+  double elapsed = 0;
+  if (now - s.hintLastCall > kHintInterrupted) {
     s.hintStep = 1;
-    s.hintStepStart = agora;
+    s.hintStepStart = now;
   } else {
-    decorrido = agora - s.hintStepStart;
+    elapsed = now - s.hintStepStart;
   }
-  if (decorrido > (s.hintStep == 1 ? kPassoDedoLevantado : kPassoDedoApertando)) {
+  if (elapsed > (s.hintStep == 1 ? kFingerUpStep : kFingerDownStep)) {
     s.hintStep = s.hintStep == 1 ? 2 : 1;
-    s.hintStepStart = agora;
-    decorrido = 0;
+    s.hintStepStart = now;
+    elapsed = 0;
   }
-  if (RaceScreen* t = tela(host_)) {
+  if (RaceScreen* t = raceScreen(host_)) {
     t->showBrakeHint();
     if (s.hintStep != s.hintStepShown) t->setBrakeHintPressing(s.hintStep == 2);
-    if (s.hintStep == 2 && agora - s.hintLastCall > kIntervaloDoBrilho) {
-      t->setBrakeHintGlow(static_cast<float>(1 - decorrido / kPassoDedoApertando));
+    if (s.hintStep == 2 && now - s.hintLastCall > kGlowInterval) {
+      t->setBrakeHintGlow(static_cast<float>(1 - elapsed / kFingerDownStep));
     }
   }
-  s.hintLastCall = agora;
+  s.hintLastCall = now;
   s.hintStepShown = s.hintStep;
 }
 

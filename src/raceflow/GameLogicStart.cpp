@@ -43,20 +43,20 @@ namespace velkor {
 
 namespace {
 
-bool tipoHog(const RaceState& s, int bikeType) {
+bool isHogType(const RaceState& s, int bikeType) {
   if (bikeType < 35 || !s.bikeInfoFactory) return bikeType == 12 || bikeType == 14 || bikeType == 16;
   return s.bikeInfoFactory->isHogBikeType(bikeType);
 }
 
 // Drawing is prepared only where the race draws: with a GL context current (headless races have none).
-bool desenhoAtivo() { return platform::EAGLContext::currentContext() != nullptr; }
+bool drawingActive() { return platform::EAGLContext::currentContext() != nullptr; }
 
-bool chaoSolidoPago(RaceDrawingHooks& hooks) { return hooks.isPaidEdition() && hooks.useChaoSolido(); }
+bool paidSolidGround(RaceDrawingHooks& hooks) { return hooks.isPaidEdition() && hooks.useChaoSolido(); }
 
-void tocaSomDoFeriado(RaceFlowServices& servicos, int world) {
+void playHolidaySound(RaceFlowServices& services, int world) {
   if (world != 16) return;
   SimpleAudioController& audio = SimpleAudioController::getInstance();
-  switch (servicos.aleatorio() % 5) {
+  switch (services.randomNumber() % 5) {
     case 0: audio.effectCorvo(); break;
     case 1: audio.effectEvilBruxaLaugh(); break;
     case 2: audio.effectGritoHomem(); break;
@@ -65,45 +65,45 @@ void tocaSomDoFeriado(RaceFlowServices& servicos, int world) {
   }
 }
 
-void colocaOvos(RaceState& s, RaceFlowServices& servicos) {
+void placeEggs(RaceState& s, RaceFlowServices& services) {
   if (s.isMultiplayer && s.attempt == 1 && !s.isWatching) {
-    if (servicos.percentil() < servicos.percentageToShowEggOnMultiplayer()) {
-      s.eggs = servicos.easterEggs().getEggsForLevel(s.level, s.world);
+    if (services.percentile() < services.percentageToShowEggOnMultiplayer()) {
+      s.eggs = services.easterEggs().getEggsForLevel(s.level, s.world);
     }
     s.collectedEggs.clear();
   }
   if (!s.isMultiplayer && !s.isCustomLevel) {
-    EasterEggsManager& ovos = servicos.easterEggs();
-    s.eggs = ovos.getEggsNotCollectedForLevel(s.level, s.world);
-    s.collectedEggs = ovos.getEggsCollectedForLevel(s.level, s.world);
+    EasterEggsManager& eggs = services.easterEggs();
+    s.eggs = eggs.getEggsNotCollectedForLevel(s.level, s.world);
+    s.collectedEggs = eggs.getEggsCollectedForLevel(s.level, s.world);
   }
 }
 
-void textoDeEspera(RaceHost& host, const std::string& texto) {
-  if (RaceScreen* tela = host.raceScreen()) tela->setStartText(texto);
+void showWaitingText(RaceHost& host, const std::string& text) {
+  if (RaceScreen* screen = host.raceScreen()) screen->setStartText(text);
 }
 
 // A single-player race on a level of a world starts: analytics count the race and open the level.
-void avisaAnalyticsDaFase(const RaceState& s, const Records* records, int level, int world, int bike) {
+void reportLevelAnalytics(const RaceState& s, const Records* records, int level, int world, int bike) {
   if (!s.analytics) return;
   s.analytics->startRaceWithType(1);
   s.analytics->startSinglePlayerLevelWithWorld(world, level, BikeCatalogue::getBikeName(bike),
                                                records ? records->melhorTempoFase(level, world) : 0.0f);
 }
 
-void avisaRankings(RaceState& s, const std::function<void(SinglePlayerRanking&)>& aviso) {
-  if (s.allBikesRanking) aviso(*s.allBikesRanking);
-  if (s.sameBikeRanking) aviso(*s.sameBikeRanking);
+void notifyRankings(RaceState& s, const std::function<void(SinglePlayerRanking&)>& notice) {
+  if (s.allBikesRanking) notice(*s.allBikesRanking);
+  if (s.sameBikeRanking) notice(*s.sameBikeRanking);
 }
 
 // The five points the opening view frames: the bike where it starts and two points of the track.
-void apontaPontosVisiveis(RaceState& s, Ponto pontoA, Ponto pontoB) {
+void pointVisiblePoints(RaceState& s, Ponto pointA, Ponto pointB) {
   const auto ponto = [](const BikeBody& b) { return Ponto{b.x, b.y}; };
-  s.pontosVisiveis = {ponto(s.moto.chassi()), ponto(s.moto.rodaDianteira()), ponto(s.moto.rodaTraseira()), pontoA,
-                      pontoB};
+  s.pontosVisiveis = {ponto(s.moto.chassis()), ponto(s.moto.frontWheel()), ponto(s.moto.rearWheel()), pointA,
+                      pointB};
 }
 
-void enquadraVisaoInicial(RaceState& s) {
+void frameInitialView(RaceState& s) {
   float minX = 1e10f, minY = 1e10f, maxX = -1e10f, maxY = -1e10f;
   for (const Ponto& p : s.pontosVisiveis) {
     minX = std::min(minX, p.x);
@@ -115,13 +115,13 @@ void enquadraVisaoInicial(RaceState& s) {
   const float h = maxY - minY;
   const float a = s.viewHeight > 0 ? s.viewWidth / s.viewHeight : 1.0f;
   const auto d = static_cast<float>(std::sqrt(static_cast<double>(h) * h + static_cast<double>(w / a) * (w / a)));
-  s.zoom = RaceSession::zoomInicial(d);
+  s.zoom = RaceSession::initialZoom(d);
   s.posicaoCamera = Ponto{(minX + maxX) / 2, (minY + maxY) / 2};
 }
 
 }  // namespace
 
-float RaceSession::zoomInicial(float d) {
+float RaceSession::initialZoom(float d) {
   if (d <= 1.4f) return 1.0f;
   return static_cast<float>(d / 1.94 + 0.27835051546391754 * std::exp((d - 1.4) / -0.54));
 }
@@ -129,18 +129,18 @@ float RaceSession::zoomInicial(float d) {
 std::string RaceSession::expandTimePrecision(const std::string& format) {
   if (!host_.extraPrecision()) return format;
   std::string out = format;
-  for (const std::string de : {"%.2f", "%.1f"}) {
-    for (auto at = out.find(de); at != std::string::npos; at = out.find(de, at + 4)) out.replace(at, 4, "%.4f");
+  for (const std::string pattern : {"%.2f", "%.1f"}) {
+    for (auto at = out.find(pattern); at != std::string::npos; at = out.find(pattern, at + 4)) out.replace(at, 4, "%.4f");
   }
   return out;
 }
 
 int RaceSession::bikeTypeFromStoreState() {
-  static constexpr int kOrdem[] = {4,  5,  6,  2,  3,  1,  10, 11, 12, 13, 7,  8,  9,  14, 15, 16, 17, 18,
+  static constexpr int kOrder[] = {4,  5,  6,  2,  3,  1,  10, 11, 12, 13, 7,  8,  9,  14, 15, 16, 17, 18,
                                    19, 20, 73, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 34};
-  const ShopViewController& loja = host_.shop();
-  for (const int kind : kOrdem) {
-    if (loja.isInUse(kind)) return kind;
+  const ShopViewController& shop = host_.shop();
+  for (const int kind : kOrder) {
+    if (shop.isInUse(kind)) return kind;
   }
   const RaceState& s = race_;
   return s.playerBikeInfo ? bikeInfo_type(s.playerBikeInfo.get()) : 0;
@@ -149,7 +149,7 @@ int RaceSession::bikeTypeFromStoreState() {
 void RaceSession::inicia() {
   RaceState& s = race_;
   // Textures, the fixed drawing state and the world's images; the background texture ends bound.
-  if (desenhoAtivo()) startRaceDrawing(s, drawingHooks_);
+  if (drawingActive()) startRaceDrawing(s, drawingHooks_);
   if (s.isMultiplayer) return;
   if (s.world < 3) {
     raceAnalytics_.eventoFlurryEMF("Load");
@@ -161,7 +161,7 @@ void RaceSession::inicia() {
 
 void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::shared_ptr<LevelData> data) {
   RaceState& s = race_;
-  RaceFlowServices& servicos = services_;
+  RaceFlowServices& services = services_;
   if (data) setCustomLevelData(data);
   if (!isTournaments()) {
     s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
@@ -172,17 +172,17 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
     if (!s.isWatching) s.bestTime = -1;
   }
   // The level is loaded but a new race screen's context has none of its drawing state.
-  if (desenhoAtivo() && !RaceScene::drawingReadyForCurrentContext()) startRaceDrawing(s, drawingHooks_);
+  if (drawingActive() && !RaceScene::drawingReadyForCurrentContext()) startRaceDrawing(s, drawingHooks_);
   if (!(s.isMultiplayer && s.attempt >= 2)) {
     s.eggs.clear();
     s.collectedEggs.clear();
     s.fireworks.reset();
   }
   if (!isTournaments()) {
-    colocaOvos(s, services_);
+    placeEggs(s, services_);
     if (s.world == 22) {
-      const bool telaGrande = Utils::isFourInchDisplay() || Utils::isIpad();
-      s.fireworks = std::make_shared<FireworksEmmiter>(telaGrande ? 10 : 4, telaGrande ? 30 : 15, 5,
+      const bool bigScreen = Utils::isFourInchDisplay() || Utils::isIpad();
+      s.fireworks = std::make_shared<FireworksEmmiter>(bigScreen ? 10 : 4, bigScreen ? 30 : 15, 5,
                                                        s.viewWidth / s.viewHeight);
     }
   }
@@ -204,16 +204,16 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
   s.engineSoundState = 0;
   s.raceTime = 0;
 
-  if (RaceScreen* tela = host_.raceScreen()) {
-    tela->setRetryButtonShown(false);
-    tela->showStartTexts();
-    tela->hideEndPanel();
-    tela->removeStampOfSpecialOffer();
-    tela->setMultiplayerEndPanelShown(false);
-    const bool semZoom = s.isMultiplayer || s.isWatching;
-    const bool shopHidden = semZoom || servicos.abTestGroup("kABTest_inGameShopButtonTest") != 0;
-    tela->setZoomAndShopButtons(!semZoom, !shopHidden);
-    if (!semZoom) tela->enableZoomOff();
+  if (RaceScreen* screen = host_.raceScreen()) {
+    screen->setRetryButtonShown(false);
+    screen->showStartTexts();
+    screen->hideEndPanel();
+    screen->removeStampOfSpecialOffer();
+    screen->setMultiplayerEndPanelShown(false);
+    const bool noZoom = s.isMultiplayer || s.isWatching;
+    const bool shopHidden = noZoom || services.abTestGroup("kABTest_inGameShopButtonTest") != 0;
+    screen->setZoomAndShopButtons(!noZoom, !shopHidden);
+    if (!noZoom) screen->enableZoomOff();
   }
 
   s.zoom = 1.8f;
@@ -239,18 +239,18 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
     iniciaTabuasDaFase(s.tabuas.data(), &s.numTabuas, s.tabuasRender.data(), &s.numTabuasRender, &s.finishX,
                        &s.finishY, s.level, s.world);
   }
-  calculaLimitesDasTabuas();
+  computePlankBounds();
   // A built-in level on solid ground draws from its render planks; everything else from the buffer.
-  const bool soloDasTabuasRender = chaoSolidoPago(drawingHooks_) && !s.isCustomLevel && !d;
-  if (desenhoAtivo() && !soloDasTabuasRender) buildTabuasVertexBuffer(s.tabuas.data(), s.numTabuas, 1.8f);
+  const bool solidGroundUnderPlanks = paidSolidGround(drawingHooks_) && !s.isCustomLevel && !d;
+  if (drawingActive() && !solidGroundUnderPlanks) buildTabuasVertexBuffer(s.tabuas.data(), s.numTabuas, 1.8f);
 
   // A level without planks starts at the origin.
-  const Tabua vazia{};
-  const Tabua& primeira = s.numTabuas > 0 ? s.tabuas[0] : vazia;
-  const Tabua& ultima = s.numTabuas > 0 ? s.tabuas[static_cast<std::size_t>(s.numTabuas - 1)] : vazia;
-  const bool hog = (s.isMultiplayer && s.isWatching) ? tipoHog(s, s.myGhostBikeType) : isHogStyleBike(s, host_.shop());
-  const Ponto inicio = d ? d->initialPosition() : Ponto{primeira.x1 + 0.5f, primeira.y1};
-  s.moto = iniciaMoto(hog, inicio.x, inicio.y);
+  const Tabua blank{};
+  const Tabua& first = s.numTabuas > 0 ? s.tabuas[0] : blank;
+  const Tabua& last = s.numTabuas > 0 ? s.tabuas[static_cast<std::size_t>(s.numTabuas - 1)] : blank;
+  const bool hog = (s.isMultiplayer && s.isWatching) ? isHogType(s, s.myGhostBikeType) : isHogStyleBike(s, host_.shop());
+  const Ponto startPoint = d ? d->initialPosition() : Ponto{first.x1 + 0.5f, first.y1};
+  s.moto = iniciaMoto(hog, startPoint.x, startPoint.y);
 
   if (d) {
     s.starTime1 = d->oneStarTime();
@@ -263,29 +263,29 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
     s.starTime3 = t.threeStars;
   }
 
-  if (chaoSolidoPago(drawingHooks_) && s.numTabuasRender >= 2) {
-    const Tabua& inicioSolo = s.tabuasRender[0];
-    const Tabua& fimSolo = s.tabuasRender[static_cast<std::size_t>(s.numTabuasRender / 2 - 1)];
-    apontaPontosVisiveis(s, Ponto{inicioSolo.x1, inicioSolo.y1}, Ponto{fimSolo.x1, fimSolo.y1});
+  if (paidSolidGround(drawingHooks_) && s.numTabuasRender >= 2) {
+    const Tabua& groundStart = s.tabuasRender[0];
+    const Tabua& groundEnd = s.tabuasRender[static_cast<std::size_t>(s.numTabuasRender / 2 - 1)];
+    pointVisiblePoints(s, Ponto{groundStart.x1, groundStart.y1}, Ponto{groundEnd.x1, groundEnd.y1});
   } else {
-    apontaPontosVisiveis(s, Ponto{ultima.x1, ultima.y1}, Ponto{primeira.x1, primeira.y1});
+    pointVisiblePoints(s, Ponto{last.x1, last.y1}, Ponto{first.x1, first.y1});
   }
-  enquadraVisaoInicial(s);
+  frameInitialView(s);
   s.groundContact = 1.0f;
   s.crashed = false;
   s.turnResultGiven = false;
   s.timeOut = false;
-  s.myGhostMoto = iniciaMoto(tipoHog(s, s.corridaMinhaBest ? s.corridaMinhaBest->bikeType() : 0), primeira.x1 + 0.5f,
-                             primeira.y1);
+  s.myGhostMoto = iniciaMoto(isHogType(s, s.corridaMinhaBest ? s.corridaMinhaBest->bikeType() : 0), first.x1 + 0.5f,
+                             first.y1);
   if (s.level >= 1 && s.level <= 7 && s.world >= 1 && !s.isCustomLevel && !s.isMultiplayer) {
-    if (Records* records = servicos.records()) records->setUnlocked(true, s.level + 1, s.world);
+    if (Records* records = services.records()) records->setUnlocked(true, s.level + 1, s.world);
   }
-  if (RaceScreen* tela = host_.raceScreen()) {
-    tela->setBotaoPauseHidden(s.isWatching);
-    tela->setSecondStartText("");
+  if (RaceScreen* screen = host_.raceScreen()) {
+    screen->setBotaoPauseHidden(s.isWatching);
+    screen->setSecondStartText("");
   }
   audio.updateEngineSoundByState(0);
-  tocaSomDoFeriado(services_, s.world);
+  playHolidaySound(services_, s.world);
   s.gameFlowProtocol.reset();
 }
 
@@ -303,17 +303,17 @@ void RaceSession::startLevelForEngine(const RaceLevel& nivel, int world, int lev
   std::copy_n(nivel.tabuas.begin(), s.numTabuas, s.tabuas.begin());
   s.numTabuasRender = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuasRender.size(), kMaxPlanks));
   std::copy_n(nivel.tabuasRender.begin(), s.numTabuasRender, s.tabuasRender.begin());
-  s.finishX = nivel.chegada.x;
-  s.finishY = nivel.chegada.y;
+  s.finishX = nivel.finishPoint.x;
+  s.finishY = nivel.finishPoint.y;
   s.starTime1 = nivel.starTimes[0];
   s.starTime2 = nivel.starTimes[1];
   s.starTime3 = nivel.starTimes[2];
-  calculaLimitesDasTabuas();
-  s.moto = iniciaMoto(isHogStyleBike(s, host_.shop()), nivel.inicio.x, nivel.inicio.y);
+  computePlankBounds();
+  s.moto = iniciaMoto(isHogStyleBike(s, host_.shop()), nivel.startPoint.x, nivel.startPoint.y);
   s.wheelieWholeRace = true;
   s.groundContact = 1.0f;
   s.zoom = 1.8f;
-  s.posicaoCamera = nivel.inicio;
+  s.posicaoCamera = nivel.startPoint;
   s.levelStartTimestamp = clock_.now();
   s.gameState = kGameStateReady;
 }
@@ -348,11 +348,11 @@ void RaceSession::carregaFase(int level, int world) {
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   const int bike = bikeTypeFromStoreState();
-  avisaAnalyticsDaFase(s, services_.records(), level, world, bike);
-  avisaRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(world, level, bike); });
-  avisaRankings(s, [](SinglePlayerRanking& r) { r.raceStarted(); });
-  const bool outroNivel = level != s.level || world != s.world;
-  if (outroNivel) s.attemptsOnLevel = 0;
+  reportLevelAnalytics(s, services_.records(), level, world, bike);
+  notifyRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(world, level, bike); });
+  notifyRankings(s, [](SinglePlayerRanking& r) { r.raceStarted(); });
+  const bool otherLevel = level != s.level || world != s.world;
+  if (otherLevel) s.attemptsOnLevel = 0;
   s.brakeUsed = false;
   s.level = level;
   s.world = world;
@@ -360,18 +360,18 @@ void RaceSession::carregaFase(int level, int world) {
   clearComments();
   s.isMultiplayer = false;
   s.isWatching = false;
-  carregaFaseMultOuSingleLoadingTexture(outroNivel);
+  carregaFaseMultOuSingleLoadingTexture(otherLevel);
   addPreviousBestTimeIfAvailableOnInitialScreen();
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   OneTimeStartFinishLevelEventManager::instance().startedLevel(level, world);
-  textoDeEspera(host_, "Touch to start");
+  showWaitingText(host_, "Touch to start");
 }
 
 void RaceSession::carregaFase(int level, int world, std::shared_ptr<LevelData> data) {
   RaceState& s = race_;
   s.level = level;
   s.world = world;
-  avisaAnalyticsDaFase(s, services_.records(), level, world, bikeTypeFromStoreState());
+  reportLevelAnalytics(s, services_.records(), level, world, bikeTypeFromStoreState());
   carregaFaseCustom(std::move(data), false);
 }
 
@@ -397,21 +397,21 @@ void RaceSession::carregaFaseCustom(std::shared_ptr<LevelData> data, bool isReal
   s.isCustomLevel = isRealCustomLevel;
   const int bike = bikeTypeFromStoreState();
   const std::string id = data ? data->levelId() : std::string();
-  avisaRankings(s, [&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
+  notifyRankings(s, [&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
   carregaFaseMultOuSingleLoadingTexture(true, std::move(data));
   setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   s.showMyGhost = false;
   if (isRealCustomLevel) {
-    textoDeEspera(host_, "Racing Custom Level");
+    showWaitingText(host_, "Racing Custom Level");
     carregaGhostCustomLevel();
     return;
   }
   if (s.level != 0 || s.world != 0) {
-    textoDeEspera(host_, "Touch to start");
+    showWaitingText(host_, "Touch to start");
     addPreviousBestTimeIfAvailableOnInitialScreen();
   } else {
     carregaGhostCustomLevel();
-    textoDeEspera(host_, "Touch to start");
+    showWaitingText(host_, "Touch to start");
   }
 }
 
@@ -429,33 +429,33 @@ void RaceSession::recarregaFase() {
       s.analytics->startUserCreatedLevelWithSource(0, BikeCatalogue::getBikeName(bike));
     }
     const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
-    avisaRankings(s, [&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
+    notifyRankings(s, [&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
   } else {
-    avisaAnalyticsDaFase(s, services_.records(), s.level, s.world, bike);
-    avisaRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(s.world, s.level, bike); });
+    reportLevelAnalytics(s, services_.records(), s.level, s.world, bike);
+    notifyRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(s.world, s.level, bike); });
   }
 }
 
 void RaceSession::addPreviousBestTimeIfAvailableOnInitialScreen() {
   RaceState& s = race_;
-  auto acessor = std::make_shared<RegularBestRaceInformationManagerAccessor>(s.world, s.level,
+  auto accessor = std::make_shared<RegularBestRaceInformationManagerAccessor>(s.world, s.level,
                                                                              services_.bestRaces());
-  s.bestRaceMediator = std::make_shared<BestRaceMediator>(acessor, s.allBikesRanking, s.sameBikeRanking,
+  s.bestRaceMediator = std::make_shared<BestRaceMediator>(accessor, s.allBikesRanking, s.sameBikeRanking,
                                                           bikeTypeFromStoreState());
   if (s.isMultiplayer || s.level == 0) return;
   const Records* records = services_.records();
-  const float melhor = records ? records->melhorTempoFase(s.level, s.world) : 0;
+  const float best = records ? records->melhorTempoFase(s.level, s.world) : 0;
   s.showMyGhost = false;
-  configureSinglePlayerGhost(melhor, s.bestRaceMediator->overallBest(), s.bestRaceMediator->currentBest());
+  configureSinglePlayerGhost(best, s.bestRaceMediator->overallBest(), s.bestRaceMediator->currentBest());
 }
 
 void RaceSession::carregaGhostCustomLevel() {
   RaceState& s = race_;
   if (!s.customLevelData) return;
-  auto acessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(
+  auto accessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(
       CustomLevelKey{s.customLevelData->levelId()}, services_.bestRaces());
-  BestRaceMediator mediador(acessor, s.allBikesRanking, s.sameBikeRanking, bikeTypeFromStoreState());
-  configureSinglePlayerGhost(mediador.overallBestTime(), mediador.overallBest(), mediador.currentBest());
+  BestRaceMediator mediator(accessor, s.allBikesRanking, s.sameBikeRanking, bikeTypeFromStoreState());
+  configureSinglePlayerGhost(mediator.overallBestTime(), mediator.overallBest(), mediator.currentBest());
 }
 
 void RaceSession::configureSinglePlayerGhost(float bestTime, std::shared_ptr<DadosCorrida> overallBest,
@@ -465,18 +465,18 @@ void RaceSession::configureSinglePlayerGhost(float bestTime, std::shared_ptr<Dad
   float b = bestTime;
   if (overallBest && overallBest->tempo() > 0) b = overallBest->tempo();
   if (overallBest && static_cast<double>(b) > 0.1 && b < 120.0f) {
-    if (RaceScreen* tela = host_.raceScreen()) {
-      char texto[64];
-      std::snprintf(texto, sizeof texto, expandTimePrecision("Best time: %.1fs").c_str(), static_cast<double>(b));
-      tela->setSecondStartText(texto);
+    if (RaceScreen* screen = host_.raceScreen()) {
+      char text[64];
+      std::snprintf(text, sizeof text, expandTimePrecision("Best time: %.1fs").c_str(), static_cast<double>(b));
+      screen->setSecondStartText(text);
     }
     s.bestTime = b;
     s.showMyGhost = host_.showBestTimeGhost();
     s.myGhostBikeType = overallBest->bikeType();
   }
-  std::vector<std::shared_ptr<Corrida>> oponentes;
-  if (currentBest) oponentes.push_back(std::make_shared<Corrida>(Jogador{}, currentBest));
-  setCorridasAdversarios(std::move(oponentes));
+  std::vector<std::shared_ptr<Corrida>> opponents;
+  if (currentBest) opponents.push_back(std::make_shared<Corrida>(Jogador{}, currentBest));
+  setCorridasAdversarios(std::move(opponents));
 }
 
 }  // namespace velkor

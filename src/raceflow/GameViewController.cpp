@@ -46,12 +46,12 @@ void setText(const std::shared_ptr<platform::ui::Label>& label, const std::strin
   if (label && label->text() != text) label->setText(text);
 }
 
-void sincronizaTexto(const std::shared_ptr<platform::ui::Label>& label, const GameViewController::TextOutlet& o) {
+void syncText(const std::shared_ptr<platform::ui::Label>& label, const GameViewController::TextOutlet& o) {
   setHidden(label, o.hidden);
   if (o.text) setText(label, *o.text);
 }
 
-void sincronizaComentario(GameViewController::CommentViews& views, const GameViewController::CommentOutlet& o) {
+void syncComment(GameViewController::CommentViews& views, const GameViewController::CommentOutlet& o) {
   setHidden(views.view, o.hidden);
   if (o.hidden) return;
   setAlpha(views.view, o.alpha);
@@ -113,8 +113,8 @@ void GameViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("secondCommentNickname", secondCommentViews.nickname);
   b.outlet("secondCommentImage", secondCommentViews.image);
   b.outlet("botaoPause", botaoPause);
-  b.outlet("botaoZoomOn", botaoZoomOnButton);
-  b.outlet("botaoZoomOff", botaoZoomOffButton);
+  b.outlet("botaoZoomOn", zoomOnButton);
+  b.outlet("botaoZoomOff", zoomOffButton);
   b.outlet("viewBtnRetry", viewBtnRetryButton);
   b.outlet("fimDaFaseView", fimDaFaseView);
   b.outlet("fimDaFaseRaceView", fimDaFaseRaceView);
@@ -176,7 +176,7 @@ void GameViewController::viewDidLoad() {
   if (fimDaFaseRaceView) fimDaFaseReference_ = fimDaFaseRaceView->frame();
   findEndButtonRow();
   hideFimDaFaseView();
-  sincronizaOutlets();
+  syncOutlets();
 }
 
 void GameViewController::viewWillAppear(bool) {
@@ -218,7 +218,7 @@ void GameViewController::startAnimation() {
   if (displayLink_ || !c_.applicationIsActive() || !onTop_) return;
   GameLogic::unpause();
   // A race that comes back from a pause waits for a touch again.
-  if (GameLogic::race().gameState == kGameStateReady && !GameLogic::race().isMultiplayer && !isFimDaFaseViewShown()) {
+  if (GameLogic::race().gameState == kGameStateReady && !GameLogic::race().isMultiplayer && !isEndOfLevelViewShown()) {
     waitingText.hidden = false;
     lblSecondLineInitialText.hidden = false;
   }
@@ -242,8 +242,8 @@ void GameViewController::drawFrame(platform::DisplayLink& link) {
   GameLogic::session().frame(link.duration());
   drawRaceScene(GameLogic::race(), GameLogic::session().drawingHooks(), GameLogic::session().clock().now());
   eaglView_->presentFramebuffer();
-  sincronizaOutlets();
-  trataFimSemPainel();
+  syncOutlets();
+  handleEndWithoutPanel();
 }
 
 void GameViewController::coverWithOverlay(const std::shared_ptr<platform::ui::View>& overlay) {
@@ -256,7 +256,7 @@ void GameViewController::coverWithOverlay(const std::shared_ptr<platform::ui::Vi
     held_.clear();
     GameLogic::touchesEnded();
   }
-  sincronizaOutlets();
+  syncOutlets();
 }
 
 bool GameViewController::isCoveredByOverlay() const {
@@ -264,17 +264,17 @@ bool GameViewController::isCoveredByOverlay() const {
   return overlay && overlay->superview() == overlayHost_ && !overlay->isHidden();
 }
 
-void GameViewController::sincronizaOutlets() {
-  const bool coberta = isCoveredByOverlay();
-  if (coberta) {
+void GameViewController::syncOutlets() {
+  const bool covered = isCoveredByOverlay();
+  if (covered) {
     // Whatever was laid over the race since (the bike offer after a failure) waits beneath it.
     const auto overlay = overlay_.lock();
     if (view().subviews().back() != overlay) view().bringSubviewToFront(overlay.get());
   }
   setHidden(fimDaFaseView, endOfLevelView.hidden);
   if (!endOfLevelView.hidden) closeUpEndButtonRow();
-  sincronizaTexto(waitingTextLabel, {waitingText.hidden || coberta, waitingText.text});
-  sincronizaTexto(secondLineLabel, {lblSecondLineInitialText.hidden || coberta, lblSecondLineInitialText.text});
+  syncText(waitingTextLabel, {waitingText.hidden || covered, waitingText.text});
+  syncText(secondLineLabel, {lblSecondLineInitialText.hidden || covered, lblSecondLineInitialText.text});
   setHidden(hintUseBreaksViewView, hintUseBreaksView.hidden);
   if (!hintUseBreaksView.hidden) {
     setHidden(hintUseBreaksFingerUpView, hintUseBreaksFingerUp.hidden);
@@ -283,32 +283,32 @@ void GameViewController::sincronizaOutlets() {
     setHidden(hintUseBreaksGlowingBackgroundView, hintUseBreaksGlowingBackground.hidden);
     setAlpha(hintUseBreaksGlowingBackgroundView, hintUseBreaksGlowingBackground.alpha);
   }
-  sincronizaComentario(firstCommentViews, firstCommentView);
-  sincronizaComentario(secondCommentViews, secondCommentView);
-  setHidden(botaoZoomOnButton, botaoZoomOn.hidden);
-  setHidden(botaoZoomOffButton, botaoZoomOff.hidden || !zoomOffEnabled_);
+  syncComment(firstCommentViews, firstCommentView);
+  syncComment(secondCommentViews, secondCommentView);
+  setHidden(zoomOnButton, botaoZoomOn.hidden);
+  setHidden(zoomOffButton, botaoZoomOff.hidden || !zoomOffEnabled_);
   setHidden(viewBtnRetryButton, viewBtnRetry.hidden);
 }
 
-void GameViewController::trataFimSemPainel() {
+void GameViewController::handleEndWithoutPanel() {
   const RaceState& s = GameLogic::race();
   if (s.gameState != kGameStateFinished) {
-    fimTratado_ = false;
+    endHandled_ = false;
     return;
   }
   if (s.isWatching && !s.isMultiplayer) replayFinished();
-  if (fimTratado_ || isFimDaFaseViewShown()) return;
-  fimTratado_ = true;
+  if (endHandled_ || isEndOfLevelViewShown()) return;
+  endHandled_ = true;
   const RaceEndReport& rel = GameLogic::endReport();
-  const bool comPainel = rel.end == "single-player" || rel.end == "user level" || rel.end == "daily track";
+  const bool withPanel = rel.end == "single-player" || rel.end == "user level" || rel.end == "daily track";
   // An end the race flow did not dispatch (the engine's own): a crash starts over, a finish shows its result.
-  const bool semDespacho = rel.end.empty() && !s.isMultiplayer && !s.isWatching;
-  if (!comPainel && !semDespacho) return;
-  if (semDespacho && s.crashed) return retry();
+  const bool undispatched = rel.end.empty() && !s.isMultiplayer && !s.isWatching;
+  if (!withPanel && !undispatched) return;
+  if (undispatched && s.crashed) return retry();
   const int stars = rel.stars >= 0 ? rel.stars : estrelasGanhas(s.raceTime, s.starTime1, s.starTime2, s.starTime3);
   const float next = stars == 0 ? s.starTime1 : stars == 1 ? s.starTime2 : s.starTime3;
-  preencheResultado(s.raceTime, stars, next, rel.bestTime);
-  if (rel.panel.set) mostraTextosDoResultado(rel.panel);
+  fillResult(s.raceTime, stars, next, rel.bestTime);
+  if (rel.panel.set) showResultTexts(rel.panel);
   if (!rel.levelCleard.empty() && levelCleard) levelCleard->setText(rel.levelCleard);
 }
 
@@ -440,7 +440,7 @@ void GameViewController::connectPause(PauseViewController& pause) {
   pause.setGoToMultiplayerAction([this] { goToMultiplayer(); });
 }
 
-RaceScreenTarget* GameViewController::alvo() const {
+RaceScreenTarget* GameViewController::raceTarget() const {
   return GameLogic::getIsCustomLevel() ? customLevelsScreen_ : worldScreen_;
 }
 
@@ -454,7 +454,7 @@ void GameViewController::afterForward() {
 void GameViewController::retry() {
   if (auto flow = GameLogic::getGameFlowProtocol()) {
     flow->retry();
-  } else if (RaceScreenTarget* target = alvo()) {
+  } else if (RaceScreenTarget* target = raceTarget()) {
     target->retry();
   }
   afterForward();
@@ -465,7 +465,7 @@ void GameViewController::menu() {
     flow->menu();
   } else {
     if (!GameLogic::getIsCustomLevel()) c_.closeSinglePlayerLevel();
-    if (RaceScreenTarget* target = alvo()) target->menu();
+    if (RaceScreenTarget* target = raceTarget()) target->menu();
   }
   afterForward();
 }
@@ -480,7 +480,7 @@ void GameViewController::next() {
       c_.closeSinglePlayerLevel();
       c_.checkUnlockedNextWorld();
     }
-    if (RaceScreenTarget* target = alvo()) target->next();
+    if (RaceScreenTarget* target = raceTarget()) target->next();
   }
   afterForward();
 }

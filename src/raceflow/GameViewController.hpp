@@ -228,12 +228,12 @@ class GameViewController : public platform::ui::ViewController,
   // End-of-race container.
   void showFimDaFaseView();
   void hideFimDaFaseView();
-  bool isFimDaFaseViewShown() const { return fimDaFaseView && !fimDaFaseView->isHidden(); }
+  bool isEndOfLevelViewShown() const { return fimDaFaseView && !fimDaFaseView->isHidden(); }
   /// Fills and shows the race result panel of a finish: stars, times, the cleared caption (no
   /// stars: "You didn't get any stars").
-  void preencheResultado(float raceTime, int stars, float nextStarTime, float bestTime);
+  void fillResult(float raceTime, int stars, float nextStarTime, float bestTime);
   /// The race end's own time texts over those; an empty text hides its label.
-  void mostraTextosDoResultado(const RaceEndReport::PanelTexts& texts);
+  void showResultTexts(const RaceEndReport::PanelTexts& texts);
   /// The caption image "VK_levelcleared_txt_N.png" of level 1 to 8; no image for any other.
   void setLevelClearedNumber(int level);
 
@@ -396,8 +396,8 @@ class GameViewController : public platform::ui::ViewController,
   CommentViews firstCommentViews;
   CommentViews secondCommentViews;
   std::shared_ptr<platform::ui::Button> botaoPause;
-  std::shared_ptr<platform::ui::Button> botaoZoomOnButton;
-  std::shared_ptr<platform::ui::Button> botaoZoomOffButton;
+  std::shared_ptr<platform::ui::Button> zoomOnButton;
+  std::shared_ptr<platform::ui::Button> zoomOffButton;
   std::shared_ptr<platform::ui::Button> viewBtnRetryButton;
   std::shared_ptr<platform::ui::View> fimDaFaseView;
   std::shared_ptr<platform::ui::View> fimDaFaseRaceView;
@@ -428,15 +428,15 @@ class GameViewController : public platform::ui::ViewController,
   PauseViewController* controladorPause() const { return controladorPause_.get(); }
 
  private:
-  void sincronizaOutlets();
+  void syncOutlets();
   /// The round buttons at the foot of the race result panel, left to right as laid out.
   void findEndButtonRow();
   /// The row's shown buttons side by side around its centre: a hidden one leaves no gap.
   void closeUpEndButtonRow();
   /// The race ended with no panel shown yet: a finish shows the race result panel, the end of a
   /// friend's replay its replay result.
-  void trataFimSemPainel();
-  RaceScreenTarget* alvo() const;
+  void handleEndWithoutPanel();
+  RaceScreenTarget* raceTarget() const;
   void afterForward();
   void raceKey(platform::InputAction action, bool pressed);
   platform::UserDefaults& defaults();
@@ -494,7 +494,7 @@ class GameViewController : public platform::ui::ViewController,
   bool onTop_ = false;
   bool pendingPause_ = false;
   bool zoomOffEnabled_ = true;
-  bool fimTratado_ = false;
+  bool endHandled_ = false;
   RaceScreenTarget* worldScreen_ = nullptr;
   RaceScreenTarget* customLevelsScreen_ = nullptr;
   /// Fingers (and race keys, as fingers of their own) on the race view now, in its points.

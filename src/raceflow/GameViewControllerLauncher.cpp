@@ -8,9 +8,9 @@
 
 namespace velkor {
 
-bool GameViewControllerLauncher::carregaFase(int level, int world, std::string* erro) {
+bool GameViewControllerLauncher::carregaFase(int level, int world, std::string* error) {
   if (!isBuiltInWorld(world) || level < 1 || level > 8) {
-    *erro = "world " + std::to_string(world) + " level " + std::to_string(level) + " is not a built-in level";
+    *error = "world " + std::to_string(world) + " level " + std::to_string(level) + " is not a built-in level";
     return false;
   }
   world_ = world;
@@ -36,8 +36,8 @@ void GameViewControllerLauncher::next() {
     } while (world <= 22 && !isBuiltInWorld(world));
     if (world > 22) world = 1;
   }
-  std::string erro;
-  if (!carregaFase(level, world, &erro)) std::fprintf(stderr, "velkor: cannot load the next level: %s\n", erro.c_str());
+  std::string error;
+  if (!carregaFase(level, world, &error)) std::fprintf(stderr, "velkor: cannot load the next level: %s\n", error.c_str());
 }
 
 }  // namespace velkor

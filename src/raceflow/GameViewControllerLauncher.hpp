@@ -15,7 +15,7 @@ class GameViewControllerLauncher : public RaceScreenTarget {
 
   /// Loads world/level, ready for the first touch; false with the reason for a level that is
   /// not built in (nothing changes then).
-  bool carregaFase(int level, int world, std::string* erro);
+  bool carregaFase(int level, int world, std::string* error);
 
   void retry() override;
   void menu() override;

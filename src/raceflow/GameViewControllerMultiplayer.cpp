@@ -6,7 +6,7 @@
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceState.hpp"
-#include "raceflow/ComentarioMultiplayer.hpp"
+#include "raceflow/MultiplayerComment.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
@@ -98,7 +98,7 @@ void GameViewController::showPopUpComments() {
 }
 
 void GameViewController::handleText(const std::optional<std::string>& text) {
-  const auto comment = text ? comentarioParaEnviar(*text) : std::nullopt;
+  const auto comment = text ? commentToSend(*text) : std::nullopt;
   if (!comment) return;
   if (tfdEnterComments) tfdEnterComments->setHidden(true);
   MultiplayerFlowManager::sharedFlowManager().updateCommentsToCurrentGame(*comment);

@@ -46,7 +46,7 @@ void GameViewController::setLevelClearedNumber(int level) {
   imgLevelNumberCleared->setImage(image);
 }
 
-void GameViewController::preencheResultado(float raceTime, int stars, float nextTime, float bestTime) {
+void GameViewController::fillResult(float raceTime, int stars, float nextTime, float bestTime) {
   const RaceState& s = GameLogic::race();
   setLevelClearedNumber(s.level);
   if (levelCleard) levelCleard->setText(std::to_string(s.level));
@@ -108,7 +108,7 @@ void GameViewController::closeUpEndButtonRow() {
   }
 }
 
-void GameViewController::mostraTextosDoResultado(const RaceEndReport::PanelTexts& texts) {
+void GameViewController::showResultTexts(const RaceEndReport::PanelTexts& texts) {
   for (const auto& [label, text] : {std::pair{yourTime, &texts.yourTime}, std::pair{nextStarTime, &texts.nextStarTime},
                                     std::pair{localTime, &texts.localTime}, std::pair{facebookTime, &texts.facebookTime}}) {
     if (!label) continue;

@@ -41,7 +41,7 @@ bool placeBikeOnRecordedRace(Moto& moto, const DadosCorrida& ghost, float t, boo
   return true;
 }
 
-bool updateMyGhostMoto(RaceState& race, int frame, float fraction) {
+bool updateMyGhostBike(RaceState& race, int frame, float fraction) {
   const float best = race.bestTime;
   if (!race.isMultiplayer && !(best > 0.1f && race.showMyGhost)) return false;
   if (!race.corridaMinhaBest) return false;

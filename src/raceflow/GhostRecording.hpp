@@ -24,6 +24,6 @@ bool placeBikeOnRecordedRace(Moto& moto, const DadosCorrida& ghost, float t, boo
 
 /// Moves the race's best-time ghost (`myGhostMoto`) to frame `frame` plus `fraction`; answers
 /// whether the ghost is to be drawn at all.
-bool updateMyGhostMoto(RaceState& race, int frame, float fraction);
+bool updateMyGhostBike(RaceState& race, int frame, float fraction);
 
 }  // namespace velkor

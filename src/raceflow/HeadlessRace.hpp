@@ -27,7 +27,7 @@ RaceLevel raceLevelFromData(const LevelData& data);
 
 /// A built-in level (worlds 1 to 10, 13, 14) as the race loads it, star times scaled; false with a
 /// one-line reason for a world or level that is not built in.
-bool builtInRaceLevel(int world, int level, RaceLevel* nivel, std::string* erro);
+bool builtInRaceLevel(int world, int level, RaceLevel* raceLevel, std::string* error);
 
 /// One scripted input, applied before the frame step of its frame.
 struct ScriptedInput {
@@ -41,7 +41,7 @@ struct ScriptedInput {
 
 /// Reads input lines `FRAME touch X Y`, `FRAME move X Y`, `FRAME end`, `FRAME tilt Y`; blank lines
 /// and lines starting with # are skipped. False with a message naming the line on bad input.
-bool readInputScript(const std::string& texto, std::vector<ScriptedInput>* entradas, std::string* erro);
+bool readInputScript(const std::string& text, std::vector<ScriptedInput>* inputs, std::string* error);
 /// Hands one scripted input to a race session, as the race view hands it a touch or a tilt.
 void applyScriptedInput(RaceSession& session, const ScriptedInput& input);
 
@@ -64,11 +64,11 @@ class HeadlessRace {
 
   /// Starts the record afresh and loads the level as world/level with the classic bike of this
   /// type in use (0 the standard bike). Leaves the race ready, waiting for a touch.
-  void inicia(const RaceLevel& nivel, int world, int level, int bikeType, float viewWidth, float viewHeight);
+  void startRace(const RaceLevel& raceLevel, int world, int level, int bikeType, float viewWidth, float viewHeight);
 
   /// Runs frame k at now = 1000000 + k × dt after applying that frame's inputs. Answers how the
   /// race stands at the end of the frame.
-  FrameOutcome runFrame(std::int64_t frame, double dt, const std::vector<ScriptedInput>& entradas);
+  FrameOutcome runFrame(std::int64_t frame, double dt, const std::vector<ScriptedInput>& inputs);
 
  private:
   platform::ManualClock clock_;

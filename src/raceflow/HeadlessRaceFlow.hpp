@@ -30,18 +30,18 @@ class HeadlessRaceFlow {
   /// finished (state 5), `maxEnds` race ends have run, or `maxFrames` frames. The input's frame
   /// numbers count from the latest level start. Each frame pumps the main run loop, and a finish
   /// is followed by the frames its end popups wait for. Answers the reports of the ends that ran.
-  std::vector<RaceEndReport> run(const std::vector<ScriptedInput>& entradas, std::int64_t maxFrames,
+  std::vector<RaceEndReport> run(const std::vector<ScriptedInput>& inputs, std::int64_t maxFrames,
                                    double dt = 1.0 / 60.0, int maxEnds = 10);
 
   /// Display frames of dt seconds for `seconds`, each pumping the main run loop: what a race end
   /// scheduled on the main queue meanwhile (its popups) runs.
-  void esperaNaFilaPrincipal(double seconds, double dt = 1.0 / 60.0);
+  void waitOnMainQueue(double seconds, double dt = 1.0 / 60.0);
 
   /// Called after each frame's step and rules (to watch a race frame by frame).
   void setFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
   /// How long a finish leaves its end popups waiting on the main queue.
-  static constexpr double kEsperaDosPopups = 0.4;
+  static constexpr double kPopupWait = 0.4;
 
  private:
   RaceSession& session_;

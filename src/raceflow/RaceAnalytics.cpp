@@ -53,7 +53,7 @@ platform::PlistValue::Dictionary RaceAnalytics::parametros() const {
   p["Ultima fase carregada"] = std::to_string(race.level);
   p["Ultimo mundo carregado"] = std::to_string(race.world);
   p["Dolares gastos"] = std::to_string(shop ? shop->gasto() : 0);
-  p["posX"] = std::to_string(static_cast<int>(std::trunc(race.moto.chassi().x)));
+  p["posX"] = std::to_string(static_cast<int>(std::trunc(race.moto.chassis().x)));
   p["Grupo de teste"] =
       progress.testGroupNotifications() == 0 ? "Grupo A: Use Notfication" : "Grupo B: Dont Use Notification";
   return p;

@@ -100,7 +100,7 @@ void drawRaceScene(const RaceState& rs, const RaceDrawingHooks& hooks, double no
 }
 
 void startRaceDrawing(const RaceState& rs, const RaceDrawingHooks& hooks) {
-  RaceScene::iniciaDrawing(raceDrawSetup(rs, hooks));
+  RaceScene::setUpDrawing(raceDrawSetup(rs, hooks));
 }
 
 }  // namespace velkor

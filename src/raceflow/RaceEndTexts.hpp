@@ -13,10 +13,10 @@ struct RaceState;
 
 /// A built-in or special-pack level; `recording` is the finished race, asked before the best
 /// races are saved.
-RaceEndReport::PanelTexts textosDoFimSinglePlayer(const RaceState& s, int stars, const DadosCorrida& recording);
+RaceEndReport::PanelTexts singlePlayerEndTexts(const RaceState& s, int stars, const DadosCorrida& recording);
 /// A user-made level; `newBest` and `previousBest` as the end found them.
-RaceEndReport::PanelTexts textosDoFimCustom(const RaceState& s, int stars, bool newBest, float previousBest);
+RaceEndReport::PanelTexts customLevelEndTexts(const RaceState& s, int stars, bool newBest, float previousBest);
 /// A daily track, whose star times its screen answers.
-RaceEndReport::PanelTexts textosDoFimDaily(const RaceState& s, int stars, GameFlowProtocol& flow);
+RaceEndReport::PanelTexts dailyTrackEndTexts(const RaceState& s, int stars, GameFlowProtocol& flow);
 
 }  // namespace velkor

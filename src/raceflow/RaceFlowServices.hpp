@@ -50,9 +50,9 @@ struct RaceFlowServices {
   /// Runs `block` on the main queue after `seconds`.
   std::function<void(double seconds, std::function<void()> block)> runLater;
   /// A random integer 0 … 99 (the multiplayer egg draw).
-  std::function<int()> percentil;
+  std::function<int()> percentile;
   /// A random 32-bit number (the holiday sound of a level start).
-  std::function<unsigned()> aleatorio;
+  std::function<unsigned()> randomNumber;
   /// The group drawn for an A/B test; 0 is the default behaviour.
   std::function<int(const std::string& test)> abTestGroup;
   /// The remote setting `percentageToShowEggOnMultiplayer`.

@@ -12,8 +12,8 @@ namespace velkor {
 struct RaceLevel {
   std::vector<Tabua> tabuas;
   std::vector<Tabua> tabuasRender;
-  Ponto inicio;
-  Ponto chegada;
+  Ponto startPoint;
+  Ponto finishPoint;
   float starTimes[3] = {0, 0, 0};
 };
 

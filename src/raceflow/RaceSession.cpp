@@ -23,10 +23,10 @@ float playbackTime(std::int32_t j, float f) { return (static_cast<float>(j) + f)
 
 // The recorded bikes of the frame: each opponent with a recorded race moved to its playback
 // frame, and the player's best-time ghost rebuilt when it shows.
-struct Quadro {
+struct PlaybackFrame {
   std::int32_t i, j;
   float f;
-  explicit Quadro(float raceTime) {
+  explicit PlaybackFrame(float raceTime) {
     const float tenths = raceTime * 10.0f;
     i = static_cast<std::int32_t>(tenths);
     j = i > 1 ? i : 1;
@@ -34,7 +34,7 @@ struct Quadro {
   }
 };
 
-void placeOpponents(RaceState& rs, const Quadro& q) {
+void placeOpponents(RaceState& rs, const PlaybackFrame& q) {
   for (std::size_t k = 0; k < rs.corridasAdversarios.size(); ++k) {
     const auto& opponent = rs.corridasAdversarios[k];
     if (!opponent || !opponent->temDadosCorrida()) continue;
@@ -101,7 +101,7 @@ void RaceSession::applyFrameRules() {
   RaceState& rs = race_;
   rs.myGhostShown = false;
   // The frame of the recordings is the race time the step left, whatever a race end below does.
-  const Quadro q(rs.raceTime);
+  const PlaybackFrame q(rs.raceTime);
   const std::int32_t i = q.i;
   if (rs.isMultiplayer) {
     const int st = rs.gameState;
@@ -122,7 +122,7 @@ void RaceSession::applyFrameRules() {
       if (!rs.isWatching) {
         const bool ownGhost =
             (!rs.hasOpponentGhosts && rs.attempt >= 2) || (isTournaments() && rs.corridaMinhaBest);
-        rs.myGhostShown = rs.gameState != kGameStateFinished && ownGhost && updateMyGhostMoto(rs, q.j, q.f);
+        rs.myGhostShown = rs.gameState != kGameStateFinished && ownGhost && updateMyGhostBike(rs, q.j, q.f);
       }
       if (rs.hasOpponentGhosts || rs.isWatching) placeOpponents(rs, q);
     }
@@ -137,7 +137,7 @@ void RaceSession::applyFrameRules() {
     placeOpponents(rs, q);
   } else {
     recordCurrentRace(rs, i);
-    rs.myGhostShown = updateMyGhostMoto(rs, q.i, q.f);
+    rs.myGhostShown = updateMyGhostBike(rs, q.i, q.f);
     placeOpponents(rs, q);
     if (crashEndDue(rs, clock_.now())) endRace();
   }

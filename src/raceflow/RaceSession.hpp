@@ -130,7 +130,7 @@ class RaceSession {
   /// to effects that animate by the display's own frame time.
   void runPhysics(double frameDuration);
   /// Equal sub-steps of at most 0.003 s for a frame time dt.
-  static int numeroDeSubPassos(float dt);
+  static int physicsSubSteps(float dt);
   void interageMolaAmortecedorTempo(float dt);
   void handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao);
   void integraPosicaoTempo(float dt);
@@ -150,7 +150,7 @@ class RaceSession {
   void carregaFaseForMultiplayer();
   void carregaFaseForSinglePlayerReplay();
   /// The opening zoom for a box diagonal d (in view heights).
-  static float zoomInicial(float d);
+  static float initialZoom(float d);
   void carregaFase(int level, int world);
   void carregaFase(int level, int world, std::shared_ptr<LevelData> data);
   void carregaFaseCustom(std::shared_ptr<LevelData> data);
@@ -256,31 +256,31 @@ class RaceSession {
 
   // Camera.
   /// Eases the camera and zoom towards the bike (or the whole level) by the frame time dt.
-  void atualizaCamera(float dt);
+  void stepCamera(float dt);
 
   /// Per-plank x extents and the level's bounds, as a level start computes them; also rebuilds
   /// the plank grids of the frame step.
-  void calculaLimitesDasTabuas();
+  void computePlankBounds();
   /// Rebuilds the grids the contacts and the crash test use to skip distant planks. The frame
   /// step notices a new level by its plank count and end records; a caller that edits planks in
   /// place calls this.
-  void reconstroiIndicesDasTabuas();
+  void rebuildPlankGrids();
   /// With false the frame step examines every plank, as the grids stand in for; for checking that
   /// both give the same race.
-  void setUsaGradesDeTabuas(bool usa);
+  void setUsePlankGrids(bool usa);
 
   // A touch or a race key: the waiting texts go, and a race waiting in the ready state starts.
-  void preparaToque();
-  void tocou();
+  void prepareTouch();
+  void handleTouch();
 
  private:
   void endRace();
   // Parts of the race ends.
-  void finalizaGravacao(RaceState& s);
-  void mostraBotoesDeNivelDoUsuario();
-  void preparaPainelSinglePlayer();
-  void fimSinglePlayerConcluido(RaceState& s);
-  void fimSinglePlayerFalhou(RaceState& s);
+  void finishRecording(RaceState& s);
+  void showUserLevelButtons();
+  void prepareSinglePlayerPanel();
+  void endSinglePlayerCompleted(RaceState& s);
+  void endSinglePlayerFailed(RaceState& s);
 
   RaceHost& host_;
   RaceFlowServices services_;

@@ -55,10 +55,10 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
     platform::DispatchQueue::main().after(seconds, std::move(block));
   };
   // Each draw has a generator of its own, owned by this set of collaborators.
-  s.percentil = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
+  s.percentile = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
     return static_cast<int>((*generator)() % 100);
   };
-  s.aleatorio = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
+  s.randomNumber = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
     return static_cast<unsigned>((*generator)());
   };
   s.abTestGroup = [](const std::string&) { return 0; };

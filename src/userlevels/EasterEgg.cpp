@@ -27,7 +27,7 @@ EasterEgg::EasterEgg(std::int32_t eggId, std::int32_t level, std::int32_t world,
 void EasterEgg::setTexture() { ovoTexCoords_ = sprites::eggLook(eggNumber_); }
 
 bool EasterEgg::checkCollision(const Moto& bike) const {
-  const float dx = bike.chassi().x - positionX_, dy = bike.chassi().y - positionY_;
+  const float dx = bike.chassis().x - positionX_, dy = bike.chassis().y - positionY_;
   return dx * dx + dy * dy < 0.4f * 0.4f;
 }
 

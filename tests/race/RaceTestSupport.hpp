@@ -31,7 +31,7 @@ class RaceFixture {
     t.y1 = y1;
     t.x2 = x2;
     t.y2 = y2;
-    GameLogic::calculaLimitesDasTabuas();
+    GameLogic::computePlankBounds();
   }
 
   /// The record as a new session has it.

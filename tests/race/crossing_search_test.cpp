@@ -23,7 +23,7 @@ void renderEveryRun(std::vector<Tabua>& planks, CrossingSearch search) {
   std::int32_t i = 0;
   const auto count = static_cast<std::int32_t>(planks.size());
   while (i < count) {
-    const std::int32_t n = comprimentoDoRun(planks.data() + i, count - i);
+    const std::int32_t n = runLength(planks.data() + i, count - i);
     renderTabuasConexas(n, planks.data() + i, search);
     i += n;
   }
@@ -49,7 +49,7 @@ int expectSameBands(const std::vector<Tabua>& pieces, const std::string& what) {
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     EXPECT_EQ(std::memcmp(&grid[k], &every[k], sizeof(Tabua)), 0) << what << ", piece " << k;
     const Tabua& t = every[k];
-    if (std::hypot(t.bandaInicio2X - t.bandaInicio1X, t.bandaInicio2Y - t.bandaInicio1Y) < 0.15f) ++shortened;
+    if (std::hypot(t.startBand2X - t.startBand1X, t.startBand2Y - t.startBand1Y) < 0.15f) ++shortened;
   }
   return shortened;
 }

@@ -28,17 +28,17 @@ class FrameStepTest : public ::testing::Test, public testing::RaceFixture {
     GameLogic::runPhysics(seconds);
   }
   static bool finite(const Moto& m) {
-    for (const BikeBody& c : m.corpos) {
-      if (!std::isfinite(c.x + c.y + c.vx + c.vy + c.velocidadeAngular)) return false;
+    for (const BikeBody& c : m.bodies) {
+      if (!std::isfinite(c.x + c.y + c.vx + c.vy + c.angularVelocity)) return false;
     }
     return true;
   }
 };
 
 TEST_F(FrameStepTest, SubStepCounts) {
-  EXPECT_EQ(GameLogic::numeroDeSubPassos(0.003f), 2);
-  EXPECT_EQ(GameLogic::numeroDeSubPassos(0.05f), 17);
-  EXPECT_EQ(GameLogic::numeroDeSubPassos(1.0f / 60), 6);
+  EXPECT_EQ(GameLogic::physicsSubSteps(0.003f), 2);
+  EXPECT_EQ(GameLogic::physicsSubSteps(0.05f), 17);
+  EXPECT_EQ(GameLogic::physicsSubSteps(1.0f / 60), 6);
 }
 
 TEST_F(FrameStepTest, FrameTimeIsClampedAndFirstFrameIsOneSixtieth) {
@@ -62,7 +62,7 @@ TEST_F(FrameStepTest, PausedBikeStaysButTimestampRefreshes) {
   const Moto before = s.moto;
   frame(0.5);
   frame(3.0);
-  EXPECT_EQ(s.moto.chassi().y, before.chassi().y);
+  EXPECT_EQ(s.moto.chassis().y, before.chassis().y);
   EXPECT_EQ(s.raceTime, 0);
   EXPECT_EQ(s.lastFrameTimestamp, clock->now());
   s.gameState = kGameStatePlaying;
@@ -88,7 +88,7 @@ TEST_F(FrameStepTest, DegenerateContactsNeverGiveNaN) {
   plank(-1, 0, 1, 0);
   BikeBody onLine{0, 0, 0.5f, -1, 1, 0, 0};  // exactly on the plank's line
   EXPECT_TRUE(session.handleColisionTabuaRoda(GameLogic::race().tabuas[0], onLine, 0.001f, true, false, false));
-  EXPECT_TRUE(std::isfinite(onLine.vx + onLine.vy + onLine.velocidadeAngular));
+  EXPECT_TRUE(std::isfinite(onLine.vx + onLine.vy + onLine.angularVelocity));
   BikeBody a{0, 0, 0, 0, 1, 0, 0};
   BikeBody b = a;
   interageMolaAmortecedor(a, b, 0.37f, 0.001f);
@@ -102,11 +102,11 @@ TEST_F(FrameStepTest, ThrottleHalfOfTheViewOnly) {
   s.touching = true;
   s.touchScreenX = 284;  // exactly half of 568: neither throttle nor brake
   for (int i = 0; i < 30; ++i) frame(1.0 / 60);
-  EXPECT_NEAR(s.moto.chassi().vx, 0, 1e-3);
+  EXPECT_NEAR(s.moto.chassis().vx, 0, 1e-3);
   EXPECT_FALSE(s.brakeUsed);
   s.touchScreenX = 400;
   for (int i = 0; i < 30; ++i) frame(1.0 / 60);
-  EXPECT_GT(s.moto.chassi().vx, 1);
+  EXPECT_GT(s.moto.chassis().vx, 1);
   EXPECT_TRUE(finite(s.moto));
 }
 
@@ -118,7 +118,7 @@ TEST_F(FrameStepTest, ReverseBikeDrivesBackwardsAndNeverBrakes) {
   s.touching = true;
   s.touchScreenX = 10;
   for (int i = 0; i < 60; ++i) frame(1.0 / 60);
-  EXPECT_LT(s.moto.chassi().vx, -0.5f);
+  EXPECT_LT(s.moto.chassis().vx, -0.5f);
   EXPECT_TRUE(s.brakeUsed);
 }
 
@@ -126,11 +126,11 @@ TEST_F(FrameStepTest, BrakeStopsTheBike) {
   standOnFloor();
   RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
-  for (BikeBody& c : s.moto.corpos) c.vx = 3;
+  for (BikeBody& c : s.moto.bodies) c.vx = 3;
   s.touching = true;
   s.touchScreenX = 10;
   for (int i = 0; i < 120; ++i) frame(1.0 / 60);
-  EXPECT_NEAR(s.moto.chassi().vx, 0, 0.2);
+  EXPECT_NEAR(s.moto.chassis().vx, 0, 0.2);
 }
 
 TEST_F(FrameStepTest, AllWheelBikeDrivesFrontOnlyWhileRearIsOff) {
@@ -141,19 +141,19 @@ TEST_F(FrameStepTest, AllWheelBikeDrivesFrontOnlyWhileRearIsOff) {
   RaceState& s = GameLogic::race();
   s.gameState = kGameStatePlaying;
   s.moto = iniciaMoto(false, 1, -0.01f);  // wheels a little inside the radius
-  s.moto.rodaTraseira().y = 5;            // rear wheel in the air
+  s.moto.rearWheel().y = 5;            // rear wheel in the air
   bool rear = false, front = false;
   GameLogic::handleColissionsOnList(0.003f, true, false, &rear, &front);
   EXPECT_FALSE(rear);
   EXPECT_TRUE(front);
-  EXPECT_GT(s.moto.rodaDianteira().vx, 0);
+  EXPECT_GT(s.moto.frontWheel().vx, 0);
 
   s.moto = iniciaMoto(false, 1, -0.01f);
   rear = front = false;
   GameLogic::handleColissionsOnList(0.003f, true, false, &rear, &front);
   EXPECT_TRUE(rear && front);
-  EXPECT_EQ(s.moto.rodaDianteira().vx, 0);  // rear on the ground: the front only rolls
-  EXPECT_GT(s.moto.rodaTraseira().vx, 0);
+  EXPECT_EQ(s.moto.frontWheel().vx, 0);  // rear on the ground: the front only rolls
+  EXPECT_GT(s.moto.rearWheel().vx, 0);
 }
 
 TEST_F(FrameStepTest, RiderHittingThePlankCrashesUnlessTheBikeCannotExplode) {
@@ -223,12 +223,12 @@ TEST_F(FrameStepTest, LeanControlNeverPushesTheNoseDownOnTheGround) {
   const float forwardTilt[3] = {0, -0.5f, 0};
   GameLogic::setAccel(forwardTilt);
   frame(1.0 / 60);
-  const float noBrake = s.moto.rodaDianteira().vy;
+  const float noBrake = s.moto.frontWheel().vy;
   EXPECT_GT(noBrake, -0.2f);  // nose not pushed into the floor
   const float back[3] = {0, 0.5f, 0};
   GameLogic::setAccel(back);
   for (int i = 0; i < 10; ++i) frame(1.0 / 60);
-  EXPECT_GT(s.moto.rodaDianteira().y, s.moto.rodaTraseira().y);  // tilting back lifts the nose
+  EXPECT_GT(s.moto.frontWheel().y, s.moto.rearWheel().y);  // tilting back lifts the nose
 }
 
 TEST_F(FrameStepTest, ANewLevelWithTheSameEndsIsNoticedAtItsStart) {
@@ -259,10 +259,10 @@ TEST_F(FrameStepTest, ANewLevelWithTheSameEndsIsNoticedAtItsStart) {
   };
   raceLevel(2);
   for (int i = 0; i < 30; ++i) frame(1.0 / 60);
-  EXPECT_NEAR(s.moto.rodaTraseira().y, 2.1f, 0.02f);  // standing on the raised middle plank
+  EXPECT_NEAR(s.moto.rearWheel().y, 2.1f, 0.02f);  // standing on the raised middle plank
   raceLevel(-2);
   for (int i = 0; i < 30; ++i) frame(1.0 / 60);
-  EXPECT_NEAR(s.moto.rodaTraseira().y, -1.9f, 0.02f);  // standing on the lowered one
+  EXPECT_NEAR(s.moto.rearWheel().y, -1.9f, 0.02f);  // standing on the lowered one
 }
 
 TEST_F(FrameStepTest, AFullAnticlockwiseTurnIsABackFlip) {
@@ -273,8 +273,8 @@ TEST_F(FrameStepTest, AFullAnticlockwiseTurnIsABackFlip) {
   s.moto = iniciaMoto(false, 0, 0);
   for (int k = 1; k <= 13; ++k) {
     const double a = k * std::numbers::pi / 6;
-    s.moto.rodaTraseira() = {0, 0, 0, 0, 1, 0, 0};
-    s.moto.rodaDianteira() = {static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0, 0, 1, 0, 0};
+    s.moto.rearWheel() = {0, 0, 0, 0, 1, 0, 0};
+    s.moto.frontWheel() = {static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)), 0, 0, 1, 0, 0};
     frame(1.0 / 60);
   }
   EXPECT_EQ(s.backFlips, 1);

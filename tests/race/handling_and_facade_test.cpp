@@ -58,7 +58,7 @@ TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
     EXPECT_EQ(acceleration(session.race(), host.shopState), c.accel);
     EXPECT_EQ(brake(session.race(), host.shopState), c.brakeV);
     EXPECT_EQ(gravity(session.race(), host.shopState), c.grav);
-    EXPECT_EQ(sensibilidadeInclinacao(session.race(), host.shopState), c.sens);
+    EXPECT_EQ(tiltSensitivity(session.race(), host.shopState), c.sens);
     EXPECT_EQ(hasUnbreakableHelmet(session.race(), host.shopState), c.helmet);
     EXPECT_EQ(isHogStyleBike(session.race(), host.shopState), c.hog);
     EXPECT_EQ(doesNotExplode(session.race(), host.shopState), c.noExplode);
@@ -159,9 +159,9 @@ TEST_F(RaceEngineTest, OpponentsSortByTimeWithCrashesAndMissingRacesLast) {
   ASSERT_EQ(s.motosAdversarios.size(), 5u);
   EXPECT_FALSE(s.motosAdversarios[4].has_value());
   // The hog-style bike of type 14 stands with its rear wheel 0.285 behind the start.
-  EXPECT_FLOAT_EQ(s.motosAdversarios[1]->rodaTraseira().x, 2.5f - 0.285f);
-  EXPECT_FLOAT_EQ(s.motosAdversarios[0]->rodaTraseira().x, 2.5f - 0.2f);
-  EXPECT_FLOAT_EQ(s.motosAdversarios[0]->chassi().y, 1.42f);
+  EXPECT_FLOAT_EQ(s.motosAdversarios[1]->rearWheel().x, 2.5f - 0.285f);
+  EXPECT_FLOAT_EQ(s.motosAdversarios[0]->rearWheel().x, 2.5f - 0.2f);
+  EXPECT_FLOAT_EQ(s.motosAdversarios[0]->chassis().y, 1.42f);
 }
 
 TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
@@ -172,8 +172,8 @@ TEST_F(RaceEngineTest, OutOfRangeBikeTypesStandAsTheNormalBike) {
   };
   GameLogic::setCorridasAdversarios({opponentRace(-1), opponentRace(74), opponentRace(1000), opponentRace(16)});
   const RaceState& s = GameLogic::race();
-  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.motosAdversarios[i]->rodaTraseira().x, 0.5f - 0.2f) << i;
-  EXPECT_FLOAT_EQ(s.motosAdversarios[3]->rodaTraseira().x, 0.5f - 0.285f);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.motosAdversarios[i]->rearWheel().x, 0.5f - 0.2f) << i;
+  EXPECT_FLOAT_EQ(s.motosAdversarios[3]->rearWheel().x, 0.5f - 0.285f);
   shop().setInUse(-1, true);  // the shop ignores types it does not have
   shop().setInUse(500, true);
   EXPECT_FALSE(shop().isInUse(-1));
@@ -261,7 +261,7 @@ TEST_F(RaceEngineTest, StateChangeHookOffersAndRemovesTheBike) {
 
 // Eases the camera long enough to settle on its target.
 void settle(int frames, float dt) {
-  for (int i = 0; i < frames; ++i) GameLogic::atualizaCamera(dt);
+  for (int i = 0; i < frames; ++i) GameLogic::stepCamera(dt);
 }
 
 TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
@@ -271,8 +271,8 @@ TEST_F(RaceEngineTest, CameraZoomTargetsWidenWithSpeed) {
   s.moto = iniciaMoto(false, 0, 0);
   settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 1.5f, 1e-4);
-  EXPECT_NEAR(s.posicaoCamera.x, s.moto.chassi().x / 3 + (-0.2f + 0.17f) / 3 + 1.17f * 1.5f, 1e-3);  // 4-inch look-ahead
-  for (BikeBody& c : s.moto.corpos) c.vx = 6;
+  EXPECT_NEAR(s.posicaoCamera.x, s.moto.chassis().x / 3 + (-0.2f + 0.17f) / 3 + 1.17f * 1.5f, 1e-3);  // 4-inch look-ahead
+  for (BikeBody& c : s.moto.bodies) c.vx = 6;
   settle(600, 1.0f / 60);
   EXPECT_NEAR(s.zoom, 2.0f, 1e-4);
   Utils::setScreenSize(1024, 768);

@@ -18,17 +18,17 @@ RaceLevel builtIn(int world, int level) {
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(t.data(), &nt, r.data(), &nr, &fx, &fy, level, world);
   n.tabuas.assign(t.begin(), t.begin() + nt);
-  n.inicio = {t[0].x1 + 0.5f, t[0].y1};
-  n.chegada = {fx, fy};
+  n.startPoint = {t[0].x1 + 0.5f, t[0].y1};
+  n.finishPoint = {fx, fy};
   return n;
 }
 
 // Every frame's bike, byte for byte.
 std::vector<Moto> runLevel(const RaceLevel& raceLevel, int bike, bool useGrids) {
   HeadlessRace headless;
-  headless.inicia(raceLevel, 1, 1, bike, 568, 320);
+  headless.startRace(raceLevel, 1, 1, bike, 568, 320);
   // After the level start, which starts the record afresh.
-  headless.session().setUsaGradesDeTabuas(useGrids);
+  headless.session().setUsePlankGrids(useGrids);
   const std::vector<ScriptedInput> script{
       {0, ScriptedInput::Kind::Touch, 500, 10, 0}, {100, ScriptedInput::Kind::Tilt, 0, 0, 0.4f},
       {160, ScriptedInput::Kind::Move, 20, 10, 0}, {190, ScriptedInput::Kind::Move, 500, 10, 0},

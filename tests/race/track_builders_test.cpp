@@ -10,7 +10,7 @@ namespace velkor {
 namespace {
 
 float length(const Tabua& t) { return std::hypot(t.x2 - t.x1, t.y2 - t.y1); }
-float angulo(const Tabua& t) { return std::atan2(t.y2 - t.y1, t.x2 - t.x1); }
+float angle(const Tabua& t) { return std::atan2(t.y2 - t.y1, t.x2 - t.x1); }
 
 class TrackBuildersTest : public ::testing::Test {
  protected:
@@ -65,8 +65,8 @@ TEST_F(TrackBuildersTest, FullCircleOfThirtyChordsClosesBothWays) {
     EXPECT_EQ(ref.x1, 1);  // the reference now holds absolute points
     EXPECT_EQ(ref.x2, 2);
     for (int i = 1; i <= 30; ++i) EXPECT_NEAR(length(list[i]), 2 * std::numbers::pi / 30, 1e-5) << i;
-    EXPECT_NEAR(angulo(list[1]), 0, 1e-6);  // first chord along the reference (positive chord)
-    EXPECT_GT(sign * angulo(list[2]), 0);  // anticlockwise for +, clockwise for -
+    EXPECT_NEAR(angle(list[1]), 0, 1e-6);  // first chord along the reference (positive chord)
+    EXPECT_GT(sign * angle(list[2]), 0);  // anticlockwise for +, clockwise for -
     EXPECT_NEAR(list[30].x2, 1, 1e-5);
     EXPECT_NEAR(list[30].y2, 0, 1e-5);
   }
@@ -99,7 +99,7 @@ TEST_F(TrackBuildersTest, QuarterTurnGetsOneFortyFiveDegreeCornerPlank) {
   EXPECT_NEAR(list[0].x2, 2, 1e-6);
   EXPECT_NEAR(list[2].y1, 1, 1e-6);
   EXPECT_NEAR(length(list[1]), std::sqrt(2.0f), 1e-6);
-  EXPECT_NEAR(angulo(list[1]), alpha, 1e-6);
+  EXPECT_NEAR(angle(list[1]), alpha, 1e-6);
   EXPECT_TRUE(planksConnected(list[0], list[1]));
   EXPECT_TRUE(planksConnected(list[1], list[2]));
 }

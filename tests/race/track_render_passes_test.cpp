@@ -31,22 +31,22 @@ TEST(TrackRenderPassesTest, StraightRunGetsMatchingBandCornersAndRunIndices) {
   renderTabuas(3, p.data());
   // Ground band 0.3 below the line, lip 0.3 × 0.3 × 0.3 / 0.31 above it.
   const float lip = 0.3f * 0.09f / 0.31f;
-  EXPECT_NEAR(p[0].bandaInicio1Y, lip, 1e-6);
-  EXPECT_EQ(p[0].bandaInicio1X, 0);
-  EXPECT_NEAR(p[0].bandaInicio2Y, 2 * lip - 0.3f, 1e-6);
-  EXPECT_EQ(p[0].bandaFim2X, p[1].bandaInicio2X);  // the mitred corner is shared
-  EXPECT_EQ(p[0].bandaFim2Y, p[1].bandaInicio2Y);
-  EXPECT_EQ(p[0].indiceRun, 0);
-  EXPECT_EQ(p[1].indiceRun, -1);
-  EXPECT_EQ(p[2].indiceRun, -1);                   // a run of one
-  EXPECT_NEAR(p[2].bandaInicio2Y, -0.2f + 2 * 0.3f * 0.2f * 0.2f / 0.21f, 1e-6);  // free-standing band 0.2
+  EXPECT_NEAR(p[0].startBand1Y, lip, 1e-6);
+  EXPECT_EQ(p[0].startBand1X, 0);
+  EXPECT_NEAR(p[0].startBand2Y, 2 * lip - 0.3f, 1e-6);
+  EXPECT_EQ(p[0].endBand2X, p[1].startBand2X);  // the mitred corner is shared
+  EXPECT_EQ(p[0].endBand2Y, p[1].startBand2Y);
+  EXPECT_EQ(p[0].runIndex, 0);
+  EXPECT_EQ(p[1].runIndex, -1);
+  EXPECT_EQ(p[2].runIndex, -1);                   // a run of one
+  EXPECT_NEAR(p[2].startBand2Y, -0.2f + 2 * 0.3f * 0.2f * 0.2f / 0.21f, 1e-6);  // free-standing band 0.2
 }
 
 TEST(TrackRenderPassesTest, SharpJointCornerIsCutBack) {
   std::vector<Tabua> p{plank(0, 0, 1, 0), plank(1, 0, 0, 0.05f)};  // nearly a full reversal
   renderTabuas(2, p.data());
-  const float bx = p[0].bandaFim2X - p[0].bandaFim1X;
-  const float by = p[0].bandaFim2Y - p[0].bandaFim1Y;
+  const float bx = p[0].endBand2X - p[0].endBand1X;
+  const float by = p[0].endBand2Y - p[0].endBand1Y;
   EXPECT_LT(std::hypot(bx, by), 0.5f);
   EXPECT_TRUE(finite(p[0]) && finite(p[1]));
 }
@@ -67,22 +67,22 @@ TEST(TrackRenderPassesTest, GroundReachesTheHighestReturningPlankBelow) {
       plank(10, 0, 12, 0),         // nothing below: down to -40
       plank(20, 0, 22, 0, 1),      // free-standing: no ground
   };
-  p[5].soloEsquerdaY = 7;
+  p[5].groundLeftY = 7;
   renderSolo(6, p.data());
-  EXPECT_EQ(p[0].soloEsquerdaX, 0);
-  EXPECT_EQ(p[0].soloEsquerdaY, -1);
-  EXPECT_EQ(p[0].soloDireitaX, 2);
-  EXPECT_EQ(p[0].soloDireitaY, -1);
-  EXPECT_EQ(p[4].soloEsquerdaY, -40);
-  EXPECT_EQ(p[4].soloDireitaY, -40);
-  EXPECT_EQ(p[5].soloEsquerdaY, 7);
+  EXPECT_EQ(p[0].groundLeftX, 0);
+  EXPECT_EQ(p[0].groundLeftY, -1);
+  EXPECT_EQ(p[0].groundRightX, 2);
+  EXPECT_EQ(p[0].groundRightY, -1);
+  EXPECT_EQ(p[4].groundLeftY, -40);
+  EXPECT_EQ(p[4].groundRightY, -40);
+  EXPECT_EQ(p[5].groundLeftY, 7);
 }
 
 TEST(TrackRenderPassesTest, RunLengthFollowsExactJoints) {
   std::vector<Tabua> p{plank(0, 0, 1, 0), plank(1, 0, 2, 0), plank(2.0001f, 0, 3, 0)};
-  EXPECT_EQ(comprimentoDoRun(p.data(), 3), 2);
-  EXPECT_EQ(comprimentoDoRun(p.data() + 2, 1), 1);
-  EXPECT_EQ(comprimentoDoRun(p.data(), 0), 0);
+  EXPECT_EQ(runLength(p.data(), 3), 2);
+  EXPECT_EQ(runLength(p.data() + 2, 1), 1);
+  EXPECT_EQ(runLength(p.data(), 0), 0);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ RaceLevel level11() {
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(t.data(), &nt, r.data(), &nr, &fx, &fy, 1, 1);
   n.tabuas.assign(t.begin(), t.begin() + nt);
-  n.inicio = {t[0].x1 + 0.5f, t[0].y1};
-  n.chegada = {fx, fy};
+  n.startPoint = {t[0].x1 + 0.5f, t[0].y1};
+  n.finishPoint = {fx, fy};
   return n;
 }
 
@@ -34,7 +34,7 @@ TEST(GhostReplay, AHeadlessRaceIsReplayedOnTheNextRunOfTheLevel) {
   MotoFantasma end{};
   {
     HeadlessRace race;
-    race.inicia(level11(), 1, 1, 0, 568, 320);
+    race.startRace(level11(), 1, 1, 0, 568, 320);
     RaceState& rs = race.race();
     setCorridaMinhaAtual(rs, std::make_shared<DadosCorrida>());
     const std::vector<ScriptedInput> script{{0, ScriptedInput::Kind::Touch, 500, 10, 0},
@@ -70,11 +70,11 @@ TEST(GhostReplay, AHeadlessRaceIsReplayedOnTheNextRunOfTheLevel) {
   Moto bike = iniciaMoto(false, 0, 0);
   for (int k = 1; k + 1 < static_cast<int>(tenths.size()) - 1; k += 7) {
     ASSERT_TRUE(placeBikeOnRecordedRace(bike, ghost, k / 10.0f + 1e-4f, false));
-    EXPECT_NEAR(bike.chassi().x, tenths[k].position.x, 0.05) << "tenth " << k;
-    EXPECT_NEAR(bike.chassi().y, tenths[k].position.y, 0.05) << "tenth " << k;
+    EXPECT_NEAR(bike.chassis().x, tenths[k].position.x, 0.05) << "tenth " << k;
+    EXPECT_NEAR(bike.chassis().y, tenths[k].position.y, 0.05) << "tenth " << k;
   }
   ASSERT_TRUE(placeBikeOnRecordedRace(bike, ghost, raceTime + 5, false));
-  EXPECT_NEAR(bike.chassi().x, end.position.x, 0.02) << "the replay rests where the race ended";
+  EXPECT_NEAR(bike.chassis().x, end.position.x, 0.02) << "the replay rests where the race ended";
 }
 
 }  // namespace

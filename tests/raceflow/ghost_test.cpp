@@ -28,10 +28,10 @@ TEST(GhostFrames, FrameCountOfARace) {
 
 TEST(GhostFrames, AFrameIsRoundedToHundredthsAwayFromZero) {
   Moto bike = iniciaMoto(false, 0, 0);
-  bike.chassi().x = 2.345f;
-  bike.chassi().y = -0.125f;
-  bike.rodaTraseira() = {0, 0};
-  bike.rodaDianteira() = {1, 1};
+  bike.chassis().x = 2.345f;
+  bike.chassis().y = -0.125f;
+  bike.rearWheel() = {0, 0};
+  bike.frontWheel() = {1, 1};
   const MotoFantasma frame = motoFantasmaFromMoto(bike);
   EXPECT_FLOAT_EQ(frame.position.x, 2.35f);
   EXPECT_FLOAT_EQ(frame.position.y, -0.13f);
@@ -48,7 +48,7 @@ class Recording : public ::testing::Test {
   void drive(double seconds) {
     for (int k = 0;; ++k) {
       const double t = std::min(seconds, k / 60.0);
-      race_.moto.chassi().x = float(t);
+      race_.moto.chassis().x = float(t);
       recordCurrentRace(race_, int(std::trunc(t * 10)));
       if (t >= seconds) break;
     }
@@ -68,7 +68,7 @@ TEST_F(Recording, ARaceOf12_34SecondsKeeps126FramesAndEndsOnTheFinish) {
 }
 
 TEST_F(Recording, StopsAtIndex1197SoTheStorageNeverOverflows) {
-  race_.moto.chassi().x = 7;
+  race_.moto.chassis().x = 7;
   recordCurrentRace(race_, 1198);
   EXPECT_FLOAT_EQ(race_.corridaMinhaAtual->frames()[1198].position.x, 0);
   recordCurrentRace(race_, 1197);
@@ -87,7 +87,7 @@ TEST_F(Recording, EachNewRecordingWritesItsFirstFrame) {
   session.race().lastRecordedFrame = 0;
   session.setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   EXPECT_EQ(session.race().lastRecordedFrame, -1) << "the race session starts its recordings the same way";
-  race_.moto.chassi().x = 4.2f;
+  race_.moto.chassis().x = 4.2f;
   recordCurrentRace(race_, 0);
   EXPECT_FLOAT_EQ(race_.corridaMinhaAtual->frames()[0].position.x, 4.2f);
 }
@@ -96,31 +96,31 @@ TEST(GhostInterpolation, TurnsTheShortWayThroughPi) {
   Moto bike = iniciaMoto(false, 0, 0);
   atualizaMotoFromMotoFantasmas(&bike, false, {{0, 1}, 3.1f}, {{0, 1}, -3.1f}, 0.5f);
   // Half way is upside down (angle ±π): the front wheel sits behind and above the chassis.
-  EXPECT_NEAR(bike.rodaDianteira().x, -0.17f, 1e-3);
-  EXPECT_NEAR(bike.rodaDianteira().y, 1 + 0.32f, 1e-3);
-  EXPECT_NEAR(bike.rodaTraseira().x, 0.2f, 1e-3);
+  EXPECT_NEAR(bike.frontWheel().x, -0.17f, 1e-3);
+  EXPECT_NEAR(bike.frontWheel().y, 1 + 0.32f, 1e-3);
+  EXPECT_NEAR(bike.rearWheel().x, 0.2f, 1e-3);
 }
 
 TEST(GhostInterpolation, PositionVelocityAndSpin) {
   Moto bike = iniciaMoto(true, 0, 0);
-  bike.chassi().angulo = 33;
+  bike.chassis().angle = 33;
   atualizaMotoFromMotoFantasmas(&bike, true, {{1, 2}, 0}, {{2, 2.5f}, 0}, 0);
-  EXPECT_FLOAT_EQ(bike.chassi().x, 1) << "fraction 0 sits exactly on the first frame";
-  EXPECT_FLOAT_EQ(bike.chassi().y, 2);
-  EXPECT_NEAR(bike.rodaTraseira().x, 1 - 0.285f, 1e-6);
-  EXPECT_NEAR(bike.rodaDianteira().y, 2 - 0.32f, 1e-6);
-  EXPECT_FLOAT_EQ(bike.chassi().angulo, 33) << "the chassis keeps its own angle";
-  for (const BikeBody& body : bike.corpos) {
+  EXPECT_FLOAT_EQ(bike.chassis().x, 1) << "fraction 0 sits exactly on the first frame";
+  EXPECT_FLOAT_EQ(bike.chassis().y, 2);
+  EXPECT_NEAR(bike.rearWheel().x, 1 - 0.285f, 1e-6);
+  EXPECT_NEAR(bike.frontWheel().y, 2 - 0.32f, 1e-6);
+  EXPECT_FLOAT_EQ(bike.chassis().angle, 33) << "the chassis keeps its own angle";
+  for (const BikeBody& body : bike.bodies) {
     EXPECT_FLOAT_EQ(body.vx, 10);
     EXPECT_FLOAT_EQ(body.vy, 5);
   }
   const double spin = std::sqrt(125.0) / 60 / 0.1 * 180 / M_PI;
-  EXPECT_NEAR(bike.rodaTraseira().angulo, -spin, 1e-3);
+  EXPECT_NEAR(bike.rearWheel().angle, -spin, 1e-3);
 
   // A jump of 200000 units in a tenth is a teleport: that axis gets no velocity.
   atualizaMotoFromMotoFantasmas(&bike, true, {{0, 0}, 0}, {{200000, 1}, 0}, 0.5f);
-  EXPECT_FLOAT_EQ(bike.chassi().vx, 0);
-  EXPECT_FLOAT_EQ(bike.chassi().vy, 10);
+  EXPECT_FLOAT_EQ(bike.chassis().vx, 0);
+  EXPECT_FLOAT_EQ(bike.chassis().vy, 10);
   atualizaMotoFromMotoFantasmas(nullptr, true, {}, {}, 0.5f);
 }
 
@@ -138,15 +138,15 @@ TEST(GhostPlayback, FollowsTheFramesAndRestsAtTheEnd) {
   };
   for (const auto& [t, x] : cases) {
     ASSERT_TRUE(placeBikeOnRecordedRace(bike, race, t, false));
-    EXPECT_NEAR(bike.chassi().x, x, 1e-4) << "t = " << t;
+    EXPECT_NEAR(bike.chassis().x, x, 1e-4) << "t = " << t;
   }
   // A stored race shorter than its time implies stops at the frames it has.
   race.setNbFrames(5);
   ASSERT_TRUE(placeBikeOnRecordedRace(bike, race, 0.9f, false));
-  EXPECT_FLOAT_EQ(bike.chassi().x, 4);
+  EXPECT_FLOAT_EQ(bike.chassis().x, 4);
   race.setNbFrames(5000);  // a count beyond the storage is read as the storage
   ASSERT_TRUE(placeBikeOnRecordedRace(bike, race, 0.95f, false));
-  EXPECT_NEAR(bike.chassi().x, 9.5f, 1e-4);
+  EXPECT_NEAR(bike.chassis().x, 9.5f, 1e-4);
   race.setNbFrames(1);
   EXPECT_FALSE(placeBikeOnRecordedRace(bike, race, 0.5f, false));
 }
@@ -158,17 +158,17 @@ TEST(GhostPlayback, BestTimeGhostShowsOnlyForARealBestTime) {
   race.corridaMinhaBest = std::make_shared<DadosCorrida>(frames.data(), 30, 2.0f, 0);
   race.showMyGhost = true;
   race.bestTime = 0.05f;
-  EXPECT_FALSE(updateMyGhostMoto(race, 0, 0.5f)) << "a best time of 0.05 s shows no ghost";
+  EXPECT_FALSE(updateMyGhostBike(race, 0, 0.5f)) << "a best time of 0.05 s shows no ghost";
   race.isMultiplayer = true;
-  EXPECT_TRUE(updateMyGhostMoto(race, 0, 0.5f));
+  EXPECT_TRUE(updateMyGhostBike(race, 0, 0.5f));
   race.isMultiplayer = false;
   race.bestTime = 2.0f;
-  ASSERT_TRUE(updateMyGhostMoto(race, 0, 0.5f));
-  EXPECT_NEAR(race.myGhostMoto.chassi().x, 0.5f, 1e-5) << "the single-player ghost starts at frame 0";
-  ASSERT_TRUE(updateMyGhostMoto(race, 40, 0.5f));
-  EXPECT_FLOAT_EQ(race.myGhostMoto.chassi().x, 21) << "it stays at the end of its race";
+  ASSERT_TRUE(updateMyGhostBike(race, 0, 0.5f));
+  EXPECT_NEAR(race.myGhostMoto.chassis().x, 0.5f, 1e-5) << "the single-player ghost starts at frame 0";
+  ASSERT_TRUE(updateMyGhostBike(race, 40, 0.5f));
+  EXPECT_FLOAT_EQ(race.myGhostMoto.chassis().x, 21) << "it stays at the end of its race";
   race.showMyGhost = false;
-  EXPECT_FALSE(updateMyGhostMoto(race, 3, 0));
+  EXPECT_FALSE(updateMyGhostBike(race, 3, 0));
 }
 
 TEST(DadosCorrida, JsonRoundTripLeavesOutFramesThatAreNotFinite) {

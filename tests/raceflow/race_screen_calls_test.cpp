@@ -111,11 +111,11 @@ class RaceScreenCallsTest : public ::testing::Test {
     s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
     s.shouldUseMultiplayer = [] { return true; };
     s.saveRecords = [] {};
-    s.percentil = [] { return 99; };
+    s.percentile = [] { return 99; };
   }
   ~RaceScreenCallsTest() override {
     // End popups still waiting on the main queue run against this test's services.
-    race.esperaNaFilaPrincipal(1.0);
+    race.waitOnMainQueue(1.0);
   }
 
   RecordingScreen screen;

@@ -45,7 +45,7 @@ TEST_F(RaceAnalyticsTest, ContextParametersBeforeAndDuringARace) {
                                                                              : "Grupo B: Dont Use Notification");
   race_.level = 3;
   race_.world = 2;
-  race_.moto.chassi().x = -0.7f;
+  race_.moto.chassis().x = -0.7f;
   records_.setNEstrelas(2, 3, 2);
   for (int i = 0; i < 5; ++i) records_.jogouFase(3, 2);
   shop_.setGasto(7);

@@ -40,7 +40,7 @@ StoredRun storedRun(int world, int level) {
 
 class TracedRace {
  public:
-  explicit TracedRace(const StoredRun& run) : run_(run) { race_.inicia(run.track, run.world, run.level, 0, 568, 320); }
+  explicit TracedRace(const StoredRun& run) : run_(run) { race_.startRace(run.track, run.world, run.level, 0, 568, 320); }
 
   /// Runs the next frame; false once the race has ended.
   bool frame() {
@@ -48,8 +48,8 @@ class TracedRace {
     const auto outcome = race_.runFrame(next_++, kDt, run_.input);
     const RaceState& s = race_.race();
     const Moto& m = s.moto;
-    trace_.push_back({static_cast<float>(s.gameState), m.chassi().x, m.chassi().y, m.rodaTraseira().x,
-                      m.rodaTraseira().y, m.rodaDianteira().x, m.rodaDianteira().y, s.raceTime});
+    trace_.push_back({static_cast<float>(s.gameState), m.chassis().x, m.chassis().y, m.rearWheel().x,
+                      m.rearWheel().y, m.frontWheel().x, m.frontWheel().y, s.raceTime});
     done_ = outcome != HeadlessRace::FrameOutcome::Running || next_ >= kMaxFrames;
     return !done_;
   }

@@ -10,10 +10,10 @@ namespace {
 TEST(EasterEgg, CaughtOnlyStrictlyInside04OfTheChassis) {
   const EasterEgg egg(1, 1, 19, 10.0f, 2.0f, 0);
   Moto moto{};
-  moto.chassi().x = 10.0f;
-  moto.chassi().y = 2.4f;
+  moto.chassis().x = 10.0f;
+  moto.chassis().y = 2.4f;
   EXPECT_FALSE(egg.checkCollision(moto));
-  moto.chassi().y = 2.39f;
+  moto.chassis().y = 2.39f;
   EXPECT_TRUE(egg.checkCollision(moto));
 }
 

@@ -140,7 +140,7 @@ class Progress {
 
 // Height and speed of the chassis, for tracks where a run has to gather speed before it can go on.
 double energyOf(const Moto& m) {
-  const BikeBody& c = m.chassi();
+  const BikeBody& c = m.chassis();
   return c.y + (c.vx * c.vx + c.vy * c.vy) / 20.0;
 }
 
@@ -201,11 +201,11 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
     for (float t : kCoastTilts) table.push_back({p, t});
   }
   HeadlessRace race;
-  race.inicia(level, world, levelNumber, 0, 568, 320);
+  race.startRace(level, world, levelNumber, 0, 568, 320);
   platform::ManualClock& clock = race.clock();
   RaceState& s = race.race();
   RaceSession& session = race.session();
-  const Progress progress(level.tabuas, options.towardsFinish, level.chegada);
+  const Progress progress(level.tabuas, options.towardsFinish, level.finishPoint);
 
   // How promising a state is: how far holding the throttle without leaning gets from it in a
   // short look ahead, far behind every survivor when that ends in a crash.
@@ -219,7 +219,7 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
       if (s.gameState == kGameStateFinished) return progress.total() + 1000.0 - k;
       if (s.gameState != kGameStatePlaying) return reached - 1000.0 + k * 0.01;
     }
-    return progress.along(s.moto.chassi().x, s.moto.chassi().y, &hint);
+    return progress.along(s.moto.chassis().x, s.moto.chassis().y, &hint);
   };
 
   std::vector<Candidate> beam(1);
@@ -265,7 +265,7 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
           continue;
         }
         n.state = Dynamics::of(s);
-        n.progress = progress.along(s.moto.chassi().x, s.moto.chassi().y, &hint);
+        n.progress = progress.along(s.moto.chassis().x, s.moto.chassis().y, &hint);
         n.hint = hint;
         n.score = rollout(frame + options.segmentFrames, n.progress, hint) + options.energyWeight * energyOf(n.state.moto);
         next.push_back(std::move(n));
@@ -277,8 +277,8 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
     std::vector<Candidate> kept;
     std::unordered_set<long long> seen;
     for (Candidate& c : next) {
-      const BikeBody& ch = c.state.moto.chassi();
-      const BikeBody& rw = c.state.moto.corpos[Moto::kRodaTraseira];
+      const BikeBody& ch = c.state.moto.chassis();
+      const BikeBody& rw = c.state.moto.bodies[Moto::kRearWheel];
       const long long key = (static_cast<long long>(std::lround(ch.x * 40)) * 1000003LL +
                              std::lround(ch.y * 40)) * 1000003LL +
                             std::lround(std::atan2(ch.y - rw.y, ch.x - rw.x) * 8) * 7919 +
@@ -290,8 +290,8 @@ Found searchRun(const RaceLevel& level, int world, int levelNumber, const Search
     beam = std::move(kept);
     if (options.verbose && !beam.empty()) {
       std::fprintf(stderr, "frame %lld beam %zu best %.2f (score %.2f) of %.2f at (%.2f, %.2f)\n", static_cast<long long>(frame),
-                   beam.size(), beam.front().progress, beam.front().score, progress.total(), beam.front().state.moto.chassi().x,
-                   beam.front().state.moto.chassi().y);
+                   beam.size(), beam.front().progress, beam.front().score, progress.total(), beam.front().state.moto.chassis().x,
+                   beam.front().state.moto.chassis().y);
     }
   }
   return found;
@@ -309,7 +309,7 @@ Replay replayInputs(const RaceLevel& level, int world, int levelNumber, const st
                     std::int64_t maxFrames, double dt) {
   Replay r;
   HeadlessRace race;
-  race.inicia(level, world, levelNumber, 0, 568, 320);
+  race.startRace(level, world, levelNumber, 0, 568, 320);
   for (std::int64_t f = 0; f < maxFrames; ++f) {
     r.result = race.runFrame(f, dt, entries);
     r.frames = f + 1;

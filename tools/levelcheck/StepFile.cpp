@@ -116,8 +116,8 @@ bool buildSteps(const std::string& text, StepLevel* level, std::string* error) {
 RaceLevel raceLevelOf(const StepLevel& level) {
   RaceLevel n;
   n.tabuas = level.tabuas;
-  n.inicio = {level.tabuas.front().x1 + 0.5f, level.tabuas.front().y1};
-  n.chegada = {level.tabuas.back().x1, level.tabuas.back().y1};
+  n.startPoint = {level.tabuas.front().x1 + 0.5f, level.tabuas.front().y1};
+  n.finishPoint = {level.tabuas.back().x1, level.tabuas.back().y1};
   for (int i = 0; i < 3; ++i) n.starTimes[i] = level.stars[i];
   return n;
 }

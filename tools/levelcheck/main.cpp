@@ -187,7 +187,7 @@ int info(const Options& o) {
   }
   std::cout << "{\"planks\": " << level.tabuas.size() << ", \"render_planks\": " << renderCount(level.tabuas)
             << ", \"x\": [" << minX << ", " << maxX << "], \"y\": [" << minY << ", " << maxY << "], \"finish\": ["
-            << level.chegada.x << ", " << level.chegada.y << "], \"longest\": " << longest << "}\n";
+            << level.finishPoint.x << ", " << level.finishPoint.y << "], \"longest\": " << longest << "}\n";
   return 0;
 }
 
@@ -197,7 +197,7 @@ int pack(const Options& o) {
   std::string error;
   if (!buildSteps(toolinput::readFile(o.steps, "step file"), &steps, &error)) throw UsageError(o.steps + ": " + error);
   const RaceLevel n = raceLevelOf(steps);
-  const LevelData data(steps.tabuas.data(), static_cast<std::int32_t>(steps.tabuas.size()), n.inicio, n.chegada,
+  const LevelData data(steps.tabuas.data(), static_cast<std::int32_t>(steps.tabuas.size()), n.startPoint, n.finishPoint,
                        steps.stars[2], steps.stars[0], steps.stars[1], steps.stars[2]);
   std::vector<std::uint8_t> bytes = LevelExporter::dataFromLevel(data);
   bytes[7] = 4;  // the version word the carried tracks have

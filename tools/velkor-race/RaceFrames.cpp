@@ -132,7 +132,7 @@ int previewCommand(int argc, char** argv) {
     if (!loadLevel(origin, &raceLevel, &error)) throw toolinput::UsageError(error);
     HeadlessRace race;
     useToolDrawing(race, paid);
-    race.inicia(raceLevel, origin.world, origin.level, bike, view.width, view.height);
+    race.startRace(raceLevel, origin.world, origin.level, bike, view.width, view.height);
     const std::filesystem::path folder = std::filesystem::path(out).parent_path();
     RaceFrames frames(race, folder.empty() ? "." : folder, 1, view.width, view.height);
     frameWholeLevel(race, view.width, view.height);

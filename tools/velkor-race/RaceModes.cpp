@@ -53,7 +53,7 @@ std::string quotedList(const std::vector<std::string>& items) {
 
 }  // namespace
 
-int comandoRunMode(int argc, char** argv) {
+int runModeCommand(int argc, char** argv) {
   try {
     std::string mode, levelFile, inputFile, dataDir;
     int world = 0, level = 0;
@@ -108,10 +108,10 @@ int comandoRunMode(int argc, char** argv) {
     records.reset();
     int saveCount = 0;
     // The application's collaborators, but for the data this run keeps in its own folder.
-    ScopedAppRaceSession sessao(app);
-    RaceSession& session = sessao.session();
+    ScopedAppRaceSession appSession(app);
+    RaceSession& session = appSession.session();
     session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
-    RaceFlowServices& services = sessao.services();
+    RaceFlowServices& services = appSession.services();
     services.records = [&] { return &records; };
     services.bestRaces = [&]() -> BestRaceInformationManager& { return bestRaces; };
     services.myTracks = [&]() -> MyTracksManager& { return tracks; };

@@ -104,8 +104,8 @@ int levelCommand(const Options& o) {
   if (!racetool::loadLevel(o.origin, &raceLevel, &error)) throw UsageError(error);
   std::ostringstream out;
   out << "{\"planks\": " << raceLevel.tabuas.size() << ", \"render_planks\": " << raceLevel.tabuasRender.size()
-      << ", \"finish\": " << point(raceLevel.chegada.x, raceLevel.chegada.y) << ", \"start\": "
-      << point(raceLevel.inicio.x, raceLevel.inicio.y) << ", \"star_times\": [" << jsonNumber(raceLevel.starTimes[0])
+      << ", \"finish\": " << point(raceLevel.finishPoint.x, raceLevel.finishPoint.y) << ", \"start\": "
+      << point(raceLevel.startPoint.x, raceLevel.startPoint.y) << ", \"star_times\": [" << jsonNumber(raceLevel.starTimes[0])
       << ", " << jsonNumber(raceLevel.starTimes[1]) << ", " << jsonNumber(raceLevel.starTimes[2]) << "], \"tabuas\": [";
   for (std::size_t i = 0; i < raceLevel.tabuas.size(); ++i) {
     const Tabua& t = raceLevel.tabuas[i];
@@ -127,7 +127,7 @@ int runCommand(const Options& o) {
 
   HeadlessRace race;
   racetool::useToolDrawing(race, o.paid);
-  race.inicia(raceLevel, o.origin.world, o.origin.level, o.bike, o.viewW, o.viewH);
+  race.startRace(raceLevel, o.origin.world, o.origin.level, o.bike, o.viewW, o.viewH);
   std::optional<racetool::RaceFrames> frameWriter;
   if (!o.png.empty()) frameWriter.emplace(race, o.png, o.pngEvery, o.viewW, o.viewH);
   const RaceState& s = race.race();
@@ -139,10 +139,10 @@ int runCommand(const Options& o) {
     if (frameWriter) frameWriter->frame(frames);
     if (o.trace) {
       const Moto& m = s.moto;
-      trace << (frames ? ", " : "") << "[" << frames << ", " << s.gameState << ", " << jsonNumber(m.chassi().x)
-            << ", " << jsonNumber(m.chassi().y) << ", " << jsonNumber(m.rodaTraseira().x) << ", "
-            << jsonNumber(m.rodaTraseira().y) << ", " << jsonNumber(m.rodaDianteira().x) << ", "
-            << jsonNumber(m.rodaDianteira().y) << "]";
+      trace << (frames ? ", " : "") << "[" << frames << ", " << s.gameState << ", " << jsonNumber(m.chassis().x)
+            << ", " << jsonNumber(m.chassis().y) << ", " << jsonNumber(m.rearWheel().x) << ", "
+            << jsonNumber(m.rearWheel().y) << ", " << jsonNumber(m.frontWheel().x) << ", "
+            << jsonNumber(m.frontWheel().y) << "]";
     }
     ++frames;
     if (result != HeadlessRace::FrameOutcome::Running) break;
@@ -158,10 +158,10 @@ int runCommand(const Options& o) {
       << ", \"state\": " << s.gameState << ", \"race_time\": " << jsonNumber(s.raceTime) << ", \"stars\": " << stars
       << ", \"moto\": [";
   for (int i = 0; i < 3; ++i) {
-    const BikeBody& c = s.moto.corpos[i];
+    const BikeBody& c = s.moto.bodies[i];
     out << (i ? ", " : "") << "[" << jsonNumber(c.x) << ", " << jsonNumber(c.y) << ", " << jsonNumber(c.vx) << ", "
-        << jsonNumber(c.vy) << ", " << jsonNumber(c.mass) << ", " << jsonNumber(c.angulo) << ", "
-        << jsonNumber(c.velocidadeAngular) << "]";
+        << jsonNumber(c.vy) << ", " << jsonNumber(c.mass) << ", " << jsonNumber(c.angle) << ", "
+        << jsonNumber(c.angularVelocity) << "]";
   }
   out << "], \"front_flips\": " << s.frontFlips << ", \"back_flips\": " << s.backFlips;
   if (o.trace) out << ", \"trace\": [" << trace.str() << "]";
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "preview") return racetool::previewCommand(argc, argv);
     for (int i = 2; command == "run" && i < argc; ++i) {
-      if (std::string(argv[i]) == "--mode") return racetool::comandoRunMode(argc, argv);
+      if (std::string(argv[i]) == "--mode") return racetool::runModeCommand(argc, argv);
     }
     if (command != "level" && command != "run") throw UsageError("unknown command " + command);
     const Options o = parseOptions(command, argc, argv);

@@ -15,7 +15,7 @@ constexpr float kNear = 1.0666667f;
 void drawWheel(const BikeBody& wheel, const SpriteCoords& sprite) {
   glPushMatrix();
   glTranslatef(wheel.x, wheel.y, 0.0f);
-  glRotatef(wheel.angulo, 0.0f, 0.0f, 1.0f);
+  glRotatef(wheel.angle, 0.0f, 0.0f, 1.0f);
   drawWithXSize(sprite, 0.0f, 0.0f, 0.2f);
   glPopMatrix();
 }
@@ -23,8 +23,8 @@ void drawWheel(const BikeBody& wheel, const SpriteCoords& sprite) {
 /// The body sprite at the chassis, turned along the line through the two wheels; the matrix is
 /// already translated to the chassis.
 void drawBodyAtChassis(const Moto& moto, const SpriteCoords& coords, float width) {
-  const double angle = std::atan2(moto.rodaDianteira().y - moto.rodaTraseira().y,
-                                  moto.rodaDianteira().x - moto.rodaTraseira().x) * 57.29577951308232;
+  const double angle = std::atan2(moto.frontWheel().y - moto.rearWheel().y,
+                                  moto.frontWheel().x - moto.rearWheel().x) * 57.29577951308232;
   glRotatef(static_cast<float>(angle), 0.0f, 0.0f, 1.0f);
   drawWithXSize(coords, 0.0f, 0.0f, width);
 }
@@ -57,15 +57,15 @@ float ghostOpacity(float r, bool isMultiplayer, bool isWatching, bool isOpponent
 }
 
 void drawRodas(const Moto& moto, const SpriteCoords& wheel) {
-  drawWheel(moto.rodaTraseira(), wheel);
-  drawWheel(moto.rodaDianteira(), wheel);
+  drawWheel(moto.rearWheel(), wheel);
+  drawWheel(moto.frontWheel(), wheel);
 }
 
 void drawMoto(const RaceDrawView& view, const Moto& moto, const RaceDrawBike& bike, bool isOpponent) {
   const RaceWorld& rs = view.world;
   GameTextureManager& textures = GameTextureManager::getInstance();
   const BikeLook& look = bike.look;
-  const float dx = moto.chassi().x - rs.moto.chassi().x, dy = moto.chassi().y - rs.moto.chassi().y;
+  const float dx = moto.chassis().x - rs.moto.chassis().x, dy = moto.chassis().y - rs.moto.chassis().y;
   const float a = ghostOpacity(std::sqrt(dx * dx + dy * dy), rs.isMultiplayer, rs.isWatching, isOpponent);
   glColor4f(1.0f, 1.0f, 1.0f, a);
   // A missing image is drawn as nothing: each piece is drawn only when its texture is bound.
@@ -73,7 +73,7 @@ void drawMoto(const RaceDrawView& view, const Moto& moto, const RaceDrawBike& bi
   textures.createTexture(look.texture);
   bool body = textures.bindTexturebyImageName(look.texture);
   glPushMatrix();
-  glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
+  glTranslatef(moto.chassis().x, moto.chassis().y, 0.0f);
   if (rs.isMultiplayer && view.hasOpponentGhosts && !isOpponent) {
     if (textures.bindTexture(kTextureBackground))
       drawWithXSize(sprites::marker, 0.0f, 0.7f * look.width, look.width * 0.5f);
@@ -93,7 +93,7 @@ void drawMoto(const RaceDrawView& view, const Moto& moto, float, bool, bool, dou
     glPushMatrix();
     textures.createTexture(player.texture);
     const bool body = textures.bindTexturebyImageName(player.texture);
-    glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
+    glTranslatef(moto.chassis().x, moto.chassis().y, 0.0f);
     if (body && player.coords) drawBodyAtChassis(moto, *player.coords, player.width);
     glPopMatrix();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -102,9 +102,9 @@ void drawMoto(const RaceDrawView& view, const Moto& moto, float, bool, bool, dou
   const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(player.classicType);
   if (textures.bindTexture(kTextureBackground)) drawRodas(moto, player.wheel);
   glPushMatrix();
-  textures.createTextureByBikeType(player.classicType, kTextureMoto1);
-  const bool body = textures.bindTexture(kTextureMoto1);
-  glTranslatef(moto.chassi().x, moto.chassi().y, 0.0f);
+  textures.createTextureByBikeType(player.classicType, kTextureBike1);
+  const bool body = textures.bindTexture(kTextureBike1);
+  glTranslatef(moto.chassis().x, moto.chassis().y, 0.0f);
   if (body) drawBodyAtChassis(moto, s.coords(), s.width);
   glPopMatrix();
 }

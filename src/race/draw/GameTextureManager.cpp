@@ -13,8 +13,8 @@ std::string GameTextureManager::getKeyForTextureType(std::int32_t type) {
   switch (type) {
     case kTextureBackground: return "background";
     case kTextureSolidGround: return "solid_ground";
-    case kTextureMoto1: return "moto1";
-    case kTextureMoto2: return "moto2";
+    case kTextureBike1: return "moto1";
+    case kTextureBike2: return "moto2";
     default: return "generic";
   }
 }
@@ -82,7 +82,7 @@ bool GameTextureManager::createTexture(const std::string& fileName, std::int32_t
 }
 
 void GameTextureManager::createTextureByBikeType(std::int32_t bikeType, std::int32_t type) {
-  std::int32_t* slot = type == kTextureMoto1 ? &bikeTypeForMoto1_ : type == kTextureMoto2 ? &bikeTypeForMoto2_ : nullptr;
+  std::int32_t* slot = type == kTextureBike1 ? &bikeTypeForMoto1_ : type == kTextureBike2 ? &bikeTypeForMoto2_ : nullptr;
   if (slot == nullptr || *slot == bikeType) return;
   *slot = bikeType;
   createTexture(getImageNameForBikeType(bikeType), type);

@@ -13,8 +13,8 @@ namespace velkor {
 enum TextureType : std::int32_t {
   kTextureBackground = 0,
   kTextureSolidGround = 1,
-  kTextureMoto1 = 2,
-  kTextureMoto2 = 3,
+  kTextureBike1 = 2,
+  kTextureBike2 = 3,
 };
 
 class GameTextureManager {

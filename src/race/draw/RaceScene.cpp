@@ -17,7 +17,7 @@ float viewAspect(const RaceWorld& rs) {
   return rs.viewHeight > 0 ? rs.viewWidth / rs.viewHeight : 1.0f;
 }
 
-// The context `iniciaDrawing` last set up (0: none yet).
+// The context `setUpDrawing` last set up (0: none yet).
 std::uint64_t gDrawingContextSerial = 0;
 
 std::uint64_t currentContextSerial() {
@@ -34,7 +34,7 @@ void drawEgg(const RaceDrawEgg& egg) {
 
 }  // namespace
 
-void RaceScene::iniciaDrawing(const RaceDrawSetup& setup) {
+void RaceScene::setUpDrawing(const RaceDrawSetup& setup) {
   gDrawingContextSerial = currentContextSerial();
   GameTextureManager& textures = GameTextureManager::getInstance();
   textures.deleteAllTextures();
@@ -147,7 +147,7 @@ void RaceScene::drawMyBike(const RaceDrawView& view) {
   // The race ends once the explosion has played; until the race session ends it, nothing more.
   if (view.explosionFrame < 0 || !atlas) return;
   const SpriteCoords c = sprites::explosionFrame(view.explosionFrame);
-  const float x = rs.moto.chassi().x, y = rs.moto.chassi().y;
+  const float x = rs.moto.chassis().x, y = rs.moto.chassis().y;
   const float xy[8] = {x + 8.0f * (c.u0 - c.pu), y - 8.0f * (c.v0 - c.pv), x + 8.0f * (c.u1 - c.pu),
                        y - 8.0f * (c.v1 - c.pv), x + 8.0f * (c.u2 - c.pu), y - 8.0f * (c.v2 - c.pv),
                        x + 8.0f * (c.u3 - c.pu), y - 8.0f * (c.v3 - c.pv)};
@@ -178,9 +178,9 @@ void RaceScene::drawAttempts(const RaceDrawView& view) {
         if (textures.bindTexturebyImageName(player.texture)) drawWithXSize(*player.coords, 0.0f, 0.42f, player.width);
       } else {
         const std::int32_t type = player.classicType;
-        textures.createTextureByBikeType(type, kTextureMoto1);
+        textures.createTextureByBikeType(type, kTextureBike1);
         const sprites::ClassicBikeSprite s = sprites::classicBikeSprite(type);
-        if (textures.bindTexture(kTextureMoto1)) drawWithXSize(s.coords(), 0.0f, 0.42f, s.width);
+        if (textures.bindTexture(kTextureBike1)) drawWithXSize(s.coords(), 0.0f, 0.42f, s.width);
       }
     } else if (textures.bindTexture(kTextureBackground)) {
       glTranslatef(0.075f * a, 0.125f * a, 0.0f);

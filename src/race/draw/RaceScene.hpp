@@ -14,8 +14,8 @@ class RaceScene {
  public:
   /// Texture and drawing state for a new level: every texture deleted, the fixed GL state set, the
   /// background atlas (and in the paid edition the solid ground) loaded, the atlas bound.
-  static void iniciaDrawing(const RaceDrawSetup& setup);
-  /// Whether `iniciaDrawing` last ran in the GL context now current: GL state is per context, so a
+  static void setUpDrawing(const RaceDrawSetup& setup);
+  /// Whether `setUpDrawing` last ran in the GL context now current: GL state is per context, so a
   /// new race screen's context needs it again even for the level already loaded.
   static bool drawingReadyForCurrentContext();
   /// The whole scene of one frame.

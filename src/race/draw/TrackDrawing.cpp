@@ -308,7 +308,7 @@ void drawTabuas(const RaceDrawView& view) {
 void drawTabuas(const Tabua* planks, std::int32_t count, bool solid, float value) {
   if (solid) {
     for (std::int32_t i = 0; i < count;) {
-      const std::int32_t n = comprimentoDoRun(planks + i, count - i);
+      const std::int32_t n = runLength(planks + i, count - i);
       drawTabuasConexasSolido(planks + i, n, value);
       i += n;
     }
@@ -319,8 +319,8 @@ void drawTabuas(const Tabua* planks, std::int32_t count, bool solid, float value
   if (s.tabuasVertexBuffer == 0 || ratio > 1.5f || ratio < 0.5f) buildTabuasVertexBuffer(planks, count, value);
   if (s.tabuasVertexCount <= 0) return;
   glBindBuffer(GL_ARRAY_BUFFER, s.tabuasVertexBuffer);
-  glVertexPointer(2, GL_FLOAT, sizeof(TabuaVertex), reinterpret_cast<const void*>(0));
-  glTexCoordPointer(2, GL_FLOAT, sizeof(TabuaVertex), reinterpret_cast<const void*>(8));
+  glVertexPointer(2, GL_FLOAT, sizeof(PlankVertex), reinterpret_cast<const void*>(0));
+  glTexCoordPointer(2, GL_FLOAT, sizeof(PlankVertex), reinterpret_cast<const void*>(8));
   glDrawArrays(GL_TRIANGLE_STRIP, 0, s.tabuasVertexCount);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
@@ -330,7 +330,7 @@ std::int32_t plankVertexCountFor(const Tabua* planks, std::int32_t count) {
   if (count < 2) return 4;
   std::int32_t vertices = 0;
   for (std::int32_t i = 0; i < count;) {
-    const std::int32_t n = comprimentoDoRun(planks + i, count - i);
+    const std::int32_t n = runLength(planks + i, count - i);
     vertices += 4 * n + (i > 0 ? 2 : 0);
     i += n;
   }
@@ -340,14 +340,14 @@ std::int32_t plankVertexCountFor(const Tabua* planks, std::int32_t count) {
 void buildTabuasVertexBuffer(const Tabua* planks, std::int32_t count, float zoom) {
   TrackDrawingState& s = trackDrawingState();
   if (s.tabuasVertexBuffer == 0) glGenBuffers(1, &s.tabuasVertexBuffer);
-  std::vector<TabuaVertex> vertices(static_cast<std::size_t>(plankVertexCountFor(planks, count)));
+  std::vector<PlankVertex> vertices(static_cast<std::size_t>(plankVertexCountFor(planks, count)));
   std::int32_t k = 0;
   if (count == 1) {
     k = constroiTabuasConexasVertexArray(vertices.data(), 0, planks, 1, zoom);
   } else {
     const SpriteCoords& patch = sprites::plankPatch;
     for (std::int32_t i = 0; i < count;) {
-      const std::int32_t n = comprimentoDoRun(planks + i, count - i);
+      const std::int32_t n = runLength(planks + i, count - i);
       if (i > 0) {  // degenerate triangles bridge the gap between two runs
         vertices[k] = {vertices[k - 1].x, vertices[k - 1].y, patch.u3, patch.v3};
         vertices[k + 1] = {planks[i].x1, planks[i].y1, patch.u0, patch.v0};
@@ -360,12 +360,12 @@ void buildTabuasVertexBuffer(const Tabua* planks, std::int32_t count, float zoom
   s.tabuasVertexCount = k;
   s.tabuasBufferZoom = zoom;
   glBindBuffer(GL_ARRAY_BUFFER, s.tabuasVertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(TabuaVertex)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PlankVertex)),
                vertices.empty() ? nullptr : vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-std::int32_t constroiTabuasConexasVertexArray(TabuaVertex* array, std::int32_t k, const Tabua* planks,
+std::int32_t constroiTabuasConexasVertexArray(PlankVertex* array, std::int32_t k, const Tabua* planks,
                                               std::int32_t count, float zoom) {
   const float t = 0.05f * (1.0056123f - 0.01122449f * zoom + 0.005612245f * zoom * zoom);
   constexpr double kCos90 = 6.123233995736766e-17;
@@ -391,7 +391,7 @@ void drawTerraSemStencil(const Tabua* planks, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     const Tabua& p = planks[i];
     if (p.mode != 0 || !(p.x1 < p.x2)) continue;
-    const float xy[8] = {p.x1, p.y1, p.soloEsquerdaX, p.soloEsquerdaY, p.x2, p.y2, p.soloDireitaX, p.soloDireitaY};
+    const float xy[8] = {p.x1, p.y1, p.groundLeftX, p.groundLeftY, p.x2, p.y2, p.groundRightX, p.groundRightY};
     float uv[8];
     for (int v = 0; v < 4; ++v) {
       uv[2 * v] = xy[2 * v] / 3.0f;
@@ -410,15 +410,15 @@ void drawTabuasConexasSolido(const Tabua* P, std::int32_t n, float m) {
   const Tabua& last = P[n - 1];
   const double floorY = static_cast<double>(m) - 14.0;
   if (length(first.x1 - last.x2, first.y1 - last.y2) > 0.05f) {
-    if (first.mode == 0 && first.bandaInicio2Y <= first.bandaInicio1Y) {
-      const double y0 = std::max(first.y1, first.bandaInicio2Y);
-      const float x = std::min(first.x1, first.bandaInicio2X);
+    if (first.mode == 0 && first.startBand2Y <= first.startBand1Y) {
+      const double y0 = std::max(first.y1, first.startBand2Y);
+      const float x = std::min(first.x1, first.startBand2X);
       for (double y = y0; y > floorY; y -= 1.15)
         drawRectangle(x - 0.2f, static_cast<float>(y), x + 0.3f, static_cast<float>(y - 1.2), sprites::pillar);
     }
-    if (last.mode == 0 && last.bandaFim2Y <= last.bandaFim1Y) {
-      const double y0 = std::max(last.y2, last.bandaFim2Y);
-      const float x = std::max(last.x2, last.bandaFim2X);
+    if (last.mode == 0 && last.endBand2Y <= last.endBand1Y) {
+      const double y0 = std::max(last.y2, last.endBand2Y);
+      const float x = std::max(last.x2, last.endBand2X);
       for (double y = y0; y > floorY; y -= 1.15)
         drawRectangle(x - 0.3f, static_cast<float>(y), x + 0.2f, static_cast<float>(y - 1.2),
                       sprites::pillarMirrored);
@@ -441,8 +441,8 @@ void drawTabuasConexasSolido(const Tabua* P, std::int32_t n, float m) {
     const Tabua& p = P[n - 1 - k];
     const float u0 = p.fase + sprites::stripU0;
     const float u1 = u0 + length(p.x2 - p.x1, p.y2 - p.y1) / sprites::stripUnitsPerTexture;
-    const float corners[8] = {p.bandaInicio1X, p.bandaInicio1Y, p.bandaInicio2X, p.bandaInicio2Y,
-                              p.bandaFim1X,    p.bandaFim1Y,    p.bandaFim2X,    p.bandaFim2Y};
+    const float corners[8] = {p.startBand1X, p.startBand1Y, p.startBand2X, p.startBand2Y,
+                              p.endBand1X,    p.endBand1Y,    p.endBand2X,    p.endBand2Y};
     const float tex[8] = {u0, sprites::stripV0, u0, sprites::stripV1, u1, sprites::stripV0, u1, sprites::stripV1};
     std::copy(corners, corners + 8, xy + 8 * k);
     std::copy(tex, tex + 8, uv + 8 * k);
@@ -461,12 +461,12 @@ void drawTabuasConexasSolido(const Tabua* P, std::int32_t n, float m) {
                         ax + 0.15f * ex, ay + 0.15f * ey, bx + 0.15f * ex, by + 0.15f * ey};
     drawQuad(q, c);
   };
-  cap(first.bandaInicio1X, first.bandaInicio1Y, first.bandaInicio2X, first.bandaInicio2Y,
-      first.bandaFim1X - first.bandaInicio1X, first.bandaFim1Y - first.bandaInicio1Y, sprites::runCap);
+  cap(first.startBand1X, first.startBand1Y, first.startBand2X, first.startBand2Y,
+      first.endBand1X - first.startBand1X, first.endBand1Y - first.startBand1Y, sprites::runCap);
   // Given the forward direction, the end cap's corners come out in the order the mirrored sprite
   // needs: inside the band first, then beyond its end.
-  cap(last.bandaFim1X, last.bandaFim1Y, last.bandaFim2X, last.bandaFim2Y, last.bandaFim1X - last.bandaInicio1X,
-      last.bandaFim1Y - last.bandaInicio1Y, sprites::runCapMirrored);
+  cap(last.endBand1X, last.endBand1Y, last.endBand2X, last.endBand2Y, last.endBand1X - last.startBand1X,
+      last.endBand1Y - last.startBand1Y, sprites::runCapMirrored);
 }
 
 }  // namespace velkor

@@ -30,10 +30,10 @@ struct TrackDrawingState {
 TrackDrawingState& trackDrawingState();
 
 /// Plank buffer vertex: position and texture point.
-struct TabuaVertex {
+struct PlankVertex {
   float x, y, u, v;
 };
-static_assert(sizeof(TabuaVertex) == 16);
+static_assert(sizeof(PlankVertex) == 16);
 
 /// The world's background atlas, in the size the device takes (decided on first use).
 std::string getBackgroundImageName(const RaceDrawSetup& setup);
@@ -54,7 +54,7 @@ void drawTabuas(const RaceDrawView& view);
 void drawTabuas(const Tabua* planks, std::int32_t count, bool solid, float value);
 void buildTabuasVertexBuffer(const Tabua* planks, std::int32_t count, float zoom);
 /// Writes 4 vertices per plank of one run from index k; returns the index after them.
-std::int32_t constroiTabuasConexasVertexArray(TabuaVertex* array, std::int32_t k, const Tabua* planks,
+std::int32_t constroiTabuasConexasVertexArray(PlankVertex* array, std::int32_t k, const Tabua* planks,
                                               std::int32_t count, float zoom);
 /// The number of vertices buildTabuasVertexBuffer writes for a list.
 std::int32_t plankVertexCountFor(const Tabua* planks, std::int32_t count);

@@ -52,8 +52,8 @@ RaceLevel loadLevel(int world, int level) {
   iniciaTabuasDaFase(planks.data(), &count, render.data(), &renderCount, &finish[0], &finish[1], level, world);
   planks.resize(static_cast<std::size_t>(count));
   n.tabuas = planks;
-  n.inicio = {planks.front().x1 + 0.5f, planks.front().y1};
-  n.chegada = {finish[0], finish[1]};
+  n.startPoint = {planks.front().x1 + 0.5f, planks.front().y1};
+  n.finishPoint = {finish[0], finish[1]};
   const StarTimes t = scaledBuiltInStarTimes(world, level);
   n.starTimes[0] = t.oneStar;
   n.starTimes[1] = t.twoStars;
@@ -70,7 +70,7 @@ struct Outcome {
 
 Outcome race(const RaceLevel& level, int world, int levelNumber, const std::vector<ScriptedInput>& input) {
   HeadlessRace headless;
-  headless.inicia(level, world, levelNumber, 0, 568, 320);
+  headless.startRace(level, world, levelNumber, 0, 568, 320);
   Outcome o;
   for (std::int64_t f = 0; f < kMaxFrames && o.result == HeadlessRace::FrameOutcome::Running; ++f) {
     o.result = headless.runFrame(f, kDt, input);

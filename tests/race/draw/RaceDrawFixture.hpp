@@ -31,7 +31,7 @@ class RaceDrawFixture : public ::testing::Test {
   /// Loads world/level ready to race (state 3) with the classic bike `bikeType` in use; raced as
   /// world `racedAs` (its scenery) when given.
   void loadBuiltIn(int world, int level, int bikeType = 0, int racedAs = 0) {
-    RaceLevel nivel;
+    RaceLevel raceLevel;
     std::vector<Tabua> tabuas(kMaxPlanks), render(kMaxPlanks);
     std::int32_t n = 0, nr = 0;
     float fx = 0, fy = 0;
@@ -39,11 +39,11 @@ class RaceDrawFixture : public ::testing::Test {
     ASSERT_GT(n, 0);
     tabuas.resize(static_cast<std::size_t>(n));
     render.resize(static_cast<std::size_t>(nr));
-    nivel.tabuas = tabuas;
-    nivel.tabuasRender = render;
-    nivel.inicio = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
-    nivel.chegada = {fx, fy};
-    race_.inicia(nivel, racedAs > 0 ? racedAs : world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
+    raceLevel.tabuas = tabuas;
+    raceLevel.tabuasRender = render;
+    raceLevel.startPoint = {tabuas[0].x1 + 0.5f, tabuas[0].y1};
+    raceLevel.finishPoint = {fx, fy};
+    race_.startRace(raceLevel, racedAs > 0 ? racedAs : world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
     gl_.makeCurrent();
     const RaceState& rs = race_.race();
     startRaceDrawing(rs, race_.session().drawingHooks());

@@ -49,7 +49,7 @@ TEST_F(PlankBufferTest, OneRunIsOneStripAndSeparateRunsAreBridged) {
 
 TEST_F(PlankBufferTest, ThePlankVerticesHangBelowTheLineByTheZoomedThickness) {
   const auto one = planks({{0, 0, 2, 0}});
-  TabuaVertex v[4];
+  PlankVertex v[4];
   EXPECT_EQ(constroiTabuasConexasVertexArray(v, 0, one.data(), 1, 1.0f), 4);
   const float t = 0.05f * (1.0056123f - 0.01122449f + 0.005612245f);
   EXPECT_FLOAT_EQ(v[0].y, 0.0f);
@@ -59,7 +59,7 @@ TEST_F(PlankBufferTest, ThePlankVerticesHangBelowTheLineByTheZoomedThickness) {
   EXPECT_NEAR(v[3].y, -t, 1e-7f);
   const auto dot = planks({{1, 1, 1, 1}});  // no length: collapses, never NaN
   EXPECT_EQ(constroiTabuasConexasVertexArray(v, 0, dot.data(), 1, 1.8f), 4);
-  for (const TabuaVertex& p : v) {
+  for (const PlankVertex& p : v) {
     EXPECT_EQ(p.x, 1.0f);
     EXPECT_EQ(p.y, 1.0f);
   }

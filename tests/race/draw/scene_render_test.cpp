@@ -44,9 +44,9 @@ TEST_F(SceneTest, SkyAboveTrackUnderTheBikeAndTheBikeOnItsChassis) {
   RaceState& rs = race_.race();
   rs.gameState = kGameStateEnded;  // the bike is not drawn in state 0
   const platform::Bitmap noBike = frame();
-  const auto [cx, cy] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y - 0.05f);
+  const auto [cx, cy] = pixelOf(rs.moto.chassis().x, rs.moto.chassis().y - 0.05f);
   EXPECT_GT(difference(withBike, noBike, cx, cy, 3), 40.0);
-  const auto [wx, wy] = pixelOf(rs.moto.rodaTraseira().x, rs.moto.rodaTraseira().y);
+  const auto [wx, wy] = pixelOf(rs.moto.rearWheel().x, rs.moto.rearWheel().y);
   EXPECT_GT(difference(withBike, noBike, wx, wy, 3), 40.0);
   EXPECT_EQ(difference(withBike, noBike, 40, 40, 20), 0.0);
   // The plank band just under the start point, between the wheels.
@@ -66,8 +66,8 @@ TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
   rs.gameState = kGameStateEnded;
   const platform::Bitmap background = frame();
   Moto ghost = rs.moto;
-  for (BikeBody& b : ghost.corpos) b.x += 1.5f;  // beyond the fading distance
-  const auto [gx, gy] = pixelOf(ghost.chassi().x - 0.01f, ghost.chassi().y - 0.05f);
+  for (BikeBody& b : ghost.bodies) b.x += 1.5f;  // beyond the fading distance
+  const auto [gx, gy] = pixelOf(ghost.chassis().x - 0.01f, ghost.chassis().y - 0.05f);
   frame();
   drawMoto(raceDrawView(rs, race_.session().drawingHooks(), race_.clock().now()), ghost, {0, classicBikeLook(0)}, true);  // single player: 0.5
   const platform::Bitmap halfway = gl_.read();
@@ -98,7 +98,7 @@ TEST_F(SceneTest, APlayerBikeWithTheGhostPowerIsDrawnAt06Opacity) {
   rs.playerBikeInfo = bike({kBikePowerGhost});
   const platform::Bitmap ghosted = frame();
   rs.playerBikeInfo = nullptr;
-  const auto [x, y] = pixelOf(rs.moto.chassi().x - 0.01f, rs.moto.chassi().y - 0.05f);
+  const auto [x, y] = pixelOf(rs.moto.chassis().x - 0.01f, rs.moto.chassis().y - 0.05f);
   ASSERT_GT(difference(opaque, background, x, y, 1), 40.0);
   for (int c = 0; c < 3; ++c) {
     const double expected = 0.6 * opaque.pixel(x, y)[c] + 0.4 * background.pixel(x, y)[c];
@@ -147,7 +147,7 @@ TEST_F(SceneTest, ACrashShowsItsExplosionFor08SecondsThenEndsTheRaceOnce) {
   rs.gameState = kGameStateFailed;
   rs.crashed = true;
   rs.inicioDaExplosao = manual.now();
-  const auto [cx, cy] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y);
+  const auto [cx, cy] = pixelOf(rs.moto.chassis().x, rs.moto.chassis().y);
   for (double t : {0.0, 0.1, 0.4, 0.79}) {
     manual.setNow(rs.inicioDaExplosao + t);
     const platform::Bitmap exploding = frame();
@@ -184,7 +184,7 @@ TEST_F(SceneTest, EggsShowUnlessTheViewIsZoomedOutToTheWholeLevel) {
   loadBuiltIn(1, 1);
   RaceState& rs = race_.race();
   rs.gameState = kGameStateEnded;
-  const float ex = rs.moto.chassi().x + 1.0f, ey = rs.moto.chassi().y + 0.5f;
+  const float ex = rs.moto.chassis().x + 1.0f, ey = rs.moto.chassis().y + 0.5f;
   for (float zoom : {2.49f, 2.5f}) {
     rs.zoom = zoom;
     rs.eggs.clear();
@@ -230,7 +230,7 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
     ASSERT_EQ(trackDrawingState().hillProfiles.count(atlas), 1u);
     for (float zoom : {1.0f, 1.8f, 6.0f, 25.0f}) {
       rs.zoom = zoom;
-      rs.posicaoCamera = {rs.moto.chassi().x + 3.7f * zoom, rs.moto.chassi().y + (zoom > 2 ? zoom : 0.0f)};
+      rs.posicaoCamera = {rs.moto.chassis().x + 3.7f * zoom, rs.moto.chassis().y + (zoom > 2 ? zoom : 0.0f)};
       gl_.makeCurrent();
       glViewport(0, 0, kWidth, kHeight);
       RaceScene::drawSetup(rs);

@@ -51,11 +51,11 @@ TEST_F(TextureManagerTest, TwoTypesShareOneTextureAndReplacingOneKeepsIt) {
 }
 
 TEST_F(TextureManagerTest, BikeSlotsLoadOncePerTypeUntilAllTexturesAreDeleted) {
-  textures.createTextureByBikeType(12, kTextureMoto1);
+  textures.createTextureByBikeType(12, kTextureBike1);
   EXPECT_EQ(textures.bikeTypeForMoto1(), 12);
   EXPECT_EQ(loads["m10.png"], 1);
   drawing.deleteTexture("m10.png");  // deleted behind the manager's back
-  textures.createTextureByBikeType(12, kTextureMoto1);
+  textures.createTextureByBikeType(12, kTextureBike1);
   EXPECT_EQ(loads["m10.png"], 1);  // the slot still says 12: nothing is done
   textures.createTextureByBikeType(5, kTextureBackground);  // not a bike slot
   EXPECT_EQ(loads.count("m14.png"), 0u);
@@ -63,7 +63,7 @@ TEST_F(TextureManagerTest, BikeSlotsLoadOncePerTypeUntilAllTexturesAreDeleted) {
   EXPECT_EQ(textures.bikeTypeForMoto1(), -1);
   EXPECT_EQ(textures.currentTextureType(), -1);
   EXPECT_TRUE(textures.gameTextures().empty());
-  textures.createTextureByBikeType(12, kTextureMoto1);
+  textures.createTextureByBikeType(12, kTextureBike1);
   EXPECT_EQ(loads["m10.png"], 2);
 }
 
@@ -76,7 +76,7 @@ TEST_F(TextureManagerTest, BindsByTypeSkipRepeatsAndNeverBindAnUnmappedType) {
   glBindTexture(GL_TEXTURE_2D, 0);
   textures.bindTexture(kTextureBackground);  // skipped: the type was bound last
   EXPECT_EQ(boundTexture(), 0u);
-  textures.bindTexture(kTextureMoto2);  // never given a file
+  textures.bindTexture(kTextureBike2);  // never given a file
   EXPECT_EQ(textures.currentTextureType(), kTextureBackground);
   textures.bindTexturebyImageName("b.png");
   EXPECT_EQ(textures.currentTextureType(), -1);

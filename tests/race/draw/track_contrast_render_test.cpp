@@ -39,7 +39,7 @@ TEST_P(TrackContrast, BandStandsOutFromWhatIsJustAboveIt) {
   loadBuiltIn(scenery.levelWorld, 1, 0, scenery.world);
   const platform::Bitmap picture = frame();
   const RaceState& rs = race_.race();
-  const auto [bikeX, bikeY] = pixelOf(rs.moto.chassi().x, rs.moto.chassi().y);
+  const auto [bikeX, bikeY] = pixelOf(rs.moto.chassis().x, rs.moto.chassis().y);
   const auto [flagX, flagY] = pixelOf(rs.finishX, rs.finishY);
   std::vector<double> ratios;
   for (std::int32_t i = 0; i < rs.numTabuas; ++i) {

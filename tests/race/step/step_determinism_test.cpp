@@ -137,10 +137,10 @@ void apply(const Input& e, RaceWorld& w, RaceInput& input) {
 struct StoredLevel {
   std::vector<Tabua> tabuas;
   std::vector<Tabua> tabuasRender;
-  Ponto inicio;
-  Ponto chegada;
+  Ponto startPoint;
+  Ponto finishPoint;
 
-  LevelTrack track() const { return {tabuas, tabuasRender, inicio, chegada}; }
+  LevelTrack track() const { return {tabuas, tabuasRender, startPoint, finishPoint}; }
 };
 
 StoredLevel builtInLevel(int world, int level) {
@@ -149,11 +149,11 @@ StoredLevel builtInLevel(int world, int level) {
   l.tabuasRender.resize(kMaxPlanks);
   std::int32_t n = 0;
   std::int32_t nRender = 0;
-  iniciaTabuasDaFase(l.tabuas.data(), &n, l.tabuasRender.data(), &nRender, &l.chegada.x, &l.chegada.y, level, world);
+  iniciaTabuasDaFase(l.tabuas.data(), &n, l.tabuasRender.data(), &nRender, &l.finishPoint.x, &l.finishPoint.y, level, world);
   if (n <= 0) throw std::runtime_error("no built-in level " + std::to_string(world) + "-" + std::to_string(level));
   l.tabuas.resize(static_cast<std::size_t>(n));
   l.tabuasRender.resize(static_cast<std::size_t>(nRender));
-  l.inicio = {l.tabuas[0].x1 + 0.5f, l.tabuas[0].y1};
+  l.startPoint = {l.tabuas[0].x1 + 0.5f, l.tabuas[0].y1};
   return l;
 }
 
@@ -170,8 +170,8 @@ StoredLevel specialPackLevel(int world, int level) {
                                 std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]});
   };
   StoredLevel l;
-  l.inicio = {floatAt(24), floatAt(28)};
-  l.chegada = {floatAt(32), floatAt(36)};
+  l.startPoint = {floatAt(24), floatAt(28)};
+  l.finishPoint = {floatAt(32), floatAt(36)};
   for (std::size_t at = 40; at + 16 <= bytes.size(); at += 16) {
     Tabua t;
     t.x1 = floatAt(at);
@@ -219,8 +219,8 @@ std::uint64_t hashOf(const RaceWorld& w, std::int64_t frames) {
   h.add(w.frontFlips);
   h.add(w.backFlips);
   h.add(w.brakeUsed);
-  for (const BikeBody& c : w.moto.corpos) {
-    for (const float v : {c.x, c.y, c.vx, c.vy, c.mass, c.angulo, c.velocidadeAngular}) h.add(v);
+  for (const BikeBody& c : w.moto.bodies) {
+    for (const float v : {c.x, c.y, c.vx, c.vy, c.mass, c.angle, c.angularVelocity}) h.add(v);
   }
   for (const float v : {w.finishX, w.finishY, w.levelMinX, w.levelMinY, w.levelMaxX, w.levelMaxY}) h.add(v);
   h.add(w.numTabuas);

@@ -28,15 +28,15 @@ namespace {
 
 using platform::PlistValue;
 
-std::vector<ScriptedInput> roteiro(const std::string& texto) {
+std::vector<ScriptedInput> script(const std::string& text) {
   std::vector<ScriptedInput> e;
-  std::string erro;
-  EXPECT_TRUE(readInputScript(texto, &e, &erro)) << erro;
+  std::string error;
+  EXPECT_TRUE(readInputScript(text, &e, &error)) << error;
   return e;
 }
-const char* const kChega = "0 touch 500 100\n0 tilt -0.1\n";
-const char* const kChegaMulti = "40 touch 500 100\n0 tilt -0.1\n";
-const char* const kBateMulti = "40 touch 500 100\n0 tilt 0\n";
+const char* const kFinish = "0 touch 500 100\n0 tilt -0.1\n";
+const char* const kFinishMulti = "40 touch 500 100\n0 tilt -0.1\n";
+const char* const kCrashMulti = "40 touch 500 100\n0 tilt 0\n";
 
 class RaceEggsTest : public ::testing::Test {
  protected:
@@ -53,20 +53,20 @@ class RaceEggsTest : public ::testing::Test {
     records = std::make_unique<Records>(env);
     records->reset();
     records->setShouldAskRating(false);
-    abreOvos();
+    openEggs();
     RaceFlowServices& s = raceSession.services();
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
     s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
-    s.easterEggs = [this]() -> EasterEggsManager& { return *ovos; };
+    s.easterEggs = [this]() -> EasterEggsManager& { return *eggManager; };
     s.saveRecords = [] {};
-    s.percentil = [this] { return sorteio; };
+    s.percentile = [this] { return roll; };
     s.percentageToShowEggOnMultiplayer = [] { return 30; };
     // One egg where the bike stands at the start of world 1 level 1, one far from the track.
-    const Ponto inicio = inicioDoNivel();
-    ovos->setValues(PlistValue(PlistValue::Array{
-                        PlistValue::Dictionary{{"id", 1}, {"w", 1}, {"l", 1}, {"px", inicio.x}, {"py", inicio.y}},
+    const Ponto startPoint = levelStart();
+    eggManager->setValues(PlistValue(PlistValue::Array{
+                        PlistValue::Dictionary{{"id", 1}, {"w", 1}, {"l", 1}, {"px", startPoint.x}, {"py", startPoint.y}},
                         PlistValue::Dictionary{{"id", 2}, {"w", 1}, {"l", 1}, {"px", 3.0}, {"py", 40.0}},
                         PlistValue::Dictionary{{"id", 3}, {"w", 2}, {"l", 1}, {"px", 0.0}, {"py", 0.0}}}),
                     "EasterEggs");
@@ -75,19 +75,19 @@ class RaceEggsTest : public ::testing::Test {
     GameLogic::session().startAfresh();
   }
 
-  void abreOvos() {
-    ovos.reset();
+  void openEggs() {
+    eggManager.reset();
     defaults = std::make_unique<platform::UserDefaults>(dir / "defaults.plist");
     EasterEggsManager::Collaborators c;
     c.defaults = defaults.get();
     c.easterBikeAvailability = [] { return 0; };
     c.pendingEggAchievements = [this] { return std::vector<std::shared_ptr<Achievement>>{achievement}; };
-    ovos = std::make_unique<EasterEggsManager>(c);
+    eggManager = std::make_unique<EasterEggsManager>(c);
   }
 
-  static Ponto inicioDoNivel() {
+  static Ponto levelStart() {
     GameLogic::carregaFase(1, 1);
-    const Ponto p{GameLogic::race().moto.chassi().x, GameLogic::race().moto.chassi().y};
+    const Ponto p{GameLogic::race().moto.chassis().x, GameLogic::race().moto.chassis().y};
     GameLogic::session().startAfresh();
     return p;
   }
@@ -106,8 +106,8 @@ class RaceEggsTest : public ::testing::Test {
   std::unique_ptr<platform::UserDefaults> defaults;
   std::shared_ptr<Achievement> achievement =
       std::make_shared<Achievement>(false, "kAchivGetEasterEggs", 26, 0, nullptr, "Get %d Eggs");
-  std::unique_ptr<EasterEggsManager> ovos;
-  int sorteio = 99;
+  std::unique_ptr<EasterEggsManager> eggManager;
+  int roll = 99;
   HeadlessRaceFlow corrida;
 };
 
@@ -115,22 +115,22 @@ TEST_F(RaceEggsTest, FinishedSinglePlayerRaceKeepsTheCaughtEggAndSavesIt) {
   GameLogic::carregaFase(1, 1);
   EXPECT_EQ(ids(GameLogic::race().eggs), (std::vector<int>{1, 2}));
   EXPECT_TRUE(GameLogic::race().collectedEggs.empty());
-  const auto fins = corrida.run(roteiro(kChega), 3000);
-  ASSERT_EQ(fins.size(), 1u);
-  ASSERT_EQ(fins[0].end, "single-player");
+  const auto ends = corrida.run(script(kFinish), 3000);
+  ASSERT_EQ(ends.size(), 1u);
+  ASSERT_EQ(ends[0].end, "single-player");
   // Caught at the start, it stays in the collected list (drawn faded) to the end of the race.
   EXPECT_EQ(ids(GameLogic::race().collectedEggs), std::vector<int>{1});
   EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{2});
   EXPECT_EQ(achievement->getNumber(), 1);
 
   ASSERT_TRUE(defaults->synchronize());
-  abreOvos();
-  EXPECT_TRUE(ovos->eggCollectedByEggId(1));
-  EXPECT_FALSE(ovos->eggCollectedByEggId(2));
+  openEggs();
+  EXPECT_TRUE(eggManager->eggCollectedByEggId(1));
+  EXPECT_FALSE(eggManager->eggCollectedByEggId(2));
 }
 
 TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
-  ovos->collectedEgg(ovos->getAllEggs().front());
+  eggManager->collectedEgg(eggManager->getAllEggs().front());
   achievement->resetGotNumber();
   GameLogic::carregaFase(1, 1);
   EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{2});
@@ -143,16 +143,16 @@ TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
   s.eggs.clear();
   s.gameState = kGameStatePlaying;
   GameLogic::gameOver(1.0f);
-  const auto fins = corrida.run({}, 200, 1.0 / 60.0, 1);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_FALSE(ovos->eggCollectedByEggId(3));
+  const auto ends = corrida.run({}, 200, 1.0 / 60.0, 1);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_FALSE(eggManager->eggCollectedByEggId(3));
   EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{3});  // the restart places it again
 }
 
 TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
   // An egg filed under world 0 level 0, where a user level's zeroed world and level point: its
   // first start right after a built-in race must not find it either.
-  ovos->setValues(PlistValue(PlistValue::Array{
+  eggManager->setValues(PlistValue(PlistValue::Array{
                       PlistValue::Dictionary{{"id", 1}, {"w", 1}, {"l", 1}, {"px", 3.0}, {"py", 40.0}},
                       PlistValue::Dictionary{{"id", 4}, {"w", 0}, {"l", 0}, {"px", 3.0}, {"py", 40.0}}}),
                   "EasterEggs");
@@ -169,7 +169,7 @@ TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
   EXPECT_TRUE(GameLogic::race().eggs.empty());
 
   AppDelegate::sharedInstance().setFestOpen(true);
-  sorteio = 0;
+  roll = 0;
   GameLogic::loadGame(1, 1, std::make_shared<BikeInfoFactory>(), nullptr, nullptr, {}, nullptr);
   EXPECT_TRUE(GameLogic::race().eggs.empty());
   EXPECT_TRUE(GameLogic::race().collectedEggs.empty());
@@ -177,40 +177,40 @@ TEST_F(RaceEggsTest, UserLevelsAndTournamentsHaveNoEggs) {
 }
 
 TEST_F(RaceEggsTest, MultiplayerTurnHasEggsByChanceOnItsFirstAttemptOnly) {
-  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
+  std::vector<MotoFantasma> frames(kMaxGhostFrames);
   const struct {
     int draw;
     std::size_t eggs;
-  } casos[] = {{29, 2}, {30, 0}, {0, 2}, {99, 0}};
-  for (const auto& c : casos) {
-    sorteio = c.draw;
-    GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  } cases[] = {{29, 2}, {30, 0}, {0, 2}, {99, 0}};
+  for (const auto& c : cases) {
+    roll = c.draw;
+    GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
     EXPECT_EQ(GameLogic::race().eggs.size(), c.eggs) << c.draw;
     EXPECT_TRUE(GameLogic::race().collectedEggs.empty()) << c.draw;
   }
 
-  sorteio = 0;
-  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto primeira = corrida.run(roteiro(kBateMulti), 6000, 1.0 / 60.0, 1);
-  ASSERT_EQ(primeira.size(), 1u);
+  roll = 0;
+  GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  const auto first = corrida.run(script(kCrashMulti), 6000, 1.0 / 60.0, 1);
+  ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(GameLogic::race().attempt, 2);
   // The second attempt keeps what the first placed and caught, whatever the draw says now.
   EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{2});
   EXPECT_EQ(ids(GameLogic::race().collectedEggs), std::vector<int>{1});
-  const auto resto = corrida.run(roteiro(kBateMulti), 12000);
-  ASSERT_FALSE(resto.empty());
-  EXPECT_EQ(resto.back().end, "multiplayer");
-  EXPECT_EQ(ovos->bonusEggs(), 0);  // a turn without a finish earns no bonus egg
+  const auto rest = corrida.run(script(kCrashMulti), 12000);
+  ASSERT_FALSE(rest.empty());
+  EXPECT_EQ(rest.back().end, "multiplayer");
+  EXPECT_EQ(eggManager->bonusEggs(), 0);  // a turn without a finish earns no bonus egg
 }
 
 TEST_F(RaceEggsTest, MultiplayerFinishTurnsEachCaughtEggIntoABonusEgg) {
-  sorteio = 0;
-  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
-  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(ovos->bonusEggs(), 1);
-  EXPECT_FALSE(ovos->eggCollectedByEggId(1));  // multiplayer eggs are bonus eggs, not the level's
+  roll = 0;
+  std::vector<MotoFantasma> frames(kMaxGhostFrames);
+  GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(eggManager->bonusEggs(), 1);
+  EXPECT_FALSE(eggManager->eggCollectedByEggId(1));  // multiplayer eggs are bonus eggs, not the level's
 }
 
 }  // namespace

@@ -34,10 +34,10 @@
 namespace velkor {
 namespace {
 
-std::vector<ScriptedInput> roteiro(const std::string& texto) {
+std::vector<ScriptedInput> script(const std::string& scriptText) {
   std::vector<ScriptedInput> e;
-  std::string erro;
-  EXPECT_TRUE(readInputScript(texto, &e, &erro)) << erro;
+  std::string error;
+  EXPECT_TRUE(readInputScript(scriptText, &e, &error)) << error;
   return e;
 }
 
@@ -72,13 +72,13 @@ class RaceEndCallsTest : public ::testing::Test {
     s.coinWallet = [this] { return std::make_unique<SoftWallet>(store(), notifications); };
     s.setWorldUnlockAnimation = [this](int world) { playMenu.doAnimationForWorld = world; };
     s.saveRecords = [this] { ++saves; };
-    s.percentil = [] { return 99; };
+    s.percentile = [] { return 99; };
     vocabulary = std::make_shared<VelkorAnalytics>(analytics, defaults);
     GameLogic::race().analytics = vocabulary;
   }
   ~RaceEndCallsTest() override {
     // End popups still waiting on the main queue run against this test's services.
-    corrida.esperaNaFilaPrincipal(1.0);
+    corrida.waitOnMainQueue(1.0);
     GameLogic::session().startAfresh();
   }
 
@@ -102,8 +102,8 @@ class RaceEndCallsTest : public ::testing::Test {
   // A multiplayer turn of one attempt against an opponent that finished in `opponentTime`,
   // ended at once with the given outcome.
   void endTurn(float raceTime, int state, float opponentTime = 20.0f, bool opponent = true) {
-    std::vector<MotoFantasma> quadros(kMaxGhostFrames);
-    GameLogic::carregaMultiplayerFase(1, 1, opponent, quadros.data(), opponentTime, "eu", "ela", 0, "", "", 2, 3, "", "");
+    std::vector<MotoFantasma> frames(kMaxGhostFrames);
+    GameLogic::carregaMultiplayerFase(1, 1, opponent, frames.data(), opponentTime, "eu", "ela", 0, "", "", 2, 3, "", "");
     RaceState& s = GameLogic::race();
     s.maxAttempts = 1;
     s.raceTime = raceTime;
@@ -136,9 +136,9 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   // A level never finished has the best time 180 s.
   EXPECT_EQ(names(), (std::vector<std::string>{"StartRace", "OneTime_StartLevel000", "StartLevel",
                                                "StartLevelHasNotCompletedYet"}));
-  const auto fim = corrida.run(roteiro("0 touch 500 100\n0 tilt -0.1\n"), 3000);
-  ASSERT_EQ(fim.size(), 1u);
-  ASSERT_EQ(fim[0].stars, 3);
+  const auto end = corrida.run(script("0 touch 500 100\n0 tilt -0.1\n"), 3000);
+  ASSERT_EQ(end.size(), 1u);
+  ASSERT_EQ(end[0].stars, 3);
   const Call* won = event("WonLevel");
   ASSERT_NE(won, nullptr);
   EXPECT_EQ(won->parameters.at("Stars").intValue(), 3);
@@ -150,7 +150,7 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   // A crash: the death is reported where the bike was, and the shop counts a failed level.
   GameLogic::carregaFase(1, 1);
   recorded.take();
-  const auto crash = corrida.run(roteiro("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
+  const auto crash = corrida.run(script("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(crash.size(), 1u);
   ASSERT_EQ(crash[0].end, "single-player failed");
   const Call* died = event("DiedOnSinglePlayerLevel");
@@ -174,15 +174,15 @@ TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFi
   // The rating question is due: the offer is kept for the next finish.
   records->setShouldAskRating(true);
   GameLogic::showFimDaFasePopups(1);
-  corrida.esperaNaFilaPrincipal(HeadlessRaceFlow::kEsperaDosPopups + 0.1);
+  corrida.waitOnMainQueue(HeadlessRaceFlow::kPopupWait + 0.1);
   EXPECT_EQ(shop().levelsPlayed(), 34);
   EXPECT_EQ(offers, 0);
   records->setShouldAskRating(false);
   GameLogic::showFimDaFasePopups(1);
   // The popups wait 0.4 s on the main queue.
-  corrida.esperaNaFilaPrincipal(HeadlessRaceFlow::kEsperaDosPopups - 0.1);
+  corrida.waitOnMainQueue(HeadlessRaceFlow::kPopupWait - 0.1);
   EXPECT_EQ(shop().levelsPlayed(), 34);
-  corrida.esperaNaFilaPrincipal(0.2);
+  corrida.waitOnMainQueue(0.2);
   EXPECT_EQ(shop().levelsPlayed(), 35);
   EXPECT_EQ(offers, 1);
   EXPECT_EQ(GameLogic::endReport().popups.back(), "shop offer");
@@ -298,8 +298,8 @@ TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched
   ASSERT_FALSE(pending().empty());
   const int before = pending().front()->getNumber();
   // Sent on attempt 3: the attempt number is kept for the game.
-  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
-  GameLogic::carregaMultiplayerFase(1, 1, false, quadros.data(), 0, "eu", "ela", 0, "", "", 0, 0, "", "");
+  std::vector<MotoFantasma> frames(kMaxGhostFrames);
+  GameLogic::carregaMultiplayerFase(1, 1, false, frames.data(), 0, "eu", "ela", 0, "", "", 0, 0, "", "");
   RaceState& s = GameLogic::race();
   s.attempt = 3;
   s.raceTime = 12.0f;
@@ -308,8 +308,8 @@ TEST_F(RaceEndCallsTest, LastLifeWinOfATurnSentFirstCountsWhenItsResultIsWatched
   EXPECT_EQ(configuration.getTurnWhenDiedByGameId(gameId), 3);
   EXPECT_EQ(pending().front()->getNumber(), before);
   // The opponent raced slower; watching the win counts the last-life achievement.
-  std::vector<MotoFantasma> meus(kMaxGhostFrames);
-  GameLogic::carregaWatchMultiplayerFase(1, 1, meus.data(), quadros.data(), 12.0f, 20.0f, "eu", "ela", 0, 0, "", "",
+  std::vector<MotoFantasma> myFrames(kMaxGhostFrames);
+  GameLogic::carregaWatchMultiplayerFase(1, 1, myFrames.data(), frames.data(), 12.0f, 20.0f, "eu", "ela", 0, 0, "", "",
                                          0, 0, "", "");
   s.raceTime = 20.0f;
   s.gameState = kGameStatePlaying;
@@ -324,13 +324,13 @@ TEST_F(RaceEndCallsTest, NextWorldUnlockAnimationIsArmedOnlyWhenTheNextWorldOpen
   WorldViewController mundo;
   RaceState& s = GameLogic::race();
   s.controladorMundo = &mundo;
-  struct Caso {
+  struct Case {
     int level, world;
     bool nextPlayed;
     int expected;
   };
-  const Caso casos[] = {{8, 1, false, 2}, {8, 9, false, 10}, {8, 1, true, -1}, {7, 1, false, -1}, {8, 10, false, -1}};
-  for (const Caso& c : casos) {
+  const Case cases[] = {{8, 1, false, 2}, {8, 9, false, 10}, {8, 1, true, -1}, {7, 1, false, -1}, {8, 10, false, -1}};
+  for (const Case& c : cases) {
     records->reset();
     if (c.nextPlayed) records->jogouFase(1, c.world + 1);
     s.level = c.level;
@@ -349,29 +349,29 @@ TEST_F(RaceEndCallsTest, ResultPanelTexts) {
   s.starTime1 = 21.4f;
   s.starTime2 = 14.3f;
   s.starTime3 = 10.7f;
-  DadosCorrida gravacao;
-  gravacao.setTempo(8.0f);
+  DadosCorrida recording;
+  recording.setTempo(8.0f);
   // Without best races every best time answers 0.
-  EXPECT_EQ(textosDoFimSinglePlayer(s, 0, gravacao).nextStarTime, "Time for 1 star: 21.4s");
-  EXPECT_EQ(textosDoFimSinglePlayer(s, 2, gravacao).nextStarTime, "Time for 3 stars: 10.7s");
-  const auto tres = textosDoFimSinglePlayer(s, 3, gravacao);
-  EXPECT_EQ(tres.yourTime, "Your time: 8.0s");
-  EXPECT_EQ(tres.nextStarTime, "Best time with abilities: 0.0s");
-  EXPECT_FALSE(tres.newBestTime);
+  EXPECT_EQ(singlePlayerEndTexts(s, 0, recording).nextStarTime, "Time for 1 star: 21.4s");
+  EXPECT_EQ(singlePlayerEndTexts(s, 2, recording).nextStarTime, "Time for 3 stars: 10.7s");
+  const auto three = singlePlayerEndTexts(s, 3, recording);
+  EXPECT_EQ(three.yourTime, "Your time: 8.0s");
+  EXPECT_EQ(three.nextStarTime, "Best time with abilities: 0.0s");
+  EXPECT_FALSE(three.newBestTime);
 
   // A user level measures a three-star finish against the best time loaded at the start.
-  struct Caso {
+  struct Case {
     float bestTime;
     const char* text;
   };
-  for (const Caso& c : {Caso{5.0f, "Best time: 5.0s"}, Caso{-1.0f, ""}, Caso{9.0f, ""}, Caso{180.0f, ""}}) {
+  for (const Case& c : {Case{5.0f, "Best time: 5.0s"}, Case{-1.0f, ""}, Case{9.0f, ""}, Case{180.0f, ""}}) {
     s.bestTime = c.bestTime;
-    EXPECT_EQ(textosDoFimCustom(s, 3, false, 9.0f).nextStarTime, c.text) << c.bestTime;
+    EXPECT_EQ(customLevelEndTexts(s, 3, false, 9.0f).nextStarTime, c.text) << c.bestTime;
   }
-  EXPECT_TRUE(textosDoFimCustom(s, 1, true, 9.0f).newBestTime);
-  EXPECT_FALSE(textosDoFimCustom(s, 1, true, -1.0f).newBestTime);  // a first finish is no new record
+  EXPECT_TRUE(customLevelEndTexts(s, 1, true, 9.0f).newBestTime);
+  EXPECT_FALSE(customLevelEndTexts(s, 1, true, -1.0f).newBestTime);  // a first finish is no new record
 
-  struct Diario : GameFlowProtocol {
+  struct DailyFlow : GameFlowProtocol {
     int getLevelNumber() override { return 1; }
     int getStarsByFinishedWithTime(float) override { return 0; }
     float getTimeForOneStar() override { return 30; }
@@ -380,12 +380,12 @@ TEST_F(RaceEndCallsTest, ResultPanelTexts) {
     void retry() override {}
     void menu() override {}
     void next() override {}
-  } diario;
-  EXPECT_EQ(textosDoFimDaily(s, 1, diario).nextStarTime, "Time for 2 stars: 20.0s");
-  EXPECT_EQ(textosDoFimDaily(s, 3, diario).nextStarTime, "");
+  } daily;
+  EXPECT_EQ(dailyTrackEndTexts(s, 1, daily).nextStarTime, "Time for 2 stars: 20.0s");
+  EXPECT_EQ(dailyTrackEndTexts(s, 3, daily).nextStarTime, "");
 
   AppDelegate::sharedInstance().setExtraPrecision(true);
-  EXPECT_EQ(textosDoFimDaily(s, 0, diario).yourTime, "Your time: 8.0000s");
+  EXPECT_EQ(dailyTrackEndTexts(s, 0, daily).yourTime, "Your time: 8.0000s");
   AppDelegate::sharedInstance().setExtraPrecision(false);
 }
 

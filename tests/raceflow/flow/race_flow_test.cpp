@@ -30,17 +30,17 @@ namespace velkor {
 namespace {
 
 // Throttle with a slight lean forward: world 1 level 1 in about 8 s, three stars.
-std::vector<ScriptedInput> roteiro(const std::string& texto) {
+std::vector<ScriptedInput> script(const std::string& scriptText) {
   std::vector<ScriptedInput> e;
-  std::string erro;
-  EXPECT_TRUE(readInputScript(texto, &e, &erro)) << erro;
+  std::string error;
+  EXPECT_TRUE(readInputScript(scriptText, &e, &error)) << error;
   return e;
 }
-const char* const kChega = "0 touch 500 100\n0 tilt -0.1\n";
-const char* const kBate = "0 touch 500 100\n0 tilt 0\n";
+const char* const kFinish = "0 touch 500 100\n0 tilt -0.1\n";
+const char* const kCrash = "0 touch 500 100\n0 tilt 0\n";
 // Multiplayer races ignore touches in their first half second.
-const char* const kChegaMulti = "40 touch 500 100\n0 tilt -0.1\n";
-const char* const kBateMulti = "40 touch 500 100\n0 tilt 0\n";
+const char* const kFinishMulti = "40 touch 500 100\n0 tilt -0.1\n";
+const char* const kCrashMulti = "40 touch 500 100\n0 tilt 0\n";
 
 class DailyTrack : public GameFlowProtocol {
  public:
@@ -92,11 +92,11 @@ class RaceFlowTest : public ::testing::Test {
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
     s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
     s.saveRecords = [this] { ++saves; };
-    s.percentil = [] { return 99; };
+    s.percentile = [] { return 99; };
   }
   ~RaceFlowTest() override {
     // End popups still waiting on the main queue run against this test's services.
-    corrida.esperaNaFilaPrincipal(1.0);
+    corrida.waitOnMainQueue(1.0);
     GameLogic::session().startAfresh();
   }
 
@@ -128,16 +128,16 @@ TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShows
   EXPECT_TRUE(records->isUnlockedFase(2, 1));  // starting a level opens the next one
   EXPECT_EQ(s.bestTime, -1);
 
-  const auto fins = corrida.run(roteiro(kChega), 3000);
-  ASSERT_EQ(fins.size(), 1u);
-  const RaceEndReport& fim = fins[0];
-  EXPECT_EQ(fim.end, "single-player");
-  EXPECT_EQ(fim.stars, 3);
+  const auto ends = corrida.run(script(kFinish), 3000);
+  ASSERT_EQ(ends.size(), 1u);
+  const RaceEndReport& end = ends[0];
+  EXPECT_EQ(end.end, "single-player");
+  EXPECT_EQ(end.stars, 3);
   EXPECT_EQ(records->nEstrelasFase(1, 1), 3);
   EXPECT_NEAR(records->melhorTempoFase(1, 1), s.raceTime, 1e-4);
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(s.gameState, kGameStateFinished);
-  EXPECT_EQ(fim.popups, (std::vector<std::string>{"interstitial EndGame", "cleared level offers"}));
+  EXPECT_EQ(end.popups, (std::vector<std::string>{"interstitial EndGame", "cleared level offers"}));
 
   // The same level again: nothing loaded, no play counted, and the best race is now its ghost.
   GameLogic::carregaFase(1, 1);
@@ -149,23 +149,23 @@ TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShows
 TEST_F(RaceFlowTest, EndPopupsFollowTheRatingQuestion) {
   GameLogic::carregaFase(1, 1);
   records->setShouldAskRating(true);
-  const auto fins = corrida.run(roteiro(kChega), 3000);
-  ASSERT_EQ(fins.size(), 1u);
+  const auto ends = corrida.run(script(kFinish), 3000);
+  ASSERT_EQ(ends.size(), 1u);
   // Fewer than seven plays: no rating popup, and nothing else either.
-  EXPECT_TRUE(fins[0].popups.empty());
+  EXPECT_TRUE(ends[0].popups.empty());
   for (int i = 0; i < 7; ++i) records->jogouFase(3, 1);
   GameLogic::recarregaFase();
-  const auto segundo = corrida.run(roteiro(kChega), 3000);
-  ASSERT_EQ(segundo.size(), 1u);
-  EXPECT_EQ(segundo[0].popups, (std::vector<std::string>{"popUpRating"}));
+  const auto second = corrida.run(script(kFinish), 3000);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].popups, (std::vector<std::string>{"popUpRating"}));
 }
 
 TEST_F(RaceFlowTest, BuiltInLevelCrashRestartsAtOnceAndCountsTheAttempt) {
   GameLogic::carregaFase(1, 1);
-  const auto fins = corrida.run(roteiro(kBate), 3000, 1.0 / 60.0, 1);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(fins[0].end, "single-player failed");
-  EXPECT_EQ(fins[0].levelCleard, "Try again...");
+  const auto ends = corrida.run(script(kCrash), 3000, 1.0 / 60.0, 1);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].end, "single-player failed");
+  EXPECT_EQ(ends[0].levelCleard, "Try again...");
   const RaceState& s = GameLogic::race();
   EXPECT_EQ(s.gameState, kGameStateReady);
   EXPECT_EQ(s.attemptsOnLevel, 1);
@@ -205,9 +205,9 @@ TEST_F(RaceFlowTest, SpecialPackTrackUsesItsOwnStarTimesAndRegularBestRaces) {
   EXPECT_FLOAT_EQ(s.starTime1, data->oneStarTime());
   EXPECT_FLOAT_EQ(s.starTime3, data->threeStarTime());
   ASSERT_TRUE(s.bestRaceMediator);
-  const auto fins = corrida.run(roteiro(kChega), 6000, 1.0 / 60.0, 1);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_TRUE(fins[0].end == "single-player" || fins[0].end == "single-player failed") << fins[0].end;
+  const auto ends = corrida.run(script(kFinish), 6000, 1.0 / 60.0, 1);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0].end == "single-player" || ends[0].end == "single-player failed") << ends[0].end;
 }
 
 TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
@@ -217,69 +217,69 @@ TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
   std::ofstream(dir / "nivel.lvl", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                           static_cast<std::streamsize>(bytes.size()));
   std::ifstream in(dir / "nivel.lvl", std::ios::binary);
-  const std::vector<std::uint8_t> lidos((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto importado = LevelImporter::levelFromData(lidos);
-  ASSERT_TRUE(importado);
-  std::shared_ptr<LevelData> nivel = *importado;
-  nivel->setLevelId("meu-nivel");
+  const std::vector<std::uint8_t> bytesRead((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto imported = LevelImporter::levelFromData(bytesRead);
+  ASSERT_TRUE(imported);
+  std::shared_ptr<LevelData> raceLevel = *imported;
+  raceLevel->setLevelId("meu-nivel");
 
-  GameLogic::carregaFaseCustom(nivel);
+  GameLogic::carregaFaseCustom(raceLevel);
   EXPECT_TRUE(GameLogic::race().isCustomLevel);
   EXPECT_EQ(GameLogic::race().level, 0);
-  auto fins = corrida.run(roteiro(kChega), 3000);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(fins[0].end, "user level");
-  EXPECT_EQ(fins[0].stars, 3);
+  auto ends = corrida.run(script(kFinish), 3000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].end, "user level");
+  EXPECT_EQ(ends[0].stars, 3);
   const auto stats = tracks.getPlayerStatsWithLevelId("meu-nivel");
   EXPECT_EQ(stats.stars, 3);
   EXPECT_NEAR(stats.bestTime, GameLogic::race().raceTime, 1e-4);
-  EXPECT_NE(std::find(fins[0].recordsWritten.begin(), fins[0].recordsWritten.end(), "best race"),
-            fins[0].recordsWritten.end());
+  EXPECT_NE(std::find(ends[0].recordsWritten.begin(), ends[0].recordsWritten.end(), "best race"),
+            ends[0].recordsWritten.end());
 
   // A stored best that this race cannot beat, with as many stars: nothing is written.
   tracks.savePlayerStatsWithLevelId("meu-nivel", 3, 1.0f);
-  GameLogic::carregaFaseCustom(nivel);
-  fins = corrida.run(roteiro(kChega), 3000);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_TRUE(fins[0].recordsWritten.empty());
+  GameLogic::carregaFaseCustom(raceLevel);
+  ends = corrida.run(script(kFinish), 3000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0].recordsWritten.empty());
   EXPECT_FLOAT_EQ(tracks.getPlayerStatsWithLevelId("meu-nivel").bestTime, 1.0f);
 }
 
 TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
   auto data = worldOneLevelOneData();
   data->setLevelId("daily-4");
-  auto diaria = std::make_shared<DailyTrack>();
-  GameLogic::carregaFaseWithData(data, diaria);
+  auto daily = std::make_shared<DailyTrack>();
+  GameLogic::carregaFaseWithData(data, daily);
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Daily World - Lv. 4");
-  auto fins = corrida.run(roteiro(kChega), 3000);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(fins[0].end, "daily track");
-  EXPECT_EQ(fins[0].stars, 2);
-  EXPECT_NEAR(diaria->askedTime, GameLogic::race().raceTime, 1e-5);
+  auto ends = corrida.run(script(kFinish), 3000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].end, "daily track");
+  EXPECT_EQ(ends[0].stars, 2);
+  EXPECT_NEAR(daily->askedTime, GameLogic::race().raceTime, 1e-5);
   EXPECT_EQ(tracks.getPlayerStatsWithLevelId("daily-4").stars, 0);  // the screen stores its own stars
 
-  GameLogic::carregaFaseWithData(data, diaria);
-  fins = corrida.run(roteiro(kBate), 3000, 1.0 / 60.0, 1);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(fins[0].end, "daily track");
-  EXPECT_EQ(fins[0].stars, -1);
-  EXPECT_EQ(diaria->retries, 1);
+  GameLogic::carregaFaseWithData(data, daily);
+  ends = corrida.run(script(kCrash), 3000, 1.0 / 60.0, 1);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].end, "daily track");
+  EXPECT_EQ(ends[0].stars, -1);
+  EXPECT_EQ(daily->retries, 1);
 }
 
 TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
-  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
-  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 9.0f, "eu", "ela", 0, "", "", 2, 3, "", "oi");
+  std::vector<MotoFantasma> frames(kMaxGhostFrames);
+  GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 9.0f, "eu", "ela", 0, "", "", 2, 3, "", "oi");
   const RaceState& s = GameLogic::race();
   EXPECT_EQ(s.maxAttempts, 3);
   EXPECT_FALSE(records->isUnlockedFase(2, 1));  // a turn unlocks nothing
   EXPECT_EQ(records->vezesJogadasFase(1, 1), 0);
-  const auto fins = corrida.run(roteiro(kBateMulti), 6000);
-  ASSERT_EQ(fins.size(), 3u);
-  EXPECT_EQ(fins[0].end, "multiplayer attempt");
-  EXPECT_EQ(fins[1].end, "multiplayer attempt");
-  EXPECT_EQ(fins[2].end, "multiplayer");
-  EXPECT_EQ(fins[2].resultCode, 2);
-  EXPECT_EQ(fins[2].multiplayerClearedText, "You lose!");
+  const auto ends = corrida.run(script(kCrashMulti), 6000);
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_EQ(ends[0].end, "multiplayer attempt");
+  EXPECT_EQ(ends[1].end, "multiplayer attempt");
+  EXPECT_EQ(ends[2].end, "multiplayer");
+  EXPECT_EQ(ends[2].resultCode, 2);
+  EXPECT_EQ(ends[2].multiplayerClearedText, "You lose!");
   EXPECT_LT(s.bestTime, 0);
   EXPECT_EQ(s.myLosses, 4);
   ASSERT_EQ(flow.turnsFinished().size(), 1u);
@@ -290,26 +290,26 @@ TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
 }
 
 TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
-  std::vector<MotoFantasma> quadros(kMaxGhostFrames);
-  GameLogic::carregaMultiplayerFase(1, 1, true, quadros.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(fins[0].resultCode, 1);
-  EXPECT_EQ(fins[0].multiplayerClearedText, "You win!");
-  const float meu = GameLogic::race().bestTime;
-  EXPECT_GT(meu, 0);
-  EXPECT_NEAR(records->melhorTempoFase(1, 1), meu, 1e-4);
-  const std::vector<MotoFantasma> minha = flow.turnsFinished().at(0).frames;
+  std::vector<MotoFantasma> frames(kMaxGhostFrames);
+  GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
+  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].resultCode, 1);
+  EXPECT_EQ(ends[0].multiplayerClearedText, "You win!");
+  const float mine = GameLogic::race().bestTime;
+  EXPECT_GT(mine, 0);
+  EXPECT_NEAR(records->melhorTempoFase(1, 1), mine, 1e-4);
+  const std::vector<MotoFantasma> myRecording = flow.turnsFinished().at(0).frames;
 
-  std::vector<MotoFantasma> meusQuadros(kMaxGhostFrames);
-  std::copy(minha.begin(), minha.end(), meusQuadros.begin());
-  GameLogic::carregaWatchMultiplayerFase(1, 1, meusQuadros.data(), quadros.data(), meu, 20.0f, "eu", "ela", 0, 0, "",
+  std::vector<MotoFantasma> myFrames(kMaxGhostFrames);
+  std::copy(myRecording.begin(), myRecording.end(), myFrames.begin());
+  GameLogic::carregaWatchMultiplayerFase(1, 1, myFrames.data(), frames.data(), mine, 20.0f, "eu", "ela", 0, 0, "",
                                          "", 1, 0, "", "");
   EXPECT_TRUE(GameLogic::race().isWatching);
-  const auto visto = corrida.run(roteiro(kChegaMulti), 6000);
-  ASSERT_EQ(visto.size(), 1u);
-  EXPECT_EQ(visto[0].end, "multiplayer watched");
-  EXPECT_EQ(visto[0].resultCode, 1);
+  const auto seen = corrida.run(script(kFinishMulti), 6000);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].end, "multiplayer watched");
+  EXPECT_EQ(seen[0].resultCode, 1);
   EXPECT_EQ(GameLogic::race().myWins, 1);  // watching counts nothing
   EXPECT_EQ(flow.racesShown(), 1);
 }
@@ -317,37 +317,37 @@ TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
 TEST_F(RaceFlowTest, FriendReplayEndsWhenTheFriendsRaceIsOver) {
   // The friend's bike stands at the start for the whole recording: the replay moves the watched
   // bike onto it every frame.
-  const auto nivel = worldOneLevelOneData();
-  const Ponto inicio = nivel->initialPosition();
-  std::vector<MotoFantasma> quadros(kMaxGhostFrames, MotoFantasma{Ponto{inicio.x, inicio.y + 0.42f}, 0});
-  GameLogic::carregaWatchSingleplayerFase(1, 1, quadros.data(), 3.0f, "amiga", 0, "");
+  const auto raceLevel = worldOneLevelOneData();
+  const Ponto startPoint = raceLevel->initialPosition();
+  std::vector<MotoFantasma> frames(kMaxGhostFrames, MotoFantasma{Ponto{startPoint.x, startPoint.y + 0.42f}, 0});
+  GameLogic::carregaWatchSingleplayerFase(1, 1, frames.data(), 3.0f, "amiga", 0, "");
   EXPECT_FALSE(GameLogic::race().isMultiplayer);
-  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(fins[0].end, "replay watched");
+  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].end, "replay watched");
   EXPECT_GE(GameLogic::race().raceTime, 3.0f);
   EXPECT_EQ(saves, 0);
 }
 
 TEST_F(RaceFlowTest, TournamentRaceHandsTheBestAttemptToItsMediator) {
-  auto mediador = std::make_shared<Mediator>();
-  GameLogic::loadGame(1, 1, std::make_shared<BikeInfoFactory>(), nullptr, nullptr, {}, mediador);
+  auto mediator = std::make_shared<Mediator>();
+  GameLogic::loadGame(1, 1, std::make_shared<BikeInfoFactory>(), nullptr, nullptr, {}, mediator);
   const RaceState& s = GameLogic::race();
   EXPECT_FALSE(s.hasOpponentGhosts);
   ASSERT_EQ(s.corridasAdversarios.size(), 1u);  // never empty
   EXPECT_EQ(s.maxAttempts, 1);
-  const auto fins = corrida.run(roteiro(kChegaMulti), 6000);
-  ASSERT_EQ(fins.size(), 1u);
-  EXPECT_EQ(fins[0].end, "tournament");
-  EXPECT_EQ(mediador->calls, 1);
-  EXPECT_GT(mediador->receivedTime, 0);
-  ASSERT_TRUE(mediador->received);
-  EXPECT_EQ(mediador->received->nbFrames(), GameLogic::frameVectorSize(s.raceTime));
+  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].end, "tournament");
+  EXPECT_EQ(mediator->calls, 1);
+  EXPECT_GT(mediator->receivedTime, 0);
+  ASSERT_TRUE(mediator->received);
+  EXPECT_EQ(mediator->received->nbFrames(), GameLogic::frameVectorSize(s.raceTime));
   EXPECT_FALSE(s.raceDelegate);
 }
 
 TEST_F(RaceFlowTest, MultiplayerResultRules) {
-  struct Caso {
+  struct Case {
     float raceTime;
     int state;
     bool opponentRace;
@@ -356,7 +356,7 @@ TEST_F(RaceFlowTest, MultiplayerResultRules) {
     const char* text;
     float stored;
   };
-  const Caso casos[] = {
+  const Case cases[] = {
       {0.0001f, kGameStatePlaying, true, 5.0f, 1, "You win!", 0.001f},  // a time below 0.001 is 0.001
       {5.0f, kGameStatePlaying, true, 5.0f, 1, "You win!", 5.0f},       // an equal time wins
       {6.0f, kGameStatePlaying, true, 5.0f, 2, "You lose!", 6.0f},
@@ -364,9 +364,9 @@ TEST_F(RaceFlowTest, MultiplayerResultRules) {
       {7.0f, kGameStatePlaying, true, -3.0f, 1, "You win!", 7.0f},
       {4.0f, kGameStateFailed, false, 0, -1, "Race sent", -4.0f},
   };
-  for (const Caso& c : casos) {
-    std::vector<MotoFantasma> quadros(kMaxGhostFrames);
-    GameLogic::carregaMultiplayerFase(1, 1, c.opponentRace, quadros.data(), c.opponentTime, "eu", "ela", 0, "", "", 0,
+  for (const Case& c : cases) {
+    std::vector<MotoFantasma> frames(kMaxGhostFrames);
+    GameLogic::carregaMultiplayerFase(1, 1, c.opponentRace, frames.data(), c.opponentTime, "eu", "ela", 0, "", "", 0,
                                       0, "", "");
     RaceState& s = GameLogic::race();
     s.maxAttempts = 1;
@@ -380,10 +380,10 @@ TEST_F(RaceFlowTest, MultiplayerResultRules) {
 }
 
 TEST_F(RaceFlowTest, OpeningZoomFormula) {
-  EXPECT_FLOAT_EQ(GameLogic::zoomInicial(1.4f), 1.0f);
-  EXPECT_NEAR(GameLogic::zoomInicial(2), 1.1226, 1e-4);
-  EXPECT_NEAR(GameLogic::zoomInicial(3), 1.5608, 1e-4);
-  EXPECT_NEAR(GameLogic::zoomInicial(10), 5.1546, 1e-4);
+  EXPECT_FLOAT_EQ(GameLogic::initialZoom(1.4f), 1.0f);
+  EXPECT_NEAR(GameLogic::initialZoom(2), 1.1226, 1e-4);
+  EXPECT_NEAR(GameLogic::initialZoom(3), 1.5608, 1e-4);
+  EXPECT_NEAR(GameLogic::initialZoom(10), 5.1546, 1e-4);
 }
 
 TEST_F(RaceFlowTest, LastLevelUnlocksNothing) {
@@ -400,15 +400,15 @@ namespace velkor {
 namespace {
 
 TEST_F(RaceFlowTest, ThreeStarFinishCountsANearlyCompleteTurnAsAFlip) {
-  struct Caso {
+  struct Case {
     float rotation;
     float raceTime;
     int backFlips;
     int frontFlips;
   };
   // World 1 level 1: three stars below 10.7 s, two below 15.0 s.
-  const Caso casos[] = {{5.7f, 8.0f, 1, 0}, {-5.7f, 8.0f, 0, 1}, {5.6f, 8.0f, 0, 0}, {5.7f, 12.0f, 0, 0}};
-  for (const Caso& c : casos) {
+  const Case cases[] = {{5.7f, 8.0f, 1, 0}, {-5.7f, 8.0f, 0, 1}, {5.6f, 8.0f, 0, 0}, {5.7f, 12.0f, 0, 0}};
+  for (const Case& c : cases) {
     GameLogic::carregaFase(1, 1);
     RaceState& s = GameLogic::race();
     s.gameState = kGameStatePlaying;
@@ -422,12 +422,12 @@ TEST_F(RaceFlowTest, ThreeStarFinishCountsANearlyCompleteTurnAsAFlip) {
 
 TEST_F(RaceFlowTest, WatchedTurnReplaysOnlyTheFramesPresent) {
   // A recording that claims 30 s but holds two frames: the replay rests on the last one.
-  std::vector<MotoFantasma> dois(2);
-  dois[1].position = {1, 0};
-  auto minha = std::make_shared<DadosCorrida>(dois, 30.0f, 0);
+  std::vector<MotoFantasma> two(2);
+  two[1].position = {1, 0};
+  auto myRecording = std::make_shared<DadosCorrida>(two, 30.0f, 0);
   GameLogic::carregaFase(1, 1);
   RaceState& s = GameLogic::race();
-  GameLogic::setCorridaMinha(minha);
+  GameLogic::setCorridaMinha(myRecording);
   s.bestTime = 30.0f;
   const auto p = GameLogic::getAchievementsFromMultiplayerReplayWithResult(1);
   ASSERT_TRUE(p);
@@ -441,25 +441,25 @@ namespace velkor {
 namespace {
 
 TEST_F(RaceFlowTest, EarlyCrashInTheFirstWorldAsksForHelp) {
-  struct Caso {
+  struct Case {
     int level;
     float x;
     bool multiplayer;
     int asks;
   };
-  const Caso casos[] = {{1, 30.0f, false, 1}, {2, 3.9f, false, 1}, {2, 4.0f, false, 0}, {1, 1.0f, true, 0},
+  const Case cases[] = {{1, 30.0f, false, 1}, {2, 3.9f, false, 1}, {2, 4.0f, false, 0}, {1, 1.0f, true, 0},
                         {3, 1.0f, false, 0}};
-  for (const Caso& c : casos) {
-    WorldViewController tela;
+  for (const Case& c : cases) {
+    WorldViewController screen;
     GameLogic::session().startAfresh();
     RaceState& s = GameLogic::race();
-    GameLogic::setControladorMundo(&tela);
+    GameLogic::setControladorMundo(&screen);
     s.world = 1;
     s.level = c.level;
     s.isMultiplayer = c.multiplayer;
-    s.moto.chassi().x = c.x;
+    s.moto.chassis().x = c.x;
     GameLogic::gameOver(3.0f);
-    EXPECT_EQ(tela.helpRequests(), c.asks) << c.level << " " << c.x;
+    EXPECT_EQ(screen.helpRequests(), c.asks) << c.level << " " << c.x;
     EXPECT_EQ(s.gameState, kGameStateFailed);
     GameLogic::setControladorMundo(nullptr);
   }

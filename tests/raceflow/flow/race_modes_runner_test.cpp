@@ -23,14 +23,14 @@ std::string runner() {
   return (build / "tools" / "velkor-race" / "velkor-race").string();
 }
 
-nlohmann::json roda(const std::string& argumentos, int* status) {
-  std::string texto;
-  FILE* p = ::popen((runner() + " " + argumentos + " 2>/dev/null").c_str(), "r");
+nlohmann::json runTool(const std::string& arguments, int* status) {
+  std::string text;
+  FILE* p = ::popen((runner() + " " + arguments + " 2>/dev/null").c_str(), "r");
   char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) texto.append(buf, n);
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
   const int st = ::pclose(p);
   *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return *status == 0 ? nlohmann::json::parse(texto) : nlohmann::json();
+  return *status == 0 ? nlohmann::json::parse(text) : nlohmann::json();
 }
 
 class RaceModesRunnerTest : public ::testing::Test {
@@ -45,17 +45,17 @@ class RaceModesRunnerTest : public ::testing::Test {
 
 TEST_F(RaceModesRunnerTest, SinglePlayerPrintsStarsAndRecords) {
   int st = 0;
-  const auto j = roda("run --mode single-player --world 1 --level 1 --input " + (dir / "chega.txt").string() + data(),
+  const auto j = runTool("run --mode single-player --world 1 --level 1 --input " + (dir / "chega.txt").string() + data(),
                       &st);
   ASSERT_EQ(st, 0);
   ASSERT_EQ(j["ends"].size(), 1u);
   EXPECT_EQ(j["ends"][0]["end"], "single-player");
   EXPECT_EQ(j["ends"][0]["stars"], 3);
   EXPECT_EQ(j["save_file_writes"], 1);
-  const auto escritos = j["ends"][0]["records_written"].get<std::vector<std::string>>();
-  EXPECT_NE(std::find(escritos.begin(), escritos.end(), "stars 3"), escritos.end());
+  const auto written = j["ends"][0]["records_written"].get<std::vector<std::string>>();
+  EXPECT_NE(std::find(written.begin(), written.end(), "stars 3"), written.end());
   // The end popups, which wait on the main queue, ran before the runner printed.
-  EXPECT_NE(std::find(escritos.begin(), escritos.end(), "shop cleared level"), escritos.end());
+  EXPECT_NE(std::find(written.begin(), written.end(), "shop cleared level"), written.end());
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "Documents" / "1_1"));
 }
 
@@ -64,21 +64,21 @@ TEST_F(RaceModesRunnerTest, UserLevelFileAndMultiplayerTurn) {
   std::int32_t n = 0, nr = 0;
   float fx = 0, fy = 0;
   iniciaTabuasDaFase(planks.data(), &n, render.data(), &nr, &fx, &fy, 1, 1);
-  const LevelData nivel(planks.data(), n, Ponto{planks[0].x1 + 0.5f, planks[0].y1}, Ponto{fx, fy}, 0, 20, 14, 10);
-  const auto bytes = LevelExporter::dataFromLevel(nivel);
+  const LevelData raceLevel(planks.data(), n, Ponto{planks[0].x1 + 0.5f, planks[0].y1}, Ponto{fx, fy}, 0, 20, 14, 10);
+  const auto bytes = LevelExporter::dataFromLevel(raceLevel);
   std::ofstream(dir / "meu.lvl", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   int st = 0;
-  auto j = roda("run --mode user-level --level-file " + (dir / "meu.lvl").string() + " --input " +
+  auto j = runTool("run --mode user-level --level-file " + (dir / "meu.lvl").string() + " --input " +
                     (dir / "chega.txt").string() + data(),
                 &st);
   ASSERT_EQ(st, 0);
   EXPECT_EQ(j["ends"][0]["end"], "user level");
   EXPECT_EQ(j["ends"][0]["stars"], 3);
-  const auto escritos = j["ends"][0]["records_written"].get<std::vector<std::string>>();
-  EXPECT_EQ(escritos, (std::vector<std::string>{"best race", "user level stats"}));
+  const auto written = j["ends"][0]["records_written"].get<std::vector<std::string>>();
+  EXPECT_EQ(written, (std::vector<std::string>{"best race", "user level stats"}));
 
-  j = roda("run --mode multiplayer --world 1 --level 1 --opponent-time 9 --input " + (dir / "bate.txt").string() +
+  j = runTool("run --mode multiplayer --world 1 --level 1 --opponent-time 9 --input " + (dir / "bate.txt").string() +
                data(),
            &st);
   ASSERT_EQ(st, 0);
@@ -86,35 +86,35 @@ TEST_F(RaceModesRunnerTest, UserLevelFileAndMultiplayerTurn) {
   EXPECT_EQ(j["ends"][2]["text"], "You lose!");
   EXPECT_LT(j["ends"][2]["best_time"].get<float>(), 0);
 
-  roda("run --mode multiplayer --world 1 --level 1", &st);
+  runTool("run --mode multiplayer --world 1 --level 1", &st);
   EXPECT_EQ(st, 0);
-  roda("run --mode user-level --world 1 --level 1", &st);
+  runTool("run --mode user-level --world 1 --level 1", &st);
   EXPECT_EQ(st, 2);
 }
 
 // A stored run replays in a mode as the engine recorded it: the same finish time, also on the
 // attempts after a retry, whatever the level's data came from.
 TEST_F(RaceModesRunnerTest, StoredRunsFinishInTheirModeAtTheRecordedTime) {
-  struct Caso {
-    const char* modo;
+  struct Case {
+    const char* mode;
     int world, level;
   };
-  for (const Caso c : {Caso{"special-pack", 11, 1}, Caso{"special-pack", 12, 1}, Caso{"single-player", 4, 8}}) {
+  for (const Case c : {Case{"special-pack", 11, 1}, Case{"special-pack", 12, 1}, Case{"single-player", 4, 8}}) {
     const std::string nome = std::to_string(c.world) + "-" + std::to_string(c.level);
-    SCOPED_TRACE(std::string(c.modo) + " " + nome);
-    const auto arquivo = test::sourceDir() / "tests" / "data" / "runs" / (nome + ".txt");
-    std::string cabecalho;
-    std::getline(std::ifstream(arquivo), cabecalho);
-    const float gravado = std::stof(cabecalho.substr(cabecalho.find("race_time ") + 10));
+    SCOPED_TRACE(std::string(c.mode) + " " + nome);
+    const auto runFile = test::sourceDir() / "tests" / "data" / "runs" / (nome + ".txt");
+    std::string header;
+    std::getline(std::ifstream(runFile), header);
+    const float recorded = std::stof(header.substr(header.find("race_time ") + 10));
     int st = 0;
-    const auto j = roda("run --mode " + std::string(c.modo) + " --world " + std::to_string(c.world) + " --level " +
-                            std::to_string(c.level) + " --input " + arquivo.string() + data() + nome,
+    const auto j = runTool("run --mode " + std::string(c.mode) + " --world " + std::to_string(c.world) + " --level " +
+                            std::to_string(c.level) + " --input " + runFile.string() + data() + nome,
                         &st);
     ASSERT_EQ(st, 0);
     ASSERT_EQ(j["ends"].size(), 1u);
     EXPECT_EQ(j["ends"][0]["end"], "single-player");
     EXPECT_GE(j["ends"][0]["stars"], 1);
-    EXPECT_NEAR(j["race_time"].get<float>(), gravado, 1e-5f);
+    EXPECT_NEAR(j["race_time"].get<float>(), recorded, 1e-5f);
   }
 }
 

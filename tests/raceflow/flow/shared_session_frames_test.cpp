@@ -23,7 +23,7 @@
 namespace velkor {
 namespace {
 
-struct Quadro {
+struct FrameSnapshot {
   Moto moto;
   float raceTime;
   std::int32_t gameState;
@@ -34,45 +34,45 @@ struct Quadro {
   bool crashed;
 };
 
-Quadro fotografa() {
+FrameSnapshot snapshot() {
   const RaceState& s = GameLogic::race();
   return {s.moto, s.raceTime, s.gameState, s.zoom, s.posicaoCamera, s.lastRecordedFrame, s.engineSoundState, s.crashed};
 }
 
 bool operator==(const BikeBody& a, const BikeBody& b) {
-  return a.x == b.x && a.y == b.y && a.vx == b.vx && a.vy == b.vy && a.angulo == b.angulo &&
-         a.velocidadeAngular == b.velocidadeAngular;
+  return a.x == b.x && a.y == b.y && a.vx == b.vx && a.vy == b.vy && a.angle == b.angle &&
+         a.angularVelocity == b.angularVelocity;
 }
 
-bool iguais(const Quadro& a, const Quadro& b) {
+bool sameFrames(const FrameSnapshot& a, const FrameSnapshot& b) {
   for (int i = 0; i < 3; ++i) {
-    if (!(a.moto.corpos[i] == b.moto.corpos[i])) return false;
+    if (!(a.moto.bodies[i] == b.moto.bodies[i])) return false;
   }
   return a.raceTime == b.raceTime && a.gameState == b.gameState && a.zoom == b.zoom && a.camera.x == b.camera.x &&
          a.camera.y == b.camera.y && a.lastRecordedFrame == b.lastRecordedFrame &&
          a.engineSoundState == b.engineSoundState && a.crashed == b.crashed;
 }
 
-void aplica(const ScriptedInput& e, GameViewController* tela) {
+void applyInput(const ScriptedInput& e, GameViewController* screen) {
   switch (e.kind) {
     case ScriptedInput::Kind::Touch:
-      if (tela) {
-        tela->raceViewTouch(1, e.x, e.y, platform::TouchEvent::Phase::Began);
+      if (screen) {
+        screen->raceViewTouch(1, e.x, e.y, platform::TouchEvent::Phase::Began);
       } else {
         GameLogic::touchesBeganAt(e.x, e.y);
       }
       break;
     case ScriptedInput::Kind::Move: GameLogic::touchesMovedAt(e.x, e.y); break;
     case ScriptedInput::Kind::End:
-      if (tela) {
-        tela->raceViewTouch(1, e.x, e.y, platform::TouchEvent::Phase::Ended);
+      if (screen) {
+        screen->raceViewTouch(1, e.x, e.y, platform::TouchEvent::Phase::Ended);
       } else {
         GameLogic::touchesEnded();
       }
       break;
     case ScriptedInput::Kind::Tilt: {
-      const float leitura[3] = {0, e.tilt, 0};
-      GameLogic::setAccel(leitura);
+      const float reading[3] = {0, e.tilt, 0};
+      GameLogic::setAccel(reading);
       break;
     }
   }
@@ -89,49 +89,49 @@ class SharedSessionFramesTest : public ::testing::Test {
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
     s.saveRecords = [] {};
-    s.percentil = [] { return 99; };
+    s.percentile = [] { return 99; };
   }
 
   static constexpr double kDt = 1.0 / 60.0;
 
-  std::vector<Quadro> semTela(const std::vector<ScriptedInput>& entradas, int quadros) {
+  std::vector<FrameSnapshot> withoutScreen(const std::vector<ScriptedInput>& inputs, int frames) {
     GameLogic::session().startAfresh();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
-    std::vector<Quadro> q;
+    std::vector<FrameSnapshot> q;
     HeadlessRaceFlow corrida;
-    corrida.setFrameObserver([&] { q.push_back(fotografa()); });
+    corrida.setFrameObserver([&] { q.push_back(snapshot()); });
     GameLogic::carregaFase(1, 1);
-    corrida.run(entradas, quadros, kDt, 3);
+    corrida.run(inputs, frames, kDt, 3);
     return q;
   }
 
   // The screen's frames, the input counted from each level start as the runner counts it.
-  std::vector<Quadro> naTela(const std::vector<ScriptedInput>& entradas, std::size_t quadros) {
+  std::vector<FrameSnapshot> onScreen(const std::vector<ScriptedInput>& inputs, std::size_t frames) {
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
-    auto relogio = std::make_shared<platform::ManualClock>(1000000.0, 0.0);
-    platform::Clock::setShared(relogio);
+    auto clock = std::make_shared<platform::ManualClock>(1000000.0, 0.0);
+    platform::Clock::setShared(clock);
     test::RaceScreenTest t;
     t.show();
     GameLogic::session().startAfresh();
     GameLogic::carregaFase(1, 1);
-    std::vector<Quadro> q;
-    double inicio = -1;
-    std::int64_t quadroDoNivel = 0;
-    std::size_t proxima = 0;
-    for (std::size_t k = 0; k < quadros; ++k) {
-      if (GameLogic::race().levelStartTimestamp != inicio) {
-        inicio = GameLogic::race().levelStartTimestamp;
-        quadroDoNivel = 0;
-        proxima = 0;
+    std::vector<FrameSnapshot> q;
+    double startPoint = -1;
+    std::int64_t levelFrame = 0;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < frames; ++k) {
+      if (GameLogic::race().levelStartTimestamp != startPoint) {
+        startPoint = GameLogic::race().levelStartTimestamp;
+        levelFrame = 0;
+        next = 0;
       }
-      relogio->setNow(inicio + static_cast<double>(quadroDoNivel) * kDt);
-      while (proxima < entradas.size() && entradas[proxima].frame <= quadroDoNivel) {
-        if (entradas[proxima].frame == quadroDoNivel) aplica(entradas[proxima], t.screen.get());
-        ++proxima;
+      clock->setNow(startPoint + static_cast<double>(levelFrame) * kDt);
+      while (next < inputs.size() && inputs[next].frame <= levelFrame) {
+        if (inputs[next].frame == levelFrame) applyInput(inputs[next], t.screen.get());
+        ++next;
       }
-      ++quadroDoNivel;
+      ++levelFrame;
       t.driver.refresh(static_cast<double>(k + 1) * kDt);
-      q.push_back(fotografa());
+      q.push_back(snapshot());
     }
     platform::Clock::setShared(nullptr);
     return q;
@@ -143,30 +143,30 @@ class SharedSessionFramesTest : public ::testing::Test {
 };
 
 TEST_F(SharedSessionFramesTest, ScreenAndHeadlessRunnerPassThroughTheSameFrames) {
-  std::ifstream arquivo(test::sourceDir() / "tests" / "data" / "runs" / "1-1.txt");
-  std::ostringstream gravado;
-  gravado << arquivo.rdbuf();
+  std::ifstream runFile(test::sourceDir() / "tests" / "data" / "runs" / "1-1.txt");
+  std::ostringstream recorded;
+  recorded << runFile.rdbuf();
   const struct {
     const char* nome;
-    std::string roteiro;
-  } casos[] = {
-      {"stored finish", gravado.str()},
+    std::string script;
+  } cases[] = {
+      {"stored finish", recorded.str()},
       {"crash and restarts", "40 touch 500 100\n0 tilt 0.5\n"},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    std::vector<ScriptedInput> entradas;
-    std::string erro;
-    ASSERT_TRUE(readInputScript(caso.roteiro, &entradas, &erro)) << erro;
-    const auto esperado = semTela(entradas, 1200);
-    ASSERT_GT(esperado.size(), 100u);
-    const auto visto = naTela(entradas, esperado.size());
-    ASSERT_EQ(visto.size(), esperado.size());
-    for (std::size_t k = 0; k < esperado.size(); ++k) {
-      ASSERT_TRUE(iguais(visto[k], esperado[k]))
-          << "frame " << k << ": state " << visto[k].gameState << " vs " << esperado[k].gameState << ", time "
-          << visto[k].raceTime << " vs " << esperado[k].raceTime << ", chassis x " << visto[k].moto.chassi().x
-          << " vs " << esperado[k].moto.chassi().x;
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.nome);
+    std::vector<ScriptedInput> inputs;
+    std::string error;
+    ASSERT_TRUE(readInputScript(testCase.script, &inputs, &error)) << error;
+    const auto expected = withoutScreen(inputs, 1200);
+    ASSERT_GT(expected.size(), 100u);
+    const auto seen = onScreen(inputs, expected.size());
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      ASSERT_TRUE(sameFrames(seen[k], expected[k]))
+          << "frame " << k << ": state " << seen[k].gameState << " vs " << expected[k].gameState << ", time "
+          << seen[k].raceTime << " vs " << expected[k].raceTime << ", chassis x " << seen[k].moto.chassis().x
+          << " vs " << expected[k].moto.chassis().x;
     }
   }
 }

@@ -29,8 +29,8 @@ TEST(RaceScreenPanel, TextsAndStarsForEachOutcome) {
     t.show();
     GameLogic::race().level = 3;
     const float nextTime = c.stars == 0 ? 30 : c.stars == 1 ? 20 : 10;
-    t.screen->preencheResultado(12.34f, c.stars, nextTime, c.best);
-    EXPECT_TRUE(t.screen->isFimDaFaseViewShown());
+    t.screen->fillResult(12.34f, c.stars, nextTime, c.best);
+    EXPECT_TRUE(t.screen->isEndOfLevelViewShown());
     EXPECT_FALSE(t.screen->endOfLevelView.hidden);
     EXPECT_EQ(t.screen->levelCleard->text(), c.cleared);
     EXPECT_EQ(t.screen->yourTime->text(), "Your time: 12.3s");
@@ -42,7 +42,7 @@ TEST(RaceScreenPanel, TextsAndStarsForEachOutcome) {
       EXPECT_EQ(t.screen->nextStarTime->text(), c.next);
     }
     t.screen->hideFimDaFaseView();
-    EXPECT_FALSE(t.screen->isFimDaFaseViewShown());
+    EXPECT_FALSE(t.screen->isEndOfLevelViewShown());
     EXPECT_TRUE(t.screen->endOfLevelView.hidden);
   }
 }
@@ -133,9 +133,9 @@ TEST(RaceScreenPopups, NothingIsShownWhileTheScreenIsNotOnScreen) {
   EXPECT_FALSE(t.defaults.boolean("HasOfferedTournaments")) << "kept for when the screen can show it";
   t.settle();
   EXPECT_EQ(t.screen->presentedViewController(), nullptr);
-  t.screen->preencheResultado(10, 2, 5, 0);  // no views yet: nothing to fill, nothing loaded
+  t.screen->fillResult(10, 2, 5, 0);  // no views yet: nothing to fill, nothing loaded
   EXPECT_FALSE(t.screen->isViewLoaded());
-  EXPECT_FALSE(t.screen->isFimDaFaseViewShown());
+  EXPECT_FALSE(t.screen->isEndOfLevelViewShown());
 }
 
 }  // namespace

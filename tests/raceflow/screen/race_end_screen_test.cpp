@@ -75,7 +75,7 @@ TEST(RaceEndOnTheScreen, TheEndPanelsButtonRowClosesUpOverTheHiddenMultiplayerBu
   GameViewController& screen = *e.t.screen;
   ASSERT_TRUE(screen.fimDaFaseRaceView && screen.botaoNext && screen.btnMultiplayerFimDaFase);
   screen.btnMultiplayerFimDaFase->setHidden(true);  // as a single-player end does
-  screen.preencheResultado(30.0f, 2, 25.0f, 0.0f);
+  screen.fillResult(30.0f, 2, 25.0f, 0.0f);
   auto link = platform::DisplayLink::displayLinkWithTarget([](platform::DisplayLink&) {});
   screen.drawFrame(*link);  // the frame lays the panel's outlets out
   ASSERT_FALSE(screen.fimDaFaseRaceView->isHidden());

@@ -125,7 +125,7 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   t.screen->setAllBikeRanking(twoFriends());
   GameLogic::race().level = 3;
   GameLogic::race().world = 1;
-  t.screen->preencheResultado(20, 2, 15, 0);
+  t.screen->fillResult(20, 2, 15, 0);
   const platform::ui::Rect centred = t.screen->fimDaFaseRaceView->frame();
   t.screen->setupSinglePlayerRanking();
   EXPECT_LT(t.screen->fimDaFaseRaceView->frame().minX(), centred.minX()) << "the panel makes room for the ranking";
@@ -168,7 +168,7 @@ TEST(RaceScreenResultRanking, ThePlayersOwnRowIsTheBestWithTheBikeInUse) {
   t.screen->setAllBikeRanking(ranking);
   GameLogic::race().level = 3;
   GameLogic::race().world = 1;
-  t.screen->preencheResultado(20, 2, 15, 0);
+  t.screen->fillResult(20, 2, 15, 0);
   t.screen->setupSinglePlayerRanking();
   shop.setInUse(1, false);
   EXPECT_EQ(ranking->bikesAsked, std::vector<int>{1});

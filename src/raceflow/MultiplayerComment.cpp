@@ -1,4 +1,4 @@
-#include "raceflow/ComentarioMultiplayer.hpp"
+#include "raceflow/MultiplayerComment.hpp"
 
 #include <cctype>
 
@@ -7,7 +7,7 @@ namespace velkor {
 namespace {
 
 // Length in bytes of the UTF-8 sequence that starts with `lead`; a stray byte counts as one.
-std::size_t tamanhoDaSequencia(unsigned char lead) {
+std::size_t sequenceLength(unsigned char lead) {
   if (lead >= 0xF0 && lead < 0xF8) return 4;
   if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
   if (lead >= 0xC0) return 2;
@@ -16,20 +16,20 @@ std::size_t tamanhoDaSequencia(unsigned char lead) {
 
 }  // namespace
 
-std::optional<std::string> comentarioParaEnviar(const std::string& text, std::size_t limite) {
-  bool soEspaco = true;
+std::optional<std::string> commentToSend(const std::string& text, std::size_t limit) {
+  bool onlySpaces = true;
   for (const char c : text) {
-    if (!std::isspace(static_cast<unsigned char>(c))) soEspaco = false;
+    if (!std::isspace(static_cast<unsigned char>(c))) onlySpaces = false;
   }
-  if (soEspaco) return std::nullopt;
+  if (onlySpaces) return std::nullopt;
   std::size_t bytes = 0;
-  std::size_t unidades = 0;
+  std::size_t units = 0;
   while (bytes < text.size()) {
-    std::size_t n = tamanhoDaSequencia(static_cast<unsigned char>(text[bytes]));
+    std::size_t n = sequenceLength(static_cast<unsigned char>(text[bytes]));
     if (bytes + n > text.size()) n = text.size() - bytes;
     const std::size_t u = n == 4 ? 2 : 1;
-    if (unidades + u > limite) break;
-    unidades += u;
+    if (units + u > limit) break;
+    units += u;
     bytes += n;
   }
   return text.substr(0, bytes);
