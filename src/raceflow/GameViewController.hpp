@@ -29,6 +29,7 @@
 #include "social/OrbFacebookDialogManagerEventListener.hpp"
 #include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
 #include "social/OrbFacebookManagerEventListener.hpp"
+#include "shell/base/RaceScreenTarget.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"
@@ -58,21 +59,6 @@ class VelkorAnalytics;
 namespace platform {
 class UserDefaults;
 }
-
-/// Where the race screen's retry, menu and next go when the race has no race-flow object: the
-/// world screen, or the user-level list for a user-made level. The world screen's banners follow
-/// the race screen's; a target without banners ignores them.
-class RaceScreenTarget {
- public:
-  virtual ~RaceScreenTarget() = default;
-  virtual void retry() = 0;
-  virtual void menu() = 0;
-  virtual void next() = 0;
-  virtual void createBanners() {}
-  virtual void destroyBanners() {}
-  /// The player bought the no-ads option from the race screen.
-  virtual void noAds() {}
-};
 
 class GameViewController : public platform::ui::ViewController,
                            public SPRankingReplayPresenterProtocol,

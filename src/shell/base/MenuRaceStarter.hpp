@@ -5,10 +5,9 @@
 #pragma once
 
 #include "platform/ui/ViewController.hpp"
+#include "shell/base/RaceScreenTarget.hpp"
 
 namespace velkor {
-
-class RaceScreenTarget;
 
 class MenuRaceStarter {
  public:
