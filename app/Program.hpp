@@ -10,7 +10,7 @@
 #include "platform/gl/GLSurface.hpp"
 #include "platform/input/DesktopInput.hpp"
 #include "platform/script/ScriptCommandHandler.hpp"
-#include "shell/base/MenuRaceStarter.hpp"
+#include "screenbase/MenuRaceStarter.hpp"
 
 namespace velkor {
 

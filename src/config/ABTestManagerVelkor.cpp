@@ -9,7 +9,7 @@
 #include "platform/foundation/Paths.hpp"
 #include "platform/foundation/PropertyList.hpp"
 #include "platform/net/ServiceSettings.hpp"
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "multiplayer/httpconnection/AsyncronousConnection.hpp"
+#include "platform/httpclient/AsyncronousConnection.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/RunLoop.hpp"

@@ -1,6 +1,6 @@
 #include "config/BannersManager.hpp"
 
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

@@ -9,8 +9,8 @@
 #include "platform/crypto/SecureRandom.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/system/AnalyticsServiceClient.hpp"
-#include "shell/support/ApplicationInstance.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/ApplicationInstance.hpp"
+#include "common/OrbSecureUDID.hpp"
 
 namespace velkor {
 

@@ -6,7 +6,7 @@
 #include "config/DateForSpecialHolidaysDecrypter.hpp"
 #include "platform/foundation/BuildInfo.hpp"
 #include "platform/net/ServiceSettings.hpp"
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

@@ -5,7 +5,7 @@
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 
 namespace velkor {
 

@@ -11,7 +11,7 @@
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {

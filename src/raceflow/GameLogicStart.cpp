@@ -34,7 +34,7 @@
 #include "raceflow/SimpleAudioController.hpp"
 #include "raceflow/SpecialPackLoader.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/ShopViewController.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/LevelData.hpp"

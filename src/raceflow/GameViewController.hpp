@@ -29,7 +29,7 @@
 #include "social/OrbFacebookDialogManagerEventListener.hpp"
 #include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
 #include "social/OrbFacebookManagerEventListener.hpp"
-#include "shell/base/RaceScreenTarget.hpp"
+#include "screenbase/RaceScreenTarget.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"

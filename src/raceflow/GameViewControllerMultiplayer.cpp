@@ -10,7 +10,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/ShopOfferPopUpViewController.hpp"
 #include "shop/ShopViewController.hpp"
 #include "social/OrbFacebookManager.hpp"

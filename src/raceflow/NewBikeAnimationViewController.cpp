@@ -8,7 +8,7 @@
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/UnlockAnimationViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 namespace {

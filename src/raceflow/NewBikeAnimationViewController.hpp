@@ -14,7 +14,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Window.hpp"
 #include "raceflow/UnlockAnimationDelegate.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 #include "shop/NewBikeAnnouncer.hpp"
 
 namespace velkor {

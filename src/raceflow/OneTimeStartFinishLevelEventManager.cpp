@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

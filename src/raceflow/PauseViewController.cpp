@@ -5,8 +5,8 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/Records.hpp"
-#include "shell/support/DVXAlertView.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/DVXAlertView.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

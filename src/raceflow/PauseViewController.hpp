@@ -14,7 +14,7 @@
 #include "platform/ads/IAdBannerView.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

@@ -1,7 +1,7 @@
 #include "raceflow/SimpleAudioController.hpp"
 
 #include "platform/foundation/Paths.hpp"
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

@@ -1,7 +1,7 @@
 #include "raceflow/SpecialPackLoader.hpp"
 
 #include "race/levels/SpecialPackTracks.hpp"
-#include "shell/support/NSStringConversion.hpp"
+#include "common/NSStringConversion.hpp"
 #include "userlevels/LevelImporter.hpp"
 
 #include <array>

@@ -11,7 +11,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Window.hpp"
 #include "raceflow/UnlockAnimationDelegate.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

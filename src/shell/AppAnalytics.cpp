@@ -13,7 +13,7 @@
 #include "platform/system/JsonLinesAnalyticsServiceClient.hpp"
 #include "platform/system/Keychain.hpp"
 #include "platform/system/Pasteboard.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/OrbSecureUDID.hpp"
 
 namespace velkor {
 

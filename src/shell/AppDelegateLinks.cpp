@@ -12,7 +12,7 @@
 #include "raceflow/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "common/DVXAlertView.hpp"
 #include "social/OrbFacebookManager.hpp"
 
 namespace velkor {

@@ -7,7 +7,7 @@
 #include "shell/DVXLocalNotificationAsPushModule.hpp"
 #include "shell/LocalNotificationReminders.hpp"
 #include "shell/TitleScreenStart.hpp"
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 #include "shop/ShopViewController.hpp"
 #include "shop/SpecialBikeAvailabilityManager.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"

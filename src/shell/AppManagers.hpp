@@ -12,7 +12,7 @@
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "social/GiftMediator.hpp"
 #include "social/OrbFacebookDialogManager.hpp"

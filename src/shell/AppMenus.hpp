@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/base/MenuCollaborators.hpp"
+#include "screenbase/MenuCollaborators.hpp"
 
 namespace velkor {
 

@@ -16,7 +16,7 @@
 #include "shell/MainMenuViewController.hpp"
 #include "shell/PickWorldViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/MyTracksManager.hpp"

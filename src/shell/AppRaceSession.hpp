@@ -4,7 +4,7 @@
 
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceSession.hpp"
-#include "shell/support/ProcessClock.hpp"
+#include "common/ProcessClock.hpp"
 
 namespace velkor {
 

@@ -6,7 +6,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
-#include "shell/support/DVXLocalNotification.hpp"
+#include "common/DVXLocalNotification.hpp"
 
 namespace velkor {
 

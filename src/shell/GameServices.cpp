@@ -1,6 +1,6 @@
 #include "shell/GameServices.hpp"
 #include "fest/FestConfigurations.hpp"
-#include "shell/support/NetworkClock.hpp"
+#include "common/NetworkClock.hpp"
 #include "shell/PushTokenClient.hpp"
 #include "platform/net/ServiceSettings.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"

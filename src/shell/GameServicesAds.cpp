@@ -15,7 +15,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

@@ -1,7 +1,7 @@
 #include "shell/HelpViewController.hpp"
 
 #include "multiplayer/data/AmazonClientManager.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "common/DVXAlertView.hpp"
 
 namespace velkor {
 

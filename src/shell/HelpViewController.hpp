@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/system/Keychain.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

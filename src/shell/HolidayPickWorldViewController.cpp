@@ -3,7 +3,7 @@
 #include <string>
 
 #include "progress/Records.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 
 namespace velkor {

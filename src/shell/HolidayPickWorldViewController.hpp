@@ -9,7 +9,7 @@
 
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ScrollView.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

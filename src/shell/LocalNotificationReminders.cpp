@@ -1,6 +1,6 @@
 #include "shell/LocalNotificationReminders.hpp"
 
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 #include "worldcup/MachinesPromotionManager.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
 #include "worldcup/WorldCupNotificationScheduler.hpp"

@@ -1,7 +1,7 @@
 #include "shell/LockedWorldPopUpViewController.hpp"
 
 #include "platform/ui/Image.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

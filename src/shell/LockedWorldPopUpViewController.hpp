@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ui/ImageView.hpp"
-#include "shell/base/GenericPopUpViewController.hpp"
+#include "screenbase/GenericPopUpViewController.hpp"
 
 namespace velkor {
 

@@ -7,12 +7,12 @@
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Image.hpp"
 #include "progress/Records.hpp"
-#include "shell/base/LinksManager.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "screenbase/LinksManager.hpp"
+#include "common/DVXAlertView.hpp"
 #include "shell/PlayMenuBViewController.hpp"
 #include "shell/OptionsViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

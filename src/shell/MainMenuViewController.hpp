@@ -10,7 +10,7 @@
 #include "fest/BikeFestAvailability.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

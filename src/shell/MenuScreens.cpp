@@ -11,7 +11,7 @@
 #include "shell/PlayMenuBViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "shell/WorldViewController.hpp"
-#include "shell/base/MultiPurposePopUpViewController.hpp"
+#include "screenbase/MultiPurposePopUpViewController.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 
 namespace velkor {

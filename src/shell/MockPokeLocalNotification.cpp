@@ -4,7 +4,7 @@
 
 #include "config/RemoteConfig.hpp"
 #include "multiplayer/data/MultiplayerGame.hpp"
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 
 namespace velkor {
 

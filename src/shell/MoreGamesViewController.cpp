@@ -1,7 +1,7 @@
 #include "shell/MoreGamesViewController.hpp"
 
-#include "shell/support/DVXAlertView.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/DVXAlertView.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

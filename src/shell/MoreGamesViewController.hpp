@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Label.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

@@ -7,7 +7,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/HelpViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Switch.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

@@ -9,9 +9,9 @@
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/Records.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "common/DVXAlertView.hpp"
 #include "shell/LockedWorldPopUpViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 
 namespace velkor {

@@ -11,8 +11,8 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/ScrollView.hpp"
-#include "shell/base/BaseViewController.hpp"
-#include "shell/base/CustomPopUpDelegate.hpp"
+#include "screenbase/BaseViewController.hpp"
+#include "screenbase/CustomPopUpDelegate.hpp"
 
 namespace velkor {
 

@@ -4,7 +4,7 @@
 
 #include "progress/Records.hpp"
 #include "shell/HardLevelsSelectionViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 
 namespace velkor {

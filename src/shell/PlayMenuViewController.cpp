@@ -3,11 +3,11 @@
 #include <string>
 
 #include "progress/Records.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "common/DVXAlertView.hpp"
 #include "shell/HolidayPickWorldViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/MoreGamesViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardEarnViewController.hpp"

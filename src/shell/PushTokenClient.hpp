@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "multiplayer/httpconnection/DVXSecureClient.hpp"
+#include "platform/httpclient/DVXSecureClient.hpp"
 #include "platform/net/ServiceSettings.hpp"
 
 namespace velkor {

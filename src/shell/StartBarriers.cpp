@@ -1,6 +1,6 @@
 #include "shell/StartBarriers.hpp"
 
-#include "shell/support/NSDateNtp.hpp"
+#include "common/NSDateNtp.hpp"
 
 namespace velkor {
 

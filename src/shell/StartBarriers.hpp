@@ -13,7 +13,7 @@
 #include "fest/model/TaskBarrier.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "shell/AppServices.hpp"
-#include "shell/support/NetworkClock.hpp"
+#include "common/NetworkClock.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
 
 namespace velkor {

@@ -4,7 +4,7 @@
 #include "fest/BikeFestAvailability.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "progress/Records.hpp"
-#include "shell/support/NetworkClock.hpp"
+#include "common/NetworkClock.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "multiplayer/httpconnection/AsyncronousConnection.hpp"
+#include "platform/httpclient/AsyncronousConnection.hpp"
 #include "platform/foundation/RunLoop.hpp"
 
 namespace velkor {

@@ -12,7 +12,7 @@
 #include "platform/ui/Label.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceHost.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/support/NetworkClock.hpp"
+#include "common/NetworkClock.hpp"
 
 namespace velkor {
 

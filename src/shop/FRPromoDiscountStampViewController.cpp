@@ -4,7 +4,7 @@
 
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

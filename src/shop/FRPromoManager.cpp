@@ -5,7 +5,7 @@
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

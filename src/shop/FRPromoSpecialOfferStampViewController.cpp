@@ -7,7 +7,7 @@
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 #include "platform/ui/LayerAnimation.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/FRPromoManager.hpp"
 
 namespace velkor {

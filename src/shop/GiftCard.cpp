@@ -4,8 +4,8 @@
 
 #include "platform/ui/Image.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/support/NetworkClock.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/NetworkClock.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 

@@ -3,7 +3,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/GiftCardStorage.hpp"
 
 namespace velkor {

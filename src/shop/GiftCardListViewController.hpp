@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/foundation/Timer.hpp"
-#include "shell/base/MultiPurposePopUpViewController.hpp"
+#include "screenbase/MultiPurposePopUpViewController.hpp"
 
 namespace velkor {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/support/OrbFileSaver.hpp"
+#include "common/OrbFileSaver.hpp"
 #include "shop/GiftCard.hpp"
 #include "shop/GiftCardSettings.hpp"
 

@@ -1,6 +1,6 @@
 #include "shop/GiftCardStorage.hpp"
 
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 #include "shop/GiftCardFactory.hpp"
 #include "shop/GiftCardSaverRecover.hpp"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/support/OrbFileSaver.hpp"
+#include "common/OrbFileSaver.hpp"
 #include "shop/GiftCard.hpp"
 #include "shop/GiftCardNotificationScheduler.hpp"
 #include "shop/GiftCardSettings.hpp"

@@ -4,7 +4,7 @@
 
 #include "config/VelkorAnalytics.hpp"
 #include "platform/ui/ActivityIndicatorView.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 #include "shop/ShopViewController.hpp"
 

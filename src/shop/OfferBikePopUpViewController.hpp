@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/base/MultiPurposePopUpViewController.hpp"
+#include "screenbase/MultiPurposePopUpViewController.hpp"
 #include "shop/ShopEventListener.hpp"
 
 namespace velkor {

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/OfferBikeDelegate.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 #include "shop/ShopViewController.hpp"

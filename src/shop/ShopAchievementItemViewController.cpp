@@ -8,7 +8,7 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "shell/base/MenuCollaborators.hpp"
+#include "screenbase/MenuCollaborators.hpp"
 #include "shop/BuyWithGiftCardButtonView.hpp"
 #include "shop/FRPromoDiscountStampViewController.hpp"
 #include "shop/GiftCard.hpp"

@@ -3,7 +3,7 @@
 
 #include "platform/ui/Color.hpp"
 #include "platform/ui/Label.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor::shopstyle {
 

@@ -3,7 +3,7 @@
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/ShopCatalogue.hpp"
 #include "shop/ShopViewController.hpp"
 

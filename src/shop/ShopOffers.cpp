@@ -9,7 +9,7 @@
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "platform/ui/Application.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "common/DVXAlertView.hpp"
 #include "shop/OfferBikePopUpViewController.hpp"
 #include "shop/ShopCatalogue.hpp"
 #include "shop/ShopViewController.hpp"

@@ -10,7 +10,7 @@
 #include "platform/store/Store.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Window.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "common/DVXAlertView.hpp"
 #include "config/GameAnalytics.hpp"
 #include "shop/DVXStoreKit/DVXStoreKit.hpp"
 #include "shop/ShopCatalogue.hpp"

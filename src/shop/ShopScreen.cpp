@@ -14,7 +14,7 @@
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shop/BikeCardViewController.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/GiftCardListViewController.hpp"

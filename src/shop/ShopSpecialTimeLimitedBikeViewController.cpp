@@ -5,9 +5,9 @@
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "shell/support/DVXAlertView.hpp"
-#include "shell/support/NetworkClock.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/DVXAlertView.hpp"
+#include "common/NetworkClock.hpp"
+#include "common/Utils.hpp"
 #include "shop/ShopCardStyle.hpp"
 #include "shop/ShopViewController.hpp"
 

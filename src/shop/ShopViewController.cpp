@@ -5,7 +5,7 @@
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "progress/BikeCatalogue.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 #include "shop/AchievementGroupBike.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 #include "shop/SpecialBikeAvailabilityManager.hpp"

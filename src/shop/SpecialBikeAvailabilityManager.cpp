@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "shell/support/NetworkClock.hpp"
+#include "common/NetworkClock.hpp"
 
 namespace velkor {
 

@@ -1,6 +1,6 @@
 #include "social/GiftMediator.hpp"
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

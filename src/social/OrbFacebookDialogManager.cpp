@@ -1,6 +1,6 @@
 #include "social/OrbFacebookDialogManager.hpp"
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 #include "social/OrbFacebookDialogManagerEventListener.hpp"
 
 namespace velkor {

@@ -1,6 +1,6 @@
 #include "social/OrbFacebookManager.hpp"
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 #include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
 
 namespace velkor {

@@ -4,7 +4,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/Achievement.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {

@@ -1,6 +1,6 @@
 #include "userlevels/MyTracksManager.hpp"
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

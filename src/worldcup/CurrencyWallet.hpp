@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/foundation/NotificationCenter.hpp"
-#include "shell/support/OrbFileSaver.hpp"
+#include "common/OrbFileSaver.hpp"
 
 namespace velkor {
 

@@ -1,6 +1,6 @@
 #include "worldcup/WorldCupNotificationScheduler.hpp"
 
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
 
 namespace velkor {

@@ -12,7 +12,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/store/LocalStoreBackend.hpp"
 #include "platform/store/PaymentQueue.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/OrbSecureUDID.hpp"
 #include "shop/ShopViewController.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/SourceTree.hpp"

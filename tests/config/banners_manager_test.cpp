@@ -7,7 +7,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 namespace {

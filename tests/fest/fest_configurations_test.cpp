@@ -9,7 +9,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {

@@ -9,7 +9,7 @@
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "raceflow/StandaloneRaceHost.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor::testing {
 

@@ -18,8 +18,8 @@
 #include "raceflow/StandaloneRaceHost.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppRaceSession.hpp"
-#include "shell/support/ProcessClock.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/ProcessClock.hpp"
+#include "common/Utils.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/MyTracksManager.hpp"
 

@@ -13,7 +13,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/DesktopLifecycle.hpp"
 #include "shell/GameCenterEntryPoints.hpp"
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/RecordingServices.hpp"

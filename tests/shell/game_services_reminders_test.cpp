@@ -14,8 +14,8 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
 #include "shell/GameServices.hpp"
-#include "shell/support/LocalNotification.hpp"
-#include "shell/support/NetworkClock.hpp"
+#include "common/LocalNotification.hpp"
+#include "common/NetworkClock.hpp"
 #include "shop/ShopViewController.hpp"
 #include "support/TempDir.hpp"
 

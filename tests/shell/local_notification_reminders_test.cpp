@@ -12,7 +12,7 @@
 #include "shell/DVXLocalNotificationAsPushModule.hpp"
 #include "shell/LocalNotificationReminders.hpp"
 #include "shell/MockPokeLocalNotification.hpp"
-#include "shell/support/LocalNotification.hpp"
+#include "common/LocalNotification.hpp"
 #include "support/TempDir.hpp"
 #include "worldcup/MachinesPromotionManager.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"

@@ -11,7 +11,7 @@
 #include "shell/AppDelegate.hpp"
 #include "shell/HelpViewController.hpp"
 #include "shell/MenuScreens.hpp"
-#include "shell/base/MenuCollaborators.hpp"
+#include "screenbase/MenuCollaborators.hpp"
 #include "shell/OptionsViewController.hpp"
 #include "shell/RecordingServices.hpp"
 #include "support/TempDir.hpp"

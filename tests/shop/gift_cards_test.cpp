@@ -9,9 +9,9 @@
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "shell/support/NetworkClock.hpp"
-#include "shell/support/OrbFileSaver.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/NetworkClock.hpp"
+#include "common/OrbFileSaver.hpp"
+#include "common/OrbSecureUDID.hpp"
 #include "shop/GiftCard.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "support/TempDir.hpp"

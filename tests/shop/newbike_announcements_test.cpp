@@ -6,7 +6,7 @@
 #include "raceflow/NewBikeAnimationViewController.hpp"
 #include "progress/Records.hpp"
 #include "raceflow/screen/NewBikeTestSupport.hpp"
-#include "shell/base/BaseViewController.hpp"
+#include "screenbase/BaseViewController.hpp"
 #include "shop/ShopViewController.hpp"
 
 namespace velkor::test {

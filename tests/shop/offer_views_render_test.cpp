@@ -8,7 +8,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Application.hpp"
-#include "shell/support/NetworkClock.hpp"
+#include "common/NetworkClock.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 #include "shop/GiftCard.hpp"

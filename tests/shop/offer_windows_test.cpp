@@ -8,7 +8,7 @@
 
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
-#include "shell/support/NetworkClock.hpp"
+#include "common/NetworkClock.hpp"
 #include "shop/FRPromoManager.hpp"
 #include "shop/SpecialBikeAvailabilityManager.hpp"
 

@@ -9,7 +9,7 @@
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/UITestSupport.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/OrbSecureUDID.hpp"
 #include "shop/OfferBikePopUpViewController.hpp"
 #include "shop/ShopViewController.hpp"
 #include "support/TempDir.hpp"

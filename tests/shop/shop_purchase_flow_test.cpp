@@ -6,7 +6,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/OrbSecureUDID.hpp"
 #include "shop/DVXStoreKit/DVXStoreKit.hpp"
 #include "shop/ShopCatalogue.hpp"
 #include "shop/ShopOfferPopUpViewController.hpp"

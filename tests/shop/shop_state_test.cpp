@@ -1,7 +1,7 @@
 // The shop's saved forms and the one-bike rule, with the encrypted record in a temporary store.
 #include <gtest/gtest.h>
 
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/OrbSecureUDID.hpp"
 #include "shop/ShopViewController.hpp"
 #include "support/TempDir.hpp"
 

@@ -7,7 +7,7 @@
 #include "progress/AchievementsManager.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/OrbSecureUDID.hpp"
 #include "shop/ShopViewController.hpp"
 #include "social/VelkorCloud.hpp"
 #include "support/TempDir.hpp"

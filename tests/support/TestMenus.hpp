@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/base/MenuCollaborators.hpp"
+#include "screenbase/MenuCollaborators.hpp"
 
 namespace velkor::test {
 

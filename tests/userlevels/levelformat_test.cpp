@@ -1,4 +1,4 @@
-#include "shell/support/NSStringConversion.hpp"
+#include "common/NSStringConversion.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelExporter.hpp"
 #include "userlevels/LevelImporter.hpp"

@@ -17,7 +17,7 @@
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
 #include "shop/ShopViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor::racetool {
 

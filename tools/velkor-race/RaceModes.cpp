@@ -25,7 +25,7 @@
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppRaceSession.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelImporter.hpp"
 #include "userlevels/MyTracksManager.hpp"

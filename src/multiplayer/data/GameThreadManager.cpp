@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

@@ -1,6 +1,6 @@
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

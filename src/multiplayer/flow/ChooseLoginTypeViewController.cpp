@@ -1,6 +1,6 @@
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

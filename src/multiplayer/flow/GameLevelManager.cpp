@@ -1,6 +1,6 @@
 #include "multiplayer/flow/GameLevelManager.hpp"
 
-#include "shell/support/ApplicationInstance.hpp"
+#include "common/ApplicationInstance.hpp"
 
 namespace velkor {
 

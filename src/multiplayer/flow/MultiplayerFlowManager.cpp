@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "multiplayer/flow/GameLevelManager.hpp"
-#include "multiplayer/httpconnection/OAuth1Client.hpp"
+#include "platform/httpclient/OAuth1Client.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/Window.hpp"
-#include "shell/support/ApplicationInstance.hpp"
-#include "shell/support/DVXAlertView.hpp"
+#include "common/ApplicationInstance.hpp"
+#include "common/DVXAlertView.hpp"
 
 namespace velkor {
 

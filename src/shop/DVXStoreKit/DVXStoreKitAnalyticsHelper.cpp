@@ -1,7 +1,7 @@
 #include "shop/DVXStoreKit/DVXStoreKitAnalyticsHelper.hpp"
 
 #include "platform/foundation/Clock.hpp"
-#include "shell/support/OrbSecureUDID.hpp"
+#include "common/OrbSecureUDID.hpp"
 
 namespace velkor {
 

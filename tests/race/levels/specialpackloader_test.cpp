@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "race/levels/SpecialPackTracks.hpp"
-#include "shell/support/NSStringConversion.hpp"
+#include "common/NSStringConversion.hpp"
 #include "userlevels/LevelImporter.hpp"
 
 namespace velkor {

@@ -16,7 +16,7 @@
 #include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
 #include "userlevels/EasterEggsManager.hpp"

@@ -18,7 +18,7 @@
 #include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/LevelData.hpp"

@@ -11,7 +11,7 @@
 #include "raceflow/HeadlessRaceFlow.hpp"
 #include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 
 namespace velkor {
 namespace {

@@ -7,7 +7,7 @@
 #include "shell/HolidayPickWorldViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/PlayMenuBViewController.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 
 using namespace velkor;

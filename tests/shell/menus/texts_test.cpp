@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/support/NSDateMissingFunctions.hpp"
-#include "shell/support/NSNumberOrdinalize.hpp"
-#include "shell/support/Utils.hpp"
+#include "common/NSDateMissingFunctions.hpp"
+#include "common/NSNumberOrdinalize.hpp"
+#include "common/Utils.hpp"
 
 using velkor::NSDateMissingFunctions;
 using velkor::NSNumberOrdinalize;

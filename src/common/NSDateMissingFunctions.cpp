@@ -1,0 +1,23 @@
+#include "common/NSDateMissingFunctions.hpp"
+
+namespace velkor {
+
+std::string NSDateMissingFunctions::formatTimeAsPrettyString(double seconds) {
+  const long long whole = static_cast<long long>(seconds);
+  const long long units[] = {whole / 86400, (whole % 86400) / 3600, (whole % 3600) / 60, whole % 60};
+  const char letters[] = {'d', 'h', 'm', 's'};
+  std::string text;
+  for (int i = 0; i < 4; ++i) {
+    if (units[i] < 1) continue;
+    if (!text.empty()) text += ' ';
+    text += std::to_string(units[i]) + letters[i];
+  }
+  return text.empty() ? "0s" : text;
+}
+
+std::string NSDateMissingFunctions::timeLeftString(double date, double now) {
+  if (date <= now) return "0s";
+  return formatTimeAsPrettyString(date - now);
+}
+
+}  // namespace velkor
