@@ -1,5 +1,6 @@
-// What the menus and the race screen need of the shop: its screen, a purchase, the owned bikes and
-// the gift-card store. The defaults: no shop screen, no store, nothing owned.
+// What the menus and the race screen need of the shop: its screen, a purchase and the owned bikes
+// (the gift-card store is the shop's own `GiftCardShelf`). The defaults: no shop screen, no store,
+// nothing owned.
 #pragma once
 
 #include <functional>
@@ -9,8 +10,6 @@
 #include "platform/ui/ViewController.hpp"
 
 namespace velkor {
-
-class GiftCardStorage;
 
 class ShopAccess {
  public:
@@ -26,8 +25,6 @@ class ShopAccess {
   }
   /// The shop's owned bike types.
   virtual std::vector<int> ownedBikes() { return {}; }
-  /// `AppDelegate.giftCardStorage`, none until its start barrier completes.
-  virtual GiftCardStorage* giftCards() { return nullptr; }
 };
 
 }  // namespace velkor

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screenbase/MenuCollaborators.hpp"
+#include "shop/GiftCardShelf.hpp"
 
 namespace velkor {
 
@@ -17,6 +18,7 @@ class AppDelegate;
 
 class AppMenus final : public PickerProgress,
                        public ShopAccess,
+                       public GiftCardShelf,
                        public MenuBanners,
                        public ModeEntrances,
                        public MenuAnalytics {

@@ -17,6 +17,7 @@
 #include "shell/PickWorldViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "common/Utils.hpp"
+#include "shop/GiftCardShelf.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/MyTracksManager.hpp"
@@ -80,7 +81,7 @@ RaceFlowServices appRaceFlowServices(AppDelegate& app) {
   };
   // The earned card is kept by the store and announced over the race screen.
   s.produceGiftCard = [&app](int level, int world) {
-    GiftCardStorage* cards = app.menus().shop->giftCards();
+    GiftCardStorage* cards = giftCardsOf(*app.menus().shop);
     auto card = cards ? cards->produceGiftCardAtLevel(level, world, app.controladorLoja().ownedBikes()) : nullptr;
     if (!card) return false;
     if (GameViewController* screen = app.controladorJogo()) screen->presentEarnedGiftCard(card);

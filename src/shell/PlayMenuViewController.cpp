@@ -11,6 +11,7 @@
 #include "shell/WorldViewController.hpp"
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardEarnViewController.hpp"
+#include "shop/GiftCardShelf.hpp"
 
 namespace velkor {
 
@@ -95,14 +96,14 @@ void PlayMenuViewController::viewDidAppear(bool animated) {
 }
 
 void PlayMenuViewController::setupGiftCardsInterface() {
-  GiftCardBadgeView::setupOn(giftCardView, menus().shop->giftCards(), *this,
+  GiftCardBadgeView::setupOn(giftCardView, giftCardsOf(*menus().shop), *this,
                              botaoMultiplayer1 ? botaoMultiplayer1->center().y : 0);
   if (giftCardView) giftCardView->setShopScreen(menus().shopScreenCall());
 }
 
 void PlayMenuViewController::generatePendingGiftCards() {
   const std::vector<int> owned = menus().shop->ownedBikes();
-  auto card = GiftCardBadgeView::generatePending(menus().shop->giftCards(), owned);
+  auto card = GiftCardBadgeView::generatePending(giftCardsOf(*menus().shop), owned);
   if (!card) return;
   setupGiftCardsInterface();
   GiftCardEarnViewController::presentEarned(*this, card, menus().shopScreenCall());

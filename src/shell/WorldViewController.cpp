@@ -10,6 +10,7 @@
 #include "common/Utils.hpp"
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardEarnViewController.hpp"
+#include "shop/GiftCardShelf.hpp"
 #include "shop/GiftCardStorage.hpp"
 
 namespace velkor {
@@ -123,13 +124,13 @@ bool WorldViewController::bannerViewActionShouldBegin(platform::IAdBannerView*, 
 }
 
 void WorldViewController::setupGiftCardsInterface() {
-  GiftCardBadgeView::setupOn(giftCardView, menus().shop->giftCards(), *this, btnBack ? btnBack->center().y : 0);
+  GiftCardBadgeView::setupOn(giftCardView, giftCardsOf(*menus().shop), *this, btnBack ? btnBack->center().y : 0);
   if (giftCardView) giftCardView->setShopScreen(menus().shopScreenCall());
 }
 
 void WorldViewController::generatePendingGiftCards() {
   const std::vector<int> owned = menus().shop->ownedBikes();
-  auto card = GiftCardBadgeView::generatePending(menus().shop->giftCards(), owned);
+  auto card = GiftCardBadgeView::generatePending(giftCardsOf(*menus().shop), owned);
   if (!card) return;
   setupGiftCardsInterface();
   GiftCardEarnViewController::presentEarned(*this, card, menus().shopScreenCall());

@@ -18,6 +18,7 @@
 #include "shell/MainMenuViewController.hpp"
 #include "shell/RecordingServices.hpp"
 #include "shell/TitleScreenStart.hpp"
+#include "shop/GiftCardShelf.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "support/TempDir.hpp"
 
@@ -417,14 +418,14 @@ TEST_F(AppDelegateTest, TheMenusAnswerNeutrallyUntilTheTitleScreenConnectsTheApp
   runFor(0.05);
   ASSERT_NE(app->giftCardStorage(), nullptr);
   const MenuCollaborators& menus = app->menus();
-  EXPECT_EQ(menus.shop->giftCards(), nullptr);
+  EXPECT_EQ(giftCardsOf(*menus.shop), nullptr);
   EXPECT_EQ(menus.shop->shopScreen(), nullptr);
   EXPECT_FALSE(menus.progress->worldPackBought(4));
 
   platform::ui::Window window({0, 0, 568, 320});
   auto title = TitleScreenStart::install(window, *app);
   EXPECT_EQ(&title->menus(), &menus);
-  EXPECT_EQ(menus.shop->giftCards(), app->giftCardStorage());
+  EXPECT_EQ(giftCardsOf(*menus.shop), app->giftCardStorage());
   EXPECT_EQ(menus.shop->shopScreen(), app->shopScreen());
   EXPECT_EQ(menus.progress->records(), app->recordsJogo());
   EXPECT_TRUE(menus.progress->worldsLocked()) << "the A/B world lock is not wired: locks stay on";

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "screenbase/MenuCollaborators.hpp"
+#include "shop/GiftCardShelf.hpp"
 
 namespace velkor::test {
 
 struct TestMenus final : PickerProgress,
                          MenuRaceStarter,
                          ShopAccess,
+                         GiftCardShelf,
                          MenuBanners,
                          MenuLinks,
                          ModeEntrances,
