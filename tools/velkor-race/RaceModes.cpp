@@ -51,6 +51,30 @@ std::string quotedList(const std::vector<std::string>& items) {
   return out + "]";
 }
 
+// The application's collaborators, but for the data a run keeps in its own folder.
+class FolderRaceServices final : public AppRaceServices {
+ public:
+  FolderRaceServices(AppDelegate& app, Records& records, BestRaceInformationManager& bestRaces, MyTracksManager& tracks,
+                     MultiplayerFlowManager& flow, platform::UserDefaults& defaults)
+      : AppRaceServices(app), records_(records), bestRaces_(bestRaces), tracks_(tracks), flow_(flow), defaults_(defaults) {}
+
+  Records* records() override { return &records_; }
+  BestRaceInformationManager& bestRaces() override { return bestRaces_; }
+  MyTracksManager& myTracks() override { return tracks_; }
+  MultiplayerFlowManager& multiplayerFlow() override { return flow_; }
+  platform::UserDefaults& defaults() override { return defaults_; }
+  void saveRecords() override { ++saveCount; }
+
+  int saveCount = 0;
+
+ private:
+  Records& records_;
+  BestRaceInformationManager& bestRaces_;
+  MyTracksManager& tracks_;
+  MultiplayerFlowManager& flow_;
+  platform::UserDefaults& defaults_;
+};
+
 }  // namespace
 
 int runModeCommand(int argc, char** argv) {
@@ -106,18 +130,11 @@ int runModeCommand(int argc, char** argv) {
     env.shop = &app.controladorLoja();
     Records records(env);
     records.reset();
-    int saveCount = 0;
-    // The application's collaborators, but for the data this run keeps in its own folder.
-    ScopedAppRaceSession appSession(app);
+    FolderRaceServices services(app, records, bestRaces, tracks, flow, userDefaults);
+    const RaceFlowServices wiring = services.services();
+    ScopedAppRaceSession appSession(app, wiring);
     RaceSession& session = appSession.session();
     session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
-    RaceFlowServices& services = appSession.services();
-    services.records = [&] { return &records; };
-    services.bestRaces = [&]() -> BestRaceInformationManager& { return bestRaces; };
-    services.myTracks = [&]() -> MyTracksManager& { return tracks; };
-    services.multiplayerFlow = [&]() -> MultiplayerFlowManager& { return flow; };
-    services.saveRecords = [&] { ++saveCount; };
-    services.defaults = [&]() -> platform::UserDefaults& { return userDefaults; };
     Utils::setScreenSize(568, 320);
 
     HeadlessRaceFlow flowRunner(session);
@@ -146,7 +163,7 @@ int runModeCommand(int argc, char** argv) {
 
     std::ostringstream out;
     out << "{\"mode\": " << quoted(mode) << ", \"state\": " << session.race().gameState
-        << ", \"race_time\": " << jsonNumber(session.race().raceTime) << ", \"save_file_writes\": " << saveCount
+        << ", \"race_time\": " << jsonNumber(session.race().raceTime) << ", \"save_file_writes\": " << services.saveCount
         << ", \"ends\": [";
     for (std::size_t i = 0; i < ends.size(); ++i) {
       const RaceEndReport& f = ends[i];
