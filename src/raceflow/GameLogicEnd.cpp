@@ -20,8 +20,6 @@
 #include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "rankings/SPRankingReplayResultsView.hpp"
-#include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "raceflow/RaceShop.hpp"
 #include "userlevels/EasterEggsManager.hpp"

@@ -10,7 +10,7 @@
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "shell/support/Utils.hpp"
+#include "shell/support/ScreenSize.hpp"
 #include "raceflow/RaceShop.hpp"
 
 namespace velkor {
@@ -21,7 +21,7 @@ void hideBrakeHint(RaceHost& host) {
   if (RaceScreen* screen = host.raceScreen()) screen->hideBrakeHint();
 }
 
-CameraDevice cameraDevice() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; }
+CameraDevice cameraDevice() { return {ScreenSize::isIpad(), ScreenSize::isFourInchDisplay()}; }
 
 void playLandings(RaceHost& host, int landings) {
   for (int i = 0; i < landings; ++i) {

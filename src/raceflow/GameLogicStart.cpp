@@ -34,7 +34,7 @@
 #include "raceflow/SimpleAudioController.hpp"
 #include "raceflow/SpecialPackLoader.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shell/support/Utils.hpp"
+#include "shell/support/ScreenSize.hpp"
 #include "raceflow/RaceShop.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/LevelData.hpp"
@@ -181,7 +181,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
   if (!isTournaments()) {
     placeEggs(s, services_);
     if (s.world == 22) {
-      const bool bigScreen = Utils::isFourInchDisplay() || Utils::isIpad();
+      const bool bigScreen = ScreenSize::isFourInchDisplay() || ScreenSize::isIpad();
       s.fireworks = std::make_shared<FireworksEmmiter>(bigScreen ? 10 : 4, bigScreen ? 30 : 15, 5,
                                                        s.viewWidth / s.viewHeight);
     }
@@ -292,7 +292,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
 void RaceSession::startLevelForEngine(const RaceLevel& nivel, int world, int level, float viewWidth,
                                       float viewHeight) {
   startAfresh();
-  Utils::setScreenSize(viewWidth, viewHeight);
+  ScreenSize::set(viewWidth, viewHeight);
 
   RaceState& s = race_;
   s.world = world;
