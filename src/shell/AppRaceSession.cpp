@@ -105,23 +105,7 @@ bool AppRaceDrawingChoices::isPaidEdition() const { return app_.isPaidEdition();
 bool AppRaceDrawingChoices::useChaoSolido() const { return app_.useChaoSolido(); }
 bool AppRaceDrawingChoices::isTablet() const { return Utils::isIpad(); }
 
-BikesInUse AppRaceShop::bikesInUse() const {
-  const ShopViewController& shop = app_.controladorLoja();
-  BikesInUse bikes;
-  for (std::size_t f = kFirstUseFlag; f < kShopFlagCount; ++f)
-    bikes.setFlag(static_cast<ShopFlag>(f), shop.flag(static_cast<ShopFlag>(f)));
-  return bikes;
-}
-bool AppRaceShop::comprouNoAds() const { return app_.controladorLoja().comprouNoAds(); }
-int AppRaceShop::estoqueDeRetry() const { return app_.controladorLoja().estoqueDeRetry(); }
-void AppRaceShop::setEstoqueDeRetry(int retries) { app_.controladorLoja().setEstoqueDeRetry(retries); }
-int AppRaceShop::gasto() const { return app_.controladorLoja().gasto(); }
-void AppRaceShop::gameOverFase(int level, int world) { app_.controladorLoja().gameOverFase(level, world); }
-void AppRaceShop::clearedFase(int level, int world, bool canShowOffer) {
-  app_.controladorLoja().clearedFase(level, world, canShowOffer);
-}
-bool AppRaceShop::showClearedLevelOffers() { return app_.controladorLoja().showClearedLevelOffers(); }
-ShopViewController* AppRaceShop::shopScreens() { return &app_.controladorLoja(); }
+AppRaceHost::AppRaceHost(AppDelegate& app) : app_(app), shop_(app.controladorLoja()) {}
 
 RaceScreen* AppRaceHost::raceScreen() { return app_.controladorJogo(); }
 bool AppRaceHost::isFestOpen() { return app_.isFestOpen(); }

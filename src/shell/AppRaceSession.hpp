@@ -1,6 +1,6 @@
-// The application's side of the race session: the race host over the application delegate, the
-// shop as the race sees it, and the services and drawing choices the application hands its
-// session, each over the application's own managers.
+// The application's side of the race session: the race host over the application delegate and
+// its shop, and the services and drawing choices the application hands its session, each over the
+// application's own managers.
 #pragma once
 
 #include <random>
@@ -9,35 +9,16 @@
 #include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/RaceSession.hpp"
-#include "raceflow/RaceShop.hpp"
+#include "raceflow/ShopControllerRaceShop.hpp"
 #include "shell/support/ProcessClock.hpp"
 
 namespace velkor {
 
 class AppDelegate;
 
-/// The application's shop as the race asks it.
-class AppRaceShop final : public RaceShop {
- public:
-  explicit AppRaceShop(AppDelegate& app) : app_(app) {}
-
-  BikesInUse bikesInUse() const override;
-  bool comprouNoAds() const override;
-  int estoqueDeRetry() const override;
-  void setEstoqueDeRetry(int retries) override;
-  int gasto() const override;
-  void gameOverFase(int level, int world) override;
-  void clearedFase(int level, int world, bool canShowOffer) override;
-  bool showClearedLevelOffers() override;
-  ShopViewController* shopScreens() override;
-
- private:
-  AppDelegate& app_;
-};
-
 class AppRaceHost final : public RaceHost {
  public:
-  explicit AppRaceHost(AppDelegate& app) : app_(app), shop_(app) {}
+  explicit AppRaceHost(AppDelegate& app);
 
   RaceScreen* raceScreen() override;
   RaceShop& shop() override { return shop_; }
@@ -50,7 +31,7 @@ class AppRaceHost final : public RaceHost {
 
  private:
   AppDelegate& app_;
-  AppRaceShop shop_;
+  ShopControllerRaceShop shop_;
 };
 
 /// The application's collaborators of its race starts and ends. A tool that keeps some of the

@@ -16,7 +16,7 @@
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
-#include "shell/support/Utils.hpp"
+#include "shell/support/ScreenSize.hpp"
 
 namespace velkor::racetool {
 
@@ -31,7 +31,7 @@ RaceFrames::RaceFrames(HeadlessRace& race, std::filesystem::path folder, int eve
   buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   // The race runner starts levels without the race flow: world 22 gets its fireworks here.
   if (rs.world == 22 && !rs.fireworks) {
-    const bool full = Utils::isFourInchDisplay() || Utils::isIpad();
+    const bool full = ScreenSize::isFourInchDisplay() || ScreenSize::isIpad();
     rs.fireworks = std::make_shared<FireworksEmmiter>(full ? 10 : 4, full ? 30 : 15, 5, viewWidth / viewHeight);
   }
 }
@@ -70,7 +70,7 @@ void useToolDrawing(HeadlessRace& race, bool paidEdition) {
     if (bikes.isInUse(type)) choices.bikeType = type;
   choices.ultraBike = bikes.bikes.useUltraBike();
   choices.halloweenBike = bikes.isInUse(17);
-  choices.tablet = Utils::isIpad();
+  choices.tablet = ScreenSize::isIpad();
   choices.paidEdition = paidEdition;
   choices.solidGround = true;
 }
