@@ -10,7 +10,7 @@
 #include "platform/gl/GLES.hpp"
 #include "platform/gl/OffscreenSurface.hpp"
 #include "raceflow/HeadlessRace.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceState.hpp"
@@ -72,9 +72,9 @@ std::pair<int, int> largestLevel() {
 void raceFrame(benchmark::State& state, int world, int level) {
   surface().makeCurrent();
   HeadlessRace race;
-  RaceDrawingHooks& hooks = race.session().drawingHooks();
-  hooks.isPaidEdition = [] { return true; };
-  hooks.useChaoSolido = [] { return true; };
+  FixedRaceDrawingChoices& hooks = race.drawingChoices();
+  hooks.paidEdition = true;
+  hooks.solidGround = true;
   race.startRace(loadLevel(world, level), world, level, 0, kWidth / 2.0f, kHeight / 2.0f);
   trackDrawingState() = TrackDrawingState{};
   RaceState& rs = race.race();

@@ -18,7 +18,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
@@ -54,14 +54,14 @@ void BM_RaceFrameDirect(benchmark::State& state) {
   RaceSession& session = raceSession.session();
   session.carregaFase(1, 1);
   // No race view is current here, so the level start left the drawing to its caller.
-  startRaceDrawing(session.race(), session.drawingHooks());
+  startRaceDrawing(session.race(), session.drawingChoices());
   buildTabuasVertexBuffer(session.race().tabuas.data(), session.race().numTabuas, 1.8f);
   startPlaying();
   for (auto _ : state) {
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
     glViewport(0, 0, kWidth, kHeight);
     session.frame(1.0 / 60);
-    drawRaceScene(session.race(), session.drawingHooks(), session.clock().now());
+    drawRaceScene(session.race(), session.drawingChoices(), session.clock().now());
     surface().present();
   }
 }

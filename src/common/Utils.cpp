@@ -9,20 +9,11 @@
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Label.hpp"
 #include "progress/BikeCatalogue.hpp"
+#include "common/ScreenSize.hpp"
 
 namespace velkor {
 
 namespace {
-struct Screen {
-  float longSide = 568;
-  float shortSide = 320;
-};
-Screen& screen() {
-  static Screen s;
-  return s;
-}
-// The smallest tablet is 1024×768 points; every phone is narrower.
-constexpr float kTabletShortSide = 768;
 // The platform's standard label font size, which the minimum scale is taken against.
 constexpr double kStandardLabelFontSize = 17;
 
@@ -35,18 +26,14 @@ Units unitsOf(double duration) {
 }
 }  // namespace
 
-void Utils::setScreenSize(float width, float height) {
-  screen() = {std::max(width, height), std::min(width, height)};
-}
+void Utils::setScreenSize(float width, float height) { ScreenSize::set(width, height); }
 
-bool Utils::isIpad() { return screen().shortSide >= kTabletShortSide; }
+bool Utils::isIpad() { return ScreenSize::isIpad(); }
 
-bool Utils::isFourInchDisplay() {
-  return !isIpad() && screen().longSide / screen().shortSide > 1.6375f;
-}
+bool Utils::isFourInchDisplay() { return ScreenSize::isFourInchDisplay(); }
 
-float Utils::getScreenHeight() { return screen().longSide; }
-float Utils::getScreenWidth() { return screen().shortSide; }
+float Utils::getScreenHeight() { return ScreenSize::longSide(); }
+float Utils::getScreenWidth() { return ScreenSize::shortSide(); }
 
 std::string Utils::deviceSuffix() {
   if (isIpad()) return "iPad";

@@ -1,7 +1,7 @@
 #include "raceflow/CurrentBikeHandling.hpp"
 
 #include "progress/BikeInfo.hpp"
-#include "shop/ShopViewController.hpp"
+#include "raceflow/RaceShop.hpp"
 
 namespace velkor {
 
@@ -14,15 +14,15 @@ constexpr Numbers kBasic{44, 16, 12, -4};
 // The bike of the current race, looked up once for all the values a frame asks: its `BikeInfo`,
 // or else the shop whose in-use flags choose the classic bike.
 struct CurrentBike {
-  CurrentBike(const RaceState& race, const ShopViewController& s)
+  CurrentBike(const RaceState& race, const BikesInUse& s)
       : info(race.playerBikeInfo.get()), shop(info ? nullptr : &s) {}
   const BikeInfo* info;
-  const ShopViewController* shop;
+  const BikesInUse* shop;
 };
 
 // The first in-use flag in table order decides; kids mode changes gravity only and is asked
 // after the ultra bike.
-Numbers classicNumbers(const ShopViewController& s) {
+Numbers classicNumbers(const BikesInUse& s) {
   if (s.useSuperNivlo()) return {132, 32, 24, -6};
   if (s.useUltraBike()) return {154, 40, 24, -6};
   if (s.useKidsMode()) return {kBasic.power, kBasic.acceleration, kBasic.brake, -3};
@@ -44,7 +44,7 @@ BikeNumbers numbersOf(const CurrentBike& bike) {
 
 float sensitivityOf(const CurrentBike& bike) {
   if (const BikeInfo* b = bike.info) return bikeInfo_sensibility(b);
-  const ShopViewController& s = *bike.shop;
+  const BikesInUse& s = *bike.shop;
   if (s.useAcrobaticBike() || s.use4thJulyBike()) return 1.5f;
   if (s.useUltraBike()) return 2.0f;
   return 1.0f;
@@ -52,19 +52,19 @@ float sensitivityOf(const CurrentBike& bike) {
 
 bool unbreakableHelmetOf(const CurrentBike& bike) {
   if (const BikeInfo* b = bike.info) return bikeInfo_isUnbreakable(b);
-  const ShopViewController& s = *bike.shop;
+  const BikesInUse& s = *bike.shop;
   return s.useKidsMode() || s.useSuperNivlo() || s.useZombieBike();
 }
 
 bool hogStyleOf(const CurrentBike& bike) {
   if (const BikeInfo* b = bike.info) return bikeInfo_isHog(b);
-  const ShopViewController& s = *bike.shop;
+  const BikesInUse& s = *bike.shop;
   return s.useBeatBike() || s.useUltraBike() || s.useConstructorBike();
 }
 
 bool explodesNotOf(const CurrentBike& bike) {
   if (const BikeInfo* b = bike.info) return bikeInfo_isGhost(b) || bikeInfo_isUnbreakable(b);
-  const ShopViewController& s = *bike.shop;
+  const BikesInUse& s = *bike.shop;
   return s.useKidsMode() || s.useSuperNivlo() || s.useZombieBike() || s.useMagicNivlo() || s.useUltraBike();
 }
 
@@ -75,31 +75,31 @@ bool reverseOf(const CurrentBike& bike) {
 
 }  // namespace
 
-BikeNumbers currentBikeNumbers(const RaceState& race, const ShopViewController& shop) {
+BikeNumbers currentBikeNumbers(const RaceState& race, const BikesInUse& shop) {
   return numbersOf(CurrentBike(race, shop));
 }
-float power(const RaceState& race, const ShopViewController& shop) { return currentBikeNumbers(race, shop).power; }
-float acceleration(const RaceState& race, const ShopViewController& shop) {
+float power(const RaceState& race, const BikesInUse& shop) { return currentBikeNumbers(race, shop).power; }
+float acceleration(const RaceState& race, const BikesInUse& shop) {
   return currentBikeNumbers(race, shop).acceleration;
 }
-float brake(const RaceState& race, const ShopViewController& shop) { return currentBikeNumbers(race, shop).brake; }
-float gravity(const RaceState& race, const ShopViewController& shop) { return currentBikeNumbers(race, shop).gravity; }
-float tiltSensitivity(const RaceState& race, const ShopViewController& shop) {
+float brake(const RaceState& race, const BikesInUse& shop) { return currentBikeNumbers(race, shop).brake; }
+float gravity(const RaceState& race, const BikesInUse& shop) { return currentBikeNumbers(race, shop).gravity; }
+float tiltSensitivity(const RaceState& race, const BikesInUse& shop) {
   return sensitivityOf(CurrentBike(race, shop));
 }
-bool hasUnbreakableHelmet(const RaceState& race, const ShopViewController& shop) {
+bool hasUnbreakableHelmet(const RaceState& race, const BikesInUse& shop) {
   return unbreakableHelmetOf(CurrentBike(race, shop));
 }
-bool isHogStyleBike(const RaceState& race, const ShopViewController& shop) { return hogStyleOf(CurrentBike(race, shop)); }
-bool doesNotExplode(const RaceState& race, const ShopViewController& shop) {
+bool isHogStyleBike(const RaceState& race, const BikesInUse& shop) { return hogStyleOf(CurrentBike(race, shop)); }
+bool doesNotExplode(const RaceState& race, const BikesInUse& shop) {
   return explodesNotOf(CurrentBike(race, shop));
 }
-bool isReverseBike(const RaceState& race, const ShopViewController& shop) { return reverseOf(CurrentBike(race, shop)); }
-bool isAllWheelBike(const RaceState& race, const ShopViewController& shop) {
+bool isReverseBike(const RaceState& race, const BikesInUse& shop) { return reverseOf(CurrentBike(race, shop)); }
+bool isAllWheelBike(const RaceState& race, const BikesInUse& shop) {
   return bikeInfo_isAllWheel(CurrentBike(race, shop).info);
 }
 
-BikeHandlingValues handlingOfCurrentBike(const RaceState& race, const ShopViewController& shop) {
+BikeHandlingValues handlingOfCurrentBike(const RaceState& race, const BikesInUse& shop) {
   const CurrentBike bike(race, shop);
   return {numbersOf(bike),           sensitivityOf(bike),       reverseOf(bike),
           bikeInfo_isAllWheel(bike.info), unbreakableHelmetOf(bike), explodesNotOf(bike),

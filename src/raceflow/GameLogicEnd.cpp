@@ -20,10 +20,8 @@
 #include "raceflow/RaceEndTexts.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "rankings/SPRankingReplayResultsView.hpp"
-#include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shop/ShopViewController.hpp"
+#include "raceflow/RaceShop.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 
 namespace velkor {
@@ -52,7 +50,7 @@ void RaceSession::prepareSinglePlayerPanel() {
   if (!raceScreen) return;
   raceScreen->addStampOfSpecialOfferIfNecessary();
   raceScreen->setCustomLevelButtonsShown(false);
-  raceScreen->setMultiplayerButtonShown(services_.shouldUseMultiplayer());
+  raceScreen->setMultiplayerButtonShown(services_.modes.shouldUseMultiplayer());
   const bool banners = !host_.isPaidEdition() &&
                        !host_.shop().comprouNoAds();
   raceScreen->updateBannerToCorrectScreen(false, banners);
@@ -61,13 +59,13 @@ void RaceSession::prepareSinglePlayerPanel() {
 void RaceSession::endSinglePlayerCompleted(RaceState& s) {
   prepareSinglePlayerPanel();
   RaceEndReport& rel = endReport_;
-  RaceFlowServices& services = services_;
-  Records* records = services.records();
+  const RaceFlowServices& services = services_;
+  Records* records = services.progress.records();
   rel.end = "single-player";
   GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
   if (records && records->fezTempo(s.raceTime, s.level, s.world)) rel.recordsWritten.push_back("progress best time");
   if (!s.collectedEggs.empty()) {
-    EasterEggsManager& eggs = services.easterEggs();
+    EasterEggsManager& eggs = services.rewards.easterEggs();
     for (const auto& egg : s.collectedEggs) eggs.collectedEgg(egg);
     rel.recordsWritten.push_back("collected eggs");
   }
@@ -118,7 +116,7 @@ void RaceSession::endSinglePlayerCompleted(RaceState& s) {
     if (s.wheelieWholeRace) setNumberForAchievementList(1, "kAchivWheely");
   }
   if (records) records->verifyAchievementsOfStars();
-  services.saveRecords();
+  services.progress.saveRecords();
   rel.recordsWritten.push_back("save file");
   if (stars >= 1) showFimDaFasePopups(stars);
   commomFimDaFaseSinglePlayer();
@@ -129,7 +127,7 @@ void RaceSession::endSinglePlayerFailed(RaceState& s) {
   RaceEndReport& rel = endReport_;
   rel.end = "single-player failed";
   s.attemptsOnLevel = s.brakeUsed ? 0 : s.attemptsOnLevel + 1;
-  services_.shop().gameOverFase(s.level, s.world);
+  host_.shop().gameOverFase(s.level, s.world);
   rel.recordsWritten.push_back("shop failed level");
   rel.levelCleard = "Try again...";
   raceAnalytics_.eventoFlurryE("Game over");
@@ -215,41 +213,41 @@ void RaceSession::replayWatchSinglePlayer() {
 
 void RaceSession::checkIfHasToPrepareForUnlockedNextWorldAnimation() {
   const RaceState& s = race_;
-  RaceFlowServices& services = services_;
-  const Records* records = services.records();
+  const RaceFlowServices& services = services_;
+  const Records* records = services.progress.records();
   const bool animate = s.level == 8 && s.world <= 9 && records && records->vezesJogadasMundo(s.world + 1) == 0;
   if (s.controladorMundo) s.controladorMundo->setJustUnlockedNextWorld(animate);
-  services.setWorldUnlockAnimation(animate ? s.world + 1 : -1);
+  services.popups.setWorldUnlockAnimation(animate ? s.world + 1 : -1);
 }
 
 
 void RaceSession::commomFimDaFaseSinglePlayer() {
   // The panel's multiplayer button (its lock is drawn on the button itself).
-  if (RaceScreen* t = host_.raceScreen()) t->setMultiplayerButtonShown(services_.shouldUseMultiplayer());
+  if (RaceScreen* t = host_.raceScreen()) t->setMultiplayerButtonShown(services_.modes.shouldUseMultiplayer());
 }
 
 void RaceSession::showFimDaFasePopups(int s) {
-  services_.runLater(0.4, [s, session = std::weak_ptr<RaceSession*>(self_)] {
+  services_.mainQueue.runLater(0.4, [s, session = std::weak_ptr<RaceSession*>(self_)] {
     const auto alive = session.lock();
     if (!alive) return;
     RaceSession& self = **alive;
-    RaceFlowServices& services = self.services();
+    const RaceFlowServices& services = self.services();
     RaceEndReport& rel = self.endReport();
     const RaceState& corrida = self.race();
-    Records* records = services.records();
+    Records* records = services.progress.records();
     const bool asksRating = records && records->shouldAskRating();
     bool shown = false;
     auto tryPopup = [&](const std::string& popup) {
-      if (shown || !services.showPopup(popup)) return;
+      if (shown || !services.popups.showPopup(popup)) return;
       rel.popups.push_back(popup);
       shown = true;
     };
     if (s == 3 && asksRating && records->vezesJogadas() >= 7) {
-      services.showPopup("popUpRating");
+      services.popups.showPopup("popUpRating");
       rel.popups.push_back("popUpRating");
       shown = true;
     } else if (!asksRating && records) {
-      if (records->isMultiplayerUnlocked() && records->nEstrelas() >= 9 && services.shouldUseMultiplayer()) {
+      if (records->isMultiplayerUnlocked() && records->nEstrelas() >= 9 && services.modes.shouldUseMultiplayer()) {
         tryPopup("popUpUnlockMultiplayer");
       }
       if (records->isUnlockedMundo(Records::kUserLevelsWorld) &&
@@ -259,7 +257,7 @@ void RaceSession::showFimDaFasePopups(int s) {
       if (records->isFestUnlocked()) tryPopup("popUpUnlockTournaments");
       tryPopup("bonus round");
       if (!shown) {
-        if (services.produceGiftCard(corrida.level, corrida.world)) {
+        if (services.rewards.produceGiftCard(corrida.level, corrida.world)) {
           rel.popups.push_back("gift card");
         } else {
           RaceEndInterstitial::request(rel);
@@ -268,7 +266,7 @@ void RaceSession::showFimDaFasePopups(int s) {
     }
     // Nothing of the race's own came up and the rating is not due: the shop's level offers may.
     const bool canOffer = !shown && !asksRating;
-    ShopViewController& shop = services.shop();
+    RaceShop& shop = self.host().shop();
     shop.clearedFase(corrida.level, corrida.world, canOffer);
     rel.recordsWritten.push_back("shop cleared level");
     if (canOffer) {

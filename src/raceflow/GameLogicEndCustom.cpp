@@ -28,7 +28,7 @@ bool saveBestRace(RaceSession& session, float previousBest) {
   RaceState& s = session.race();
   if (!(previousBest < 0 || previousBest > s.raceTime) || !s.customLevelData || !s.corridaMinhaAtual) return false;
   recordCurrentRace(s, static_cast<int>(s.raceTime * 10));
-  session.services().bestRaces().saveRace(s.corridaMinhaAtual->frames().data(),
+  session.services().progress.bestRaces().saveRace(s.corridaMinhaAtual->frames().data(),
                                           RaceSession::frameVectorSize(s.raceTime), s.raceTime,
                                           session.bikeTypeFromStoreState(), CustomLevelKey{s.customLevelData->levelId()});
   session.endReport().recordsWritten.push_back("best race");
@@ -40,7 +40,7 @@ bool saveBestRace(RaceSession& session, float previousBest) {
 void RaceSession::fimDaFaseCustomLevel() {
   RaceState& s = race_;
   RaceEndReport& rel = endReport_;
-  MyTracksManager& shop = services_.myTracks();
+  MyTracksManager& shop = services_.modes.myTracks();
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
   const MyTracksManager::Stats stored = shop.getPlayerStatsWithLevelId(id);
   rel.end = "user level";
@@ -98,7 +98,7 @@ void RaceSession::fimDaFaseDailyTracks() {
   RaceEndReport& rel = endReport_;
   rel.end = "daily track";
   const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
-  const MyTracksManager::Stats stored = services_.myTracks().getPlayerStatsWithLevelId(id);
+  const MyTracksManager::Stats stored = services_.modes.myTracks().getPlayerStatsWithLevelId(id);
   std::shared_ptr<GameFlowProtocol> flow = s.gameFlowProtocol;
   if (RaceScreen* screen = host_.raceScreen()) screen->setCustomLevelButtonsShown(false);
   rel.levelCleard = std::to_string(flow->getLevelNumber());

@@ -17,7 +17,7 @@
 #include "raceflow/RaceEndInterstitial.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceFlowServices.hpp"
-#include "shop/ShopViewController.hpp"
+#include "raceflow/RaceShop.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "worldcup/SoftWallet.hpp"
 #include "worldcup/WCSoftAlreadyGivenManager.hpp"
@@ -45,7 +45,7 @@ std::shared_ptr<DadosCorrida> corridaDoAdversario(const RaceState& s) {
 void RaceSession::fimDaFaseMultiplayer() {
   RaceState& s = race_;
   RaceEndReport& rel = endReport_;
-  RaceFlowServices& services = services_;
+  const RaceFlowServices& services = services_;
   const std::shared_ptr<DadosCorrida> corridaAdversario = corridaDoAdversario(s);
   clearComments();
   updateFimDaFaseMultiplayer();
@@ -65,7 +65,7 @@ void RaceSession::fimDaFaseMultiplayer() {
         s.corridaMinhaAtual->setTempo(s.bestTime);
         setCorridaMinhaBest(std::make_shared<DadosCorrida>(*s.corridaMinhaAtual));
         const Tabua& first = s.tabuas[0];
-        const Moto newBike = iniciaMoto(isHogStyleBike(s, host_.shop()), first.x1 + 0.5f, first.y1);
+        const Moto newBike = iniciaMoto(isHogStyleBike(s, host_.shop().bikesInUse()), first.x1 + 0.5f, first.y1);
         s.corridaMinhaBest->frames()[0] = motoFantasmaFromMoto(newBike);
       }
     }
@@ -75,7 +75,7 @@ void RaceSession::fimDaFaseMultiplayer() {
   const int a = s.attempt;
   if (b > 0 && !s.isWatching) {
     s.attempt = s.maxAttempts;
-    if (Records* records = services.records()) {
+    if (Records* records = services.progress.records()) {
       records->fezTempo(s.raceTime, s.level, s.world);
       rel.recordsWritten.push_back("progress best time");
     }
@@ -88,7 +88,7 @@ void RaceSession::fimDaFaseMultiplayer() {
   }
   s.maxAttempts = 3;
   if (b > 0 && !s.collectedEggs.empty()) {
-    EasterEggsManager& eggs = services.easterEggs();
+    EasterEggsManager& eggs = services.rewards.easterEggs();
     for (std::size_t k = 0; k < s.collectedEggs.size(); ++k) eggs.increaseBonusEggs();
     rel.recordsWritten.push_back("bonus eggs");
   }
@@ -170,7 +170,7 @@ void RaceSession::fimDaFaseMultiplayer() {
   setGameState(kGameStateFinished);
   s.turnResultGiven = true;
   if (screen) screen->setMultiplayerEndPanelShown(true);
-  MultiplayerFlowManager& flow = services.multiplayerFlow();
+  MultiplayerFlowManager& flow = services.modes.multiplayerFlow();
   if (!s.isWatching) {
     if (s.backFlips >= 3 && r == 1) addOneToAchievementByKey("kAchiv15BackFlip4thJuly");
     const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
@@ -184,8 +184,8 @@ void RaceSession::fimDaFaseMultiplayer() {
   rel.levelCleard = meuTempo + " / " + opponentText;
   // The last-life achievement; a turn sent before the opponent raced keeps its attempt number
   // for the watched result.
-  MultiplayerConfiguration& configuration = services.multiplayerConfiguration();
-  const std::string gameId = services.currentGameId();
+  MultiplayerConfiguration& configuration = services.modes.multiplayerConfiguration();
+  const std::string gameId = services.modes.currentGameId();
   const int n = s.isWatching ? configuration.getTurnWhenDiedByGameId(gameId) : a;
   if (n >= 0 && r >= 0) {
     if (r == 1 && n == s.maxAttempts) {
@@ -198,18 +198,18 @@ void RaceSession::fimDaFaseMultiplayer() {
 }
 
 void RaceSession::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) {
-  RaceFlowServices& services = services_;
-  const WorldCupAvailabilityManager* worldCup = services.worldCupManager();
+  const RaceFlowServices& services = services_;
+  const WorldCupAvailabilityManager* worldCup = services.rewards.worldCupManager();
   if (!worldCup || !worldCup->isAvailable()) return;
   RaceEndReport& rel = endReport_;
   const RaceState& s = race_;
   if (coins > 0) {
     const std::shared_ptr<DadosCorrida> opponentRace = corridaDoAdversario(s);
     const float otherTime = opponentRace ? opponentRace->tempo() : 0;
-    const std::string gameId = services.currentGameId();
-    WCSoftAlreadyGivenManager alreadyGiven(services.defaults());
+    const std::string gameId = services.modes.currentGameId();
+    WCSoftAlreadyGivenManager alreadyGiven(services.progress.defaults());
     if (alreadyGiven.shouldGiveCoinsToGameId(gameId, s.world, s.level, s.bestTime, otherTime)) {
-      services.coinWallet()->increaseValue(static_cast<std::uint64_t>(coins));
+      if (auto wallet = services.rewards.coinWallet()) wallet->increaseValue(static_cast<std::uint64_t>(coins));
       alreadyGiven.gaveCoinsToGameId(gameId, s.world, s.level, s.bestTime, otherTime);
       rel.coinsPaid = true;
       rel.recordsWritten.push_back("world cup coins");
@@ -219,20 +219,20 @@ void RaceSession::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) 
 }
 
 void RaceSession::updateFimDaFaseMultiplayer() {
-  endReport_.retriesInStock = race_.isWatching ? -1 : services_.shop().estoqueDeRetry();
+  endReport_.retriesInStock = race_.isWatching ? -1 : host_.shop().estoqueDeRetry();
 }
 
 void RaceSession::attemptRetryMultiplayerGame() {
   RaceState& s = race_;
-  RaceFlowServices& services = services_;
-  ShopViewController& shop = services.shop();
+  const RaceFlowServices& services = services_;
+  RaceShop& shop = host_.shop();
   if (!s.isMultiplayer || s.isWatching || shop.estoqueDeRetry() < 1) return;
   s.attempt = 1;
   s.replaceLastResult = true;
   if (s.lastTurnResult == 2) --s.myLosses;
   if (s.lastTurnResult == 1) --s.myWins;
   shop.setEstoqueDeRetry(shop.estoqueDeRetry() - 1);
-  services.saveRecords();
+  services.progress.saveRecords();
   recarregaFase();
   s.maxAttempts = bikeInfo_isExtraChance(s.playerBikeInfo.get()) ? 4 : 3;
   if (s.analytics) s.analytics->retryMultiplayerRace();
@@ -244,7 +244,7 @@ void RaceSession::multiplayerNext() {
     s.meuNome.clear();
     termina();
   }
-  services_.multiplayerFlow().finishedViewingResults();
+  services_.modes.multiplayerFlow().finishedViewingResults();
 }
 
 void RaceSession::replayWatchMultiplayer() {

@@ -7,12 +7,11 @@
 #include "race/draw/FireworksEmmiter.hpp"
 #include "raceflow/EggCollection.hpp"
 #include "raceflow/CurrentBikeHandling.hpp"
-#include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceScreen.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/SimpleAudioController.hpp"
-#include "common/Utils.hpp"
-#include "shop/ShopViewController.hpp"
+#include "common/ScreenSize.hpp"
+#include "raceflow/RaceShop.hpp"
 
 namespace velkor {
 
@@ -22,7 +21,7 @@ void hideBrakeHint(RaceHost& host) {
   if (RaceScreen* screen = host.raceScreen()) screen->hideBrakeHint();
 }
 
-CameraDevice cameraDevice() { return {Utils::isIpad(), Utils::isFourInchDisplay()}; }
+CameraDevice cameraDevice() { return {ScreenSize::isIpad(), ScreenSize::isFourInchDisplay()}; }
 
 void playLandings(RaceHost& host, int landings) {
   for (int i = 0; i < landings; ++i) {
@@ -59,7 +58,8 @@ void RaceSession::step(double frameDuration) {
     hideBrakeHint(host_);
   }
 
-  const BikeHandlingValues bike = handlingOfCurrentBike(s, host_.shop());
+  // The bikes in use are read once for the frame: the sub-steps take the values, not the shop.
+  const BikeHandlingValues bike = handlingOfCurrentBike(s, host_.shop().bikesInUse());
   RaceEvents ev = s.step.advance(s, s, bike, clock_.now());
   if (ev.raceClockRan) updateCommentsViewByTime(s.raceTime);
   playLandings(host_, ev.landings);
@@ -67,7 +67,7 @@ void RaceSession::step(double frameDuration) {
   if (ev.engineSoundUpdated) SimpleAudioController::getInstance().updateEngineSoundByState(ev.engineSoundState);
   if (ev.finished) endRace();
   // A race end may have started another race on another bike: the rest of the frame reads it again.
-  s.step.finishFrame(s, ev.finished ? handlingOfCurrentBike(race_, host_.shop()) : bike, cameraDevice(), ev);
+  s.step.finishFrame(s, ev.finished ? handlingOfCurrentBike(race_, host_.shop().bikesInUse()) : bike, cameraDevice(), ev);
   checkEggsCollision(s);
   if (s.fireworks) s.fireworks->updatePhysics(frameDuration);
 }
@@ -83,14 +83,14 @@ int RaceSession::physicsSubSteps(float dt) { return RaceStep::subStepCount(dt); 
 void RaceSession::interageMolaAmortecedorTempo(float dt) {
   RaceState& s = race_;
   if (s.gameState != kGameStatePlaying) return;
-  s.step.applySprings(s, bikeGeometry(isHogStyleBike(race_, host_.shop())), dt);
+  s.step.applySprings(s, bikeGeometry(isHogStyleBike(race_, host_.shop().bikesInUse())), dt);
 }
 
 void RaceSession::handleColissionsOnList(float dt, bool acel, bool freando, bool* isRodaTNoChao, bool* isRodaFNoChao) {
   RaceState& s = race_;
   s.step.checkPlanks(s);
   int landings = 0;
-  s.step.collide(s, handlingOfCurrentBike(race_, host_.shop()), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &landings);
+  s.step.collide(s, handlingOfCurrentBike(race_, host_.shop().bikesInUse()), dt, acel, freando, isRodaTNoChao, isRodaFNoChao, &landings);
   playLandings(host_, landings);
 }
 
@@ -108,7 +108,7 @@ void RaceSession::stepCamera(float dt) { velkor::updateCamera(race_, dt, cameraD
 bool RaceSession::handleColisionTabuaRoda(Tabua plank, BikeBody& body, float dt, bool drive, bool brakeOn, bool reverseDrive) {
   int landings = 0;
   const bool touches =
-      wheelPlankContact(plank, body, dt, drive, brakeOn, reverseDrive, currentBikeNumbers(race_, host_.shop()), race_.groundContact, &landings);
+      wheelPlankContact(plank, body, dt, drive, brakeOn, reverseDrive, currentBikeNumbers(race_, host_.shop().bikesInUse()), race_.groundContact, &landings);
   playLandings(host_, landings);
   return touches;
 }

@@ -214,7 +214,7 @@ void RaceSession::resignMultiplayer() {
   const bool noResult = !screen || !screen->endPanelShown();
   if (s.attempt <= 1 || s.isWatching || !s.isMultiplayer || s.gameState != kGameStatePaused || !noResult) return;
   const MotoFantasma* frames = s.corridaMinhaBest ? s.corridaMinhaBest->frames().data() : nullptr;
-  services_.multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
+  services_.modes.multiplayerFlow().finishedRaceWithBestTime(s.bestTime, frames, frameVectorSize(s.bestTime),
                                                                 s.myGhostBikeType, s.comentariosAEnviar,
                                                                 s.replaceLastResult);
 }

@@ -29,13 +29,13 @@
 #include "raceflow/GhostRecording.hpp"
 #include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/RaceAnalytics.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/SimpleAudioController.hpp"
 #include "raceflow/SpecialPackLoader.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "common/Utils.hpp"
-#include "shop/ShopViewController.hpp"
+#include "common/ScreenSize.hpp"
+#include "raceflow/RaceShop.hpp"
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/LevelData.hpp"
 
@@ -51,12 +51,12 @@ bool isHogType(const RaceState& s, int bikeType) {
 // Drawing is prepared only where the race draws: with a GL context current (headless races have none).
 bool drawingActive() { return platform::EAGLContext::currentContext() != nullptr; }
 
-bool paidSolidGround(RaceDrawingHooks& hooks) { return hooks.isPaidEdition() && hooks.useChaoSolido(); }
+bool paidSolidGround(const RaceDrawingChoices& hooks) { return hooks.isPaidEdition() && hooks.useChaoSolido(); }
 
-void playHolidaySound(RaceFlowServices& services, int world) {
+void playHolidaySound(const RaceFlowServices& services, int world) {
   if (world != 16) return;
   SimpleAudioController& audio = SimpleAudioController::getInstance();
-  switch (services.randomNumber() % 5) {
+  switch (services.chance.randomNumber() % 5) {
     case 0: audio.effectCorvo(); break;
     case 1: audio.effectEvilBruxaLaugh(); break;
     case 2: audio.effectGritoHomem(); break;
@@ -65,15 +65,15 @@ void playHolidaySound(RaceFlowServices& services, int world) {
   }
 }
 
-void placeEggs(RaceState& s, RaceFlowServices& services) {
+void placeEggs(RaceState& s, const RaceFlowServices& services) {
   if (s.isMultiplayer && s.attempt == 1 && !s.isWatching) {
-    if (services.percentile() < services.percentageToShowEggOnMultiplayer()) {
-      s.eggs = services.easterEggs().getEggsForLevel(s.level, s.world);
+    if (services.chance.percentile() < services.rewards.percentageToShowEggOnMultiplayer()) {
+      s.eggs = services.rewards.easterEggs().getEggsForLevel(s.level, s.world);
     }
     s.collectedEggs.clear();
   }
   if (!s.isMultiplayer && !s.isCustomLevel) {
-    EasterEggsManager& eggs = services.easterEggs();
+    EasterEggsManager& eggs = services.rewards.easterEggs();
     s.eggs = eggs.getEggsNotCollectedForLevel(s.level, s.world);
     s.collectedEggs = eggs.getEggsCollectedForLevel(s.level, s.world);
   }
@@ -138,9 +138,9 @@ std::string RaceSession::expandTimePrecision(const std::string& format) {
 int RaceSession::bikeTypeFromStoreState() {
   static constexpr int kOrder[] = {4,  5,  6,  2,  3,  1,  10, 11, 12, 13, 7,  8,  9,  14, 15, 16, 17, 18,
                                    19, 20, 73, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 32, 34};
-  const ShopViewController& shop = host_.shop();
+  const BikesInUse bikes = host_.shop().bikesInUse();
   for (const int kind : kOrder) {
-    if (shop.isInUse(kind)) return kind;
+    if (bikes.isInUse(kind)) return kind;
   }
   const RaceState& s = race_;
   return s.playerBikeInfo ? bikeInfo_type(s.playerBikeInfo.get()) : 0;
@@ -149,19 +149,19 @@ int RaceSession::bikeTypeFromStoreState() {
 void RaceSession::inicia() {
   RaceState& s = race_;
   // Textures, the fixed drawing state and the world's images; the background texture ends bound.
-  if (drawingActive()) startRaceDrawing(s, drawingHooks_);
+  if (drawingActive()) startRaceDrawing(s, drawingChoices_);
   if (s.isMultiplayer) return;
   if (s.world < 3) {
     raceAnalytics_.eventoFlurryEMF("Load");
   } else {
     raceAnalytics_.eventoFlurryEM("Load");
   }
-  if (Records* records = services_.records()) records->jogouFase(s.level, s.world);
+  if (Records* records = services_.progress.records()) records->jogouFase(s.level, s.world);
 }
 
 void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::shared_ptr<LevelData> data) {
   RaceState& s = race_;
-  RaceFlowServices& services = services_;
+  const RaceFlowServices& services = services_;
   if (data) setCustomLevelData(data);
   if (!isTournaments()) {
     s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
@@ -172,7 +172,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
     if (!s.isWatching) s.bestTime = -1;
   }
   // The level is loaded but a new race screen's context has none of its drawing state.
-  if (drawingActive() && !RaceScene::drawingReadyForCurrentContext()) startRaceDrawing(s, drawingHooks_);
+  if (drawingActive() && !RaceScene::drawingReadyForCurrentContext()) startRaceDrawing(s, drawingChoices_);
   if (!(s.isMultiplayer && s.attempt >= 2)) {
     s.eggs.clear();
     s.collectedEggs.clear();
@@ -181,7 +181,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
   if (!isTournaments()) {
     placeEggs(s, services_);
     if (s.world == 22) {
-      const bool bigScreen = Utils::isFourInchDisplay() || Utils::isIpad();
+      const bool bigScreen = ScreenSize::isFourInchDisplay() || ScreenSize::isIpad();
       s.fireworks = std::make_shared<FireworksEmmiter>(bigScreen ? 10 : 4, bigScreen ? 30 : 15, 5,
                                                        s.viewWidth / s.viewHeight);
     }
@@ -211,7 +211,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
     screen->removeStampOfSpecialOffer();
     screen->setMultiplayerEndPanelShown(false);
     const bool noZoom = s.isMultiplayer || s.isWatching;
-    const bool shopHidden = noZoom || services.abTestGroup("kABTest_inGameShopButtonTest") != 0;
+    const bool shopHidden = noZoom || services.chance.abTestGroup("kABTest_inGameShopButtonTest") != 0;
     screen->setZoomAndShopButtons(!noZoom, !shopHidden);
     if (!noZoom) screen->enableZoomOff();
   }
@@ -241,14 +241,14 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
   }
   computePlankBounds();
   // A built-in level on solid ground draws from its render planks; everything else from the buffer.
-  const bool solidGroundUnderPlanks = paidSolidGround(drawingHooks_) && !s.isCustomLevel && !d;
+  const bool solidGroundUnderPlanks = paidSolidGround(drawingChoices_) && !s.isCustomLevel && !d;
   if (drawingActive() && !solidGroundUnderPlanks) buildTabuasVertexBuffer(s.tabuas.data(), s.numTabuas, 1.8f);
 
   // A level without planks starts at the origin.
   const Tabua blank{};
   const Tabua& first = s.numTabuas > 0 ? s.tabuas[0] : blank;
   const Tabua& last = s.numTabuas > 0 ? s.tabuas[static_cast<std::size_t>(s.numTabuas - 1)] : blank;
-  const bool hog = (s.isMultiplayer && s.isWatching) ? isHogType(s, s.myGhostBikeType) : isHogStyleBike(s, host_.shop());
+  const bool hog = (s.isMultiplayer && s.isWatching) ? isHogType(s, s.myGhostBikeType) : isHogStyleBike(s, host_.shop().bikesInUse());
   const Ponto startPoint = d ? d->initialPosition() : Ponto{first.x1 + 0.5f, first.y1};
   s.moto = iniciaMoto(hog, startPoint.x, startPoint.y);
 
@@ -263,7 +263,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
     s.starTime3 = t.threeStars;
   }
 
-  if (paidSolidGround(drawingHooks_) && s.numTabuasRender >= 2) {
+  if (paidSolidGround(drawingChoices_) && s.numTabuasRender >= 2) {
     const Tabua& groundStart = s.tabuasRender[0];
     const Tabua& groundEnd = s.tabuasRender[static_cast<std::size_t>(s.numTabuasRender / 2 - 1)];
     pointVisiblePoints(s, Ponto{groundStart.x1, groundStart.y1}, Ponto{groundEnd.x1, groundEnd.y1});
@@ -278,7 +278,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
   s.myGhostMoto = iniciaMoto(isHogType(s, s.corridaMinhaBest ? s.corridaMinhaBest->bikeType() : 0), first.x1 + 0.5f,
                              first.y1);
   if (s.level >= 1 && s.level <= 7 && s.world >= 1 && !s.isCustomLevel && !s.isMultiplayer) {
-    if (Records* records = services.records()) records->setUnlocked(true, s.level + 1, s.world);
+    if (Records* records = services.progress.records()) records->setUnlocked(true, s.level + 1, s.world);
   }
   if (RaceScreen* screen = host_.raceScreen()) {
     screen->setBotaoPauseHidden(s.isWatching);
@@ -292,7 +292,7 @@ void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures, std::
 void RaceSession::startLevelForEngine(const RaceLevel& nivel, int world, int level, float viewWidth,
                                       float viewHeight) {
   startAfresh();
-  Utils::setScreenSize(viewWidth, viewHeight);
+  ScreenSize::set(viewWidth, viewHeight);
 
   RaceState& s = race_;
   s.world = world;
@@ -309,7 +309,7 @@ void RaceSession::startLevelForEngine(const RaceLevel& nivel, int world, int lev
   s.starTime2 = nivel.starTimes[1];
   s.starTime3 = nivel.starTimes[2];
   computePlankBounds();
-  s.moto = iniciaMoto(isHogStyleBike(s, host_.shop()), nivel.startPoint.x, nivel.startPoint.y);
+  s.moto = iniciaMoto(isHogStyleBike(s, host_.shop().bikesInUse()), nivel.startPoint.x, nivel.startPoint.y);
   s.wheelieWholeRace = true;
   s.groundContact = 1.0f;
   s.zoom = 1.8f;
@@ -348,7 +348,7 @@ void RaceSession::carregaFase(int level, int world) {
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();
   const int bike = bikeTypeFromStoreState();
-  reportLevelAnalytics(s, services_.records(), level, world, bike);
+  reportLevelAnalytics(s, services_.progress.records(), level, world, bike);
   notifyRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(world, level, bike); });
   notifyRankings(s, [](SinglePlayerRanking& r) { r.raceStarted(); });
   const bool otherLevel = level != s.level || world != s.world;
@@ -371,7 +371,7 @@ void RaceSession::carregaFase(int level, int world, std::shared_ptr<LevelData> d
   RaceState& s = race_;
   s.level = level;
   s.world = world;
-  reportLevelAnalytics(s, services_.records(), level, world, bikeTypeFromStoreState());
+  reportLevelAnalytics(s, services_.progress.records(), level, world, bikeTypeFromStoreState());
   carregaFaseCustom(std::move(data), false);
 }
 
@@ -431,7 +431,7 @@ void RaceSession::recarregaFase() {
     const std::string id = s.customLevelData ? s.customLevelData->levelId() : std::string();
     notifyRankings(s, [&](SinglePlayerRanking& r) { r.startUserCreatedRace(id, bike); });
   } else {
-    reportLevelAnalytics(s, services_.records(), s.level, s.world, bike);
+    reportLevelAnalytics(s, services_.progress.records(), s.level, s.world, bike);
     notifyRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(s.world, s.level, bike); });
   }
 }
@@ -439,11 +439,11 @@ void RaceSession::recarregaFase() {
 void RaceSession::addPreviousBestTimeIfAvailableOnInitialScreen() {
   RaceState& s = race_;
   auto accessor = std::make_shared<RegularBestRaceInformationManagerAccessor>(s.world, s.level,
-                                                                             services_.bestRaces());
+                                                                             services_.progress.bestRaces());
   s.bestRaceMediator = std::make_shared<BestRaceMediator>(accessor, s.allBikesRanking, s.sameBikeRanking,
                                                           bikeTypeFromStoreState());
   if (s.isMultiplayer || s.level == 0) return;
-  const Records* records = services_.records();
+  const Records* records = services_.progress.records();
   const float best = records ? records->melhorTempoFase(s.level, s.world) : 0;
   s.showMyGhost = false;
   configureSinglePlayerGhost(best, s.bestRaceMediator->overallBest(), s.bestRaceMediator->currentBest());
@@ -453,7 +453,7 @@ void RaceSession::carregaGhostCustomLevel() {
   RaceState& s = race_;
   if (!s.customLevelData) return;
   auto accessor = std::make_shared<CustomBestRaceInformationManagerAccessor>(
-      CustomLevelKey{s.customLevelData->levelId()}, services_.bestRaces());
+      CustomLevelKey{s.customLevelData->levelId()}, services_.progress.bestRaces());
   BestRaceMediator mediator(accessor, s.allBikesRanking, s.sameBikeRanking, bikeTypeFromStoreState());
   configureSinglePlayerGhost(mediator.overallBestTime(), mediator.overallBest(), mediator.currentBest());
 }

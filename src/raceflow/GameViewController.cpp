@@ -12,7 +12,7 @@
 #include "raceflow/GameLogic.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/GameFlowProtocol.hpp"
@@ -240,7 +240,7 @@ void GameViewController::drawFrame(platform::DisplayLink& link) {
   eaglView_->setFramebuffer();
   // The race the frame tick runs before drawing it: the application's current race session.
   GameLogic::session().frame(link.duration());
-  drawRaceScene(GameLogic::race(), GameLogic::session().drawingHooks(), GameLogic::session().clock().now());
+  drawRaceScene(GameLogic::race(), GameLogic::session().drawingChoices(), GameLogic::session().clock().now());
   eaglView_->presentFramebuffer();
   syncOutlets();
   handleEndWithoutPanel();

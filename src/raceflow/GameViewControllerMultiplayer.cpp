@@ -8,7 +8,7 @@
 #include "raceflow/RaceState.hpp"
 #include "raceflow/MultiplayerComment.hpp"
 #include "raceflow/GameViewController.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/RaceShop.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
 #include "common/Utils.hpp"
 #include "shop/ShopOfferPopUpViewController.hpp"
@@ -18,14 +18,14 @@
 namespace velkor {
 
 void GameViewController::attemptRetryMultiplayerGame() {
-  ShopViewController& shop = GameLogic::session().services().shop();
+  RaceShop& shop = GameLogic::session().host().shop();
   if (shop.estoqueDeRetry() >= 1) {
     GameLogic::attemptRetryMultiplayerGame();
     return;
   }
   if (retryOffer_) retryOffer_->view().removeFromSuperview();
   retryOffer_ = std::make_shared<ShopOfferPopUpViewController>(ShopOfferPopUpViewController::interfaceFile(Utils::isIpad()));
-  retryOffer_->setShop(&shop);
+  retryOffer_->setShop(shop.shopScreens());
   retryOffer_->setOnFinish([] { GameLogic::updateFimDaFaseMultiplayer(); });
   if (Utils::isFourInchDisplay()) retryOffer_->view().setFrame(view().bounds());
   view().addSubview(retryOffer_->viewPointer());

@@ -11,7 +11,7 @@
 #include "progress/AchievementsManager.hpp"
 #include "raceflow/GameViewController.hpp"
 #include "raceflow/RaceAnalytics.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/RaceShop.hpp"
 #include "progress/Records.hpp"
 #include "rankings/SPRankingBikeOffer.hpp"
 #include "common/DVXAlertView.hpp"
@@ -187,8 +187,7 @@ void GameViewController::offerBikeOnGameplay() {
   if (!isViewLoaded() || !offerBikes().shouldShowBikeOfferForLevel(level, world)) return;
   const auto bike = offerBikes().bikeToOfferForLevel(level, world);
   if (!bike) return;
-  auto& services = GameLogic::session().services();
-  offerBikeController_ = std::make_shared<OfferBikeViewController>(services.shop ? &services.shop() : nullptr);
+  offerBikeController_ = std::make_shared<OfferBikeViewController>(GameLogic::session().host().shop().shopScreens());
   offerBikeController_->setPaidEdition(isPaidEdition());
   offerBikeController_->setLevel(world, level);
   offerBikeController_->addOfferToView(view(), *bike, this);

@@ -8,7 +8,6 @@
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
 #include "raceflow/RaceState.hpp"
-#include "shop/ShopViewController.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor {
@@ -115,8 +114,8 @@ bool builtInRaceLevel(int world, int level, RaceLevel* raceLevel, std::string* e
   return true;
 }
 
-HeadlessRace::HeadlessRace(RaceFlowServices services, RaceDrawingHooks drawingHooks)
-    : clock_(kRaceClockStart, 0.0), session_(host_, std::move(services), std::move(drawingHooks), clock_) {
+HeadlessRace::HeadlessRace()
+    : clock_(kRaceClockStart, 0.0), session_(host_, services_.services(), drawingChoices_, clock_) {
   // The engine's own race: crossing the finish or the end of a crash stops it, whatever the mode
   // would make of the result.
   session_.setRaceEnd([this] { session_.setGameState(kGameStateFinished); });
@@ -127,7 +126,7 @@ HeadlessRace::~HeadlessRace() = default;
 void HeadlessRace::startRace(const RaceLevel& raceLevel, int world, int level, int bikeType, float viewWidth,
                           float viewHeight) {
   nextInput_ = 0;
-  host_.shopState = ShopViewController();
+  host_.shopState = StandaloneRaceShop();
   if (bikeType != 0) host_.shopState.setInUse(bikeType, true);
   session_.startLevelForEngine(raceLevel, world, level, viewWidth, viewHeight);
 }

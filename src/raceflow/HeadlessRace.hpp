@@ -50,8 +50,8 @@ class HeadlessRace {
   enum class FrameOutcome { Running, Finished, Crashed, Fell };
 
   /// A race session of its own over a standalone host (no screen, a bike store of its own), its
-  /// own manual clock and these services and drawing choices.
-  explicit HeadlessRace(RaceFlowServices services = {}, RaceDrawingHooks drawingHooks = {});
+  /// own manual clock, standalone services and drawing choices of its own.
+  HeadlessRace();
   ~HeadlessRace();
   HeadlessRace(const HeadlessRace&) = delete;
   HeadlessRace& operator=(const HeadlessRace&) = delete;
@@ -60,6 +60,8 @@ class HeadlessRace {
   RaceSession& session() { return session_; }
   RaceState& race() { return session_.race(); }
   StandaloneRaceHost& host() { return host_; }
+  /// What the race drawing is told; a caller sets it before drawing.
+  FixedRaceDrawingChoices& drawingChoices() { return drawingChoices_; }
   platform::ManualClock& clock() { return clock_; }
 
   /// Starts the record afresh and loads the level as world/level with the classic bike of this
@@ -73,6 +75,8 @@ class HeadlessRace {
  private:
   platform::ManualClock clock_;
   StandaloneRaceHost host_;
+  StandaloneRaceServices services_;
+  FixedRaceDrawingChoices drawingChoices_;
   RaceSession session_;
   std::size_t nextInput_ = 0;
 };

@@ -7,7 +7,7 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceState.hpp"
 #include "progress/Records.hpp"
-#include "shop/ShopViewController.hpp"
+#include "raceflow/RaceShop.hpp"
 
 namespace velkor {
 
@@ -33,7 +33,7 @@ std::string RaceAnalytics::stringWithN(int n) {
 
 platform::PlistValue::Dictionary RaceAnalytics::parametros() const {
   const Records* records = sources_.records ? sources_.records() : nullptr;
-  const ShopViewController* shop = sources_.shop ? sources_.shop() : nullptr;
+  const RaceShop* shop = sources_.shop ? sources_.shop() : nullptr;
   const RaceState empty;
   const RaceState* current = race();
   const RaceState& race = current ? *current : empty;

@@ -14,7 +14,7 @@ namespace velkor {
 
 class GameAnalytics;
 class Records;
-class ShopViewController;
+class RaceShop;
 class SinglePlayerRanking;
 class VelkorAnalytics;
 struct RaceState;
@@ -27,7 +27,7 @@ class RaceAnalytics {
     std::function<RaceState*()> race;
     /// The progress and the shop of the run; either may be missing (before the deferred start).
     std::function<const Records*()> records;
-    std::function<const ShopViewController*()> shop;
+    std::function<const RaceShop*()> shop;
   };
 
   explicit RaceAnalytics(Sources sources);

@@ -9,7 +9,7 @@
 #include "race/draw/BikeDrawing.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "race/draw/RaceSprites.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceState.hpp"
 #include "userlevels/EasterEgg.hpp"
 
@@ -27,7 +27,7 @@ RaceDrawBike bikeOfType(const RaceState& rs, std::int32_t bikeType) {
   return {bikeType, classicBikeLook(bikeType)};
 }
 
-RaceDrawPlayerBike playerBike(const RaceState& rs, const RaceDrawingHooks& hooks) {
+RaceDrawPlayerBike playerBike(const RaceState& rs, const RaceDrawingChoices& choices) {
   RaceDrawPlayerBike p;
   const BikeInfo* info = rs.playerBikeInfo.get();
   if (info) {
@@ -42,10 +42,10 @@ RaceDrawPlayerBike playerBike(const RaceState& rs, const RaceDrawingHooks& hooks
   }
   // The shop is asked only when its bike shows: always without a tournament bike, and in the
   // attempts row for a tournament bike without a body sprite.
-  if (!info || !info->coordinates()) p.classicType = hooks.bikeTypeFromStoreState();
+  if (!info || !info->coordinates()) p.classicType = choices.bikeTypeFromStoreState();
   if (!info) {
-    p.wheel = hooks.useUltraBike()       ? sprites::wheelUltra
-              : hooks.useHalloweenBike() ? sprites::wheelHalloween
+    p.wheel = choices.useUltraBike()       ? sprites::wheelUltra
+              : choices.useHalloweenBike() ? sprites::wheelHalloween
                                          : sprites::wheelDefault;
     p.longBike = isLongBikeType(p.classicType, rs.bikeInfoFactory.get());
   }
@@ -56,16 +56,16 @@ RaceDrawEgg eggOf(const EasterEgg& egg) { return {egg.positionX(), egg.positionY
 
 }  // namespace
 
-RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingHooks& hooks, double now) {
+RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingChoices& choices, double now) {
   RaceDrawView view{static_cast<const RaceWorld&>(rs)};
   view.explosionFrame = explosionFrame(rs.inicioDaExplosao, now);
-  view.paidEdition = hooks.isPaidEdition();
-  view.solidGround = hooks.useChaoSolido();
+  view.paidEdition = choices.isPaidEdition();
+  view.solidGround = choices.useChaoSolido();
   view.customLevel = rs.isCustomLevel || rs.customLevelData != nullptr;
   view.hasOpponentGhosts = rs.hasOpponentGhosts;
   view.maxAttempts = rs.maxAttempts;
   view.attempt = rs.attempt;
-  view.player = playerBike(rs, hooks);
+  view.player = playerBike(rs, choices);
   if (rs.myGhostShown) view.ownGhost = &rs.myGhostMoto;
   view.ownGhostBike = bikeOfType(rs, rs.myGhostBikeType);
   view.watchedBikeShown = std::fabs(rs.bestTime) >= 1.0f;
@@ -85,22 +85,22 @@ RaceDrawView raceDrawView(const RaceState& rs, const RaceDrawingHooks& hooks, do
   return view;
 }
 
-RaceDrawSetup raceDrawSetup(const RaceState& rs, const RaceDrawingHooks& hooks) {
+RaceDrawSetup raceDrawSetup(const RaceState& rs, const RaceDrawingChoices& choices) {
   RaceDrawSetup setup;
   setup.world = rs.world;
-  setup.paidEdition = hooks.isPaidEdition();
-  setup.isTablet = hooks.isTablet();
-  setup.deviceType = hooks.deviceType();
-  setup.mainScreenScale = hooks.mainScreenScale();
+  setup.paidEdition = choices.isPaidEdition();
+  setup.isTablet = choices.isTablet();
+  setup.deviceType = choices.deviceType();
+  setup.mainScreenScale = choices.mainScreenScale();
   return setup;
 }
 
-void drawRaceScene(const RaceState& rs, const RaceDrawingHooks& hooks, double now) {
-  RaceScene::draw(raceDrawView(rs, hooks, now));
+void drawRaceScene(const RaceState& rs, const RaceDrawingChoices& choices, double now) {
+  RaceScene::draw(raceDrawView(rs, choices, now));
 }
 
-void startRaceDrawing(const RaceState& rs, const RaceDrawingHooks& hooks) {
-  RaceScene::setUpDrawing(raceDrawSetup(rs, hooks));
+void startRaceDrawing(const RaceState& rs, const RaceDrawingChoices& choices) {
+  RaceScene::setUpDrawing(raceDrawSetup(rs, choices));
 }
 
 }  // namespace velkor

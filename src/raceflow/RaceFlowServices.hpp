@@ -1,12 +1,14 @@
-// The collaborators the race starts and ends reach: the progress, the best-race files, the user
-// levels' store, the multiplayer flow and settings, the shop, the World Cup coin reward, the save
-// file, the end popups and the world menu's unlock animation. The application fills a set over its
-// own managers for its session; tests and tools hand in fresh ones over their own folders.
+// What the race starts and ends reach beyond the race, one small interface per purpose: the
+// progress and its save file, the managers of the modes, the rewards, the end popups, the draws of
+// chance and the deferred work. The application implements them over its own managers for its
+// session; tools and tests hand in their own (a standalone race has none of the managers).
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "worldcup/SoftWallet.hpp"
 
 namespace velkor {
 
@@ -20,50 +22,96 @@ class MultiplayerConfiguration;
 class MultiplayerFlowManager;
 class MyTracksManager;
 class Records;
-class ShopViewController;
-class SoftWallet;
 class WorldCupAvailabilityManager;
 
-struct RaceFlowServices {
+/// The player's progress, the best-race files and the save file.
+class RaceProgressFiles {
+ public:
+  virtual ~RaceProgressFiles() = default;
   /// The progress; none before the deferred start (then nothing is counted or stored).
-  std::function<Records*()> records;
-  std::function<BestRaceInformationManager&()> bestRaces;
-  std::function<MyTracksManager&()> myTracks;
-  std::function<MultiplayerFlowManager&()> multiplayerFlow;
-  /// The egg hunt: the eggs a level start places and the eggs a race end reports.
-  std::function<EasterEggsManager&()> easterEggs;
-  std::function<MultiplayerConfiguration&()> multiplayerConfiguration;
-  /// The id of the multiplayer game being played or viewed; empty for none.
-  std::function<std::string()> currentGameId;
-  std::function<ShopViewController&()> shop;
-  /// The World Cup manager; none until the World Cup start barrier has completed.
-  std::function<WorldCupAvailabilityManager*()> worldCupManager;
-  /// A fresh coin wallet over the stored balance.
-  std::function<std::unique_ptr<SoftWallet>()> coinWallet;
+  virtual Records* records() { return nullptr; }
+  virtual BestRaceInformationManager& bestRaces() = 0;
   /// The user defaults of the player's flags and counters.
-  std::function<platform::UserDefaults&()> defaults;
+  virtual platform::UserDefaults& defaults() = 0;
+  /// Writes the save file.
+  virtual void saveRecords() {}
+};
+
+/// The managers of the modes a race can be run in: user levels and multiplayer.
+class RaceModeManagers {
+ public:
+  virtual ~RaceModeManagers() = default;
+  virtual MyTracksManager& myTracks() = 0;
+  virtual MultiplayerFlowManager& multiplayerFlow() = 0;
+  virtual MultiplayerConfiguration& multiplayerConfiguration() = 0;
+  /// The id of the multiplayer game being played or viewed; empty for none.
+  virtual std::string currentGameId() { return {}; }
+  /// Whether the multiplayer configuration allows multiplayer.
+  virtual bool shouldUseMultiplayer() { return false; }
+};
+
+/// What a race can earn besides its stars: World Cup coins, gift cards, eggs.
+class RaceRewards {
+ public:
+  virtual ~RaceRewards() = default;
+  /// The World Cup manager; none until the World Cup start barrier has completed.
+  virtual WorldCupAvailabilityManager* worldCupManager() { return nullptr; }
+  /// A fresh coin wallet over the stored balance; none where coins are not kept.
+  virtual std::unique_ptr<SoftWallet> coinWallet() { return nullptr; }
+  /// A gift card for the level; false when none is produced.
+  virtual bool produceGiftCard(int /*level*/, int /*world*/) { return false; }
+  /// The egg hunt: the eggs a level start places and the eggs a race end reports.
+  virtual EasterEggsManager& easterEggs() = 0;
+  /// The remote setting `percentageToShowEggOnMultiplayer`.
+  virtual int percentageToShowEggOnMultiplayer() { return 0; }
+};
+
+/// What a race end shows outside the race: its popups and the world menu's unlock animation.
+class RaceEndPopups {
+ public:
+  virtual ~RaceEndPopups() = default;
+  /// The end popups ("popUpRating", the unlock notices, "bonus round"); answers whether it
+  /// showed itself.
+  virtual bool showPopup(const std::string& /*popup*/) { return false; }
   /// Arms the world menu's unlock animation of this world (-1 disarms it); nothing while the menu
   /// does not exist.
-  std::function<void(int world)> setWorldUnlockAnimation = [](int) {};
-  /// Writes the save file.
-  std::function<void()> saveRecords;
-  /// Runs `block` on the main queue after `seconds`.
-  std::function<void(double seconds, std::function<void()> block)> runLater;
+  virtual void setWorldUnlockAnimation(int /*world*/) {}
+};
+
+/// The draws of chance and the A/B groups.
+class RaceChance {
+ public:
+  virtual ~RaceChance() = default;
   /// A random integer 0 … 99 (the multiplayer egg draw).
-  std::function<int()> percentile;
+  virtual int percentile() { return 0; }
   /// A random 32-bit number (the holiday sound of a level start).
-  std::function<unsigned()> randomNumber;
+  virtual unsigned randomNumber() { return 0; }
   /// The group drawn for an A/B test; 0 is the default behaviour.
-  std::function<int(const std::string& test)> abTestGroup;
-  /// The remote setting `percentageToShowEggOnMultiplayer`.
-  std::function<int()> percentageToShowEggOnMultiplayer;
-  /// Whether the multiplayer configuration allows multiplayer.
-  std::function<bool()> shouldUseMultiplayer;
-  /// The end popups ("popUpRating", the unlock notices, "bonus round"); each answers whether it
-  /// showed itself.
-  std::function<bool(const std::string& popup)> showPopup;
-  /// A gift card for the level; false when none is produced.
-  std::function<bool(int level, int world)> produceGiftCard;
+  virtual int abTestGroup(const std::string& /*test*/) { return 0; }
+};
+
+/// Work a race end defers to the main queue.
+class RaceMainQueue {
+ public:
+  virtual ~RaceMainQueue() = default;
+  /// Runs `block` on the main queue after `seconds`; without a main queue nothing runs.
+  virtual void runLater(double /*seconds*/, std::function<void()> /*block*/) {}
+};
+
+/// The collaborators a session is made with; each must outlive the session.
+struct RaceFlowServices {
+  RaceProgressFiles& progress;
+  RaceModeManagers& modes;
+  RaceRewards& rewards;
+  RaceEndPopups& popups;
+  RaceChance& chance;
+  RaceMainQueue& mainQueue;
+
+  /// All six from one object that implements them all.
+  template <class All>
+  static RaceFlowServices of(All& all) {
+    return {all, all, all, all, all, all};
+  }
 };
 
 }  // namespace velkor

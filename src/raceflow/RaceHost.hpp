@@ -6,7 +6,7 @@
 namespace velkor {
 
 class RaceScreen;
-class ShopViewController;
+class RaceShop;
 
 class RaceHost {
  public:
@@ -14,7 +14,7 @@ class RaceHost {
 
   /// The race screen, while one is showing; none for a race run without screens.
   virtual RaceScreen* raceScreen() = 0;
-  virtual ShopViewController& shop() = 0;
+  virtual RaceShop& shop() = 0;
   /// Whether the tournament mode is open.
   virtual bool isFestOpen() = 0;
   /// The paid edition.

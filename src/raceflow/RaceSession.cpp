@@ -46,11 +46,11 @@ void placeOpponents(RaceState& rs, const PlaybackFrame& q) {
 
 }  // namespace
 
-RaceSession::RaceSession(RaceHost& host, RaceFlowServices services, RaceDrawingHooks drawingHooks,
+RaceSession::RaceSession(RaceHost& host, RaceFlowServices services, const RaceDrawingChoices& drawingChoices,
                          const platform::Clock& clock)
     : host_(host),
-      services_(std::move(services)),
-      drawingHooks_(std::move(drawingHooks)),
+      services_(services),
+      drawingChoices_(drawingChoices),
       clock_(clock),
       ownedRace_(std::make_unique<RaceState>()),
       race_(*ownedRace_),

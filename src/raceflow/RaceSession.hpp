@@ -17,7 +17,7 @@
 
 #include "race/Moto.hpp"
 #include "raceflow/RaceAnalytics.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceEndReport.hpp"
 #include "raceflow/RaceFlowServices.hpp"
 #include "raceflow/RaceHost.hpp"
@@ -35,9 +35,10 @@ class RaceSession {
   /// Multiplayer and tournament races end at this frame index (119.6 s of race clock).
   static constexpr std::int32_t kTimeLimitFrame = 1196;
 
-  /// A race over these collaborators, in the application-start state. The host and the clock
-  /// must outlive the session.
-  RaceSession(RaceHost& host, RaceFlowServices services, RaceDrawingHooks drawingHooks, const platform::Clock& clock);
+  /// A race over these collaborators, in the application-start state. The host, the services,
+  /// the drawing choices and the clock must outlive the session.
+  RaceSession(RaceHost& host, RaceFlowServices services, const RaceDrawingChoices& drawingChoices,
+              const platform::Clock& clock);
   ~RaceSession();
   RaceSession(const RaceSession&) = delete;
   RaceSession& operator=(const RaceSession&) = delete;
@@ -46,8 +47,8 @@ class RaceSession {
   RaceState& race() { return race_; }
   const RaceState& race() const { return race_; }
   RaceHost& host() { return host_; }
-  RaceFlowServices& services() { return services_; }
-  RaceDrawingHooks& drawingHooks() { return drawingHooks_; }
+  const RaceFlowServices& services() const { return services_; }
+  const RaceDrawingChoices& drawingChoices() const { return drawingChoices_; }
   const platform::Clock& clock() const { return clock_; }
   /// What the last race end did; cleared when a race end begins.
   RaceEndReport& endReport() { return endReport_; }
@@ -284,7 +285,7 @@ class RaceSession {
 
   RaceHost& host_;
   RaceFlowServices services_;
-  RaceDrawingHooks drawingHooks_;
+  const RaceDrawingChoices& drawingChoices_;
   const platform::Clock& clock_;
   // The record is large (its plank and ghost-frame arrays): it lives on the heap, reached through
   // one reference fixed for the session's life, so the step sees the same world every frame.

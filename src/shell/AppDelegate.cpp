@@ -139,9 +139,11 @@ AppDelegate::AppDelegate(Context c)
   };
   controladorLoja_->setOfferHooks(std::move(offers));
   raceHost_ = std::make_unique<AppRaceHost>(*this);
+  raceServices_ = std::make_unique<AppRaceServices>(*this);
+  raceDrawing_ = std::make_unique<AppRaceDrawingChoices>(*this);
   raceClock_ = std::make_unique<ProcessClock>();
   raceSession_ =
-      std::make_unique<RaceSession>(*raceHost_, appRaceFlowServices(*this), appRaceDrawingHooks(*this), *raceClock_);
+      std::make_unique<RaceSession>(*raceHost_, raceServices_->services(), *raceDrawing_, *raceClock_);
   previousRaceSession_ = GameLogic::setCurrentSession(raceSession_.get());
   progress_.setCannotSave([this, alive = std::weak_ptr<std::atomic<bool>>(alive_)](
                               const std::filesystem::path& folder, const platform::Error&) {

@@ -37,7 +37,9 @@
 namespace velkor {
 
 class AppMenus;
+class AppRaceDrawingChoices;
 class AppRaceHost;
+class AppRaceServices;
 class RaceSession;
 class ProcessClock;
 class GameViewController;
@@ -329,6 +331,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   platform::Accelerometer* accelerometer_;
   std::shared_ptr<std::atomic<bool>> alive_;
   std::unique_ptr<AppRaceHost> raceHost_;
+  std::unique_ptr<AppRaceServices> raceServices_;
+  std::unique_ptr<AppRaceDrawingChoices> raceDrawing_;
   std::unique_ptr<ProcessClock> raceClock_;
   std::unique_ptr<RaceSession> raceSession_;
   RaceSession* previousRaceSession_ = nullptr;

@@ -17,6 +17,7 @@
 #include "shell/PickWorldViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "common/Utils.hpp"
+#include "shop/ShopViewController.hpp"
 #include "shop/GiftCardShelf.hpp"
 #include "shop/GiftCardStorage.hpp"
 #include "userlevels/EasterEggsManager.hpp"
@@ -25,69 +26,66 @@
 
 namespace velkor {
 
-RaceFlowServices appRaceFlowServices(AppDelegate& app) {
-  RaceFlowServices s;
-  s.records = [&app] { return app.recordsJogo(); };
-  s.bestRaces = []() -> BestRaceInformationManager& {
-    return BestRaceInformationManager::sharedBestRaceInformationManager();
-  };
-  s.myTracks = []() -> MyTracksManager& { return MyTracksManager::sharedInstance(); };
-  s.multiplayerFlow = []() -> MultiplayerFlowManager& { return MultiplayerFlowManager::sharedFlowManager(); };
-  s.easterEggs = []() -> EasterEggsManager& { return EasterEggsManager::getInstance(); };
-  s.multiplayerConfiguration = []() -> MultiplayerConfiguration& {
-    return MultiplayerConfiguration::sharedMultiplayerConfiguration();
-  };
-  s.currentGameId = [] {
-    const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
-    return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->gameId : gameLevels.currentGameId();
-  };
-  s.shop = [&app]() -> ShopViewController& { return app.controladorLoja(); };
-  s.worldCupManager = [&app]() -> WorldCupAvailabilityManager* { return app.worldCupManager(); };
-  s.coinWallet = [] { return std::make_unique<SoftWallet>(); };
-  s.defaults = [&app]() -> platform::UserDefaults& { return app.defaults(); };
-  s.setWorldUnlockAnimation = [](int world) {
-    const auto& window = platform::ui::Application::shared().keyWindowPointer();
-    auto* title = window ? dynamic_cast<MainMenuViewController*>(window->rootViewController()) : nullptr;
-    if (PickWorldViewController* menu = title ? title->controladorPlayMenu.get() : nullptr)
-      menu->doAnimationForWorld = world;
-  };
-  s.saveRecords = [&app] { app.progressStore().saveRecords(); };
-  s.runLater = [](double seconds, std::function<void()> block) {
-    platform::DispatchQueue::main().after(seconds, std::move(block));
-  };
-  // Each draw has a generator of its own, owned by this set of collaborators.
-  s.percentile = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
-    return static_cast<int>((*generator)() % 100);
-  };
-  s.randomNumber = [generator = std::make_shared<std::mt19937>(std::random_device{}())] {
-    return static_cast<unsigned>((*generator)());
-  };
-  s.abTestGroup = [](const std::string&) { return 0; };
-  s.percentageToShowEggOnMultiplayer = [] { return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer(); };
-  s.shouldUseMultiplayer = [] { return false; };
-  // The race screen's notices and rating prompt.
-  s.showPopup = [&app](const std::string& popup) {
-    GameViewController* screen = app.controladorJogo();
-    if (popup == "popUpUnlockMultiplayer") return screen && screen->popUpUnlockMultiplayer();
-    if (popup == "popUpUnlockTournaments") return screen && screen->popUpUnlockTournaments();
-    if (popup == "popUpUnlockUserCreatedLevels") return screen && screen->popUpUnlockUserCreatedLevels();
-    if (popup == "popUpRating") {
-      if (screen) screen->popUpRating();
-      return true;
-    }
-    // The bonus-round wheel and its rules are not built: it never comes up.
-    if (popup == "bonus round") return false;
+AppRaceServices::AppRaceServices(AppDelegate& app)
+    : app_(app), percentileDraw_(std::random_device{}()), numberDraw_(std::random_device{}()) {}
+
+Records* AppRaceServices::records() { return app_.recordsJogo(); }
+BestRaceInformationManager& AppRaceServices::bestRaces() {
+  return BestRaceInformationManager::sharedBestRaceInformationManager();
+}
+platform::UserDefaults& AppRaceServices::defaults() { return app_.defaults(); }
+void AppRaceServices::saveRecords() { app_.progressStore().saveRecords(); }
+
+MyTracksManager& AppRaceServices::myTracks() { return MyTracksManager::sharedInstance(); }
+MultiplayerFlowManager& AppRaceServices::multiplayerFlow() { return MultiplayerFlowManager::sharedFlowManager(); }
+MultiplayerConfiguration& AppRaceServices::multiplayerConfiguration() {
+  return MultiplayerConfiguration::sharedMultiplayerConfiguration();
+}
+std::string AppRaceServices::currentGameId() {
+  const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
+  return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->gameId : gameLevels.currentGameId();
+}
+
+WorldCupAvailabilityManager* AppRaceServices::worldCupManager() { return app_.worldCupManager(); }
+std::unique_ptr<SoftWallet> AppRaceServices::coinWallet() { return std::make_unique<SoftWallet>(); }
+bool AppRaceServices::produceGiftCard(int level, int world) {
+  GiftCardStorage* cards = giftCardsOf(*app_.menus().shop);
+  auto card = cards ? cards->produceGiftCardAtLevel(level, world, app_.controladorLoja().ownedBikes()) : nullptr;
+  if (!card) return false;
+  if (GameViewController* screen = app_.controladorJogo()) screen->presentEarnedGiftCard(card);
+  return true;
+}
+EasterEggsManager& AppRaceServices::easterEggs() { return EasterEggsManager::getInstance(); }
+int AppRaceServices::percentageToShowEggOnMultiplayer() {
+  return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer();
+}
+
+bool AppRaceServices::showPopup(const std::string& popup) {
+  GameViewController* screen = app_.controladorJogo();
+  if (popup == "popUpUnlockMultiplayer") return screen && screen->popUpUnlockMultiplayer();
+  if (popup == "popUpUnlockTournaments") return screen && screen->popUpUnlockTournaments();
+  if (popup == "popUpUnlockUserCreatedLevels") return screen && screen->popUpUnlockUserCreatedLevels();
+  if (popup == "popUpRating") {
+    if (screen) screen->popUpRating();
     return true;
-  };
-  // The earned card is kept by the store and announced over the race screen.
-  s.produceGiftCard = [&app](int level, int world) {
-    GiftCardStorage* cards = giftCardsOf(*app.menus().shop);
-    auto card = cards ? cards->produceGiftCardAtLevel(level, world, app.controladorLoja().ownedBikes()) : nullptr;
-    if (!card) return false;
-    if (GameViewController* screen = app.controladorJogo()) screen->presentEarnedGiftCard(card);
-    return true;
-  };
-  return s;
+  }
+  // The bonus-round wheel and its rules are not built: it never comes up.
+  if (popup == "bonus round") return false;
+  return true;
+}
+
+void AppRaceServices::setWorldUnlockAnimation(int world) {
+  const auto& window = platform::ui::Application::shared().keyWindowPointer();
+  auto* title = window ? dynamic_cast<MainMenuViewController*>(window->rootViewController()) : nullptr;
+  if (PickWorldViewController* menu = title ? title->controladorPlayMenu.get() : nullptr)
+    menu->doAnimationForWorld = world;
+}
+
+int AppRaceServices::percentile() { return static_cast<int>(percentileDraw_() % 100); }
+unsigned AppRaceServices::randomNumber() { return static_cast<unsigned>(numberDraw_()); }
+
+void AppRaceServices::runLater(double seconds, std::function<void()> block) {
+  platform::DispatchQueue::main().after(seconds, std::move(block));
 }
 
 namespace {
@@ -101,20 +99,16 @@ int classicBikeInUse(const ShopViewController& shop) {
 
 }  // namespace
 
-RaceDrawingHooks appRaceDrawingHooks(AppDelegate& app) {
-  RaceDrawingHooks h;
-  h.bikeTypeFromStoreState = [&app] { return classicBikeInUse(app.controladorLoja()); };
-  h.useUltraBike = [&app] { return app.controladorLoja().useUltraBike(); };
-  h.useHalloweenBike = [&app] { return app.controladorLoja().isInUse(17); };
-  h.isFestOpen = [&app] { return app.isFestOpen(); };
-  h.isPaidEdition = [&app] { return app.isPaidEdition(); };
-  h.useChaoSolido = [&app] { return app.useChaoSolido(); };
-  h.isTablet = [] { return Utils::isIpad(); };
-  return h;
-}
+int AppRaceDrawingChoices::bikeTypeFromStoreState() const { return classicBikeInUse(app_.controladorLoja()); }
+bool AppRaceDrawingChoices::useUltraBike() const { return app_.controladorLoja().useUltraBike(); }
+bool AppRaceDrawingChoices::useHalloweenBike() const { return app_.controladorLoja().isInUse(17); }
+bool AppRaceDrawingChoices::isPaidEdition() const { return app_.isPaidEdition(); }
+bool AppRaceDrawingChoices::useChaoSolido() const { return app_.useChaoSolido(); }
+bool AppRaceDrawingChoices::isTablet() const { return Utils::isIpad(); }
+
+AppRaceHost::AppRaceHost(AppDelegate& app) : app_(app), shop_(app.controladorLoja()) {}
 
 RaceScreen* AppRaceHost::raceScreen() { return app_.controladorJogo(); }
-ShopViewController& AppRaceHost::shop() { return app_.controladorLoja(); }
 bool AppRaceHost::isFestOpen() { return app_.isFestOpen(); }
 bool AppRaceHost::isPaidEdition() { return app_.isPaidEdition(); }
 bool AppRaceHost::playSoundEffects() { return app_.playSoundEffects(); }

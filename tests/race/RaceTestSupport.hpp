@@ -9,6 +9,7 @@
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "raceflow/StandaloneRaceHost.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "common/Utils.hpp"
 
 namespace velkor::testing {
@@ -39,7 +40,9 @@ class RaceFixture {
 
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000.0);
   StandaloneRaceHost host;
-  RaceSession session{host, {}, {}, *clock};
+  StandaloneRaceServices services;
+  FixedRaceDrawingChoices drawing;
+  RaceSession session{host, services.services(), drawing, *clock};
   GameLogic::UseSession use{session};
 };
 

@@ -23,7 +23,7 @@ namespace {
 
 class RaceEngineTest : public ::testing::Test, public testing::RaceFixture {
  protected:
-  ShopViewController& shop() { return host.shopState; }
+  StandaloneRaceShop& shop() { return host.shopState; }
 };
 
 TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
@@ -51,19 +51,19 @@ TEST_F(RaceEngineTest, ClassicBikeHandlingTable) {
       {{19}, 44, 16, 12, -4, 1, false, false, false, true},
   };
   for (const Case& c : cases) {
-    shop() = ShopViewController();
+    shop() = StandaloneRaceShop();
     for (int f : c.flags) shop().setInUse(f, true);
     SCOPED_TRACE(::testing::PrintToString(c.flags));
-    EXPECT_EQ(power(session.race(), host.shopState), c.power);
-    EXPECT_EQ(acceleration(session.race(), host.shopState), c.accel);
-    EXPECT_EQ(brake(session.race(), host.shopState), c.brakeV);
-    EXPECT_EQ(gravity(session.race(), host.shopState), c.grav);
-    EXPECT_EQ(tiltSensitivity(session.race(), host.shopState), c.sens);
-    EXPECT_EQ(hasUnbreakableHelmet(session.race(), host.shopState), c.helmet);
-    EXPECT_EQ(isHogStyleBike(session.race(), host.shopState), c.hog);
-    EXPECT_EQ(doesNotExplode(session.race(), host.shopState), c.noExplode);
-    EXPECT_EQ(isReverseBike(session.race(), host.shopState), c.reverse);
-    EXPECT_FALSE(isAllWheelBike(session.race(), host.shopState));
+    EXPECT_EQ(power(session.race(), host.shopState.bikes), c.power);
+    EXPECT_EQ(acceleration(session.race(), host.shopState.bikes), c.accel);
+    EXPECT_EQ(brake(session.race(), host.shopState.bikes), c.brakeV);
+    EXPECT_EQ(gravity(session.race(), host.shopState.bikes), c.grav);
+    EXPECT_EQ(tiltSensitivity(session.race(), host.shopState.bikes), c.sens);
+    EXPECT_EQ(hasUnbreakableHelmet(session.race(), host.shopState.bikes), c.helmet);
+    EXPECT_EQ(isHogStyleBike(session.race(), host.shopState.bikes), c.hog);
+    EXPECT_EQ(doesNotExplode(session.race(), host.shopState.bikes), c.noExplode);
+    EXPECT_EQ(isReverseBike(session.race(), host.shopState.bikes), c.reverse);
+    EXPECT_FALSE(isAllWheelBike(session.race(), host.shopState.bikes));
   }
 }
 
@@ -72,11 +72,11 @@ TEST_F(RaceEngineTest, BikeInfoAnswersOverTheShop) {
   auto ghost = std::make_shared<BikeInfo>(40, nullptr, "", std::set<int>{kBikePowerGhost}, 1.0f);
   ghost->setup();
   GameLogic::race().playerBikeInfo = ghost;
-  EXPECT_TRUE(doesNotExplode(session.race(), host.shopState));
-  EXPECT_FALSE(hasUnbreakableHelmet(session.race(), host.shopState));
-  EXPECT_FALSE(isHogStyleBike(session.race(), host.shopState));
-  EXPECT_EQ(power(session.race(), host.shopState), static_cast<float>(bikeInfo_power(ghost.get())));
-  EXPECT_EQ(gravity(session.race(), host.shopState), static_cast<float>(bikeInfo_gravity(ghost.get())));
+  EXPECT_TRUE(doesNotExplode(session.race(), host.shopState.bikes));
+  EXPECT_FALSE(hasUnbreakableHelmet(session.race(), host.shopState.bikes));
+  EXPECT_FALSE(isHogStyleBike(session.race(), host.shopState.bikes));
+  EXPECT_EQ(power(session.race(), host.shopState.bikes), static_cast<float>(bikeInfo_power(ghost.get())));
+  EXPECT_EQ(gravity(session.race(), host.shopState.bikes), static_cast<float>(bikeInfo_gravity(ghost.get())));
 }
 
 TEST_F(RaceEngineTest, PauseUnpauseAndTermina) {

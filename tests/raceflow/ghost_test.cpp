@@ -10,6 +10,7 @@
 #include "raceflow/StandaloneRaceHost.hpp"
 #include "progress/DadosCorrida.hpp"
 #include "raceflow/GhostRecording.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "progress/MotoFantasma.hpp"
 
 namespace velkor {
@@ -83,7 +84,9 @@ TEST_F(Recording, EachNewRecordingWritesItsFirstFrame) {
   EXPECT_EQ(race_.lastRecordedFrame, -1);
   StandaloneRaceHost host;
   platform::ManualClock clock;
-  RaceSession session(host, {}, {}, clock);
+  StandaloneRaceServices services;
+  FixedRaceDrawingChoices drawing;
+  RaceSession session(host, services.services(), drawing, clock);
   session.race().lastRecordedFrame = 0;
   session.setCorridaMinhaAtual(std::make_shared<DadosCorrida>());
   EXPECT_EQ(session.race().lastRecordedFrame, -1) << "the race session starts its recordings the same way";

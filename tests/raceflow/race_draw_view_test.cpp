@@ -8,27 +8,33 @@
 #include "progress/Corrida.hpp"
 #include "race/draw/RaceSprites.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceState.hpp"
 #include "userlevels/EasterEgg.hpp"
 
 namespace velkor {
 namespace {
 
+// A shop with bike 12 and the Halloween wheels in use, counting how often the bike is asked.
+class CountingChoices final : public RaceDrawingChoices {
+ public:
+  explicit CountingChoices(int& asked) : asked_(asked) {}
+  int bikeTypeFromStoreState() const override {
+    ++asked_;
+    return 12;
+  }
+  bool useHalloweenBike() const override { return true; }
+
+ private:
+  int& asked_;
+};
+
 class RaceDrawViewTest : public ::testing::Test {
  protected:
-  RaceDrawViewTest() {
-    hooks_.bikeTypeFromStoreState = [this] {
-      ++shopAsked_;
-      return 12;
-    };
-    hooks_.useUltraBike = [] { return false; };
-    hooks_.useHalloweenBike = [] { return true; };
-  }
 
   std::unique_ptr<RaceState> rs_ = std::make_unique<RaceState>();
-  RaceDrawingHooks hooks_;
   int shopAsked_ = 0;
+  CountingChoices hooks_{shopAsked_};
 };
 
 TEST_F(RaceDrawViewTest, TheShopsBikeDressesThePlayerOnlyWithoutATournamentBody) {

@@ -5,6 +5,7 @@
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/StandaloneRaceHost.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 
 namespace velkor {
 namespace {
@@ -12,7 +13,9 @@ namespace {
 struct OwnSession {
   StandaloneRaceHost host;
   platform::ManualClock clock{1000.0};
-  RaceSession session{host, {}, {}, clock};
+  StandaloneRaceServices services;
+  FixedRaceDrawingChoices drawing;
+  RaceSession session{host, services.services(), drawing, clock};
 };
 
 class RaceFacadeTest : public ::testing::Test {

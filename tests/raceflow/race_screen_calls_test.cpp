@@ -20,6 +20,7 @@
 #include "shell/AppRaceSession.hpp"
 #include "common/ProcessClock.hpp"
 #include "common/Utils.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/MyTracksManager.hpp"
 
@@ -104,7 +105,7 @@ class RaceScreenCallsTest : public ::testing::Test {
     records = std::make_unique<Records>(env);
     records->reset();
     records->setShouldAskRating(false);
-    RaceFlowServices& s = session.services();
+    auto& s = services.calls;
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };
@@ -121,8 +122,9 @@ class RaceScreenCallsTest : public ::testing::Test {
   RecordingScreen screen;
   StandaloneRaceHost host;
   ProcessClock clock;
-  RaceSession session{host, appRaceFlowServices(AppDelegate::sharedInstance()),
-                      appRaceDrawingHooks(AppDelegate::sharedInstance()), clock};
+  test::ReplaceableRaceServices services{AppDelegate::sharedInstance()};
+  AppRaceDrawingChoices drawing{AppDelegate::sharedInstance()};
+  RaceSession session{host, services.services(), drawing, clock};
   GameLogic::UseSession use{session};
   test::TempDir dir;
   BestRaceInformationManager bests;

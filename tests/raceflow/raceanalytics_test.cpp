@@ -8,7 +8,7 @@
 #include "raceflow/RaceAnalytics.hpp"
 #include "progress/Records.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "shop/ShopViewController.hpp"
+#include "raceflow/RaceShop.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
@@ -32,7 +32,7 @@ class RaceAnalyticsTest : public ::testing::Test {
   GameAnalytics analytics_{nullptr, {&recorded_}};
   RaceState race_;
   Records records_;
-  ShopViewController shop_;
+  StandaloneRaceShop shop_;
   RaceAnalytics events_;
 };
 
@@ -48,7 +48,7 @@ TEST_F(RaceAnalyticsTest, ContextParametersBeforeAndDuringARace) {
   race_.moto.chassis().x = -0.7f;
   records_.setNEstrelas(2, 3, 2);
   for (int i = 0; i < 5; ++i) records_.jogouFase(3, 2);
-  shop_.setGasto(7);
+  shop_.spent = 7;
   const auto p = events_.parametros();
   EXPECT_EQ(p.size(), 10u);
   EXPECT_EQ(param("posX"), "0");

@@ -11,13 +11,12 @@
 #include "platform/gl/PngCodec.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
 #include "raceflow/HeadlessRace.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
-#include "shop/ShopViewController.hpp"
-#include "common/Utils.hpp"
+#include "common/ScreenSize.hpp"
 
 namespace velkor::racetool {
 
@@ -28,11 +27,11 @@ RaceFrames::RaceFrames(HeadlessRace& race, std::filesystem::path folder, int eve
       surface_(static_cast<int>(viewWidth * 2), static_cast<int>(viewHeight * 2)) {
   surface_.makeCurrent();
   RaceState& rs = race_.race();
-  startRaceDrawing(rs, race_.session().drawingHooks());
+  startRaceDrawing(rs, race_.drawingChoices());
   buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   // The race runner starts levels without the race flow: world 22 gets its fireworks here.
   if (rs.world == 22 && !rs.fireworks) {
-    const bool full = Utils::isFourInchDisplay() || Utils::isIpad();
+    const bool full = ScreenSize::isFourInchDisplay() || ScreenSize::isIpad();
     rs.fireworks = std::make_shared<FireworksEmmiter>(full ? 10 : 4, full ? 30 : 15, 5, viewWidth / viewHeight);
   }
 }
@@ -40,7 +39,7 @@ RaceFrames::RaceFrames(HeadlessRace& race, std::filesystem::path folder, int eve
 void RaceFrames::drawScene() {
   surface_.makeCurrent();
   glViewport(0, 0, surface_.pixelWidth(), surface_.pixelHeight());
-  drawRaceScene(race_.race(), race_.session().drawingHooks(), race_.clock().now());
+  drawRaceScene(race_.race(), race_.drawingChoices(), race_.clock().now());
 }
 
 void RaceFrames::frame(long long k) {
@@ -64,18 +63,16 @@ void RaceFrames::write(const std::filesystem::path& file) {
 }
 
 void useToolDrawing(HeadlessRace& race, bool paidEdition) {
-  RaceDrawingHooks& hooks = race.session().drawingHooks();
-  const ShopViewController& bikes = race.host().shopState;
-  hooks.bikeTypeFromStoreState = [&bikes] {
-    for (int type = 1; type <= 73; ++type)
-      if (bikes.isInUse(type)) return type;
-    return 0;
-  };
-  hooks.useUltraBike = [&bikes] { return bikes.useUltraBike(); };
-  hooks.useHalloweenBike = [&bikes] { return bikes.isInUse(17); };
-  hooks.isTablet = [] { return Utils::isIpad(); };
-  hooks.isPaidEdition = [paidEdition] { return paidEdition; };
-  hooks.useChaoSolido = [] { return true; };
+  FixedRaceDrawingChoices& choices = race.drawingChoices();
+  const StandaloneRaceShop& bikes = race.host().shopState;
+  choices.bikeType = 0;
+  for (int type = 1; type <= 73 && choices.bikeType == 0; ++type)
+    if (bikes.isInUse(type)) choices.bikeType = type;
+  choices.ultraBike = bikes.bikes.useUltraBike();
+  choices.halloweenBike = bikes.isInUse(17);
+  choices.tablet = ScreenSize::isIpad();
+  choices.paidEdition = paidEdition;
+  choices.solidGround = true;
 }
 
 void frameWholeLevel(HeadlessRace& race, float viewWidth, float viewHeight) {
@@ -131,8 +128,8 @@ int previewCommand(int argc, char** argv) {
     std::string error;
     if (!loadLevel(origin, &raceLevel, &error)) throw toolinput::UsageError(error);
     HeadlessRace race;
-    useToolDrawing(race, paid);
     race.startRace(raceLevel, origin.world, origin.level, bike, view.width, view.height);
+    useToolDrawing(race, paid);
     const std::filesystem::path folder = std::filesystem::path(out).parent_path();
     RaceFrames frames(race, folder.empty() ? "." : folder, 1, view.width, view.height);
     frameWholeLevel(race, view.width, view.height);

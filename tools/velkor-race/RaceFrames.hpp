@@ -35,6 +35,7 @@ class RaceFrames {
 
 /// The race's drawing choices as the runner makes them: the bike in use in the race's own bike
 /// store, the device of the view size, and the paid edition (solid ground on) when asked for.
+/// Called once the race has started, as they are read from the started race.
 void useToolDrawing(HeadlessRace& race, bool paidEdition);
 
 /// Frames the whole level of the loaded race: camera on the level's middle, zoom to fit it.

@@ -1,7 +1,12 @@
 #include "RaceModes.hpp"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,19 +21,31 @@
 #include "platform/system/AnalyticsServiceClient.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "platform/foundation/Operation.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "progress/AchievementsManager.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "platform/foundation/DispatchQueue.hpp"
+#include "config/RemoteConfig.hpp"
 #include "raceflow/GameLogic.hpp"
 #include "raceflow/SpecialPackLoader.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "raceflow/HeadlessRaceFlow.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/RaceHost.hpp"
+#include "raceflow/RaceSession.hpp"
+#include "raceflow/ShopControllerRaceShop.hpp"
 #include "progress/Records.hpp"
-#include "shell/AppDelegate.hpp"
-#include "shell/AppRaceSession.hpp"
-#include "common/Utils.hpp"
+#include "common/ScreenSize.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelImporter.hpp"
+#include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/MyTracksManager.hpp"
+#include "worldcup/SoftWallet.hpp"
 
 namespace velkor::racetool {
 
@@ -50,6 +67,97 @@ std::string quotedList(const std::vector<std::string>& items) {
   for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quoted(items[i]);
   return out + "]";
 }
+
+// The race reads the process clock, which the flow runner sets to its scripted one.
+class SharedClock final : public platform::Clock {
+ public:
+  double now() const override { return platform::Clock::shared().now(); }
+  double monotonic() const override { return platform::Clock::shared().monotonic(); }
+};
+
+// The edition the game would run as: "VELKOR_GAME_MODE" set to "Pro" is the paid one.
+bool paidEditionFromEnvironment() {
+  const char* mode = std::getenv("VELKOR_GAME_MODE");
+  return mode && std::strcmp(mode, "Pro") == 0;
+}
+
+// The host of a run: no race screen, the shop of the run, the settings of a save file never read.
+class RunHost final : public RaceHost {
+ public:
+  RunHost(ShopViewController& shop, bool paidEdition) : shop_(shop), paidEdition_(paidEdition) {}
+
+  RaceScreen* raceScreen() override { return nullptr; }
+  RaceShop& shop() override { return shop_; }
+  bool isFestOpen() override { return false; }
+  bool isPaidEdition() override { return paidEdition_; }
+  bool playSoundEffects() override { return false; }
+  bool shouldShowMessageOnMultiplayer() override { return false; }
+  bool extraPrecision() override { return false; }
+  bool showBestTimeGhost() override { return true; }
+
+ private:
+  ShopControllerRaceShop shop_;
+  bool paidEdition_;
+};
+
+// The services of a run: the progress, best races, user levels and multiplayer flow of its data
+// folder, the game's shared managers for the rest, and the end popups a game without screens
+// answers (only the rating prompt counts as shown, and the notices that need no screen).
+class RunServices final : public RaceProgressFiles,
+                          public RaceModeManagers,
+                          public RaceRewards,
+                          public RaceEndPopups,
+                          public RaceChance,
+                          public RaceMainQueue {
+ public:
+  RunServices(Records& records, BestRaceInformationManager& bestRaces, MyTracksManager& tracks,
+              MultiplayerFlowManager& flow, platform::UserDefaults& defaults)
+      : records_(records), bestRaces_(bestRaces), tracks_(tracks), flow_(flow), defaults_(defaults) {}
+
+  Records* records() override { return &records_; }
+  BestRaceInformationManager& bestRaces() override { return bestRaces_; }
+  platform::UserDefaults& defaults() override { return defaults_; }
+  void saveRecords() override { ++saveCount; }
+
+  MyTracksManager& myTracks() override { return tracks_; }
+  MultiplayerFlowManager& multiplayerFlow() override { return flow_; }
+  MultiplayerConfiguration& multiplayerConfiguration() override {
+    return MultiplayerConfiguration::sharedMultiplayerConfiguration();
+  }
+  std::string currentGameId() override {
+    const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
+    return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->gameId : gameLevels.currentGameId();
+  }
+
+  std::unique_ptr<SoftWallet> coinWallet() override { return std::make_unique<SoftWallet>(); }
+  EasterEggsManager& easterEggs() override { return EasterEggsManager::getInstance(); }
+  int percentageToShowEggOnMultiplayer() override {
+    return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer();
+  }
+
+  bool showPopup(const std::string& popup) override {
+    return popup != "popUpUnlockMultiplayer" && popup != "popUpUnlockTournaments" &&
+           popup != "popUpUnlockUserCreatedLevels" && popup != "bonus round";
+  }
+
+  int percentile() override { return static_cast<int>(percentileDraw_() % 100); }
+  unsigned randomNumber() override { return static_cast<unsigned>(numberDraw_()); }
+
+  void runLater(double seconds, std::function<void()> block) override {
+    platform::DispatchQueue::main().after(seconds, std::move(block));
+  }
+
+  int saveCount = 0;
+
+ private:
+  Records& records_;
+  BestRaceInformationManager& bestRaces_;
+  MyTracksManager& tracks_;
+  MultiplayerFlowManager& flow_;
+  platform::UserDefaults& defaults_;
+  std::mt19937 percentileDraw_{std::random_device{}()};
+  std::mt19937 numberDraw_{std::random_device{}()};
+};
 
 }  // namespace
 
@@ -101,24 +209,33 @@ int runModeCommand(int argc, char** argv) {
     platform::UserDefaults userDefaults(folder / "Preferences" / "velkor.plist");
     platform::RecordingAnalyticsServiceClient recorded;
     GameAnalytics events(&userDefaults, {&recorded});
-    AppDelegate& app = AppDelegate::sharedInstance();
+    // The achievements the ends count, saved in the data folder as the game saves them.
+    GameThreadManager::sharedGameThreadManager().setCanSuspendThread(true, AchievementsManager::kSaveQueueName);
+    AchievementsManager achievements(
+        folder / "Documents" / "achievements.plist", platform::RunLoop::main(),
+        [](std::function<void()> block) {
+          GameThreadManager::sharedGameThreadManager().addBlock(platform::BlockOperation::make(std::move(block)),
+                                                                AchievementsManager::kSaveQueueName);
+        },
+        [](const std::string&, float) {});
+    AchievementsManager* previousAchievements = AchievementsManager::setSharedAchievementsManager(&achievements);
+    ShopViewController shop;
     Records::Environment env;
-    env.shop = &app.controladorLoja();
+    env.shop = &shop;
     Records records(env);
     records.reset();
-    int saveCount = 0;
-    // The application's collaborators, but for the data this run keeps in its own folder.
-    ScopedAppRaceSession appSession(app);
-    RaceSession& session = appSession.session();
+    const bool paidEdition = paidEditionFromEnvironment();
+    RunHost host(shop, paidEdition);
+    RunServices services(records, bestRaces, tracks, flow, userDefaults);
+    // A save file never read leaves the solid ground off.
+    FixedRaceDrawingChoices drawing;
+    drawing.paidEdition = paidEdition;
+    drawing.solidGround = false;
+    SharedClock clock;
+    RaceSession session(host, RaceFlowServices::of(services), drawing, clock);
+    GameLogic::UseSession use(session);
     session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
-    RaceFlowServices& services = appSession.services();
-    services.records = [&] { return &records; };
-    services.bestRaces = [&]() -> BestRaceInformationManager& { return bestRaces; };
-    services.myTracks = [&]() -> MyTracksManager& { return tracks; };
-    services.multiplayerFlow = [&]() -> MultiplayerFlowManager& { return flow; };
-    services.saveRecords = [&] { ++saveCount; };
-    services.defaults = [&]() -> platform::UserDefaults& { return userDefaults; };
-    Utils::setScreenSize(568, 320);
+    ScreenSize::set(568, 320);
 
     HeadlessRaceFlow flowRunner(session);
     if (mode == "single-player") {
@@ -146,7 +263,7 @@ int runModeCommand(int argc, char** argv) {
 
     std::ostringstream out;
     out << "{\"mode\": " << quoted(mode) << ", \"state\": " << session.race().gameState
-        << ", \"race_time\": " << jsonNumber(session.race().raceTime) << ", \"save_file_writes\": " << saveCount
+        << ", \"race_time\": " << jsonNumber(session.race().raceTime) << ", \"save_file_writes\": " << services.saveCount
         << ", \"ends\": [";
     for (std::size_t i = 0; i < ends.size(); ++i) {
       const RaceEndReport& f = ends[i];
@@ -163,6 +280,7 @@ int runModeCommand(int argc, char** argv) {
     for (const auto& e : recorded.events()) sentNames.push_back(e.text);
     out << "], \"analytics_events\": " << quotedList(sentNames) << "}\n";
     session.race().analytics.reset();
+    AchievementsManager::setSharedAchievementsManager(previousAchievements);
     std::cout << out.str();
     if (dataDir.empty()) std::filesystem::remove_all(folder);
     return 0;

@@ -126,8 +126,8 @@ int runCommand(const Options& o) {
   if (!o.png.empty()) toolinput::makeOutputFolder(o.png, "--png");
 
   HeadlessRace race;
-  racetool::useToolDrawing(race, o.paid);
   race.startRace(raceLevel, o.origin.world, o.origin.level, o.bike, o.viewW, o.viewH);
+  racetool::useToolDrawing(race, o.paid);
   std::optional<racetool::RaceFrames> frameWriter;
   if (!o.png.empty()) frameWriter.emplace(race, o.png, o.pngEvery, o.viewW, o.viewH);
   const RaceState& s = race.race();

@@ -13,7 +13,7 @@
 #include "raceflow/HeadlessRace.hpp"
 #include "race/draw/RaceScene.hpp"
 #include "raceflow/RaceDrawViewBuilder.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "race/draw/TrackDrawing.hpp"
@@ -46,7 +46,7 @@ class RaceDrawFixture : public ::testing::Test {
     race_.startRace(raceLevel, racedAs > 0 ? racedAs : world, level, bikeType, kWidth / 2.0f, kHeight / 2.0f);
     gl_.makeCurrent();
     const RaceState& rs = race_.race();
-    startRaceDrawing(rs, race_.session().drawingHooks());
+    startRaceDrawing(rs, race_.drawingChoices());
     buildTabuasVertexBuffer(rs.tabuas.data(), rs.numTabuas, 1.8f);
   }
 
@@ -55,7 +55,7 @@ class RaceDrawFixture : public ::testing::Test {
     race_.session().applyFrameRules();
     gl_.makeCurrent();
     glViewport(0, 0, kWidth, kHeight);
-    drawRaceScene(race_.race(), race_.session().drawingHooks(), race_.clock().now());
+    drawRaceScene(race_.race(), race_.drawingChoices(), race_.clock().now());
     return gl_.read();
   }
 

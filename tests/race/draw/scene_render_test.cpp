@@ -7,7 +7,7 @@
 #include "platform/foundation/Clock.hpp"
 #include "race/draw/BikeDrawing.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
-#include "raceflow/RaceDrawingHooks.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 #include "race/draw/DrawingManager.hpp"
 #include "race/draw/RaceSprites.hpp"
 #include "progress/BikeInfo.hpp"
@@ -20,15 +20,15 @@ class SceneTest : public test::RaceDrawFixture {
  protected:
   void SetUp() override {
     RaceDrawFixture::SetUp();
-    saved_ = race_.session().drawingHooks();
+    saved_ = race_.drawingChoices();
     race_.session().setRaceEnd([this] {
       ++raceEnds_;
       race_.race().gameState = kGameStateFinished;
     });
   }
-  void TearDown() override { race_.session().drawingHooks() = saved_; }
+  void TearDown() override { race_.drawingChoices() = saved_; }
 
-  RaceDrawingHooks saved_;
+  FixedRaceDrawingChoices saved_;
   int raceEnds_ = 0;
 };
 
@@ -69,12 +69,12 @@ TEST_F(SceneTest, AGhostFarFromThePlayerIsDrawnAtHalfOpacity) {
   for (BikeBody& b : ghost.bodies) b.x += 1.5f;  // beyond the fading distance
   const auto [gx, gy] = pixelOf(ghost.chassis().x - 0.01f, ghost.chassis().y - 0.05f);
   frame();
-  drawMoto(raceDrawView(rs, race_.session().drawingHooks(), race_.clock().now()), ghost, {0, classicBikeLook(0)}, true);  // single player: 0.5
+  drawMoto(raceDrawView(rs, race_.drawingChoices(), race_.clock().now()), ghost, {0, classicBikeLook(0)}, true);  // single player: 0.5
   const platform::Bitmap halfway = gl_.read();
   frame();
   glColor4f(1, 1, 1, 1);
   // The player's own classic bike, opaque.
-  drawMoto(raceDrawView(rs, race_.session().drawingHooks(), race_.clock().now()), ghost, 0.0f, false, false, 0.0);
+  drawMoto(raceDrawView(rs, race_.drawingChoices(), race_.clock().now()), ghost, 0.0f, false, false, 0.0);
   const platform::Bitmap opaque = gl_.read();
   ASSERT_GT(difference(opaque, background, gx, gy, 1), 40.0);
   for (int c = 0; c < 3; ++c) {
@@ -164,8 +164,8 @@ TEST_F(SceneTest, ACrashShowsItsExplosionFor08SecondsThenEndsTheRaceOnce) {
 }
 
 TEST_F(SceneTest, ALevelWithoutADrawingCopyIsDrawnFromThePhysicsPlanks) {
-  race_.session().drawingHooks().isPaidEdition = [] { return true; };
-  race_.session().drawingHooks().useChaoSolido = [] { return true; };
+  race_.drawingChoices().paidEdition = true;
+  race_.drawingChoices().solidGround = true;
   loadBuiltIn(1, 1);
   RaceState& rs = race_.race();
   rs.gameState = kGameStateEnded;
@@ -204,7 +204,7 @@ TEST_F(SceneTest, World22ShowsItsFireworksInTheSky) {
   loadBuiltIn(1, 1);
   RaceState& rs = race_.race();
   rs.world = 22;
-  startRaceDrawing(rs, race_.session().drawingHooks());  // the night-sky atlas
+  startRaceDrawing(rs, race_.drawingChoices());  // the night-sky atlas
   rs.gameState = kGameStateEnded;
   const platform::Bitmap dark = frame();
   std::srand(3);
@@ -225,8 +225,8 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
     loadBuiltIn(1, 1);
     RaceState& rs = race_.race();
     rs.world = world;
-    startRaceDrawing(rs, race_.session().drawingHooks());
-    const std::string atlas = getBackgroundImageName(raceDrawSetup(rs, race_.session().drawingHooks()));
+    startRaceDrawing(rs, race_.drawingChoices());
+    const std::string atlas = getBackgroundImageName(raceDrawSetup(rs, race_.drawingChoices()));
     ASSERT_EQ(trackDrawingState().hillProfiles.count(atlas), 1u);
     for (float zoom : {1.0f, 1.8f, 6.0f, 25.0f}) {
       rs.zoom = zoom;
@@ -234,7 +234,7 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
       gl_.makeCurrent();
       glViewport(0, 0, kWidth, kHeight);
       RaceScene::drawSetup(rs);
-      drawBackground(raceDrawView(rs, race_.session().drawingHooks(), race_.clock().now()));
+      drawBackground(raceDrawView(rs, race_.drawingChoices(), race_.clock().now()));
       const platform::Bitmap trimmed = gl_.read();
       RaceScene::drawSetup(rs);
       drawLastBackground(rs);
@@ -258,7 +258,7 @@ TEST_F(SceneTest, MissingImagesAreReportedOnceAndDrawnAsNothing) {
   const SpriteCoords body = spriteRect(0, 0, 0.99f, 0.99f, 0.5f, 0.4f);
   rs.playerBikeInfo = std::make_shared<BikeInfo>(40, &body, "no_such_bike.png", std::set<int>{}, 0.684f);
   // The atlas is gone too.
-  DrawingManager::getInstance().deleteTexture(getBackgroundImageName(raceDrawSetup(rs, race_.session().drawingHooks())));
+  DrawingManager::getInstance().deleteTexture(getBackgroundImageName(raceDrawSetup(rs, race_.drawingChoices())));
   ::testing::internal::CaptureStderr();
   frame();
   const platform::Bitmap image = frame();

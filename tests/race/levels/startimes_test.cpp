@@ -4,6 +4,7 @@
 #include "raceflow/RaceSession.hpp"
 #include "raceflow/RaceState.hpp"
 #include "raceflow/StandaloneRaceHost.hpp"
+#include "raceflow/RaceDrawingChoices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,9 @@ TEST(StarTimes, StarsAreCountedInTenths) {
 TEST(StarTimes, TheRaceIsJudgedAgainstItsOwnStarTimes) {
   StandaloneRaceHost host;
   platform::ManualClock clock;
-  RaceSession session(host, {}, {}, clock);
+  StandaloneRaceServices services;
+  FixedRaceDrawingChoices drawing;
+  RaceSession session(host, services.services(), drawing, clock);
   RaceState& race = session.race();
   race.starTime1 = 21.4f;
   race.starTime2 = 15.0f;

@@ -16,6 +16,7 @@
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
 #include "userlevels/EasterEggsManager.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 
 namespace velkor {
 namespace {
@@ -24,7 +25,8 @@ using platform::PlistValue;
 
 class LevelStartRenderTest : public test::RaceDrawFixture {
  protected:
-  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+  test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
   void SetUp() override {
     RaceDrawFixture::SetUp();
@@ -41,7 +43,7 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
     c.easterBikeAvailability = [] { return 0; };
     c.pendingEggAchievements = [this] { return std::vector<std::shared_ptr<Achievement>>{achievement}; };
     eggs = std::make_unique<EasterEggsManager>(c);
-    RaceFlowServices& s = raceSession.services();
+    auto& s = raceServices.calls;
     s.records = [] { return nullptr; };
     s.easterEggs = [this]() -> EasterEggsManager& { return *eggs; };
   }
@@ -50,7 +52,7 @@ class LevelStartRenderTest : public test::RaceDrawFixture {
   platform::Bitmap captureFrame(EAGLView& v) {
     v.setFramebuffer();
     EXPECT_EQ(v.framebufferWidth(), kWidth);
-    drawRaceScene(GameLogic::race(), GameLogic::session().drawingHooks(), GameLogic::session().clock().now());
+    drawRaceScene(GameLogic::race(), GameLogic::session().drawingChoices(), GameLogic::session().clock().now());
     platform::Bitmap b(kWidth, kHeight);
     std::vector<std::uint8_t> rows(b.rgba.size());
     glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());

@@ -22,6 +22,7 @@
 #include "userlevels/EasterEggsManager.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/MyTracksManager.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 
 namespace velkor {
 namespace {
@@ -40,7 +41,8 @@ const char* const kCrashMulti = "40 touch 500 100\n0 tilt 0\n";
 
 class RaceEggsTest : public ::testing::Test {
  protected:
-  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+  test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
   RaceEggsTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");
@@ -54,7 +56,7 @@ class RaceEggsTest : public ::testing::Test {
     records->reset();
     records->setShouldAskRating(false);
     openEggs();
-    RaceFlowServices& s = raceSession.services();
+    auto& s = raceServices.calls;
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };

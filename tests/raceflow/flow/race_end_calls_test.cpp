@@ -30,6 +30,7 @@
 #include "userlevels/MyTracksManager.hpp"
 #include "worldcup/SoftWallet.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 
 namespace velkor {
 namespace {
@@ -44,7 +45,8 @@ std::vector<ScriptedInput> script(const std::string& scriptText) {
 class RaceEndCallsTest : public ::testing::Test {
  protected:
   using Call = platform::RecordingAnalyticsServiceClient::Call;
-  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+  test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
   RaceEndCallsTest()
       : bests(dir / "Documents"),
@@ -60,7 +62,7 @@ class RaceEndCallsTest : public ::testing::Test {
     records = std::make_unique<Records>(env);
     records->reset();
     records->setShouldAskRating(false);
-    RaceFlowServices& s = raceSession.services();
+    auto& s = raceServices.calls;
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };

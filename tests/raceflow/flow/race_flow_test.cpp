@@ -25,6 +25,7 @@
 #include "userlevels/LevelExporter.hpp"
 #include "userlevels/LevelImporter.hpp"
 #include "userlevels/MyTracksManager.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 
 namespace velkor {
 namespace {
@@ -73,7 +74,8 @@ class Mediator : public RaceProtocol {
 
 class RaceFlowTest : public ::testing::Test {
  protected:
-  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+  test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
   RaceFlowTest() : bests(dir / "Documents") {
     std::filesystem::create_directories(dir / "Documents");
@@ -86,7 +88,7 @@ class RaceFlowTest : public ::testing::Test {
     records = std::make_unique<Records>(env);
     records->reset();
     records->setShouldAskRating(false);
-    RaceFlowServices& s = raceSession.services();
+    auto& s = raceServices.calls;
     s.records = [this] { return records.get(); };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };

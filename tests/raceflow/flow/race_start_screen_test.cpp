@@ -12,18 +12,20 @@
 #include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
 #include "common/Utils.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 
 namespace velkor {
 namespace {
 
 class RaceStartScreenTest : public ::testing::Test {
  protected:
-  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+  test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
   RaceStartScreenTest() {
     GameLogic::session().startAfresh();
-    raceSession.services().records = [] { return nullptr; };
-    raceSession.services().percentile = [] { return 99; };
+    raceServices.calls.records = [] { return nullptr; };
+    raceServices.calls.percentile = [] { return 99; };
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
     AppDelegate::sharedInstance().setShouldShowMessageOnMultiplayer(true);

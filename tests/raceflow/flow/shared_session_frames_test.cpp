@@ -19,6 +19,7 @@
 #include "support/SourceTree.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/MyTracksManager.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 
 namespace velkor {
 namespace {
@@ -80,11 +81,12 @@ void applyInput(const ScriptedInput& e, GameViewController* screen) {
 
 class SharedSessionFramesTest : public ::testing::Test {
  protected:
-  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+  test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
   SharedSessionFramesTest() : bests(dir.path() / "Documents") {
     std::filesystem::create_directories(dir.path() / "Documents");
-    RaceFlowServices& s = raceSession.services();
+    auto& s = raceServices.calls;
     s.records = [] { return nullptr; };
     s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
     s.myTracks = [this]() -> MyTracksManager& { return tracks; };

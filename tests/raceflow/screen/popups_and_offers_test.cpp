@@ -15,7 +15,7 @@
 #include "shop/ShopOfferPopUpViewController.hpp"
 #include "shop/ShopViewController.hpp"
 #include "platform/store/StoreTypes.hpp"
-#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/RaceShop.hpp"
 #include "userlevels/LevelData.hpp"
 
 namespace velkor::test {
@@ -221,7 +221,7 @@ TEST(RaceScreenBikeOffer, ShownAfterRepeatedFailuresReplacedAtOnceAndPausedByAFa
   t.base.settle();
   EXPECT_EQ(GameLogic::race().gameState, kGameStateReady) << "waiting for the shop's purchase";
   // The shop hears the store's answer and tells the banner, which was its listener.
-  GameLogic::session().services().shop().failedPurchase("velkorfree.ghostBike", platform::store::kErrorPaymentCancelled);
+  GameLogic::session().host().shop().shopScreens()->failedPurchase("velkorfree.ghostBike", platform::store::kErrorPaymentCancelled);
   t.base.settle();
   EXPECT_EQ(banner->superview(), nullptr) << "a failed purchase removes the banner";
   EXPECT_EQ(GameLogic::race().gameState, kGameStatePaused) << "and pauses the race";

@@ -11,15 +11,17 @@
 #include "raceflow/GameLogic.hpp"
 #include "shell/AppRaceSession.hpp"
 #include "shell/AppDelegate.hpp"
+#include "support/ReplaceableRaceServices.hpp"
 
 namespace velkor::test {
 namespace {
 
 struct EndOnScreen {
-  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance()};
+  test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
+  ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
   PopupTest t;
   EndOnScreen() {
-    raceSession.services().saveRecords = [] {};
+    raceServices.calls.saveRecords = [] {};
     AppDelegate::sharedInstance().setControladorJogo(t.screen.get());
   }
   ~EndOnScreen() {
