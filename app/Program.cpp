@@ -21,14 +21,14 @@
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
-#include "raceflow/AchievementsAlertViewController.hpp"
+#include "raceflow/screens/AchievementsAlertViewController.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "raceflow/GameViewController.hpp"
-#include "raceflow/GameViewControllerLauncher.hpp"
+#include "raceflow/screens/GameViewController.hpp"
+#include "raceflow/screens/GameViewControllerLauncher.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppManagers.hpp"
 #include "shell/DesktopLifecycle.hpp"
-#include "raceflow/GameLogic.hpp"
+#include "raceflow/session/GameLogic.hpp"
 #include "shell/TitleScreenStart.hpp"
 
 namespace velkor {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "raceflow/SpecialPackLoader.hpp"
+#include "raceflow/session/SpecialPackLoader.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/TrackRenderPasses.hpp"
 #include "race/levels/BuiltInLevels.hpp"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "raceflow/HeadlessRace.hpp"
+#include "raceflow/session/HeadlessRace.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
 

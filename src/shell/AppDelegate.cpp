@@ -2,7 +2,7 @@
 
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
-#include "raceflow/GameLogic.hpp"
+#include "raceflow/session/GameLogic.hpp"
 #include "shell/AppRaceSession.hpp"
 
 #include <cstdio>
@@ -15,8 +15,8 @@
 #include "platform/foundation/Paths.hpp"
 #include "platform/foundation/StartupTrace.hpp"
 #include "platform/gamecenter/GameCenter.hpp"
-#include "raceflow/GameViewController.hpp"
-#include "raceflow/NewBikeAnimationViewController.hpp"
+#include "raceflow/screens/GameViewController.hpp"
+#include "raceflow/screens/NewBikeAnimationViewController.hpp"
 #include "shell/AppManagers.hpp"
 #include "shell/AppMenus.hpp"
 #include "shell/EasterEggDefaults.hpp"

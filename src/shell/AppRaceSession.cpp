@@ -11,7 +11,7 @@
 #include "platform/ui/Application.hpp"
 #include "progress/BestRaceInformationManager.hpp"
 #include "progress/Records.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/screens/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "shell/PickWorldViewController.hpp"

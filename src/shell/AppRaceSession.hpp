@@ -5,11 +5,11 @@
 
 #include <random>
 
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/RaceDrawingChoices.hpp"
-#include "raceflow/RaceFlowServices.hpp"
-#include "raceflow/RaceSession.hpp"
-#include "raceflow/ShopControllerRaceShop.hpp"
+#include "raceflow/session/GameLogic.hpp"
+#include "raceflow/session/RaceDrawingChoices.hpp"
+#include "raceflow/session/RaceFlowServices.hpp"
+#include "raceflow/session/RaceSession.hpp"
+#include "raceflow/screens/ShopControllerRaceShop.hpp"
 #include "common/ProcessClock.hpp"
 
 namespace velkor {

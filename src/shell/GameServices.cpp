@@ -16,11 +16,11 @@
 #include "config/VelkorAnalytics.hpp"
 #include "shell/AppAdsSettings.hpp"
 #include "shell/AppAnalytics.hpp"
-#include "raceflow/GameLogic.hpp"
-#include "raceflow/RaceState.hpp"
-#include "raceflow/RaceAnalytics.hpp"
+#include "raceflow/session/GameLogic.hpp"
+#include "raceflow/session/RaceState.hpp"
+#include "raceflow/session/RaceAnalytics.hpp"
 #include "progress/AchievementsManager.hpp"
-#include "raceflow/GameViewController.hpp"
+#include "raceflow/screens/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "userlevels/EasterEggsManager.hpp"
@@ -29,8 +29,8 @@
 #include "shop/ShopViewController.hpp"
 #include "shell/DVXLocalNotificationAsPushModule.hpp"
 #include "shell/MockPokeLocalNotification.hpp"
-#include "raceflow/OneTimeStartFinishLevelEventManager.hpp"
-#include "raceflow/SimpleAudioController.hpp"
+#include "raceflow/session/OneTimeStartFinishLevelEventManager.hpp"
+#include "raceflow/session/SimpleAudioController.hpp"
 
 namespace velkor {
 

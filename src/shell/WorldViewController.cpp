@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Image.hpp"
-#include "raceflow/GameLogic.hpp"
+#include "raceflow/session/GameLogic.hpp"
 #include "progress/Records.hpp"
 #include "screenbase/LinksManager.hpp"
 #include "common/DVXAlertView.hpp"

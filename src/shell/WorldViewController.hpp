@@ -10,8 +10,8 @@
 #include "platform/ads/IAdBannerView.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
-#include "raceflow/GameViewController.hpp"
-#include "raceflow/RaceHost.hpp"
+#include "raceflow/screens/GameViewController.hpp"
+#include "raceflow/session/RaceHost.hpp"
 #include "screenbase/BaseViewController.hpp"
 
 namespace velkor {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "progress/DadosCorrida.hpp"
-#include "raceflow/GhostRecording.hpp"
+#include "raceflow/session/GhostRecording.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velkor;

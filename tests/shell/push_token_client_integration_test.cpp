@@ -96,7 +96,9 @@ TEST_F(PushTokenClientTest, FailuresAreSilentAndAServerLeftOffGetsNothing) {
   status = 500;
   PushTokenClient::initWithUserID("1", false, settings, &session, &loop.queue())->uploadToken("aa");
   ASSERT_TRUE(received(1));
-  loop.pump();
+  // The server has the request, but its answer may still be on the way: the failed upload must end
+  // before the count below can show that a client with no host starts nothing.
+  ASSERT_TRUE(loop.runUntil([&] { return session.runningCount() == 0; }, 10.0));
 
   platform::ServiceSettings off;
   auto client = PushTokenClient::initWithUserID("1", false, off, &session, &loop.queue());

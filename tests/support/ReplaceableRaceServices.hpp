@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "raceflow/RaceFlowServices.hpp"
+#include "raceflow/session/RaceFlowServices.hpp"
 #include "shell/AppRaceSession.hpp"
 
 namespace velkor::test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ToolInput.hpp"
-#include "raceflow/SpecialPackLoader.hpp"
+#include "raceflow/session/SpecialPackLoader.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/TrackRenderPasses.hpp"
 #include "race/levels/BuiltInLevels.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "raceflow/HeadlessRace.hpp"
+#include "raceflow/session/HeadlessRace.hpp"
 
 namespace velkor::racetool {
 

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "raceflow/HeadlessRace.hpp"
+#include "raceflow/session/HeadlessRace.hpp"
 
 namespace velkor::toolinput {
 

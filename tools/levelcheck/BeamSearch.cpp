@@ -10,8 +10,8 @@
 #include <unordered_set>
 
 #include "platform/foundation/Clock.hpp"
-#include "raceflow/RaceSession.hpp"
-#include "raceflow/RaceState.hpp"
+#include "raceflow/session/RaceSession.hpp"
+#include "raceflow/session/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
 
 namespace velkor::levelcheck {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "raceflow/HeadlessRace.hpp"
+#include "raceflow/session/HeadlessRace.hpp"
 
 namespace velkor::levelcheck {
 

@@ -19,8 +19,8 @@
 #include "RaceFrames.hpp"
 #include "RaceModes.hpp"
 #include "ToolInput.hpp"
-#include "raceflow/HeadlessRace.hpp"
-#include "raceflow/RaceState.hpp"
+#include "raceflow/session/HeadlessRace.hpp"
+#include "raceflow/session/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
 
 using namespace velkor;

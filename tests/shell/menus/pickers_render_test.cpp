@@ -6,7 +6,7 @@
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Application.hpp"
 #include "shell/HardLevelsSelectionViewController.hpp"
-#include "raceflow/PauseViewController.hpp"
+#include "raceflow/screens/PauseViewController.hpp"
 #include "shell/PlayMenuBViewController.hpp"
 #include "shell/WorldViewController.hpp"
 #include "support/OffscreenGL.hpp"

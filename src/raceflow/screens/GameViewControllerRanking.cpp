@@ -1,0 +1,187 @@
+// The race screen's friends rankings: the pause with the ranking, the ranking on the race result,
+// the friend's replay it plays and the replay result with its wall post.
+#include <cstdio>
+
+#include "config/RemoteConfig.hpp"
+#include "config/VelkorAnalytics.hpp"
+#include "platform/ui/View.hpp"
+#include "raceflow/session/GameLogic.hpp"
+#include "raceflow/session/RaceState.hpp"
+#include "progress/DadosCorrida.hpp"
+#include "raceflow/screens/GameViewController.hpp"
+#include "rankings/SPRankingPresenter.hpp"
+#include "rankings/SPRankingReplayResultsView.hpp"
+#include "raceflow/screens/PauseViewController.hpp"
+#include "social/OrbFacebookManager.hpp"
+
+namespace velkor {
+namespace {
+
+// Where the wall post of a replay result points.
+constexpr const char* kWallImageURL = "https://files.velkor.example/icon-512.png";
+constexpr const char* kWallLink = "https://velkor.example/";
+
+void removeSubviews(platform::ui::View& view) {
+  const auto subviews = view.subviews();
+  for (const auto& v : subviews) v->removeFromSuperview();
+}
+
+}  // namespace
+
+bool GameViewController::rankingEnabled() const {
+  const bool on = c_.enableRanking ? c_.enableRanking() : RemoteConfig::sharedInstance().enableRanking();
+  return on && isMultiplayerUnlocked();
+}
+
+std::shared_ptr<SinglePlayerRanking> GameViewController::allBikeRanking() const {
+  return allBikeRanking_ ? allBikeRanking_ : GameLogic::race().allBikesRanking;
+}
+
+std::shared_ptr<SinglePlayerRanking> GameViewController::sameBikeRanking() const {
+  return sameBikeRanking_ ? sameBikeRanking_ : GameLogic::race().sameBikeRanking;
+}
+
+OrbFacebookManager& GameViewController::facebook() const {
+  return c_.facebook ? *c_.facebook : OrbFacebookManager::getInstance();
+}
+
+void GameViewController::showDownloadError(std::function<void()> then) {
+  warning("Download Error", "The replay couldn't be downloaded. Please try again later.", "OK", std::move(then));
+}
+
+void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void()> completion) {
+  auto pause = std::make_shared<PauseViewController>();
+  connectPause(*pause);
+  pause->loadViewIfNeeded();
+  auto presenter = SPRankingPresenter::initWithRankingView(pause->viewRanking, pause.get(), this, allBikeRanking(),
+                                                           sameBikeRanking());
+  presenter->setBikeInUse([] { return GameLogic::bikeTypeFromStoreState(); });
+  std::weak_ptr<ViewController> self = weak_from_this();
+  std::weak_ptr<PauseViewController> weakPause = pause;
+  presenter->setupDarkSinglePlayerRanking(
+      [weakPause](std::function<void()> then) {
+        auto p = weakPause.lock();
+        if (!p) return;
+        if (p->viewRanking) removeSubviews(*p->viewRanking);
+        p->dismissViewController(false, std::move(then));
+      },
+      [this, self](bool success) {
+        if (success || !self.lock()) return;
+        showDownloadError([this, self] {
+          if (!self.lock()) return;
+          if (isAppearing() && !presentedViewController()) {
+            pauseWithCompletion({});
+          } else {
+            pendingPause_ = true;
+          }
+        });
+      },
+      [this, self] {
+        if (!self.lock()) return;
+        retry();
+        pauseWithCompletion({});
+      });
+  presentViewController(pause, true, std::move(completion));
+}
+
+void GameViewController::resetFimDaFaseFrame() {
+  if (fimDaFaseRaceView && fimDaFaseReference_) fimDaFaseRaceView->setFrame(*fimDaFaseReference_);
+  // An empty ranking area must not take the panel's touches.
+  if (rankingView) rankingView->setHidden(true);
+}
+
+void GameViewController::setupSinglePlayerRanking() {
+  if (!rankingEnabled() || !rankingView) return;
+  resetFimDaFaseFrame();
+  removeSubviews(*rankingView);
+  // The result panel and the ranking share the middle of the screen.
+  if (fimDaFaseRaceView && fimDaFaseView) {
+    const platform::ui::Rect panel = fimDaFaseRaceView->frame();
+    const double gap = panel.width() / 36;
+    const double width = panel.width() + gap + rankingView->frame().width();
+    const double x = (fimDaFaseView->bounds().width() - width) / 2;
+    fimDaFaseRaceView->setFrame({x, panel.minY(), panel.width(), panel.height()});
+    rankingView->setFrame({x + panel.width() + gap, panel.minY(), rankingView->frame().width(), panel.height()});
+  }
+  rankingView->setHidden(false);
+  auto presenter =
+      SPRankingPresenter::initWithRankingView(rankingView, this, this, allBikeRanking(), sameBikeRanking());
+  presenter->setBikeInUse([] { return GameLogic::bikeTypeFromStoreState(); });
+  std::weak_ptr<ViewController> self = weak_from_this();
+  presenter->setupBrightSinglePlayerRanking(
+      {},
+      [this, self](bool success) {
+        if (!success && self.lock()) showDownloadError({});
+      },
+      [self] {
+        if (self.lock()) GameLogic::returnFimDaFaseSinglePlayer();
+      });
+}
+
+void GameViewController::watchReplay(const DadosCorrida& race, const std::string& name, int) {
+  GameLogic::carregaWatchSingleplayerFase(GameLogic::getLevel(), GameLogic::getWorld(), race.frames().data(),
+                                          race.tempo(), name, race.bikeType(), std::string());
+}
+
+void GameViewController::removeLoadingView(platform::ui::View& loadingView) {
+  loadingView.removeFromSuperview();
+  startAnimation();
+}
+
+std::string GameViewController::replayWallText(float myTime, const std::string& level) {
+  char text[256];
+  if (myTime < 0.1f) {
+    std::snprintf(text, sizeof text, "I just watched your replay on %s! #velkor", level.c_str());
+  } else {
+    std::snprintf(text, sizeof text, "I did %.2fs on %s! #velkor", static_cast<double>(myTime), level.c_str());
+  }
+  return text;
+}
+
+void GameViewController::setupSinglePlayerReplayResults(const std::string& friendFacebookId, const std::string& name,
+                                                        float time, int bike, const std::string& myFacebookId,
+                                                        float myTime, std::function<void()> dismiss) {
+  if (!fimDaFaseWatchView) return;
+  std::optional<std::string> shownName;
+  if (friendFacebookId.empty() || friendFacebookId != myFacebookId) shownName = name;
+  showFimDaFaseView();
+  if (fimDaFaseRaceView) fimDaFaseRaceView->setHidden(true);
+  fimDaFaseWatchView->setHidden(false);
+  std::weak_ptr<ViewController> self = weak_from_this();
+  auto dismissWith = [this, self](int action) {
+    if (!self.lock()) return false;
+    if (VelkorAnalytics* a = analyticsObject()) a->endOfReplayDismissedWithAction(action);
+    return true;
+  };
+  fimDaFaseWatchView->setupReplayResults(
+      shownName, time, myTime,
+      [this, dismissWith] {
+        if (dismissWith(2)) goToMultiplayer();
+      },
+      [dismissWith] {
+        if (dismissWith(0)) GameLogic::replayWatchSinglePlayer();
+      },
+      [this, dismissWith, bike, time, shownName, myTime, dismiss] {
+        if (dismissWith(1)) showFriendBikeOffer(bike, time, shownName.value_or(std::string()), myTime, dismiss);
+      },
+      [this, self, friendFacebookId, myTime] {
+        if (!self.lock()) return;
+        facebook().postMessage("Velkor", friendFacebookId, kWallImageURL, kWallLink,
+                               "Available on App Store and Google Play",
+                               replayWallText(myTime, GameLogic::getCurrentLevelDescription()), *this);
+      });
+}
+
+void GameViewController::handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool posted) {
+  if (posted) {
+    warning("Facebook Share Succeded", "Your share was posted successfully on Facebook.");
+  } else {
+    warning("Facebook Share Failed", "Your message was not posted on Facebook.");
+  }
+}
+
+void GameViewController::handleDialogExhibitionFailed() {
+  warning("Error", "Sorry but there was an error while processing your request.");
+}
+
+}  // namespace velkor
