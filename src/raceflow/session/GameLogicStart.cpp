@@ -14,6 +14,7 @@
 #include "progress/CustomBestRaceInformationManagerAccessor.hpp"
 #include "progress/Records.hpp"
 #include "progress/RegularBestRaceInformationManagerAccessor.hpp"
+#include "race/LevelStart.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/TrackRenderPasses.hpp"
 #include "race/draw/FireworksEmmiter.hpp"
@@ -295,27 +296,12 @@ void RaceSession::startLevelForEngine(const RaceLevel& nivel, int world, int lev
   ScreenSize::set(viewWidth, viewHeight);
 
   RaceState& s = race_;
-  s.world = world;
-  s.level = level;
-  s.viewWidth = viewWidth;
-  s.viewHeight = viewHeight;
-  s.numTabuas = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuas.size(), kMaxPlanks));
-  std::copy_n(nivel.tabuas.begin(), s.numTabuas, s.tabuas.begin());
-  s.numTabuasRender = static_cast<std::int32_t>(std::min<std::size_t>(nivel.tabuasRender.size(), kMaxPlanks));
-  std::copy_n(nivel.tabuasRender.begin(), s.numTabuasRender, s.tabuasRender.begin());
-  s.finishX = nivel.finishPoint.x;
-  s.finishY = nivel.finishPoint.y;
+  putLevelIntoWorld(s, s.step, {nivel.tabuas, nivel.tabuasRender, nivel.startPoint, nivel.finishPoint}, world, level,
+                    isHogStyleBike(s, host_.shop().bikesInUse()), viewWidth, viewHeight);
   s.starTime1 = nivel.starTimes[0];
   s.starTime2 = nivel.starTimes[1];
   s.starTime3 = nivel.starTimes[2];
-  computePlankBounds();
-  s.moto = iniciaMoto(isHogStyleBike(s, host_.shop().bikesInUse()), nivel.startPoint.x, nivel.startPoint.y);
-  s.wheelieWholeRace = true;
-  s.groundContact = 1.0f;
-  s.zoom = 1.8f;
-  s.posicaoCamera = nivel.startPoint;
   s.levelStartTimestamp = clock_.now();
-  s.gameState = kGameStateReady;
 }
 
 void RaceSession::carregaFaseMultOuSingleLoadingTexture(bool loadTextures) {
