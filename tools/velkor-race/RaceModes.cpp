@@ -38,6 +38,7 @@
 #include "raceflow/session/RaceFlowServices.hpp"
 #include "raceflow/session/RaceHost.hpp"
 #include "raceflow/session/RaceSession.hpp"
+#include "raceflow/session/StandaloneRaceHost.hpp"
 #include "raceflow/screens/ShopControllerRaceShop.hpp"
 #include "progress/Records.hpp"
 #include "common/ScreenSize.hpp"
@@ -80,25 +81,6 @@ bool paidEditionFromEnvironment() {
   const char* mode = std::getenv("VELKOR_GAME_MODE");
   return mode && std::strcmp(mode, "Pro") == 0;
 }
-
-// The host of a run: no race screen, the shop of the run, the settings of a save file never read.
-class RunHost final : public RaceHost {
- public:
-  RunHost(ShopViewController& shop, bool paidEdition) : shop_(shop), paidEdition_(paidEdition) {}
-
-  RaceScreen* raceScreen() override { return nullptr; }
-  RaceShop& shop() override { return shop_; }
-  bool isFestOpen() override { return false; }
-  bool isPaidEdition() override { return paidEdition_; }
-  bool playSoundEffects() override { return false; }
-  bool shouldShowMessageOnMultiplayer() override { return false; }
-  bool extraPrecision() override { return false; }
-  bool showBestTimeGhost() override { return true; }
-
- private:
-  ShopControllerRaceShop shop_;
-  bool paidEdition_;
-};
 
 // The services of a run: the progress, best races, user levels and multiplayer flow of its data
 // folder, the game's shared managers for the rest, and the end popups a game without screens
@@ -225,7 +207,11 @@ int runModeCommand(int argc, char** argv) {
     Records records(env);
     records.reset();
     const bool paidEdition = paidEditionFromEnvironment();
-    RunHost host(shop, paidEdition);
+    // The host of a run: no race screen, the shop of the run, the settings of a save file never read.
+    ShopControllerRaceShop raceShop(shop);
+    StandaloneRaceHost host;
+    host.shopInUse = &raceShop;
+    host.paidEdition = paidEdition;
     RunServices services(records, bestRaces, tracks, flow, userDefaults);
     // A save file never read leaves the solid ground off.
     FixedRaceDrawingChoices drawing;

@@ -14,7 +14,7 @@ namespace velkor {
 class StandaloneRaceHost final : public RaceHost {
  public:
   RaceScreen* raceScreen() override { return screen; }
-  RaceShop& shop() override { return shopState; }
+  RaceShop& shop() override { return shopInUse ? *shopInUse : shopState; }
   bool isFestOpen() override { return festOpen; }
   bool isPaidEdition() override { return paidEdition; }
   bool playSoundEffects() override { return soundEffects; }
@@ -24,6 +24,8 @@ class StandaloneRaceHost final : public RaceHost {
 
   RaceScreen* screen = nullptr;
   StandaloneRaceShop shopState;
+  /// A real shop to race with instead (a run that reaches the shop's offers); not owned.
+  RaceShop* shopInUse = nullptr;
   bool festOpen = false;
   bool paidEdition = false;
   bool soundEffects = false;
