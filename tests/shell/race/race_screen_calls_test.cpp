@@ -17,6 +17,7 @@
 #include "raceflow/session/RaceScreen.hpp"
 #include "raceflow/session/StandaloneRaceHost.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/race/AppRaceProgress.hpp"
 #include "shell/AppRaceSession.hpp"
 #include "common/ProcessClock.hpp"
 #include "common/Utils.hpp"
@@ -93,23 +94,12 @@ std::vector<ScriptedInput> script(const std::string& text) {
 const char* const kFinish = "0 touch 500 100\n0 tilt -0.1\n";
 const char* const kCrash = "0 touch 500 100\n0 tilt 0\n";
 
-class RaceScreenCallsTest : public ::testing::Test {
+class RaceScreenCallsTest : public ::testing::Test, protected test::AppRaceProgress {
  protected:
-  RaceScreenCallsTest() : bests(dir / "Documents") {
-    std::filesystem::create_directories(dir / "Documents");
+  RaceScreenCallsTest() {
     host.screen = &screen;
-    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
-    Utils::setScreenSize(568, 320);
-    Records::Environment env;
-    env.shop = &AppDelegate::sharedInstance().controladorLoja();
-    records = std::make_unique<Records>(env);
-    records->reset();
-    records->setShouldAskRating(false);
     auto& s = services.calls;
-    s.records = [this] { return records.get(); };
-    s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
-    s.myTracks = [this]() -> MyTracksManager& { return tracks; };
-    s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
+    answerFrom(s);
     s.shouldUseMultiplayer = [] { return true; };
     s.saveRecords = [] {};
     s.percentile = [] { return 99; };
@@ -126,11 +116,6 @@ class RaceScreenCallsTest : public ::testing::Test {
   AppRaceDrawingChoices drawing{AppDelegate::sharedInstance()};
   RaceSession session{host, services.services(), drawing, clock};
   GameLogic::UseSession use{session};
-  test::TempDir dir;
-  BestRaceInformationManager bests;
-  MyTracksManager tracks;
-  MultiplayerFlowManager flow;
-  std::unique_ptr<Records> records;
   HeadlessRaceFlow race;
 };
 

@@ -16,6 +16,7 @@
 #include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/race/AppRaceProgress.hpp"
 #include "common/Utils.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
@@ -39,28 +40,17 @@ const char* const kFinish = "0 touch 500 100\n0 tilt -0.1\n";
 const char* const kFinishMulti = "40 touch 500 100\n0 tilt -0.1\n";
 const char* const kCrashMulti = "40 touch 500 100\n0 tilt 0\n";
 
-class RaceEggsTest : public ::testing::Test {
+class RaceEggsTest : public ::testing::Test, protected test::AppRaceProgress {
  protected:
   test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
   ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
-  RaceEggsTest() : bests(dir / "Documents") {
-    std::filesystem::create_directories(dir / "Documents");
+  RaceEggsTest() {
     GameLogic::session().startAfresh();
-    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
-    Utils::setScreenSize(568, 320);
-    Records::Environment env;
-    env.shop = &AppDelegate::sharedInstance().controladorLoja();
-    records = std::make_unique<Records>(env);
-    records->reset();
-    records->setShouldAskRating(false);
     openEggs();
     auto& s = raceServices.calls;
-    s.records = [this] { return records.get(); };
-    s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
-    s.myTracks = [this]() -> MyTracksManager& { return tracks; };
-    s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
+    answerFrom(s);
     s.easterEggs = [this]() -> EasterEggsManager& { return *eggManager; };
     s.saveRecords = [] {};
     s.percentile = [this] { return roll; };
@@ -100,24 +90,19 @@ class RaceEggsTest : public ::testing::Test {
     return out;
   }
 
-  test::TempDir dir;
-  BestRaceInformationManager bests;
-  MyTracksManager tracks;
-  MultiplayerFlowManager flow;
-  std::unique_ptr<Records> records;
   std::unique_ptr<platform::UserDefaults> defaults;
   std::shared_ptr<Achievement> achievement =
       std::make_shared<Achievement>(false, "kAchivGetEasterEggs", 26, 0, nullptr, "Get %d Eggs");
   std::unique_ptr<EasterEggsManager> eggManager;
   int roll = 99;
-  HeadlessRaceFlow corrida;
+  HeadlessRaceFlow race;
 };
 
 TEST_F(RaceEggsTest, FinishedSinglePlayerRaceKeepsTheCaughtEggAndSavesIt) {
   GameLogic::carregaFase(1, 1);
   EXPECT_EQ(ids(GameLogic::race().eggs), (std::vector<int>{1, 2}));
   EXPECT_TRUE(GameLogic::race().collectedEggs.empty());
-  const auto ends = corrida.run(script(kFinish), 3000);
+  const auto ends = race.run(script(kFinish), 3000);
   ASSERT_EQ(ends.size(), 1u);
   ASSERT_EQ(ends[0].end, "single-player");
   // Caught at the start, it stays in the collected list (drawn faded) to the end of the race.
@@ -145,7 +130,7 @@ TEST_F(RaceEggsTest, ACollectedEggStartsFadedAndAFailedRaceReportsNothing) {
   s.eggs.clear();
   s.gameState = kGameStatePlaying;
   GameLogic::gameOver(1.0f);
-  const auto ends = corrida.run({}, 200, 1.0 / 60.0, 1);
+  const auto ends = race.run({}, 200, 1.0 / 60.0, 1);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_FALSE(eggManager->eggCollectedByEggId(3));
   EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{3});  // the restart places it again
@@ -193,13 +178,13 @@ TEST_F(RaceEggsTest, MultiplayerTurnHasEggsByChanceOnItsFirstAttemptOnly) {
 
   roll = 0;
   GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 9.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto first = corrida.run(script(kCrashMulti), 6000, 1.0 / 60.0, 1);
+  const auto first = race.run(script(kCrashMulti), 6000, 1.0 / 60.0, 1);
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(GameLogic::race().attempt, 2);
   // The second attempt keeps what the first placed and caught, whatever the draw says now.
   EXPECT_EQ(ids(GameLogic::race().eggs), std::vector<int>{2});
   EXPECT_EQ(ids(GameLogic::race().collectedEggs), std::vector<int>{1});
-  const auto rest = corrida.run(script(kCrashMulti), 12000);
+  const auto rest = race.run(script(kCrashMulti), 12000);
   ASSERT_FALSE(rest.empty());
   EXPECT_EQ(rest.back().end, "multiplayer");
   EXPECT_EQ(eggManager->bonusEggs(), 0);  // a turn without a finish earns no bonus egg
@@ -209,7 +194,7 @@ TEST_F(RaceEggsTest, MultiplayerFinishTurnsEachCaughtEggIntoABonusEgg) {
   roll = 0;
   std::vector<MotoFantasma> frames(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  const auto ends = race.run(script(kFinishMulti), 6000);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(eggManager->bonusEggs(), 1);
   EXPECT_FALSE(eggManager->eggCollectedByEggId(1));  // multiplayer eggs are bonus eggs, not the level's

@@ -22,6 +22,7 @@
 #include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/race/AppRaceProgress.hpp"
 #include "common/OrbSecureUDID.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "common/Utils.hpp"
@@ -42,31 +43,20 @@ std::vector<ScriptedInput> script(const std::string& scriptText) {
   return e;
 }
 
-class RaceEndCallsTest : public ::testing::Test {
+class RaceEndCallsTest : public ::testing::Test, protected test::AppRaceProgress {
  protected:
   using Call = platform::RecordingAnalyticsServiceClient::Call;
   test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
   ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
   RaceEndCallsTest()
-      : bests(dir / "Documents"),
-        defaults(dir / "defaults.plist"),
+      : defaults(dir / "defaults.plist"),
         analytics(&defaults, {&recorded}),
         udid(defaults, [] { return std::optional<std::string>("install-id"); }) {
     GameLogic::session().startAfresh();
-    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
-    Utils::setScreenSize(568, 320);
-    Records::Environment env;
-    env.shop = &AppDelegate::sharedInstance().controladorLoja();
-    records = std::make_unique<Records>(env);
-    records->reset();
-    records->setShouldAskRating(false);
     auto& s = raceServices.calls;
-    s.records = [this] { return records.get(); };
-    s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
-    s.myTracks = [this]() -> MyTracksManager& { return tracks; };
-    s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
+    answerFrom(s);
     s.multiplayerConfiguration = [this]() -> MultiplayerConfiguration& { return configuration; };
     s.currentGameId = [this] { return gameId; };
     s.worldCupManager = [this] { return &worldCup; };
@@ -80,7 +70,7 @@ class RaceEndCallsTest : public ::testing::Test {
   }
   ~RaceEndCallsTest() override {
     // End popups still waiting on the main queue run against this test's services.
-    corrida.waitOnMainQueue(1.0);
+    race.waitOnMainQueue(1.0);
     GameLogic::session().startAfresh();
   }
 
@@ -113,10 +103,6 @@ class RaceEndCallsTest : public ::testing::Test {
     GameLogic::fimDaFase();
   }
 
-  test::TempDir dir;
-  BestRaceInformationManager bests;
-  MyTracksManager tracks;
-  MultiplayerFlowManager flow;
   MultiplayerConfiguration configuration;
   WorldCupAvailabilityManager worldCup;
   PlayMenuViewController playMenu;
@@ -126,10 +112,9 @@ class RaceEndCallsTest : public ::testing::Test {
   OrbSecureUDID udid;
   platform::NotificationCenter notifications;
   std::shared_ptr<VelkorAnalytics> vocabulary;
-  std::unique_ptr<Records> records;
   std::string gameId = "game-1";
   int saves = 0;
-  HeadlessRaceFlow corrida;
+  HeadlessRaceFlow race;
   mutable Call found{Call::Kind::LogEvent, {}, {}};
 };
 
@@ -138,7 +123,7 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   // A level never finished has the best time 180 s.
   EXPECT_EQ(names(), (std::vector<std::string>{"StartRace", "OneTime_StartLevel000", "StartLevel",
                                                "StartLevelHasNotCompletedYet"}));
-  const auto end = corrida.run(script("0 touch 500 100\n0 tilt -0.1\n"), 3000);
+  const auto end = race.run(script("0 touch 500 100\n0 tilt -0.1\n"), 3000);
   ASSERT_EQ(end.size(), 1u);
   ASSERT_EQ(end[0].stars, 3);
   const Call* won = event("WonLevel");
@@ -152,7 +137,7 @@ TEST_F(RaceEndCallsTest, SinglePlayerFinishAndCrashReportToAnalyticsAndTheShop) 
   // A crash: the death is reported where the bike was, and the shop counts a failed level.
   GameLogic::carregaFase(1, 1);
   recorded.take();
-  const auto crash = corrida.run(script("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
+  const auto crash = race.run(script("0 touch 500 100\n0 tilt 0\n"), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(crash.size(), 1u);
   ASSERT_EQ(crash[0].end, "single-player failed");
   const Call* died = event("DiedOnSinglePlayerLevel");
@@ -176,15 +161,15 @@ TEST_F(RaceEndCallsTest, ClearedLevelsReachTheMultiplayerOfferUnlessAPopupCameFi
   // The rating question is due: the offer is kept for the next finish.
   records->setShouldAskRating(true);
   GameLogic::showFimDaFasePopups(1);
-  corrida.waitOnMainQueue(HeadlessRaceFlow::kPopupWait + 0.1);
+  race.waitOnMainQueue(HeadlessRaceFlow::kPopupWait + 0.1);
   EXPECT_EQ(shop().levelsPlayed(), 34);
   EXPECT_EQ(offers, 0);
   records->setShouldAskRating(false);
   GameLogic::showFimDaFasePopups(1);
   // The popups wait 0.4 s on the main queue.
-  corrida.waitOnMainQueue(HeadlessRaceFlow::kPopupWait - 0.1);
+  race.waitOnMainQueue(HeadlessRaceFlow::kPopupWait - 0.1);
   EXPECT_EQ(shop().levelsPlayed(), 34);
-  corrida.waitOnMainQueue(0.2);
+  race.waitOnMainQueue(0.2);
   EXPECT_EQ(shop().levelsPlayed(), 35);
   EXPECT_EQ(offers, 1);
   EXPECT_EQ(GameLogic::endReport().popups.back(), "shop offer");

@@ -18,6 +18,7 @@
 #include "shell/AppRaceSession.hpp"
 #include "progress/Records.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/race/AppRaceProgress.hpp"
 #include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
 #include "support/TempDir.hpp"
@@ -72,33 +73,22 @@ class Mediator : public RaceProtocol {
   int calls = 0;
 };
 
-class RaceFlowTest : public ::testing::Test {
+class RaceFlowTest : public ::testing::Test, protected test::AppRaceProgress {
  protected:
   test::ReplaceableRaceServices raceServices{AppDelegate::sharedInstance()};
   ScopedAppRaceSession raceSession{AppDelegate::sharedInstance(), raceServices.services()};
 
-  RaceFlowTest() : bests(dir / "Documents") {
-    std::filesystem::create_directories(dir / "Documents");
+  RaceFlowTest() {
     GameLogic::session().startAfresh();
-    AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     AppDelegate::sharedInstance().setFestOpen(false);
-    Utils::setScreenSize(568, 320);
-    Records::Environment env;
-    env.shop = &AppDelegate::sharedInstance().controladorLoja();
-    records = std::make_unique<Records>(env);
-    records->reset();
-    records->setShouldAskRating(false);
     auto& s = raceServices.calls;
-    s.records = [this] { return records.get(); };
-    s.bestRaces = [this]() -> BestRaceInformationManager& { return bests; };
-    s.myTracks = [this]() -> MyTracksManager& { return tracks; };
-    s.multiplayerFlow = [this]() -> MultiplayerFlowManager& { return flow; };
+    answerFrom(s);
     s.saveRecords = [this] { ++saves; };
     s.percentile = [] { return 99; };
   }
   ~RaceFlowTest() override {
     // End popups still waiting on the main queue run against this test's services.
-    corrida.waitOnMainQueue(1.0);
+    race.waitOnMainQueue(1.0);
     GameLogic::session().startAfresh();
   }
 
@@ -111,13 +101,8 @@ class RaceFlowTest : public ::testing::Test {
                                        20, 14, 10);
   }
 
-  test::TempDir dir;
-  BestRaceInformationManager bests;
-  MyTracksManager tracks;
-  MultiplayerFlowManager flow;
-  std::unique_ptr<Records> records;
   int saves = 0;
-  HeadlessRaceFlow corrida;
+  HeadlessRaceFlow race;
 };
 
 TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShowsPopups) {
@@ -130,7 +115,7 @@ TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShows
   EXPECT_TRUE(records->isUnlockedFase(2, 1));  // starting a level opens the next one
   EXPECT_EQ(s.bestTime, -1);
 
-  const auto ends = corrida.run(script(kFinish), 3000);
+  const auto ends = race.run(script(kFinish), 3000);
   ASSERT_EQ(ends.size(), 1u);
   const RaceEndReport& end = ends[0];
   EXPECT_EQ(end.end, "single-player");
@@ -151,20 +136,20 @@ TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShows
 TEST_F(RaceFlowTest, EndPopupsFollowTheRatingQuestion) {
   GameLogic::carregaFase(1, 1);
   records->setShouldAskRating(true);
-  const auto ends = corrida.run(script(kFinish), 3000);
+  const auto ends = race.run(script(kFinish), 3000);
   ASSERT_EQ(ends.size(), 1u);
   // Fewer than seven plays: no rating popup, and nothing else either.
   EXPECT_TRUE(ends[0].popups.empty());
   for (int i = 0; i < 7; ++i) records->jogouFase(3, 1);
   GameLogic::recarregaFase();
-  const auto second = corrida.run(script(kFinish), 3000);
+  const auto second = race.run(script(kFinish), 3000);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].popups, (std::vector<std::string>{"popUpRating"}));
 }
 
 TEST_F(RaceFlowTest, BuiltInLevelCrashRestartsAtOnceAndCountsTheAttempt) {
   GameLogic::carregaFase(1, 1);
-  const auto ends = corrida.run(script(kCrash), 3000, 1.0 / 60.0, 1);
+  const auto ends = race.run(script(kCrash), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].end, "single-player failed");
   EXPECT_EQ(ends[0].levelCleard, "Try again...");
@@ -183,9 +168,9 @@ TEST_F(RaceFlowTest, FirstFrameAfterAnyLevelStartIsOneSixtieth) {
     SCOPED_TRACE(retry ? "retry" : "level list");
     GameLogic::carregaFase(1, 1);
     GameLogic::touchesBeganAt(500, 100);
-    corrida.clock()->advance(1.0 / 60);
+    race.clock()->advance(1.0 / 60);
     GameLogic::runPhysics(1.0 / 60);
-    corrida.clock()->advance(30);
+    race.clock()->advance(30);
     if (retry) {
       GameLogic::recarregaFase();
     } else {
@@ -207,7 +192,7 @@ TEST_F(RaceFlowTest, SpecialPackTrackUsesItsOwnStarTimesAndRegularBestRaces) {
   EXPECT_FLOAT_EQ(s.starTime1, data->oneStarTime());
   EXPECT_FLOAT_EQ(s.starTime3, data->threeStarTime());
   ASSERT_TRUE(s.bestRaceMediator);
-  const auto ends = corrida.run(script(kFinish), 6000, 1.0 / 60.0, 1);
+  const auto ends = race.run(script(kFinish), 6000, 1.0 / 60.0, 1);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_TRUE(ends[0].end == "single-player" || ends[0].end == "single-player failed") << ends[0].end;
 }
@@ -228,7 +213,7 @@ TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
   GameLogic::carregaFaseCustom(raceLevel);
   EXPECT_TRUE(GameLogic::race().isCustomLevel);
   EXPECT_EQ(GameLogic::race().level, 0);
-  auto ends = corrida.run(script(kFinish), 3000);
+  auto ends = race.run(script(kFinish), 3000);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].end, "user level");
   EXPECT_EQ(ends[0].stars, 3);
@@ -241,7 +226,7 @@ TEST_F(RaceFlowTest, UserLevelFromFileSavesFirstFinishAndNotASlowerOne) {
   // A stored best that this race cannot beat, with as many stars: nothing is written.
   tracks.savePlayerStatsWithLevelId("meu-nivel", 3, 1.0f);
   GameLogic::carregaFaseCustom(raceLevel);
-  ends = corrida.run(script(kFinish), 3000);
+  ends = race.run(script(kFinish), 3000);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_TRUE(ends[0].recordsWritten.empty());
   EXPECT_FLOAT_EQ(tracks.getPlayerStatsWithLevelId("meu-nivel").bestTime, 1.0f);
@@ -253,7 +238,7 @@ TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
   auto daily = std::make_shared<DailyTrack>();
   GameLogic::carregaFaseWithData(data, daily);
   EXPECT_EQ(GameLogic::getCurrentLevelDescription(), "Daily World - Lv. 4");
-  auto ends = corrida.run(script(kFinish), 3000);
+  auto ends = race.run(script(kFinish), 3000);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].end, "daily track");
   EXPECT_EQ(ends[0].stars, 2);
@@ -261,7 +246,7 @@ TEST_F(RaceFlowTest, DailyTrackAsksItsScreenForStarsAndRetriesThroughIt) {
   EXPECT_EQ(tracks.getPlayerStatsWithLevelId("daily-4").stars, 0);  // the screen stores its own stars
 
   GameLogic::carregaFaseWithData(data, daily);
-  ends = corrida.run(script(kCrash), 3000, 1.0 / 60.0, 1);
+  ends = race.run(script(kCrash), 3000, 1.0 / 60.0, 1);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].end, "daily track");
   EXPECT_EQ(ends[0].stars, -1);
@@ -275,7 +260,7 @@ TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
   EXPECT_EQ(s.maxAttempts, 3);
   EXPECT_FALSE(records->isUnlockedFase(2, 1));  // a turn unlocks nothing
   EXPECT_EQ(records->vezesJogadasFase(1, 1), 0);
-  const auto ends = corrida.run(script(kCrashMulti), 6000);
+  const auto ends = race.run(script(kCrashMulti), 6000);
   ASSERT_EQ(ends.size(), 3u);
   EXPECT_EQ(ends[0].end, "multiplayer attempt");
   EXPECT_EQ(ends[1].end, "multiplayer attempt");
@@ -294,7 +279,7 @@ TEST_F(RaceFlowTest, MultiplayerTurnOfThreeCrashesKeepsTheLongestAndLoses) {
 TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
   std::vector<MotoFantasma> frames(kMaxGhostFrames);
   GameLogic::carregaMultiplayerFase(1, 1, true, frames.data(), 20.0f, "eu", "ela", 0, "", "", 0, 0, "", "");
-  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  const auto ends = race.run(script(kFinishMulti), 6000);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].resultCode, 1);
   EXPECT_EQ(ends[0].multiplayerClearedText, "You win!");
@@ -308,7 +293,7 @@ TEST_F(RaceFlowTest, MultiplayerFinishEndsTheTurnAndIsWatchedAfterwards) {
   GameLogic::carregaWatchMultiplayerFase(1, 1, myFrames.data(), frames.data(), mine, 20.0f, "eu", "ela", 0, 0, "",
                                          "", 1, 0, "", "");
   EXPECT_TRUE(GameLogic::race().isWatching);
-  const auto seen = corrida.run(script(kFinishMulti), 6000);
+  const auto seen = race.run(script(kFinishMulti), 6000);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].end, "multiplayer watched");
   EXPECT_EQ(seen[0].resultCode, 1);
@@ -324,7 +309,7 @@ TEST_F(RaceFlowTest, FriendReplayEndsWhenTheFriendsRaceIsOver) {
   std::vector<MotoFantasma> frames(kMaxGhostFrames, MotoFantasma{Ponto{startPoint.x, startPoint.y + 0.42f}, 0});
   GameLogic::carregaWatchSingleplayerFase(1, 1, frames.data(), 3.0f, "amiga", 0, "");
   EXPECT_FALSE(GameLogic::race().isMultiplayer);
-  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  const auto ends = race.run(script(kFinishMulti), 6000);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].end, "replay watched");
   EXPECT_GE(GameLogic::race().raceTime, 3.0f);
@@ -338,7 +323,7 @@ TEST_F(RaceFlowTest, TournamentRaceHandsTheBestAttemptToItsMediator) {
   EXPECT_FALSE(s.hasOpponentGhosts);
   ASSERT_EQ(s.corridasAdversarios.size(), 1u);  // never empty
   EXPECT_EQ(s.maxAttempts, 1);
-  const auto ends = corrida.run(script(kFinishMulti), 6000);
+  const auto ends = race.run(script(kFinishMulti), 6000);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].end, "tournament");
   EXPECT_EQ(mediator->calls, 1);

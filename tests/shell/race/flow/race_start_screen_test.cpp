@@ -103,15 +103,15 @@ TEST_F(RaceStartScreenTest, BubblesFadeOverTheFirstHalfSecondOfTheRace) {
   EXPECT_TRUE(screen.secondCommentView.hidden);
 
   // The frame step fades them by race time: they are gone once the race has run half a second.
-  HeadlessRaceFlow corrida;
+  HeadlessRaceFlow headless;
   turn("vai", "oi");
   std::vector<ScriptedInput> touch;
   std::string error;
   ASSERT_TRUE(readInputScript("40 touch 500 100\n", &touch, &error)) << error;
-  corrida.run(touch, 60);
+  headless.run(touch, 60);
   EXPECT_FALSE(screen.firstCommentView.hidden);
   EXPECT_LT(screen.firstCommentView.alpha, 1.0f);
-  corrida.run({}, 30);
+  headless.run({}, 30);
   EXPECT_TRUE(screen.firstCommentView.hidden);
   EXPECT_TRUE(screen.secondCommentView.hidden);
 }

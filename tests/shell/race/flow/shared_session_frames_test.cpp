@@ -100,10 +100,10 @@ class SharedSessionFramesTest : public ::testing::Test {
     GameLogic::session().startAfresh();
     AppDelegate::sharedInstance().controladorLoja() = ShopViewController();
     std::vector<FrameSnapshot> q;
-    HeadlessRaceFlow corrida;
-    corrida.setFrameObserver([&] { q.push_back(snapshot()); });
+    HeadlessRaceFlow headless;
+    headless.setFrameObserver([&] { q.push_back(snapshot()); });
     GameLogic::carregaFase(1, 1);
-    corrida.run(inputs, frames, kDt, 3);
+    headless.run(inputs, frames, kDt, 3);
     return q;
   }
 
