@@ -53,6 +53,12 @@ TEST(ToolRefusals, BadInputIsOneLineOnStderrAndStatusTwo) {
       {"levelcheck", "info --world 11 --level 999", "no special-pack track for world 11 level 999"},
       {"levelcheck", "throttle --world 15 --level -1", "no special-pack track for world 15 level -1"},
       {"levelcheck", "info --steps '" + d + "'", "it is a folder"},
+      {"velkor-online", "", "usage: velkor-online [--data-dir DIR] COMMAND"},
+      {"velkor-online", "--data-dir '" + d + "' bogus", "unknown command bogus"},
+      {"velkor-online", "--data-dir", "missing value for --data-dir"},
+      {"velkor-online", "--data-dir '" + d + "/missing' settings", "no such folder"},
+      {"velkor-online", "--verbose settings", "unknown option --verbose"},
+      {"velkor-online", "--data-dir '" + d + "' settings now", "settings takes no argument, not now"},
   };
   for (const Case& c : cases) {
     // Only what the tool writes on stderr comes back.

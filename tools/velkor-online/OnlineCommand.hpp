@@ -1,0 +1,44 @@
+// The command families of velkor-online: each takes its arguments and answers the process status.
+// A command that cannot use what it was given throws UsageError, which the tool prints as one line
+// on stderr before it exits with status 2.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velkor::online {
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandContext {
+  /// The data root the run uses (its services.conf, keychain and saves).
+  std::filesystem::path dataDir;
+  /// What follows the command's name.
+  std::vector<std::string> arguments;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+struct Command {
+  const char* name;
+  /// The command's own part of the usage line.
+  const char* usage;
+  int (*run)(CommandContext& context);
+};
+
+/// One entry per command family, in the order the usage lists them.
+const std::vector<Command>& commands();
+
+/// Refuses any argument (for commands that take none).
+void expectNoArguments(const CommandContext& context, const std::string& command);
+
+// The families, one source file each.
+int settingsCommand(CommandContext& context);
+
+}  // namespace velkor::online

@@ -1,0 +1,87 @@
+// velkor-online: the game's online services from the command line.
+//   velkor-online [--data-dir DIR] COMMAND [ARGUMENTS]
+// DIR is the data root (default: the player's), whose services.conf (and VELKOR_* in the
+// environment) names the hosts. A bad command or option: one line on stderr, exit status 2.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "OnlineCommand.hpp"
+#include "platform/foundation/Paths.hpp"
+
+using namespace velkor;
+
+namespace online = velkor::online;
+
+namespace {
+
+std::string usage() {
+  std::string text = "usage: velkor-online [--data-dir DIR] COMMAND (";
+  bool first = true;
+  for (const auto& command : online::commands()) {
+    if (!first) text += " | ";
+    text += command.usage;
+    first = false;
+  }
+  return text + ")";
+}
+
+}  // namespace
+
+namespace velkor::online {
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> table = {
+      {"settings", "settings", settingsCommand},
+  };
+  return table;
+}
+
+void expectNoArguments(const CommandContext& context, const std::string& command) {
+  if (!context.arguments.empty()) throw UsageError(command + " takes no argument, not " + context.arguments.front());
+}
+
+}  // namespace velkor::online
+
+int main(int argc, char** argv) {
+  try {
+    std::filesystem::path dataDir;
+    int i = 1;
+    for (; i < argc; ++i) {
+      const std::string a = argv[i];
+      if (a == "--data-dir") {
+        if (i + 1 >= argc) throw online::UsageError("missing value for --data-dir");
+        dataDir = argv[++i];
+        if (dataDir.empty()) throw online::UsageError("--data-dir needs a folder");
+      } else if (a == "--help") {
+        std::cout << usage() << "\n";
+        return 0;
+      } else if (a.rfind("--", 0) == 0) {
+        throw online::UsageError("unknown option " + a);
+      } else {
+        break;
+      }
+    }
+    if (i >= argc) throw online::UsageError(usage());
+    const std::string name = argv[i];
+    const online::Command* command = nullptr;
+    for (const auto& c : online::commands()) {
+      if (name == c.name) command = &c;
+    }
+    if (!command) throw online::UsageError("unknown command " + name);
+    if (!dataDir.empty()) {
+      std::error_code error;
+      if (!std::filesystem::is_directory(dataDir, error)) {
+        throw online::UsageError("--data-dir " + dataDir.string() + ": no such folder");
+      }
+      // Everything below (settings, keychain, saves) finds the root through the environment.
+      setenv("VELKOR_HOME", dataDir.c_str(), 1);
+    }
+    online::CommandContext context{dataDir.empty() ? platform::Paths::defaultRoot() : dataDir,
+                                   std::vector<std::string>(argv + i + 1, argv + argc), std::cout, std::cerr};
+    return command->run(context);
+  } catch (const online::UsageError& e) {
+    std::cerr << "velkor-online: " << e.what() << "\n";
+    return 2;
+  }
+}
