@@ -36,6 +36,10 @@ void FrameLoop::frame() {
   if (phases_.animate) phases_.animate(t);
   platform::DisplayLinkDriver::shared().refresh(t);
   draw(letterbox());
+  if (captureAsked_) {
+    captureAsked_ = false;
+    captured_ = surface_.readPixels();
+  }
   surface_.present();
   ++frames_;
 }
@@ -51,8 +55,7 @@ void FrameLoop::draw(const Letterbox& box) {
 }
 
 platform::Bitmap FrameLoop::capture() {
-  const Letterbox box = letterbox();
-  draw(box);
+  if (!surface_.keepsPresentedPicture()) draw(letterbox());
   return surface_.readPixels();
 }
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "Letterbox.hpp"
 #include "platform/foundation/Clock.hpp"
@@ -30,8 +32,14 @@ class FrameLoop {
   void setPhases(Phases phases) { phases_ = std::move(phases); }
   /// Runs one frame.
   void frame();
-  /// The picture a player sees now: drawn again without moving time, read back, not presented.
+  /// The picture of the last frame drawn, as it was presented; time does not move. An offscreen
+  /// surface still holds it; a window's back buffer is gone after the swap, so there the UI is
+  /// composited again over the pictures its layers already hold. Needs a frame drawn first.
   platform::Bitmap capture();
+  /// The frame under way, or else the next one, is read back before it is presented.
+  void captureThisFrame() { captureAsked_ = true; }
+  /// What the last frame read back (empty when none was asked for since the last take).
+  std::optional<platform::Bitmap> takeCapturedFrame() { return std::exchange(captured_, std::nullopt); }
 
   double now() const;
   std::uint64_t frameCount() const { return frames_; }
@@ -46,6 +54,8 @@ class FrameLoop {
   bool pace_;
   Phases phases_;
   std::uint64_t frames_ = 0;
+  bool captureAsked_ = false;
+  std::optional<platform::Bitmap> captured_;
   double nextDeadline_ = -1;
 };
 

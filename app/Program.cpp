@@ -153,7 +153,11 @@ int Program::run() {
   };
   loop_->setPhases(std::move(phases));
   actions_ = platform::DesktopInput::shared().onAction([this, &ui](platform::InputAction action, bool pressed) {
-    if (action == platform::InputAction::Screenshot && pressed) screenshotAsked_ = true;
+    if (action == platform::InputAction::Screenshot && pressed) {
+      // The frame the key arrives in is the one saved, read back before it is shown.
+      loop_->captureThisFrame();
+      screenshotAsked_ = true;
+    }
     if (action == platform::InputAction::Back && pressed) BackKey::press(ui.keyWindow());
   });
 
@@ -264,7 +268,7 @@ void Program::frame() {
   if (loop_->frameCount() == 1) platform::StartupTrace::mark("first frame presented");
   if (screenshotAsked_) {
     screenshotAsked_ = false;
-    saveScreenshotForPlayer();
+    if (std::optional<platform::Bitmap> picture = loop_->takeCapturedFrame()) saveScreenshotForPlayer(*picture);
   }
 }
 
@@ -288,14 +292,13 @@ void Program::screenshot(const std::filesystem::path& file) {
   if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
     throw platform::PngError(file.string() + ": the folder " + folder.string() + " does not exist");
   }
-  writePicture(file);
-}
-
-void Program::writePicture(const std::filesystem::path& file) {
+  // Before any frame nothing is drawn yet (a race would be black): the first picture is the first
+  // frame's.
+  if (loop_->frameCount() == 0) frame();
   platform::PngCodec::write(file, loop_->capture(), platform::PngCodec::Alpha::Opaque);
 }
 
-void Program::saveScreenshotForPlayer() {
+void Program::saveScreenshotForPlayer(const platform::Bitmap& picture) {
   const std::time_t t = static_cast<std::time_t>(platform::Clock::shared().now() + platform::kReferenceDateUnixOffset);
   std::tm utc{};
   gmtime_r(&t, &utc);
@@ -303,7 +306,7 @@ void Program::saveScreenshotForPlayer() {
   std::strftime(name, sizeof name, "velkor-%Y%m%d-%H%M%S.png", &utc);
   const auto file = platform::Paths::shared().root() / "Screenshots" / name;
   try {
-    writePicture(file);  // makes Screenshots/ on the first F12
+    platform::PngCodec::write(file, picture, platform::PngCodec::Alpha::Opaque);  // makes Screenshots/ on the first F12
     std::printf("velkor: screenshot saved to %s\n", file.c_str());
   } catch (const platform::PngError& e) {
     std::fprintf(stderr, "velkor: %s\n", e.what());

@@ -50,8 +50,7 @@ class Program final : public platform::ScriptHost, private MenuRaceStarter {
   void endRace() override;
   void frame();
   int runScript();
-  void saveScreenshotForPlayer();
-  void writePicture(const std::filesystem::path& file);
+  void saveScreenshotForPlayer(const platform::Bitmap& picture);
 
   AppOptions options_;
   std::unique_ptr<platform::GLSurface> surface_;

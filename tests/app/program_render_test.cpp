@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/gl/PngCodec.hpp"
 #include "support/OffscreenGL.hpp"
@@ -90,13 +91,22 @@ TEST(Program, ScriptDrivesTheScreenAndStopsAtTheFailingLine) {
   EXPECT_NE(outcome.output.find("cannot read script"), std::string::npos) << outcome.output;
 }
 
+/// The one picture F12 saved under the data root's Screenshots/.
+platform::Bitmap savedByF12(const std::filesystem::path& home) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(home / "Screenshots")) files.push_back(entry.path());
+  EXPECT_EQ(files.size(), 1u);
+  return files.empty() ? platform::Bitmap{} : platform::PngCodec::read(files.front());
+}
+
+// In a window the back buffer is gone after the swap: F12 reads its frame before it is shown.
 TEST(Program, WindowUnderXvfbShowsTheSamePictureAsHeadless) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
   test::TempDir dir;
   const auto script = dir / "window.script";
-  { std::ofstream(script) << "wait 0.2\nscreenshot " << (dir / "window.png").string() << "\n"; }
+  { std::ofstream(script) << "wait 0.2\nscreenshot " << (dir / "window.png").string() << "\nkey F12\n"; }
   // X11, D-Bus and the unloaded GL driver keep allocations past exit that leak checks cannot name.
-  const Outcome outcome = velkor("--script '" + script.string() + "'",
+  const Outcome outcome = velkor("--script '" + script.string() + "' --data-dir '" + (dir / "home").string() + "'",
                                  "env -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
                                  "xvfb-run -a -s '-screen 0 1280x720x24'");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
@@ -104,6 +114,22 @@ TEST(Program, WindowUnderXvfbShowsTheSamePictureAsHeadless) {
   ASSERT_EQ(picture.width, 1136);
   ASSERT_EQ(picture.height, 640);
   EXPECT_TRUE(showsTitleScreen(picture));
+  EXPECT_TRUE(showsTitleScreen(savedByF12(dir / "home")));
+}
+
+// A screenshot is the frame already drawn; asked for before the first frame, it is the first frame's
+// (a race's picture, not the black of a race not drawn yet).
+TEST(Program, ScreenshotsShowTheFramesAlreadyDrawn) {
+  test::TempDir dir;
+  const auto script = dir / "race.script";
+  std::ofstream(script) << "screenshot " << (dir / "first.png").string() << "\nkey F12\n";
+  const Outcome outcome = velkor("--headless --race 1 1 --script '" + script.string() + "' --data-dir '" +
+                                 (dir / "home").string() + "'");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  for (const platform::Bitmap& picture : {platform::PngCodec::read(dir / "first.png"), savedByF12(dir / "home")}) {
+    // The race's sky across the top left, clear of the pause button and the clouds.
+    EXPECT_TRUE(test::regionIs(picture, 200, 2, 700, 8, {120, 190, 235}, 30));
+  }
 }
 
 // Counts the pixels of a region within `tolerance` of a colour.

@@ -26,10 +26,14 @@ class GLSurface {
   virtual void makeCurrent() = 0;
   /// Shows the finished picture (swap for a window; finish for an offscreen buffer).
   virtual void present() = 0;
+  /// Whether framebuffer 0 still holds the presented picture after present() (an offscreen buffer
+  /// does; a window's back buffer is undefined after the swap).
+  virtual bool keepsPresentedPicture() const { return false; }
   /// A new context with its own state in this surface's share group.
   virtual std::unique_ptr<GLContext> createSharedContext() = 0;
 
-  /// The current picture, top row first, opaque. Call after drawing and before present().
+  /// The current picture, top row first, opaque. Call after drawing and before present(), or after
+  /// present() on a surface that keeps the presented picture.
   Bitmap readPixels();
 
   /// Shared with the surface's contexts and textures: false once the surface is being destroyed, so
