@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,79 @@ inline Rgb distant(Rgb c, Rgb horizon, double haze, double fade) {
   const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
   return mix(mix(c, {grey, grey, grey}, fade), horizon, haze);
 }
+/// Puts a band of the canvas out of focus: rows y0 to y1 of a tile of `period` columns from x0.
+/// The race blends its textures as premultiplied colour with the source alpha again, so a wide
+/// half-transparent edge would draw as a dark halo; the edge's coverage therefore stays as it
+/// was (its pixels lightened to make up for the second multiply as far as they can), and instead the colour is blurred (two box passes of `radius` pixels each way) over
+/// `backdrop(row)`, the colour expected behind that row, so that the picture inside an edge fades
+/// into what is seen beyond it. Columns wrap at the period, so a tile that repeats sideways stays
+/// seamless (the two columns beside the tile get the wrapped neighbours, for filtered sampling);
+/// rows are held at the band's edges.
+inline void soften(cairo_t* cr, int x0, int period, int y0, int y1, int radius,
+                   const std::function<Rgb(int row)>& backdrop) {
+  cairo_surface_t* s = cairo_get_target(cr);
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const int rows = y1 - y0, span = 2 * radius + 1;
+  auto pixelRow = [&](int y) { return reinterpret_cast<uint32_t*>(data + (y0 + y) * stride); };
+  // Opaque colour over the backdrop, one float triple per pixel, and the coverage kept aside.
+  const size_t n = static_cast<size_t>(period) * static_cast<size_t>(rows);
+  std::vector<float> colour(3 * n);
+  std::vector<uint8_t> alpha(n);
+  for (int y = 0; y < rows; ++y) {
+    const Rgb back = backdrop(y0 + y);
+    const double bc[3] = {back.b, back.g, back.r};  // cairo's ARGB32 word: blue in the low byte
+    for (int x = 0; x < period; ++x) {
+      const uint32_t p = pixelRow(y)[x0 + x];
+      const size_t i = static_cast<size_t>(y) * period + x;
+      alpha[i] = static_cast<uint8_t>(p >> 24);
+      const double cover = alpha[i] / 255.0;
+      for (int c = 0; c < 3; ++c)
+        colour[3 * i + c] = static_cast<float>(((p >> (8 * c)) & 0xff) / 255.0 + bc[c] * (1 - cover));
+    }
+  }
+  std::vector<float> line, out;
+  auto blurLine = [&](int count, size_t first, size_t step, bool wrap) {
+    line.resize(3 * static_cast<size_t>(count));
+    out.resize(line.size());
+    for (int i = 0; i < count; ++i)
+      for (int c = 0; c < 3; ++c) line[3 * i + c] = colour[3 * (first + i * step) + c];
+    auto get = [&](int j, int c) {
+      const int k = wrap ? (j % count + count) % count : std::clamp(j, 0, count - 1);
+      return line[3 * static_cast<size_t>(k) + c];
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int c = 0; c < 3; ++c) {
+        double sum = 0;
+        for (int k = -radius; k <= radius; ++k) sum += get(k, c);
+        for (int i = 0; i < count; ++i) {
+          out[3 * i + c] = static_cast<float>(sum / span);
+          sum += get(i + radius + 1, c) - get(i - radius, c);
+        }
+      }
+      line.swap(out);
+    }
+    for (int i = 0; i < count; ++i)
+      for (int c = 0; c < 3; ++c) colour[3 * (first + i * step) + c] = line[3 * i + c];
+  };
+  for (int y = 0; y < rows; ++y) blurLine(period, static_cast<size_t>(y) * period, 1, true);
+  for (int x = 0; x < period; ++x) blurLine(rows, static_cast<size_t>(x), static_cast<size_t>(period), false);
+  for (int y = 0; y < rows; ++y)
+    for (int x = -2; x < period + 2; ++x) {
+      const size_t i = static_cast<size_t>(y) * period + (x + period) % period;
+      uint32_t p = static_cast<uint32_t>(alpha[i]) << 24;
+      for (int c = 0; c < 3; ++c) {
+        // Stored as if not premultiplied where coverage allows, so that the race's second multiply
+        // by alpha leaves an edge pixel as light as its colour instead of drawing a dark fringe.
+        const double v = std::clamp(static_cast<double>(colour[3 * i + c]), 0.0, alpha[i] / 255.0);
+        p |= static_cast<uint32_t>(std::lround(v * 255)) << (8 * c);
+      }
+      pixelRow(y)[x0 + x] = p;
+    }
+  cairo_surface_mark_dirty(s);
+}
+
 inline void setColor(cairo_t* cr, Rgb c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 /// A deterministic pseudo-random source, so every build draws the same art.

@@ -2,6 +2,7 @@
 // (every profile has whole-number periods) and keep the transparent and opaque bands that the
 // race drawing relies on to skip hidden parts.
 #include <algorithm>
+#include <cmath>
 
 #include "race/draw/RaceSprites.hpp"
 #include "race_Atlas.hpp"
@@ -123,13 +124,29 @@ void paintSky(cairo_t* cr, const Theme& t) {
 // Both hill layers sit well back from the track: hazed towards the horizon and dulled, so that no
 // part of them reads as ground to ride on. The far layer gets more air than the near one.
 static Theme pushedBack(const Theme& t, double haze, double fade) {
+  // The air between: the sky low down, a little lighter on a day scenery (the night ones stay dark
+  // so that their pale boards keep standing out).
+  const Rgb low = mix(t.skyTop, t.skyHorizon, 0.7);
+  const bool day = 0.3 * low.r + 0.59 * low.g + 0.11 * low.b > 0.45;
+  const Rgb air = day ? mix(low, {1, 1, 1}, 0.25) : low;
   Theme b = t;
-  for (Rgb* c : {&b.farTop, &b.farBottom, &b.nearTop, &b.nearBottom, &b.prop}) *c = distant(*c, t.skyHorizon, haze, fade);
+  for (Rgb* c : {&b.farTop, &b.farBottom, &b.nearTop, &b.nearBottom, &b.prop}) *c = distant(*c, air, haze, fade);
   return b;
 }
 
+// Out of focus as well: the hills' crests and props are blurred by a few pixels into what is
+// seen behind them, so the planks' crisp band is the only hard edge in the picture. Behind a
+// row of the far layer is about the same row of the sky; behind the near layer, sky and far hills.
+static void outOfFocus(cairo_t* cr, const Theme& t, const SpriteCoords& c, const sprites::HillBands& bands, int radius,
+                       const std::function<Rgb(Rgb sky)>& behind) {
+  const Tile tile = tileOf(c, bands);
+  soften(cr, static_cast<int>(std::floor(tile.x0)), static_cast<int>(std::lround(tile.w)),
+         static_cast<int>(std::floor(tile.clearY)), static_cast<int>(std::ceil(tile.y0 + tile.h)), radius,
+         [&](int row) { return behind(mix(t.skyTop, t.skyHorizon, std::clamp((row - tile.y0) / tile.h, 0.0, 1.0))); });
+}
+
 void paintFarHills(cairo_t* cr, const Theme& theme) {
-  const Theme t = pushedBack(theme, 0.5, 0.45);
+  const Theme t = pushedBack(theme, 0.6, 0.55);
   const Tile tile = tileOf(sprites::farHills, sprites::farHillBands);
   Rng rng(t.seed * 13 + 5);
   const double top = tile.clearY + 8, low = tile.opaqueY - 6;  // the silhouette lives between
@@ -235,10 +252,11 @@ void paintFarHills(cairo_t* cr, const Theme& theme) {
     cairo_rectangle(cr, tile.x0 - 4, tile.opaqueY, tile.w + 8, tile.y0 + tile.h + 1 - tile.opaqueY);
     cairo_fill(cr);
   });
+  outOfFocus(cr, theme, sprites::farHills, sprites::farHillBands, 7, [](Rgb sky) { return sky; });
 }
 
 void paintNearHills(cairo_t* cr, const Theme& theme) {
-  const Theme t = pushedBack(theme, 0.32, 0.35);
+  const Theme t = pushedBack(theme, 0.42, 0.5);
   const Tile tile = tileOf(sprites::nearHills, sprites::nearHillBands);
   Rng rng(t.seed * 31 + 11);
   // The crests sit about as high as where a level starts on screen, so the track runs in front of
@@ -317,6 +335,7 @@ void paintNearHills(cairo_t* cr, const Theme& theme) {
       }
     }
   });
+  outOfFocus(cr, theme, sprites::nearHills, sprites::nearHillBands, 5, [&](Rgb sky) { return mix(sky, t.farTop, 0.3); });
 }
 
 }  // namespace velkor::assetgen::race
