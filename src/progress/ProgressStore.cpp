@@ -1,5 +1,6 @@
 #include "progress/ProgressStore.hpp"
 
+#include "platform/foundation/DispatchQueue.hpp"
 #include "platform/foundation/Paths.hpp"
 
 namespace velkor {
@@ -20,14 +21,20 @@ void ProgressStore::flush() {
   if (saveFile_) saveFile_->flush();
 }
 
-void ProgressStore::saveRecords() {
-  if (!hasRecords_) return;
+void ProgressStore::saveRecords() { saveRecords({}); }
+
+void ProgressStore::saveRecords(std::function<void(bool written)> written) {
+  if (!hasRecords_) {
+    if (written) platform::DispatchQueue::main().async([written = std::move(written)] { written(false); });
+    return;
+  }
   SaveFile& file = saveFile();
   file.write(SaveFile::buildArray(services_.serializeRecords(), settings_, services_.soundMusicVolume(),
                                   services_.soundFXVolume()),
-             [this, folder = file.filePath().parent_path()](const platform::Result<void>& written) {
-               if (written || toldCannotSave_.exchange(true)) return;
-               if (cannotSave_) cannotSave_(folder, written.error());
+             [this, folder = file.filePath().parent_path(), written = std::move(written)](const platform::Result<void>& result) {
+               if (written) platform::DispatchQueue::main().async([written, ok = result.ok()] { written(ok); });
+               if (result || toldCannotSave_.exchange(true)) return;
+               if (cannotSave_) cannotSave_(folder, result.error());
              });
 }
 

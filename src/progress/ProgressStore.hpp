@@ -35,6 +35,9 @@ class ProgressStore {
   /// Queues the records, the settings and the two volumes for writing; nothing before the
   /// records exist. A write that fails is reported and the next save writes everything again.
   void saveRecords();
+  /// The same, then `written` runs on the main queue with whether both copies reached the disk;
+  /// with no records nothing is written and it hears false.
+  void saveRecords(std::function<void(bool written)> written);
   /// Told, on the writing queue, of the first save of the run that could not write a copy: the
   /// save file's folder and the failure. Later failures are logged only, so the player is told
   /// once rather than after every race.

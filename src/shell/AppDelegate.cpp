@@ -112,6 +112,7 @@ AppDelegate::AppDelegate(Context c)
   ShopViewController::PurchaseCollaborators purchases;
   purchases.paidEdition = paidEdition_;
   purchases.saveRecords = [this] { saveRecords(); };
+  purchases.saveRecordsThen = [this](ShopViewController::SaveDone done) { progress_.saveRecords(std::move(done)); };
   purchases.userPaid = [this] { userPaid(); };
   purchases.cloud = cloud_.get();
   purchases.giftCards = [this] { return giftCardStorage(); };

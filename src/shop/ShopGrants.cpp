@@ -19,7 +19,7 @@ constexpr double kOfferCountdownSeconds = 60.0;
 
 std::vector<std::string> ShopViewController::productIDs() const { return ShopCatalogue::productIDs(paidEdition()); }
 
-bool ShopViewController::provideContent(const std::string& productId) {
+bool ShopViewController::provideContent(const std::string& productId, Delivery delivery, SaveDone whenSaved) {
   using G = ShopProduct::Grant;
   const bool paid = paidEdition();
   int gems = 0;
@@ -64,7 +64,10 @@ bool ShopViewController::provideContent(const std::string& productId) {
     }
   }
   if (GiftCardStorage* cards = wiring_.c.giftCards ? wiring_.c.giftCards() : nullptr) {
-    if (const auto card = cards->getAvailableGiftCard()) card->useWithProductId(productId);
+    // A restore brings back an earlier gift purchase; the card in hand today stays unspent.
+    if (const auto card = cards->getAvailableGiftCard(); card && delivery == Delivery::Purchase) {
+      card->useWithProductId(productId);
+    }
     // With no premium bike left to buy, the cards not yet used are of no more use.
     cards->updateGiftCardsAvailability(ownedBikes());
   }
@@ -72,7 +75,8 @@ bool ShopViewController::provideContent(const std::string& productId) {
   // Every granted product, whatever it is, switches the interstitials off.
   setComprouNoAds(true);
   if (wiring_.c.userPaid) wiring_.c.userPaid();
-  if (wiring_.c.saveRecords) wiring_.c.saveRecords();
+  if (whenSaved) saveGrant(std::move(whenSaved));
+  else if (wiring_.c.saveRecords) wiring_.c.saveRecords();
   refresh();
   armOfferCountdown();
   const std::vector<std::string> ids = productIDs();

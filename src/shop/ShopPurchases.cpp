@@ -32,7 +32,7 @@ class ShopViewController::StoreLink final : public DVXStoreDelegate,
   explicit StoreLink(ShopViewController& shop) : shop_(shop) {}
   bool purchaseFinishedSucessfullyForProductId(const std::string& productId, const std::string& transactionId) override {
     shop_.stopActivityIndicator();
-    return shop_.completeTransaction(transactionId, productId);
+    return shop_.deliveredByStoreKit(productId, transactionId);
   }
   void purchaseFinishedWithError(const platform::store::StoreError& error) override {
     shop_.stopActivityIndicator();
@@ -62,10 +62,16 @@ class ShopViewController::StoreLink final : public DVXStoreDelegate,
   }
   void requestDidFailWithError(platform::store::ProductsRequest&, const platform::store::StoreError&) override {}
   std::shared_ptr<platform::store::ProductsRequest> request;
+  ShopViewController& shop() { return shop_; }
 
  private:
   ShopViewController& shop_;
 };
+
+namespace {
+// Enough for every purchase a player can have waiting at once; the oldest goes first.
+constexpr std::size_t kMaxGrantedTransactions = 64;
+}
 
 ShopViewController::~ShopViewController() {
   stopObserving();
@@ -218,22 +224,91 @@ void ShopViewController::tellListenerFailed(const std::string& productId) {
   if (failure) failure();
 }
 
-bool ShopViewController::completeTransaction(const std::string& transactionId, const std::string& productId) {
-  if (std::find(finishedTransactions_.begin(), finishedTransactions_.end(), transactionId) != finishedTransactions_.end()) {
+bool ShopViewController::completeTransaction(const std::string& transactionId, const std::string& productId,
+                                             std::function<void()> finish, Delivery delivery) {
+  auto seen = [&transactionId](const std::vector<std::string>& ids) {
+    return std::find(ids.begin(), ids.end(), transactionId) != ids.end();
+  };
+  if (seen(finishedTransactions_) || seen(grantedTransactions_)) {
+    // Delivered again: granted already. Once that grant is on disk the store may let it go; while
+    // its save is still out (or failed) the transaction waits, to come again at the next start.
+    if (finish && !wiring_.awaitingSave.count(transactionId)) platform::DispatchQueue::main().async(std::move(finish));
     return false;
   }
   finishedTransactions_.push_back(transactionId);
+  SaveDone whenSaved;
+  if (finish) {
+    grantedTransactions_.push_back(transactionId);
+    if (grantedTransactions_.size() > kMaxGrantedTransactions) grantedTransactions_.erase(grantedTransactions_.begin());
+    whenSaved = finishWhenSaved(transactionId, std::move(finish));
+  }
   justBoughtContent(productId);
-  const bool granted = provideContent(productId);
+  const bool granted = provideContent(productId, delivery, std::move(whenSaved));
   earnedBikeWithProductIdentifier(productId);
   tellListenerCompleted(productId);
   return granted;
 }
 
-void ShopViewController::restoreProduct(const std::string& productId) {
+void ShopViewController::restoreProduct(const std::string& productId, std::function<void()> finish) {
   justRestoredContent(productId);
-  provideContent(productId);
+  provideContent(productId, Delivery::Restore, finishWhenSaved({}, std::move(finish)));
   tellListenerCompleted(productId);
+}
+
+void ShopViewController::saveGrant(SaveDone done) {
+  if (wiring_.c.saveRecordsThen) {
+    wiring_.c.saveRecordsThen(std::move(done));
+    return;
+  }
+  if (wiring_.c.saveRecords) wiring_.c.saveRecords();
+  // Nothing answers for this save: it counts as written, on the main queue as an answer would come.
+  platform::DispatchQueue::main().async([done = std::move(done)] { done(true); });
+}
+
+ShopViewController::SaveDone ShopViewController::finishWhenSaved(const std::string& transactionId,
+                                                                 std::function<void()> finish) {
+  if (!finish) return {};
+  if (!transactionId.empty()) wiring_.awaitingSave.insert(transactionId);
+  std::weak_ptr<StoreLink> self = link().weak_from_this();
+  return [self, transactionId, finish = std::move(finish)](bool written) {
+    auto l = self.lock();
+    if (!l || !written) return;  // a failed save keeps the transaction for the next start
+    l->shop().wiring_.awaitingSave.erase(transactionId);
+    finish();
+  };
+}
+
+bool ShopViewController::isRubyProduct(const std::string& productId) const {
+  const std::vector<std::string> rubies = ShopCatalogue::rubyProductIDs(paidEdition());
+  return std::find(rubies.begin(), rubies.end(), productId) != rubies.end();
+}
+
+bool ShopViewController::deliveredByStoreKit(const std::string& productId, const std::string& transactionId) {
+  // Ruby packs are finished by the ruby store once its server credited them.
+  if (isRubyProduct(productId)) return completeTransaction(transactionId, productId);
+  // The layer hands restores over as purchases; the queue still tells which is which.
+  Delivery delivery = Delivery::Purchase;
+  for (const TransactionPtr& t : paymentQueue().transactions()) {
+    if (t->transactionIdentifier == transactionId &&
+        (t->transactionState == TransactionState::Restored || t->originalTransaction)) {
+      delivery = Delivery::Restore;
+    }
+  }
+  std::weak_ptr<StoreLink> self = link().weak_from_this();
+  completeTransaction(transactionId, productId, [self, transactionId] {
+    if (auto l = self.lock()) l->shop().storeKit().finishTransactionWithId(transactionId);
+  }, delivery);
+  // Not taken yet, as far as the layer knows: it keeps the transaction until the grant is saved,
+  // and the shop finishes it then.
+  return false;
+}
+
+void ShopViewController::keepGrantedTransactionsStillQueued() {
+  if (grantedTransactions_.empty()) return;
+  const std::vector<TransactionPtr>& queued = paymentQueue().transactions();
+  std::erase_if(grantedTransactions_, [&queued](const std::string& id) {
+    return std::none_of(queued.begin(), queued.end(), [&id](const TransactionPtr& t) { return t->transactionIdentifier == id; });
+  });
 }
 
 void ShopViewController::failedPurchase(const std::string& productId, long errorCode) {
@@ -253,12 +328,11 @@ void ShopViewController::erro() {
 }
 
 void ShopViewController::paymentQueueUpdatedTransactions(const std::vector<TransactionPtr>& transactions) {
-  const std::vector<std::string> rubies = ShopCatalogue::rubyProductIDs(paidEdition());
   for (const TransactionPtr& t : transactions) {
     const std::string productId =
         t->originalTransaction ? t->originalTransaction->payment.productIdentifier : t->payment.productIdentifier;
     // Ruby packs belong to the ruby store, which finishes them once its server credited them.
-    if (std::find(rubies.begin(), rubies.end(), productId) != rubies.end()) continue;
+    if (isRubyProduct(productId)) continue;
     const auto state = t->transactionState;
     if (state == TransactionState::Purchased || state == TransactionState::Failed || state == TransactionState::Restored) {
       stopActivityIndicator();
@@ -276,13 +350,18 @@ void ShopViewController::paymentQueueUpdatedTransactions(const std::vector<Trans
 }
 
 void ShopViewController::completeTransaction(const TransactionPtr& t) {
-  completeTransaction(t->transactionIdentifier, t->payment.productIdentifier);
-  paymentQueue().finishTransaction(t);
+  std::weak_ptr<StoreLink> self = link().weak_from_this();
+  completeTransaction(t->transactionIdentifier, t->payment.productIdentifier, [self, t] {
+    if (auto l = self.lock()) l->shop().paymentQueue().finishTransaction(t);
+  });
 }
 
 void ShopViewController::restoreTransaction(const TransactionPtr& t) {
-  restoreProduct(t->originalTransaction ? t->originalTransaction->payment.productIdentifier : t->payment.productIdentifier);
-  paymentQueue().finishTransaction(t);
+  std::weak_ptr<StoreLink> self = link().weak_from_this();
+  restoreProduct(t->originalTransaction ? t->originalTransaction->payment.productIdentifier : t->payment.productIdentifier,
+                 [self, t] {
+                   if (auto l = self.lock()) l->shop().paymentQueue().finishTransaction(t);
+                 });
 }
 
 void ShopViewController::failedTransaction(const TransactionPtr& t) {

@@ -1,6 +1,9 @@
 // The shop's two saved forms: the 43-entry array inside the progress, and the encrypted record
 // "shopSavedFileInformation" of 35 flags; restoring with the rules by array length and file
-// version, the fresh state, and the one-bike rule.
+// version, the fresh state, and the one-bike rule. While a granted purchase may still wait
+// unfinished in the store, the array carries its transaction id in a 44th entry, written with the
+// grant itself, so the store's next delivery of it is finished without a second grant; readers
+// of 43 entries pass over it.
 #include <iterator>
 
 #include "platform/foundation/PlistValue.hpp"
@@ -17,6 +20,8 @@ using platform::PlistValue;
 constexpr const char* kRecordKey = "shopSavedFileInformation";
 constexpr std::size_t kArrayEntries = 43;
 enum Counter : std::size_t { kRetries = 4, kBonusStars = 5, kSpent = 9, kLevelsPlayed = 10, kPrices = 33 };
+constexpr std::size_t kGrantedTransactions = 43;
+constexpr std::size_t kMaxGrantedTransactionsRead = 64;
 
 // Entries of the shop array that carry a flag, by position.
 constexpr std::pair<std::size_t, F> kArrayFlags[] = {
@@ -89,6 +94,11 @@ platform::PlistValue::Array ShopViewController::toArray() const {
   PlistValue::Dictionary prices;
   for (const auto& [id, text] : dictionaryOfPrices_) prices[id] = text;
   a[kPrices] = PlistValue(std::move(prices));
+  if (!grantedTransactions_.empty()) {
+    PlistValue::Array ids;
+    for (const std::string& id : grantedTransactions_) ids.emplace_back(id);
+    a.emplace_back(std::move(ids));
+  }
   saveUltraBikeInformation();
   return a;
 }
@@ -148,9 +158,19 @@ void ShopViewController::inicia(const platform::PlistValue::Array& array, int ve
     setComprouUltraBike(ultraReadable && array[41].boolValue());
     setUseUltraBike(ultraReadable && array[42].boolValue());
     if (versaoDoArquivo < 18 && estoqueDeRetry_ == 0) estoqueDeRetry_ = 3;
+    grantedTransactions_.clear();
+    if (n > kGrantedTransactions) {
+      for (const PlistValue& id : array[kGrantedTransactions].arrayValue()) {
+        if (id.type() != PlistValue::Type::String || id.stringValue().empty()) continue;
+        if (grantedTransactions_.size() == kMaxGrantedTransactionsRead) break;
+        grantedTransactions_.push_back(id.stringValue());
+      }
+    }
     recoverUltraBikeInfo();
     validateEquippedBikes();
   }
+  // Before the store hears of the shop: it delivers what it still holds as soon as it does.
+  keepGrantedTransactionsStillQueued();
   waitingToOffer_ = "nada";
   countingDownToOffer_ = false;
   registerPurchaseObserver();

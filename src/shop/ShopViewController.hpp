@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -76,6 +77,9 @@ class ShopStateFields {
   std::string waitingToOffer_ = "nada";
   bool countingDownToOffer_ = false;
   std::vector<std::string> finishedTransactions_;
+  // Transactions whose grant is in this state but which the store may still hold unfinished:
+  // saved with the state, so a transaction the store delivers again after a kill is only finished.
+  std::vector<std::string> grantedTransactions_;
   std::optional<std::vector<int>> recentlyEquippedBikes_;
   int selectedBikeInfoType_ = 0;
   bool isDoingAnimation_ = false;
@@ -164,8 +168,13 @@ class ShopViewController : public BaseViewController,
 
   // Catalogue and grants.
   std::vector<std::string> productIDs() const;
-  /// Grants a delivered product; YES when it is in the catalogue.
-  bool provideContent(const std::string& productId);
+  /// How a product reached the shop: a restore brings back what was bought and spends nothing.
+  enum class Delivery { Purchase, Restore };
+  /// Told, on the main queue, whether the save that holds a grant reached the disk.
+  using SaveDone = std::function<void(bool written)>;
+  /// Grants a delivered product; YES when it is in the catalogue. `whenSaved` hears of the save
+  /// of the grant (at once, as written, when the shop has no save that answers).
+  bool provideContent(const std::string& productId, Delivery delivery = Delivery::Purchase, SaveDone whenSaved = {});
   void justBoughtContent(const std::string& productId);
   void justRestoredContent(const std::string& productId);
   void earnedBikeWithProductIdentifier(const std::string& productId);
@@ -202,8 +211,13 @@ class ShopViewController : public BaseViewController,
   /// The achievement card of the product's group, else the special card of the product, else null.
   ShopDefaultCardProtocol* getControllerRelatedToProductId(const std::string& productId) const;
   const std::vector<std::string>& finishedTransactions() const { return finishedTransactions_; }
-  bool completeTransaction(const std::string& transactionId, const std::string& productId);
-  void restoreProduct(const std::string& productId);
+  /// Grants a purchase once per transaction id; `finish` runs once the grant is saved, never
+  /// when the save failed, so the store delivers the transaction again at the next start.
+  bool completeTransaction(const std::string& transactionId, const std::string& productId,
+                           std::function<void()> finish = {}, Delivery delivery = Delivery::Purchase);
+  void restoreProduct(const std::string& productId, std::function<void()> finish = {});
+  /// Granted transactions the store may still hold unfinished (saved with the shop's state).
+  const std::vector<std::string>& grantedTransactions() const { return grantedTransactions_; }
   void failedPurchase(const std::string& productId, long errorCode);
   /// The shell's lifecycle calls: the group refresh, the product request, the holiday clocks of a
   /// shop on display and, once the achievements are read, the cloud set-up.
@@ -230,6 +244,9 @@ class ShopViewController : public BaseViewController,
     std::function<bool()> useStoreKit;
     std::function<bool()> isInGame;
     std::function<void()> saveRecords;
+    /// Writes the save file and answers on the main queue whether it reached the disk; a grant's
+    /// transaction is finished only after that. None: `saveRecords`, counted as written.
+    std::function<void(SaveDone done)> saveRecordsThen;
     std::function<void()> userPaid;
     std::function<platform::ui::ViewController*()> presenter;
     /// The race façade's general event call; none sends through the game's analytics.
@@ -467,6 +484,8 @@ class ShopViewController : public BaseViewController,
     Observing observing = Observing::Nothing;
     std::shared_ptr<ShopEventListener> listener;
     std::function<void()> success, failure;
+    // Granted transactions whose save has not answered yet: delivered again, they wait for it.
+    std::set<std::string> awaitingSave;
     std::shared_ptr<platform::Timer> offerTimer;
     std::map<std::string, ShopDefaultCardProtocol*> achievementCards;
     std::map<std::string, ShopDefaultCardProtocol*> specialBikeCards;
@@ -501,6 +520,15 @@ class ShopViewController : public BaseViewController,
   void applyProducts(const std::vector<platform::store::Product>& products);
   void paymentQueueUpdatedTransactions(const std::vector<platform::store::TransactionPtr>& transactions);
   void completeTransaction(const platform::store::TransactionPtr& transaction);
+  /// The save of a grant, answered once on the main queue.
+  void saveGrant(SaveDone done);
+  /// What finishes `transactionId` once its grant is saved (nothing for no `finish`).
+  SaveDone finishWhenSaved(const std::string& transactionId, std::function<void()> finish);
+  /// The purchase layer's delivery: granted now, finished through the layer once saved.
+  bool deliveredByStoreKit(const std::string& productId, const std::string& transactionId);
+  bool isRubyProduct(const std::string& productId) const;
+  /// Keeps the granted transactions the store still holds unfinished, after a restore of the state.
+  void keepGrantedTransactionsStillQueued();
   void restoreTransaction(const platform::store::TransactionPtr& transaction);
   void failedTransaction(const platform::store::TransactionPtr& transaction);
   void armOfferCountdown();

@@ -68,7 +68,7 @@ TEST_F(GroupsTest, AtMostThreeBikesInProgressAndBoughtOnesOpenWithoutCounting) {
   EXPECT_EQ(shop.dictionaryOfBikesBought().at("kAchivGroupGoldBike"), "bought");
 }
 
-TEST_F(GroupsTest, AGrantOpensTheGroupsAndSpendsAUsableGiftCard) {
+TEST_F(GroupsTest, AGrantOpensTheGroupsAndAPurchaseNotARestoreSpendsAUsableGiftCard) {
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
   NetworkClock network{clock, nullptr};
   clock->setNow(1000);
@@ -88,6 +88,9 @@ TEST_F(GroupsTest, AGrantOpensTheGroupsAndSpendsAUsableGiftCard) {
 
   shop.provideContent("velkorfree.ninjabike");
   EXPECT_FALSE(card->isUsed()) << "a product the card is not for leaves it usable";
+  shop.restoreProduct("velkorfree.ghostGift10");
+  EXPECT_FALSE(card->isUsed()) << "restoring an old gift purchase spends the card in hand";
+  EXPECT_TRUE(shop.comprouMagicNivlo());
   EXPECT_TRUE(active("kAchivGroupEasyBike"));
 
   shop.provideContent("velkorfree.superGift5");

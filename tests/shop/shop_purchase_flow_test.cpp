@@ -42,6 +42,9 @@ struct Flow : ::testing::Test {
   std::vector<std::string> events;
   std::uint64_t gems = 0;
   int saves = 0;
+  // With `holdSaves`, every save of a grant waits here for its answer.
+  bool holdSaves = false;
+  std::vector<ShopViewController::SaveDone> heldSaves;
   std::shared_ptr<Listener> listener = std::make_shared<Listener>();
   void start(bool useStoreKit) {
     storeKit = useStoreKit;
@@ -61,6 +64,7 @@ struct Flow : ::testing::Test {
     c.generalEvent = [this](const std::string& e) { events.push_back(e); };
     c.addGems = [this](std::uint64_t g) { gems += g; };
     c.saveRecords = [this] { ++saves; };
+    if (holdSaves) c.saveRecordsThen = [this](ShopViewController::SaveDone done) { heldSaves.push_back(std::move(done)); };
     c.presenter = [] { return nullptr; };
     shop.setPurchaseCollaborators(c);
     shop.reset();
@@ -86,6 +90,62 @@ TEST_F(Flow, DirectPathGrantsOnceAndTellsTheListener) {
   // The same transaction delivered again grants nothing more.
   EXPECT_FALSE(shop.completeTransaction(t->transactionIdentifier, "velkorfree.unlockhills"));
   EXPECT_EQ(shop.gasto(), 1);
+}
+
+TEST_F(Flow, ATransactionIsFinishedOnlyOnceItsGrantIsSavedOnBothPaths) {
+  for (bool layer : {false, true}) {
+    SCOPED_TRACE(layer ? "purchase layer" : "payment queue");
+    holdSaves = true;
+    heldSaves.clear();
+    start(layer);
+    store.answerProducts({});
+    if (layer) {
+      store.answerProducts({{{"velkorfree.star", "0.99", "en_US@currency=USD", ""},
+                             {"velkorfree.stars5", "2.99", "en_US@currency=USD", ""}},
+                            {}});
+    }
+    pump();
+    const int stars = shop.estrelasBonus();
+    const std::size_t finished = store.finishedIdentifiers.size();
+    auto buyStar = [&](const char* productId) {
+      shop.buyProduct(productId, "Shop");
+      store.report(store.payments.back(), TransactionState::Purchased);
+      pump();
+      return store.payments.back();
+    };
+    // A save that fails: granted in memory, left unfinished for the next start, never twice.
+    const TransactionPtr lost = buyStar("velkorfree.star");
+    EXPECT_EQ(shop.estrelasBonus(), stars + 1);
+    ASSERT_EQ(heldSaves.size(), 1u);
+    EXPECT_EQ(store.finishedIdentifiers.size(), finished);
+    std::exchange(heldSaves, {}).front()(false);
+    pump();
+    EXPECT_EQ(store.finishedIdentifiers.size(), finished);
+    EXPECT_FALSE(shop.completeTransaction(lost->transactionIdentifier, "velkorfree.star"));
+    EXPECT_EQ(shop.estrelasBonus(), stars + 1);
+
+    // A save that lands finishes its own transaction, and only then (the layer still holds the
+    // first one in flight, so the second is another product).
+    const TransactionPtr kept = buyStar("velkorfree.stars5");
+    EXPECT_EQ(store.finishedIdentifiers.size(), finished);
+    ASSERT_EQ(heldSaves.size(), 1u);
+    std::exchange(heldSaves, {}).front()(true);
+    pump();
+    EXPECT_EQ(store.finishedIdentifiers, std::vector<std::string>(1, kept->transactionIdentifier));
+    store.finishedIdentifiers.clear();
+
+    // The saved state names the granted ids, so a shop restored from it finishes them ungranted.
+    ShopViewController next;
+    next.setPurchaseCollaborators(shop.purchaseCollaborators());
+    next.inicia(shop.toArray(), 22);
+    pump();
+    EXPECT_EQ(next.estrelasBonus(), stars + 6);
+    bool finishedAgain = false;
+    EXPECT_FALSE(next.completeTransaction(lost->transactionIdentifier, "velkorfree.star", [&] { finishedAgain = true; }));
+    pump();
+    EXPECT_EQ(next.estrelasBonus(), stars + 6);
+    EXPECT_TRUE(finishedAgain);
+  }
 }
 
 TEST_F(Flow, CancellingShowsNoAlertAndOtherFailuresDo) {

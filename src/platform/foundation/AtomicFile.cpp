@@ -49,7 +49,16 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+std::function<void(const fs::path&)>& beforeEveryRename() {
+  static std::function<void(const fs::path&)> hook;
+  return hook;
+}
+
 }  // namespace
+
+void AtomicFile::setBeforeEveryRename(std::function<void(const fs::path& file)> hook) {
+  beforeEveryRename() = std::move(hook);
+}
 
 Result<void> AtomicFile::write(const fs::path& file, std::string_view bytes, unsigned mode,
                                const BeforeRename& beforeRename) {
@@ -78,6 +87,7 @@ Result<void> AtomicFile::write(const fs::path& file, std::string_view bytes, uns
   if (beforeRename && !beforeRename(temporary)) {
     return Error{where, "write interrupted before the rename"};
   }
+  if (const auto& hook = beforeEveryRename()) hook(file);
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
     const std::string reason = "cannot replace: " + lastError();
     ::unlink(temporary.c_str());

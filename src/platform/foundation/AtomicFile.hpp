@@ -23,6 +23,10 @@ class AtomicFile {
   static Result<void> write(const std::filesystem::path& file, std::string_view bytes,
                             unsigned mode = 0644, const BeforeRename& beforeRename = {});
   static Result<std::string> read(const std::filesystem::path& file);
+
+  /// Process-wide: runs before every write's rename, with the file about to be replaced. For tests
+  /// that stop a process between two writes, as a crash would; set it before any write starts.
+  static void setBeforeEveryRename(std::function<void(const std::filesystem::path& file)> hook);
 };
 
 }  // namespace velkor::platform
