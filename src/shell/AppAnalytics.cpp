@@ -5,6 +5,7 @@
 #include "config/GameAnalytics.hpp"
 #include "config/OrbUserRetentionManager.hpp"
 #include "config/VelkorAnalytics.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "platform/foundation/BuildInfo.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Paths.hpp"
@@ -18,9 +19,6 @@
 namespace velkor {
 
 namespace {
-
-// The return-rate days of every activation until the multiplayer settings bring their own.
-const std::vector<int> kActivationReturnRateDays = {1, 7, 28};
 
 double quitWait() {
   if (const char* text = std::getenv("VELKOR_ANALYTICS_QUIT_WAIT")) {
@@ -86,7 +84,7 @@ void AppAnalytics::startSession(bool firstSession) { GameAnalytics::shared().sta
 void AppAnalytics::considerRetention(bool firstSession) { GameAnalytics::shared().considerUserForRetention(firstSession); }
 
 void AppAnalytics::retentionUserEntered() {
-  if (retention_) retention_->userHasEnteredApplicationWithTimeToSendEvent(kActivationReturnRateDays);
+  if (retention_) retention_->userHasEnteredApplicationWithTimeToSendEvent(MultiplayerConfiguration::sharedMultiplayerConfiguration().retentionDays());
 }
 
 void AppAnalytics::didEnterBackground() { GameAnalytics::shared().sessionDidEnterBackground(); }

@@ -18,6 +18,7 @@
 #include "raceflow/screens/GameViewController.hpp"
 #include "raceflow/screens/NewBikeAnimationViewController.hpp"
 #include "shell/AppManagers.hpp"
+#include "shell/AppMultiplayerHost.hpp"
 #include "shell/AppMenus.hpp"
 #include "shell/EasterEggDefaults.hpp"
 #include "shell/GameServices.hpp"
@@ -68,6 +69,7 @@ AppDelegate& AppDelegate::sharedInstance() {
 
 AppDelegate::AppDelegate(Context c)
     : managers_(std::make_unique<AppManagers>()),
+      multiplayerHost_(std::make_unique<AppMultiplayerHost>(*this)),
       newBikeAnnouncer_(std::make_unique<NewBikeScreenAnnouncer>()),
       controladorLoja_(std::make_shared<ShopViewController>()),
       ownServices_(c.services ? nullptr
@@ -92,6 +94,9 @@ AppDelegate::AppDelegate(Context c)
       accelerometer_(c.accelerometer),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);
+  managers_->multiplayerConfiguration->setHost(multiplayerHost_.get());
+  // A race holds the multiplayer database, so background work reaching it waits for the race.
+  GameThreadManager::sharedGameThreadManager().setDatabaseLock(managers_->multiplayerDatabase.get());
   // Achievements save on a work queue that is held while a race runs.
   GameThreadManager::sharedGameThreadManager().setCanSuspendThread(true, AchievementsManager::kSaveQueueName);
   achievements_ = std::make_unique<AchievementsManager>(
@@ -157,6 +162,8 @@ AppDelegate::AppDelegate(Context c)
 
 AppDelegate::~AppDelegate() {
   alive_->store(false);
+  GameThreadManager::sharedGameThreadManager().setDatabaseLock(nullptr);
+  managers_->multiplayerConfiguration->setHost(nullptr);
   unwireOffers();
   if (accelerometer_ && accelerometer_->delegate() == this) accelerometer_->setDelegate(nullptr);
   notifications_.removeObserver(this);

@@ -53,6 +53,7 @@ class LocalNotification;
 class VelkorCloud;
 
 struct AppManagers;
+class AppMultiplayerHost;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
@@ -280,6 +281,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
 
   // First: every other part may reach the managers from its construction to its destruction.
   std::unique_ptr<AppManagers> managers_;
+  std::unique_ptr<AppMultiplayerHost> multiplayerHost_;
   // Before the shop and every screen, which keep a pointer to the set.
   MenuCollaborators menus_;
   std::unique_ptr<AppMenus> appMenus_;

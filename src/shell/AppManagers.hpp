@@ -7,6 +7,7 @@
 #include "config/RemoteConfig.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/data/MultiplayerLocalDB.hpp"
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
@@ -35,6 +36,7 @@ struct AppManagers {
   ApplicationInstance<GiftMediator>::Owned gifts;
   ApplicationInstance<FRPromoManager>::Owned promotions;
   ApplicationInstance<MultiplayerConfiguration>::Owned multiplayerConfiguration;
+  ApplicationInstance<MultiplayerLocalDB>::Owned multiplayerDatabase;
   ApplicationInstance<GameLevelManager>::Owned gameLevels;
   ApplicationInstance<MultiplayerFlowManager>::Owned multiplayerFlow;
   ApplicationInstance<ChooseLoginTypeViewController>::Owned chooseLogin;

@@ -53,6 +53,8 @@ GiftCardStorage* AppMenus::giftCards() { return app_.giftCardStorage(); }
 
 std::string AppMenus::adMobId() { return app_.managers().multiplayerConfiguration->adMobId(); }
 
+bool AppMenus::shouldUseMultiplayer() { return app_.managers().multiplayerConfiguration->shouldUseMultiplayer(); }
+
 platform::PlistValue AppMenus::refreshRate() { return app_.managers().remoteConfig->value("gadBannersRefreshRate"); }
 
 bool AppMenus::noAdsBought() { return app_.controladorLoja().comprouNoAds(); }

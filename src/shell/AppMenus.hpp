@@ -46,6 +46,7 @@ class AppMenus final : public PickerProgress,
   bool showFestTimeLeft() override;
 
   int abTestGroup(const std::string& test) override;
+  bool shouldUseMultiplayer() override;
 
  private:
   AppDelegate& app_;

@@ -41,6 +41,8 @@ MultiplayerFlowManager& AppRaceServices::multiplayerFlow() { return MultiplayerF
 MultiplayerConfiguration& AppRaceServices::multiplayerConfiguration() {
   return MultiplayerConfiguration::sharedMultiplayerConfiguration();
 }
+
+bool AppRaceServices::shouldUseMultiplayer() { return multiplayerConfiguration().shouldUseMultiplayer(); }
 std::string AppRaceServices::currentGameId() {
   const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
   return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->gameId : gameLevels.currentGameId();

@@ -54,7 +54,7 @@ class AppRaceServices : public RaceProgressFiles,
   MultiplayerFlowManager& multiplayerFlow() override;
   MultiplayerConfiguration& multiplayerConfiguration() override;
   std::string currentGameId() override;
-  bool shouldUseMultiplayer() override { return false; }
+  bool shouldUseMultiplayer() override;
 
   WorldCupAvailabilityManager* worldCupManager() override;
   std::unique_ptr<SoftWallet> coinWallet() override;

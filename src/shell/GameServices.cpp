@@ -225,6 +225,12 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::RaceScreenStopAnimation:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->stopAnimation();
       break;
+    case ShellCall::MultiplayerConfigurationUpdate:
+      MultiplayerConfiguration::sharedMultiplayerConfiguration().updateConfigurationFromServer();
+      break;
+    case ShellCall::MultiplayerConfigurationSave:
+      MultiplayerConfiguration::sharedMultiplayerConfiguration().save();
+      break;
     case ShellCall::RaceScreenPause:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->pauseWithCompletion({});
       break;
@@ -281,6 +287,10 @@ void GameServices::makeFestConfigurations() {
     return RemoteConfig::sharedInstance().filled(property, placeholder, {value});
   };
   festConfigurations_ = std::make_unique<FestConfigurations>(std::move(c));
+}
+
+bool GameServices::shouldUseMultiplayer() {
+  return MultiplayerConfiguration::sharedMultiplayerConfiguration().shouldUseMultiplayer();
 }
 
 void GameServices::reportAchievementIdentifier(const std::string& identifier, float percent) {

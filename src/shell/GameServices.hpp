@@ -6,7 +6,8 @@
 // analytics (AppAnalytics: the vocabulary object, both back ends, the session's lifecycle, the
 // return-rate events, the notification-permission steps), the gift-card reminders and the clearing
 // of every local notification, the shop's analytics, activation (its product request) and resignation.
-// Also: the remote settings (defaults, download, the start-up report), the A/B groups, file and new-user flag, the URL cache.
+// Also: the remote settings (defaults, download, the start-up report), the A/B groups, file and new-user flag, the URL cache,
+// the multiplayer settings (whether the mode is offered, their download and saving).
 // Not yet: Facebook, ads, Game Center, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
@@ -48,6 +49,7 @@ class GameServices final : public AppServices {
   void setSoundMusicVolumeController(float volume) override;
   void setSoundFXVolumeController(float volume) override;
   int totalStars() override;
+  bool shouldUseMultiplayer() override;
   std::optional<double> finalWorldCupDate() override;
   void appTriggeredFromLocalNotification(const std::optional<std::string>& alertText) override {
     entryPoints_.appTriggeredFromLocalNotification(alertText);

@@ -1,0 +1,20 @@
+#include "shell/AppMultiplayerHost.hpp"
+
+#include "config/RemoteConfig.hpp"
+#include "shell/AppDelegate.hpp"
+
+namespace velkor {
+
+void AppMultiplayerHost::sendRequest(const std::string&, const std::string&, MultiplayerRequestDialogListener& listener) {
+  listener.handleDialogExhibitionFailed();
+}
+
+void AppMultiplayerHost::updateMultiplayerButton() { app_.updateMultiplayerButton(); }
+
+int AppMultiplayerHost::starCount() { return app_.appServices().totalStars(); }
+
+std::optional<std::string> AppMultiplayerHost::remoteAdMobId() {
+  return RemoteConfig::sharedInstance().stringValue("adMobId");
+}
+
+}  // namespace velkor
