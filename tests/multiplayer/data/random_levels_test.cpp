@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/data/NewTurnLevel.hpp"
 #include "multiplayer/data/RandomLevels.hpp"
 
 namespace velkor {
@@ -112,6 +113,62 @@ TEST(RandomLevels, TheSettingsDealFromTheirSavedDeckWithThePlayersStars) {
   }
   EXPECT_EQ(c.randomGameList()->size(), 7u);
   c.setHost(nullptr);
+}
+
+std::shared_ptr<MultiplayerGame> game(int state, int myWins, std::optional<int> minor, std::optional<int> bigger) {
+  auto g = std::make_shared<MultiplayerGame>();
+  g->currentState = state;
+  g->myWins = myWins;
+  g->minorTurnLevelIndex = minor;
+  g->biggerTurnLevelIndex = bigger;
+  return g;
+}
+
+TEST(NewTurnLevel, LevelsInPlayAreThoseOfGamesWaitingForTheRaceOrItsResultAndOfTheGame) {
+  const std::vector<std::shared_ptr<MultiplayerGame>> list = {game(0, 0, 3, 9), game(1, 0, 4, 5), game(2, 0, 7, {}),
+                                                              game(3, 0, 8, 10)};
+  const auto current = game(1, 0, 12, 13);
+  EXPECT_EQ(NewTurnLevel::usedLevels(list, current.get()), (std::vector<std::string>{"3", "9", "7", "12", "13"}));
+  EXPECT_TRUE(NewTurnLevel::usedLevels({}, nullptr).empty());
+}
+
+// The limit the choice used shows in the length of the deck it built: limit + 1.
+TEST(NewTurnLevel, WinsAreLoweredByHalfAWinPerPoorPlayerCountAndTheOlderAppBoundsTheLevels) {
+  struct Case {
+    int stars, listWins, achievementWins, myPoorLevel, otherVictories, otherPoorLevel, creatorVersion, opponentVersion;
+    std::size_t deck;
+  };
+  const Case cases[] = {
+      {20, 10, 26, 3, 100, 0, 8, 8, 18},     // max(10, 26) − 1.5 = 24: limit 17
+      {20, 10, 26, 0, 100, 0, 8, 8, 64},     // 26: limit 63
+      {20, 30, 11, 0, 100, 0, 8, 8, 64},     // the games' own wins count when larger
+      {20, 30, 0, 0, 26, 3, 8, 8, 18},       // the opponent's 26 − 1.5 = 24
+      {250, 3000, 0, 0, 3000, 0, 8, 6, 64},  // the older app is at version 6
+      {250, 3000, 0, 0, 3000, 0, 7, 8, 152},
+  };
+  for (const Case& c : cases) {
+    struct Host : MultiplayerConfigurationHost {
+      int stars = 0;
+      int starCount() override { return stars; }
+    } host;
+    host.stars = c.stars;
+    platform::RandomSource random(5);
+    MultiplayerConfiguration::Environment e;
+    e.random = &random;
+    MultiplayerConfiguration configuration(e);
+    configuration.setHost(&host);
+    NewTurnLevel choice;
+    choice.achievementWins = [&] { return c.achievementWins; };
+    choice.poorPlayerLevel = [&](const std::string& id) { return id == "me" ? c.myPoorLevel : c.otherPoorLevel; };
+    auto current = game(1, 0, {}, {});
+    current->creatorVersion = c.creatorVersion;
+    current->oponnentVersion = c.opponentVersion;
+    const LevelAndWorld chosen =
+        choice.choose(configuration, {game(3, c.listWins, {}, {})}, c.otherVictories, "me", "other", current.get());
+    EXPECT_EQ(configuration.randomGameList()->size(), c.deck) << c.listWins << "/" << c.achievementWins;
+    EXPECT_LE((chosen.world - 1) * 8 + chosen.level - 1, static_cast<int>(c.deck) - 1);
+    configuration.setHost(nullptr);
+  }
 }
 
 }  // namespace
