@@ -1,8 +1,10 @@
 // The game run as a player starts it, with its file host pointed at a local server: the remote
-// settings change the title screen and stay after the server has gone, and an A/B group sends a
-// new player to the other world menu.
+// settings change the title screen and stay after the server has gone, an A/B group sends a
+// new player to the other world menu, and the multiplayer settings of each activation show or
+// hide the title screen's multiplayer button.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -49,6 +51,39 @@ bool dumpShows(const std::string& output, const std::string& outlet, const std::
   return output.find("\"hidden\":false,\"outlet\":\"" + outlet + "\",\"text\":\"" + text + "\"") != std::string::npos;
 }
 
+/// Where the dump shows the multiplayer button, from `from` on; npos when it is not there so.
+std::size_t multiplayerButtonAt(const std::string& output, bool shown, std::size_t from = 0) {
+  return output.find(std::string("\"hidden\":") + (shown ? "false" : "true") + ",\"outlet\":\"botaoMultiplayer\"", from);
+}
+
+TEST(RemoteSettingsScript, TheMultiplayerSettingsOfEachActivationShowOrHideTheMultiplayerButton) {
+  test::LocalHttpServer server;
+  std::atomic<int> requests{0};
+  // Off at the first activation, on again at the next.
+  server.server().Get("/velkor/config_prod.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(++requests == 1 ? R"({"multiplayer": false, "version": 1})" : R"({"multiplayer": true, "version": 1})",
+                    "application/json");
+  });
+  server.start();
+  test::TempDir dir;
+  writeSaveWithNineStars(dir / "home" / "Documents");
+
+  const auto run = runScript(dir.path(), server.endpoint(), "multiplayer_switch.script");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(requests.load(), 2);
+  const std::size_t hidden = multiplayerButtonAt(run.output, false);
+  ASSERT_NE(hidden, std::string::npos) << run.output;
+  EXPECT_NE(multiplayerButtonAt(run.output, true, hidden), std::string::npos) << run.output;
+
+  // The last settings are kept: with the host gone, the button stays as the second download left it.
+  const std::string host = server.endpoint();
+  server.stop();
+  const auto offline = runScript(dir.path(), host, "multiplayer_switch.script");
+  ASSERT_EQ(offline.status, 0) << offline.output;
+  EXPECT_NE(multiplayerButtonAt(offline.output, true), std::string::npos) << offline.output;
+  EXPECT_EQ(multiplayerButtonAt(offline.output, false), std::string::npos) << offline.output;
+}
+
 TEST(RemoteSettingsScript, TheTitleScreenShowsTheRemoteTournamentTextsAndKeepsThemOffline) {
   const auto key = platform::Hex::decode(kKey);
   ASSERT_TRUE(key);
@@ -70,7 +105,8 @@ TEST(RemoteSettingsScript, TheTitleScreenShowsTheRemoteTournamentTextsAndKeepsTh
 
   const std::string host = server.endpoint();
   server.stop();
-  const auto offline = runScript(dir.path(), host, "remote_title.script");
+  const auto offline = runScript(dir.path(), host, "multiplayer_switch.script");
+  ASSERT_EQ(offline.status, 0) << offline.output;
   ASSERT_EQ(offline.status, 0) << offline.output;
   EXPECT_TRUE(dumpShows(offline.output, "lblFestTitle", "TOURNAMENTS")) << offline.output;
 }
