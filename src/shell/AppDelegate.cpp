@@ -96,7 +96,7 @@ AppDelegate::AppDelegate(Context c)
   NetworkClock::setShared(&clock_);
   managers_->multiplayerConfiguration->setHost(multiplayerHost_.get());
   // A race holds the multiplayer database, so background work reaching it waits for the race.
-  GameThreadManager::sharedGameThreadManager().setDatabaseLock(managers_->multiplayerDatabase.get());
+  managers_->threads->setDatabaseLock(managers_->multiplayerDatabase.get());
   // Achievements save on a work queue that is held while a race runs.
   GameThreadManager::sharedGameThreadManager().setCanSuspendThread(true, AchievementsManager::kSaveQueueName);
   achievements_ = std::make_unique<AchievementsManager>(
@@ -162,7 +162,7 @@ AppDelegate::AppDelegate(Context c)
 
 AppDelegate::~AppDelegate() {
   alive_->store(false);
-  GameThreadManager::sharedGameThreadManager().setDatabaseLock(nullptr);
+  managers_->threads->setDatabaseLock(nullptr);
   managers_->multiplayerConfiguration->setHost(nullptr);
   unwireOffers();
   if (accelerometer_ && accelerometer_->delegate() == this) accelerometer_->setDelegate(nullptr);
