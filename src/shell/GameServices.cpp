@@ -1,4 +1,7 @@
 #include "shell/GameServices.hpp"
+#include "multiplayer/data/AmazonClientManager.hpp"
+#include "multiplayer/data/PerformanceManager.hpp"
+#include "shell/AppCloudServices.hpp"
 #include "fest/FestConfigurations.hpp"
 #include "common/NetworkClock.hpp"
 #include "shell/PushTokenClient.hpp"
@@ -78,6 +81,12 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::AudioOnMenuStart:
       SimpleAudioController::getInstance().onMenuStart();
+      break;
+    case ShellCall::PerformanceStartOpenApp:
+      PerformanceManager::sharedPerformanceManager().startMeasure("OpenApp");
+      break;
+    case ShellCall::PerformanceFinishOpenApp:
+      PerformanceManager::sharedPerformanceManager().finishMeasure("OpenApp");
       break;
     case ShellCall::AnalyticsCreate:
       appAnalytics_->create();
@@ -247,6 +256,11 @@ GameServices::GameServices(ShopViewController& shop, bool paidEdition,
       paidEdition_(paidEdition),
       defaults_(std::move(defaults)),
       appAnalytics_(std::make_unique<AppAnalytics>(defaults_)) {
+  // The cloud gateway reports to the game's analytics and the multiplayer flow's popup; it keeps
+  // this edition's credentials.
+  static AppCloudServices cloudServices;
+  AmazonClientManager::shared().setHost(&cloudServices);
+  AmazonClientManager::shared().setPaidEdition([paidEdition] { return paidEdition; });
   GameCenterEntryPoints::Collaborators c;
   c.applicationState = std::move(applicationState);
   c.isPushNotificationEnabled = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().isPushNotificationEnabled(); };

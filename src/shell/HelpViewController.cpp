@@ -26,17 +26,13 @@ void HelpViewController::next() {
 }
 
 void HelpViewController::cleanAmazonCredentials() {
-  const bool paid = menus().paidEdition;
-  platform::Keychain* keychain = keychain_;
+  AmazonClientManager* manager = credentials_ ? credentials_ : &AmazonClientManager::shared();
   DVXAlertView::presentAlertWithTitle(
       "Cleaning credentials",
       "Are you sure you want to clean your credentials? Please log out of multiplayer first. (this may cause "
       "undesirable behavior)",
       {DVXAction::actionWithTitle("YES",
-                                  [paid, keychain] {
-                                    AmazonClientManager::clearAllKeychainCredentials(
-                                        paid, keychain ? *keychain : platform::Keychain::shared());
-                                  })},
+                                  [manager] { manager->clearAllKeychainCredentials(); })},
       DVXAction::actionWithTitle("NO"), *this);
 }
 

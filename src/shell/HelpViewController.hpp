@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/system/Keychain.hpp"
+#include "multiplayer/data/AmazonClientManager.hpp"
 #include "screenbase/BaseViewController.hpp"
 
 namespace velkor {
@@ -19,13 +19,13 @@ class HelpViewController : public BaseViewController {
   void next();
   /// Asks to confirm, then wipes every cloud credential in the keychain.
   void cleanAmazonCredentials();
-  /// The keychain the credentials are wiped from; the user's unless a test hands its own.
-  void setKeychain(platform::Keychain* keychain) { keychain_ = keychain; }
+  /// The manager whose credentials are wiped; the application's unless a test hands its own.
+  void setCredentialManager(AmazonClientManager* manager) { credentials_ = manager; }
 
   std::shared_ptr<platform::ui::View> botaoBack, botaoNext, advancedHelp;
 
  private:
-  platform::Keychain* keychain_ = nullptr;
+  AmazonClientManager* credentials_ = nullptr;
 };
 
 }  // namespace velkor

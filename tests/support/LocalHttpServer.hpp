@@ -27,6 +27,8 @@ class LocalHttpServer {
   void stop();
 
   int port() const { return port_; }
+  /// The PEM certificate the server presents (with TLS; empty without), for a client told to trust it.
+  std::filesystem::path certificateFile() const { return tls_ ? certificateDir_ / "cert.pem" : std::filesystem::path(); }
   /// "http://127.0.0.1:PORT" (https with TLS)
   std::string endpoint() const {
     return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);

@@ -63,15 +63,23 @@ void MultiplayerFlowManager::openNewGameUrl(const std::string& url) {
     newGames_.push_back(std::move(game));
     return;
   }
-  platform::ui::ViewController* top = nullptr;
-  if (linkHooks_.topViewController) {
-    top = linkHooks_.topViewController();
-  } else if (const auto& window = platform::ui::Application::shared().keyWindowPointer()) {
-    top = window->topViewController();
-  }
-  if (top) {
+  if (auto* top = topViewController()) {
     DVXAlertView::presentWarningWithTitle("Invalid new game", "Sorry but it was not possible to start the new game",
                                           std::nullopt, *top);
+  }
+}
+
+platform::ui::ViewController* MultiplayerFlowManager::topViewController() const {
+  if (linkHooks_.topViewController) return linkHooks_.topViewController();
+  if (const auto& window = platform::ui::Application::shared().keyWindowPointer()) return window->topViewController();
+  return nullptr;
+}
+
+void MultiplayerFlowManager::showPopUpWithTitle(const std::string& title, const std::string& message,
+                                                bool useOkForCancellingPopup) {
+  if (auto* top = topViewController()) {
+    DVXAlertView::presentWarningWithTitle(title, message,
+                                          DVXAction::actionWithTitle(useOkForCancellingPopup ? "OK" : "Cancel"), *top);
   }
 }
 

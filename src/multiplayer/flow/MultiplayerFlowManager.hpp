@@ -61,6 +61,9 @@ class MultiplayerFlowManager {
     std::function<platform::ui::ViewController*()> topViewController;
   };
   void setLinkHooks(LinkHooks hooks) { linkHooks_ = std::move(hooks); }
+  /// A one-button popup over the screen in front: its button says "OK" when the flag is set, else
+  /// "Cancel". Main thread only.
+  void showPopUpWithTitle(const std::string& title, const std::string& message, bool useOkForCancellingPopup);
 
   /// A new game a link asked for: the opponent's id and name (percent escapes decoded).
   struct NewGame {
@@ -79,6 +82,8 @@ class MultiplayerFlowManager {
   int viewedResults() const { return viewedResults_; }
 
  private:
+  platform::ui::ViewController* topViewController() const;
+
   std::vector<TurnResult> turns_;
   std::vector<std::string> handledUrls_;
   std::vector<NewGame> newGames_;

@@ -6,6 +6,8 @@
 
 #include "platform/foundation/QueueActivity.hpp"
 #include "platform/net/CurlLibrary.hpp"
+#include "platform/net/ServiceSettings.hpp"
+#include "platform/net/TrustStore.hpp"
 #include "platform/net/Url.hpp"
 #include "platform/net/UrlCache.hpp"
 
@@ -240,6 +242,15 @@ void configure(HttpSession::Transfer& t) {
   curl().easy_setopt(e, CURLOPT_WRITEDATA, &t);
   curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  // An authority of the settings joins the system's; verification itself stays on.
+  if (const std::string extra = ServiceSettings::shared().value("ca_file"); !extra.empty()) {
+    char* systemBundle = nullptr;
+    curl().easy_getinfo(e, CURLINFO_CAINFO, &systemBundle);
+    if (auto bundle = TrustStore::bundleWith(extra, systemBundle ? systemBundle : "")) {
+      curl_blob blob{const_cast<char*>(bundle->data()), bundle->size(), CURL_BLOB_COPY};
+      curl().easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+    }
+  }
   curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   // Never downgrade: an https address may only be redirected to https.
   const bool plain = r.url.rfind("http:", 0) == 0;

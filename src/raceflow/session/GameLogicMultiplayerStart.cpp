@@ -2,7 +2,7 @@
 // friend's replay, a tournament race and a finished tournament's replay.
 #include "config/VelkorAnalytics.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
-#include "multiplayer/flow/MultiplayerUtils.hpp"
+#include "multiplayer/data/MultiplayerUtils.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfo.hpp"
 #include "progress/BikeInfoFactory.hpp"

@@ -121,7 +121,11 @@ TEST(HelpScreen, CleaningCredentialsAsksFirstAndYesWipesTheEditionsSixItems) {
   ui.window->setRootViewController(root);
   auto help = std::make_shared<HelpViewController>();
   help->setMenus(&ui.menus);
-  help->setKeychain(&keychain);
+  AmazonClientManager::Collaborators collaborators;
+  collaborators.keychain = &keychain;
+  collaborators.paidEdition = [] { return false; };
+  AmazonClientManager credentials(collaborators);
+  help->setCredentialManager(&credentials);
   root->presentViewController(help, false);
   ui.settle(0.2);
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "multiplayer/flow/MultiplayerUtils.hpp"
+#include "multiplayer/data/MultiplayerUtils.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "raceflow/session/GameLogic.hpp"
 #include "raceflow/screens/GameViewController.hpp"

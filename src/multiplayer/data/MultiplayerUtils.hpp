@@ -1,0 +1,38 @@
+// Small helpers every multiplayer room shares: display names, the MD5 range key, game ids, the
+// UTC time texts of records and items, and the application's version and device type.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Clock.hpp"
+
+namespace velkor {
+
+class MultiplayerUtils {
+ public:
+  /// The name trimmed; a name of two or more words as "First L." (first word, initial of the last).
+  static std::string adjustName(const std::string& name);
+
+  /// MD5 of the lower-cased text's UTF-8 bytes as 32 upper-case hexadecimal digits; none for an
+  /// empty text.
+  static std::optional<std::string> md5FromString(const std::string& text);
+
+  /// The game id of two players, "%@_%@" in an order that does not depend on the arguments': when
+  /// both ids are numeric the smaller number first (compared exactly, whatever their length),
+  /// otherwise the id that sorts later first.
+  static std::string getTableItemKey(const std::string& userId, const std::string& other);
+
+  /// "yyyy-MM-dd'T'HH:mm:ss'Z'" in UTC: now, or of a date (seconds since 2001).
+  static std::string getCurrentTimeAsString(const platform::Clock& clock = platform::Clock::shared());
+  static std::string getStringFromTime(double date);
+  /// The date of such a text; none when it does not match.
+  static std::optional<double> getTimeFromString(const std::string& text);
+
+  /// The application's version, or "unknown" when it is empty.
+  static std::string appVersion();
+  /// The hardware model name, or "ios" when it is empty.
+  static std::string deviceType();
+};
+
+}  // namespace velkor
