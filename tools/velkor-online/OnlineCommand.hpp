@@ -40,5 +40,6 @@ void expectNoArguments(const CommandContext& context, const std::string& command
 
 // The families, one source file each.
 int settingsCommand(CommandContext& context);
+int credentialsCommand(CommandContext& context);
 
 }  // namespace velkor::online

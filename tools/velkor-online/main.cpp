@@ -33,6 +33,7 @@ namespace velkor::online {
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
       {"settings", "settings", settingsCommand},
+      {"credentials", "credentials [--paid]", credentialsCommand},
   };
   return table;
 }
