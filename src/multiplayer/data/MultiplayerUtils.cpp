@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "platform/crypto/Digest.hpp"
 #include "platform/crypto/Hex.hpp"
 #include "platform/foundation/BuildInfo.hpp"
@@ -93,6 +94,15 @@ std::string MultiplayerUtils::appVersion() {
 std::string MultiplayerUtils::deviceType() {
   const std::string machine = platform::DeviceFacts::hardwareModel();
   return machine.empty() ? "ios" : machine;
+}
+
+void MultiplayerUtils::randomLevel(int& level, int& world, const std::vector<std::shared_ptr<MultiplayerGame>>& gameList,
+                                   int otherPlayerVictories, const std::string& mineId, const std::string& otherUserId,
+                                   const MultiplayerGame* currentGame, const NewTurnLevel& sources) {
+  const LevelAndWorld chosen = sources.choose(MultiplayerConfiguration::sharedMultiplayerConfiguration(), gameList,
+                                              otherPlayerVictories, mineId, otherUserId, currentGame);
+  level = chosen.level;
+  world = chosen.world;
 }
 
 }  // namespace velkor

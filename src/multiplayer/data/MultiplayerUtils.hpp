@@ -1,10 +1,15 @@
 // Small helpers every multiplayer room shares: display names, the MD5 range key, game ids, the
-// UTC time texts of records and items, and the application's version and device type.
+// UTC time texts of records and items, the application's version and device type, and the level
+// of a new turn.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "multiplayer/data/MultiplayerGame.hpp"
+#include "multiplayer/data/NewTurnLevel.hpp"
 #include "platform/foundation/Clock.hpp"
 
 namespace velkor {
@@ -33,6 +38,13 @@ class MultiplayerUtils {
   static std::string appVersion();
   /// The hardware model name, or "ios" when it is empty.
   static std::string deviceType();
+
+  /// The level (1 to 8) and world of a new turn of a game with `otherUserId` (`NewTurnLevel`), from
+  /// the shared multiplayer settings' deck; `currentGame` is none for a game being created.
+  /// `sources` gives the poor-player levels (none: 0) and the achievement count (none: asked).
+  static void randomLevel(int& level, int& world, const std::vector<std::shared_ptr<MultiplayerGame>>& gameList,
+                          int otherPlayerVictories, const std::string& mineId, const std::string& otherUserId,
+                          const MultiplayerGame* currentGame, const NewTurnLevel& sources = {});
 };
 
 }  // namespace velkor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/data/MultiplayerUtils.hpp"
 #include "multiplayer/data/NewTurnLevel.hpp"
 #include "multiplayer/data/RandomLevels.hpp"
 
@@ -168,6 +169,18 @@ TEST(NewTurnLevel, WinsAreLoweredByHalfAWinPerPoorPlayerCountAndTheOlderAppBound
     EXPECT_EQ(configuration.randomGameList()->size(), c.deck) << c.listWins << "/" << c.achievementWins;
     EXPECT_LE((chosen.world - 1) * 8 + chosen.level - 1, static_cast<int>(c.deck) - 1);
     configuration.setHost(nullptr);
+  }
+}
+
+TEST(NewTurnLevel, TheFirstTurnOfANewGameIsOneOfTheFirstSevenLevels) {
+  NewTurnLevel sources;
+  sources.achievementWins = [] { return 0; };
+  for (int game = 0; game < 10; ++game) {
+    int level = 0, world = 0;
+    MultiplayerUtils::randomLevel(level, world, {}, 0, "me", "other", nullptr, sources);
+    EXPECT_EQ(world, 1);
+    EXPECT_GE(level, 1);
+    EXPECT_LE(level, 7);
   }
 }
 
