@@ -50,8 +50,9 @@ void FRPromoManager::addPromotionCampaignBasedOnDictionary(const PlistValue& d) 
   const std::string suffix = d["productIdSuffix"].stringValue();
   const std::string stamp = d["stampText"].stringValue();
   const float discount = d["exactDiscount"].floatValue();
-  // `!(x > 0)` also turns away a discount that is not a number.
-  if (!initial || !final || suffix.empty() || stamp.empty() || !(discount > 0)) return;
+  // A fraction of the price, above 0 and below 1: at 1 or more there is no price it was taken
+  // from. The comparisons also turn away a discount that is not a number.
+  if (!initial || !final || suffix.empty() || stamp.empty() || !(discount > 0 && discount < 1)) return;
   auto campaign = std::make_shared<FRPromoCampaign>(*initial, *final,
                                                     std::string(BikeCatalogue::editionPrefix(paidEdition_)) + suffix,
                                                     d["campaignId"].stringValue(), stamp, discount, env_);

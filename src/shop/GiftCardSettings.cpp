@@ -3,8 +3,15 @@
 namespace velkor {
 
 namespace {
+// The longest wait or life a card is given from the settings: a year and a day.
+constexpr double kLongestSeconds = 366.0 * 24 * 3600;
+
+// A duration outside (0, a year and a day] (an expired card at once, one that outlives every
+// reminder and date) keeps the built-in value.
 void readSeconds(const platform::PlistValue& params, const char* key, double& out) {
-  if (params.is(platform::PlistValue::Type::Dictionary) && params.contains(key)) out = params[key].doubleValue();
+  if (!params.is(platform::PlistValue::Type::Dictionary) || !params.contains(key)) return;
+  const double seconds = params[key].doubleValue();
+  if (seconds > 0 && seconds <= kLongestSeconds) out = seconds;
 }
 
 void readRequirement(const platform::PlistValue& value, std::vector<int>& out) {

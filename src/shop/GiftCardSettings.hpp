@@ -18,7 +18,8 @@ struct GiftCardSettings {
   std::vector<int> requirement5{2, 8};
   std::vector<int> requirement10{3, 8};
 
-  /// From the settings "gftc_params" (a dictionary of seconds; a key it lacks keeps its default),
+  /// From the settings "gftc_params" (a dictionary of seconds; a key it lacks, or whose value is
+  /// not above 0 and at most a year and a day, keeps its default),
   /// "gftc_first_req" and "gftc_sec_req" (arrays of numbers; none keeps the default).
   static GiftCardSettings fromRemote(const platform::PlistValue& params, const platform::PlistValue& firstRequirement,
                                      const platform::PlistValue& secondRequirement);

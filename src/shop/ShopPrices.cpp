@@ -1,4 +1,5 @@
 // The prices the cards show and the promotion discounts laid over them.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -59,14 +60,20 @@ void ShopViewController::checkForDiscounts() {
   const auto campaigns = promotions.getRunningCampaings();
   // Only the achievement cards are cleared: a special card keeps the stamp it was last given.
   for (const auto& [group, card] : wiring_.achievementCards) card->clearDiscount();
+  double highestPrice = 0;
+  for (const auto& [id, price] : dictionaryOfRawPrices_) highestPrice = std::max(highestPrice, price);
   for (const auto& campaign : campaigns) {
     if (!campaign || !campaign->isRunning()) continue;
     ShopDefaultCardProtocol* card = getControllerRelatedToProductId(campaign->productId());
     std::string newPrice = "Buy it";
     std::string oldPrice = "off";
     if (const auto raw = dictionaryOfRawPrices_.find(campaign->productId()); raw != dictionaryOfRawPrices_.end()) {
+      const double before = oldPriceBeforeDiscount(raw->second, campaign->exactDiscountInPercentage());
+      // A discount so deep that the price it was taken from is dearer than anything the store
+      // sells was never a price of this product: the card keeps its plain price.
+      if (!(before <= highestPrice)) continue;
       newPrice = formattedPriceFromLocale(localeOfUser_, raw->second);
-      oldPrice = formattedPriceFromLocale(localeOfUser_, oldPriceBeforeDiscount(raw->second, campaign->exactDiscountInPercentage()));
+      oldPrice = formattedPriceFromLocale(localeOfUser_, before);
     }
     if (card) card->setDiscountWithNewPrice(newPrice, oldPrice, campaign->percentageOffToShow());
   }

@@ -1,9 +1,11 @@
 // Gift cards on the real encrypted store in a temporary data folder and a settable network clock.
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
+
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr double kInstalled = 700000000.0;
 constexpr double kDay = 86400.0;
+using platform::PlistValue;
 const std::vector<int> kAllPremium{0, 1, 2, 3, 14};
 
 struct Sent {
@@ -218,6 +221,43 @@ TEST_F(GiftCardsTest, RemindersAtTheirDatesOnlyWhenAhead) {
   sent.clear();
   cards->scheduleNotificationsWithCurrentBikes(kAllPremium);
   EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(GiftCardsTest, RemoteDurationsOutOfRangeKeepTheBuiltInValues) {
+  for (const PlistValue& bad : {PlistValue(-100), PlistValue(0), PlistValue(1e300), PlistValue(400.0 * kDay),
+                                PlistValue(std::nan("")), PlistValue("soon")}) {
+    SCOPED_TRACE(bad.doubleValue());
+    PlistValue::Dictionary params;
+    for (const char* key : {"gftc_5_give", "gftc_5_expire", "gftc_10_give", "gftc_10_expire"}) params[key] = bad;
+    settings = GiftCardSettings::fromRemote(PlistValue(params), PlistValue(), PlistValue());
+    EXPECT_EQ(settings.give5, 259200);
+    EXPECT_EQ(settings.expire5, 604800);
+    EXPECT_EQ(settings.give10, 345600);
+    EXPECT_EQ(settings.expire10, 172800);
+    // So a card earned now is not expired at once and both its reminders are due.
+    sent.clear();
+    test::TempDir fresh;
+    platform::UserDefaults own(fresh / "defaults.plist");
+    GiftCardStorage::Collaborators c;
+    c.environment = GiftCardEnvironment{&clock, false, true};
+    c.abGroup = [] { return 2; };
+    c.timeInstalledApp = kInstalled;
+    c.settings = [this] { return settings; };
+    c.defaults = &own;
+    c.udid = &udid;
+    c.sendNotification = [this](const std::string& text, const std::string& button, double after) {
+      sent.push_back({text, button, after});
+    };
+    GiftCardStorage cards(std::move(c));
+    at(kInstalled + 3 * kDay + 1);
+    const auto card = cards.produceGiftCardAtLevel(0, 0, {});
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->isExpired());
+    cards.scheduleNotificationsWithCurrentBikes({});
+    EXPECT_EQ(sent.size(), 2u);
+  }
+  PlistValue::Dictionary params{{"gftc_5_expire", PlistValue(3600)}};
+  EXPECT_EQ(GiftCardSettings::fromRemote(PlistValue(params), PlistValue(), PlistValue()).expire5, 3600);
 }
 
 TEST_F(GiftCardsTest, ProductIdsAndPictures) {

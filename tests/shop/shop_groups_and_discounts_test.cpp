@@ -166,9 +166,17 @@ TEST_F(DiscountTest, OldPricesComeFromTheSinglePrecisionRemainder) {
 
 TEST_F(DiscountTest, AProductResponseStampsTheCardsOfRunningCampaigns) {
   campaigns({{"ghostBike", -10, 1000, 0.5}, {"superBike", -10, 1000, 0.4}});
-  prices({{"velkorfree.ghostBike", "1.99"}, {"velkorfree.superBike", "0.99"}});
+  // The catalogue's dearest product bounds the old prices shown.
+  prices({{"velkorfree.ghostBike", "1.99"}, {"velkorfree.superBike", "0.99"}, {"velkorfree.stars30", "9.99"}});
   EXPECT_EQ(ghost.told, (std::vector<std::string>{"clear", "$1.99|$3.98|SALE"}));
   EXPECT_EQ(super.told, (std::vector<std::string>{"$0.99|$1.65|SALE"}));
+}
+
+TEST_F(DiscountTest, NoOldPriceDearerThanAnythingTheStoreSells) {
+  campaigns({{"ghostBike", -10, 1000, 0.9999999}, {"superBike", -10, 1000, 0.75}});
+  prices({{"velkorfree.ghostBike", "4.99"}, {"velkorfree.superBike", "2.99"}, {"velkorfree.stars30", "19.99"}});
+  EXPECT_EQ(ghost.told, std::vector<std::string>{"clear"}) << "a 99.99999% discount is no price of this bike";
+  EXPECT_EQ(super.told, (std::vector<std::string>{"$2.99|$11.96|SALE"}));
 }
 
 TEST_F(DiscountTest, WithoutAPriceTheStampSaysBuyItAndAnEndedCampaignLosesIt) {
