@@ -373,7 +373,6 @@ void ShopViewController::viewWillAppear(bool animated) {
   if (s.noAdsLabel1) s.noAdsLabel1->setText(platform::localized("No Ads"));
   checkForDiscounts();
   initializeCampaignsNotifications();
-  if (giftCardUsable() && !animated && pendingAnimationToItem_.empty()) showGiftCardsPopUp();
   if (s.giftCardsTimer) s.giftCardsTimer->invalidate();
   s.giftCardsTimer = platform::RunLoop::main().scheduleTimer(1.0, true, [this](platform::Timer&) { updateGiftCardDiscounts(); });
   BaseViewController::viewWillAppear(animated);
@@ -383,7 +382,9 @@ void ShopViewController::viewDidAppear(bool animated) {
   BaseViewController::viewDidAppear(animated);
   if (!pendingAnimationToItem_.empty()) {
     scrollToShopItemWithAchievementGroupIdentifier(std::exchange(pendingAnimationToItem_, std::string()), true);
-  } else if (giftCardUsable() && animated) {
+  } else if (giftCardUsable()) {
+    // The list is presented over the shop, which can present only once it is on screen: opened
+    // without animation, that is one frame after it was asked to appear.
     showGiftCardsPopUp();
   }
 }
@@ -439,14 +440,16 @@ void ShopViewController::scrollToShopItemWithAchievementGroupIdentifier(const st
 
 void ShopViewController::showGiftCardsPopUp() {
   GiftCardStorage* cards = wiring_.c.giftCards ? wiring_.c.giftCards() : nullptr;
-  if (!cards) return;
+  if (!cards || screen_.listViewController) return;
+  // Presented over the shop, so it hears its appearance and plays its entrance: a list only laid
+  // over the shop's view stays invisible while its full-screen root takes every touch.
   auto list = std::make_shared<GiftCardListViewController>(cards->giftCards(), [this] {
-    if (screen_.listViewController) screen_.listViewController->view().removeFromSuperview();
-    screen_.listViewController.reset();
+    auto shown = std::exchange(screen_.listViewController, nullptr);
+    if (shown && shown->presentingViewController()) shown->dismissViewController(false);
   });
   screen_.listViewController = list;
   list->view().setFrame({{0, 0}, {Utils::getScreenHeight(), Utils::getScreenWidth()}});
-  view().addSubview(list->view().shared_from_this());
+  presentViewController(list, false);
 }
 
 void ShopViewController::showEasterEggWatchVideos() {

@@ -80,22 +80,29 @@ TEST(PromotionsScript, TheCampaignStampCountsDownOnTheTitleAndTheLevelEndAndGoes
   EXPECT_EQ(shown[2].find("\"outlet\":\"lblTimeLeft\""), std::string::npos) << "gone with the campaign\n" << shown[2];
 }
 
-TEST(PromotionsScript, AFourDayOldInstallInTheCardGroupEarnsTheFiveDollarCardAndLeavesItsReminders) {
-  test::LocalHttpServer server;
-  server.server().Get("/velkor/ab.json", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"kABTest_gift_cards": {"version": 1, "reset": false, "percentage": {"2": 100}}})",
-                    "application/json");
-  });
-  server.start();
-  test::TempDir dir;
-  {
+/// A local file host that puts every player in the gift-card group, and a data folder whose
+/// install lies four days back.
+struct GiftCardGroup {
+  GiftCardGroup() {
+    server.server().Get("/velkor/ab.json", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"kABTest_gift_cards": {"version": 1, "reset": false, "percentage": {"2": 100}}})",
+                      "application/json");
+    });
+    server.start();
     platform::UserDefaults defaults(dir / "home" / "Preferences" / "velkor.plist");
     const PlistValue installed(PlistValue::Date{platform::RealClock().now() - 4 * 86400.0});
     defaults.set(SaveFile::kTimeInstalledAppKey, installed);
     defaults.set(SaveFile::kRetentionTimeInstalledAppKey, installed);
-    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_TRUE(defaults.synchronize());
   }
-  const auto run = runScript(dir / "home", server.endpoint(), "gift_card_world_menu.script", "VELKOR_CURRENCY=USD");
+  test::LocalHttpServer server;
+  test::TempDir dir;
+};
+
+TEST(PromotionsScript, AFourDayOldInstallInTheCardGroupEarnsTheFiveDollarCardAndLeavesItsReminders) {
+  GiftCardGroup group;
+  const test::TempDir& dir = group.dir;
+  const auto run = runScript(dir / "home", group.server.endpoint(), "gift_card_world_menu.script", "VELKOR_CURRENCY=USD");
   ASSERT_EQ(run.status, 0) << run.output;
   const auto shown = dumps(run.output);
   ASSERT_EQ(shown.size(), 2u) << run.output;
@@ -109,6 +116,27 @@ TEST(PromotionsScript, AFourDayOldInstallInTheCardGroupEarnsTheFiveDollarCardAnd
     ++reminders;
   }
   EXPECT_EQ(reminders, 2) << schedule;
+}
+
+TEST(PromotionsScript, TheShopShowsTheCardListWhichClosesAndTheCardBuysABikeAndBackLeaves) {
+  GiftCardGroup group;
+  const auto run = runScript(group.dir / "home", group.server.endpoint(), "gift_card_shop.script", "VELKOR_CURRENCY=USD");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto shown = dumps(run.output);
+  ASSERT_EQ(shown.size(), 3u) << run.output;
+  EXPECT_NE(shown[0].find(R"("controllers":["MainMenuViewController","ShopViewController","GiftCardListViewController"])"),
+            std::string::npos)
+      << "the list is presented over the shop\n" << shown[0];
+  // The Super card shows its switch, on: the card bought it.
+  const std::size_t super = shown[1].find(R"("text":"Super Bike")");
+  ASSERT_NE(super, std::string::npos) << shown[1];
+  const std::size_t sw = shown[1].find(R"("outlet":"bikeSwitch")", super);
+  ASSERT_NE(sw, std::string::npos) << shown[1];
+  const std::string fields = shown[1].substr(shown[1].rfind('{', sw), shown[1].find('}', sw) - shown[1].rfind('{', sw));
+  EXPECT_NE(fields.find(R"("hidden":false)"), std::string::npos) << fields;
+  EXPECT_NE(fields.find(R"("value":true)"), std::string::npos) << fields;
+  EXPECT_NE(shown[2].find(R"("controllers":["MainMenuViewController"])"), std::string::npos) << "BACK left the shop\n"
+                                                                                            << shown[2];
 }
 
 TEST(PromotionsScript, FiveFailuresInARowOfTheFirstLevelBringTheBikeBannerWhichBuysTheBike) {

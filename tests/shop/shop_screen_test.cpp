@@ -136,12 +136,20 @@ TEST_F(ScreenTest, TheGiftCardListShowsOnceWhicheverWayTheShopOpens) {
   for (bool animated : {false, true}) {
     SCOPED_TRACE(animated);
     open(animated);
-    ASSERT_TRUE(shop->screenParts().listViewController);
-    int lists = 0;
-    for (const auto& v : shop->view().subviews()) lists += v.get() == &shop->screenParts().listViewController->view();
-    EXPECT_EQ(lists, 1);
-    shop->screenParts().listViewController->view().removeFromSuperview();
-    const_cast<ShopViewController::ScreenParts&>(shop->screenParts()).listViewController.reset();
+    const auto list = shop->screenParts().listViewController;
+    ASSERT_TRUE(list);
+    run(0.6);
+    // Presented over the shop, so its entrance ran: whatever covers the shop can be seen.
+    EXPECT_EQ(shop->presentedViewController(), list.get());
+    EXPECT_GT(list->viewShadow->alpha(), 0.0);
+    EXPECT_EQ(list->viewPopup->alpha(), 1.0);
+    shop->showGiftCardsPopUp();
+    EXPECT_EQ(shop->screenParts().listViewController, list) << "one list at a time";
+    // Its close button takes it off, and the shop is the top screen again.
+    list->cancel();
+    run(0.6);
+    EXPECT_FALSE(shop->presentedViewController());
+    EXPECT_FALSE(shop->screenParts().listViewController);
     shop->dismissViewController(false);
     run(0.6);
   }
