@@ -216,6 +216,15 @@ TEST(CloudGatewayHosts, OffOrPlainRemoteFailsAtOnceWithoutARequest) {
   EXPECT_EQ(ddbFailureCode(*manager), -1009);
   EXPECT_EQ(manager->tvm().registrationsSent(), 0);
 
+  // A host that is set but answers nobody fails as fast as the connection is refused.
+  platform::ServiceSettings unreachable;
+  unreachable.set("credential_host", "http://127.0.0.1:" + std::to_string(test::LocalServer::freePort()));
+  Installation other;
+  auto refused = other.manager(unreachable, performance, host);
+  EXPECT_EQ(refused->validateCredentials()->code, 500);
+  EXPECT_EQ(refused->tvm().registrationsSent(), 1);
+  EXPECT_EQ(refused->keychain().getUidForDevice(), std::nullopt);
+
   // Plain http to a host that is not this machine would carry the device key in clear: refused
   // by the transport before anything is sent.
   AmazonTVMClient plain("http://tvm.example.org", false, manager->keychain());
