@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "multiplayer/data/AmazonClientManager.hpp"
+#include "platform/cloud/ClockSkew.hpp"
 #include "platform/cloud/CloudErrors.hpp"
 #include "servers/TokenVendingServer.hpp"
 #include "support/CloudProvisioning.hpp"
@@ -270,4 +271,16 @@ TEST_F(CloudGateway, NoSecretReachesTheOutputOrTheEvents) {
     EXPECT_EQ(output.find(secret), std::string::npos) << secret;
     EXPECT_EQ(events.find(secret), std::string::npos) << secret;
   }
+}
+
+TEST_F(CloudGateway, TheTokenTimestampSubtractsTheMeasuredClockSkew) {
+  // A device clock measured an hour ahead of the services' signs an hour-old timestamp, which the
+  // server refuses; measured right, the same installation is served.
+  platform::ClockSkew::set(3600);
+  auto manager = run();
+  EXPECT_EQ(manager->validateCredentials()->code, 500);
+  EXPECT_EQ(server.refusals(), 1);
+  platform::ClockSkew::set(0);
+  EXPECT_EQ(manager->validateCredentials()->code, 200);
+  EXPECT_EQ(server.registrations(), 1) << "the registration of the first try was kept";
 }
