@@ -1,15 +1,6 @@
-// levelcheck: proves levels can be finished and turns step files into pack track texts.
-//   levelcheck search  LEVEL [--beam N] [--seg FRAMES] [--look FRAMES] [--energy WEIGHT]
-//                      [--towards-finish] [--keys] [--limit SECONDS] [--out FILE] [--verbose]
-//   levelcheck replay  LEVEL --input FILE
-//   levelcheck throttle LEVEL                 holding the throttle alone, no lean
-//   levelcheck info    LEVEL                  plank counts and extent
-//   levelcheck pack    --steps FILE           the track text (lower-case hexadecimal) of a step file
-// LEVEL is --world W --level L (a built-in or special-pack level), --steps FILE (a step file; with
-// --world and --level it takes that level's star times and camera) or --level-file FILE.
-// The search ranks candidates by the way along the planks after a throttle-only look ahead
-// (--look, 0 for none), plus --energy times the chassis' height and speed, or by closeness to the
-// finish. Prints one JSON object. Bad options: one line on stderr, exit status 2.
+// levelcheck: proves levels can be finished and turns step files into pack track texts; kUsage
+// below lists its commands and options. Prints one JSON object (pack: one line of text). Bad
+// options: one line on stderr, exit status 2.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +26,36 @@ using namespace velkor::levelcheck;
 namespace {
 
 using toolinput::UsageError;
+
+const char* const kUsage = R"(usage: levelcheck COMMAND LEVEL [options]
+
+Commands:
+  search   LEVEL [options]   finds an input that finishes the level, fastest first; exit status 1
+                             when none is found ({"result": "unsolved"})
+  replay   LEVEL --input FILE
+                             replays an input file as velkor-race run does
+  throttle LEVEL             holds the throttle alone, no lean
+  info     LEVEL             plank counts and the level's extent
+  pack     --steps FILE      the track text (lower-case hexadecimal) of a step file
+  help                       this text (also --help, -h)
+
+LEVEL is --world W --level L (a built-in or special-pack level), --level-file FILE (the binary
+level format) or --steps FILE (a step file, see StepFile.hpp; with --world and --level it takes
+that level's star times and camera).
+
+Options of search:
+  --beam N             candidates kept at each step (default 30)
+  --seg FRAMES         frames of one input segment (default 12)
+  --look FRAMES        throttle-only look ahead that ranks candidates, 0 for none (default 30)
+  --energy WEIGHT      add WEIGHT times the chassis' height and speed to the ranking (default 0)
+  --towards-finish     rank by closeness to the finish instead of the way along the planks
+  --keys               lean only as the keyboard can: full back, none or full forward
+  --limit SECONDS      give up at this race time (default 60, at most the one-star time)
+  --out FILE           also write the input found, into an existing folder
+  --verbose            report the search's progress on stderr
+
+Bad options or input: one line on stderr and exit status 2.
+)";
 
 struct Options {
   racetool::LevelOrigin origin;
@@ -216,8 +237,12 @@ int pack(const Options& o) {
 int main(int argc, char** argv) {
   setenv("VELKOR_AUDIO", "none", 0);
   try {
-    if (argc < 2) throw UsageError("usage: levelcheck search|replay|throttle|info|pack LEVEL [options]");
+    if (argc < 2) throw UsageError("usage: levelcheck search|replay|throttle|info|pack LEVEL [options] (levelcheck --help lists them)");
     const std::string command = argv[1];
+    if (command == "help" || command == "--help" || command == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
     const Options o = parse(argc, argv);
     if (command == "search") return search(o);
     if (command == "replay") return replay(o);

@@ -6,7 +6,7 @@ namespace velkor::racetool {
 
 /// velkor-race run --mode single-player|special-pack|user-level|multiplayer
 ///   (--world W --level L | --level-file F) [--input FILE] [--max-frames N] [--data DIR]
-///   [--opponent-time T] [--attempts-shown N]
+///   [--opponent-time T]
 int runModeCommand(int argc, char** argv);
 
 }  // namespace velkor::racetool

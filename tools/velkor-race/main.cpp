@@ -1,9 +1,4 @@
-// velkor-race: the headless race runner.
-//   velkor-race level (--world W --level L | --level-file F)
-//   velkor-race run (--world W --level L | --level-file F) [--bike TYPE] [--view WxH] [--dt SECONDS]
-//                   [--input FILE] [--max-frames N] [--trace] [--png DIR [--png-every N]] [--paid]
-//   velkor-race run --mode single-player|special-pack|user-level|multiplayer (see RaceModes.hpp)
-//   velkor-race preview (--world W --level L | --level-file F) --out FILE [--view WxH] [--bike TYPE] [--paid]
+// velkor-race: the headless race runner; kUsage below lists its commands and options.
 // Prints one JSON object. Bad options or input: one line on stderr, exit status 2.
 #include <filesystem>
 #include <cstdio>
@@ -45,6 +40,48 @@ struct Options {
 };
 
 using toolinput::UsageError;
+
+const char* const kUsage = R"(usage: velkor-race COMMAND LEVEL [options]
+
+Commands (each prints one JSON object):
+  level    LEVEL               the level's geometry: planks, start, finish and star times
+  run      LEVEL [options]     a headless race from an input file, on the bare race
+  run      --mode MODE LEVEL [options]
+                               a race started and ended as the game does in MODE, with what each
+                               race end did (stars, records written, popups, analytics)
+  preview  LEVEL --out FILE [--view WxH] [--bike TYPE] [--paid]
+                               a PNG picture of the whole level
+  help                         this text (also --help, -h)
+
+LEVEL is --world W --level L (worlds 1 to 10, 13 and 14 built in; 11, 12 and 15 to 22 special
+packs; levels 1 to 8) or --level-file FILE (the binary level format).
+
+Options of run:
+  --input FILE         inputs, one a line before the step of its frame (60 frames a second):
+                       FRAME touch X Y, FRAME move X Y, FRAME end, FRAME tilt T; # comments
+  --max-frames N       stop after N frames (default 7200)
+  --bike TYPE          bike type 0 to 73 (default 0)
+  --view WxH           view size in points, each 1 to 4096 (default 568x320)
+  --dt SECONDS         frame length (default 1/60)
+  --trace              add every frame's state and its chassis and wheel positions
+  --png DIR            write frames as PNG pictures into DIR (made, but not the folders above it)
+  --png-every N        every Nth frame (default 10)
+  --paid               draw as the paid edition
+
+Options of run --mode:
+  --mode MODE          single-player, special-pack, user-level (needs --level-file) or multiplayer
+  --input FILE         as above
+  --max-frames N       stop after N frames (default 20000)
+  --data DIR           keep the run's saves under DIR (default: a fresh folder, removed after)
+  --opponent-time T    multiplayer: race against an opponent's time of T seconds
+
+Options of preview:
+  --out FILE           the picture to write, into an existing folder
+  --view WxH, --bike TYPE, --paid
+                       as for run
+
+Bad options or input: one line on stderr and exit status 2.
+)";
 
 Options parseOptions(const std::string& command, int argc, char** argv) {
   Options o;
@@ -176,8 +213,12 @@ int main(int argc, char** argv) {
   // The runner is headless: no sound device unless the caller asks for one.
   setenv("VELKOR_AUDIO", "none", 0);
   try {
-    if (argc < 2) throw UsageError("usage: velkor-race level|run (--world W --level L | --level-file F) [options]");
+    if (argc < 2) throw UsageError("usage: velkor-race level|run|preview LEVEL [options] (velkor-race --help lists them)");
     const std::string command = argv[1];
+    if (command == "help" || command == "--help" || command == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (command == "preview") return racetool::previewCommand(argc, argv);
     for (int i = 2; command == "run" && i < argc; ++i) {
       if (std::string(argv[i]) == "--mode") return racetool::runModeCommand(argc, argv);
