@@ -33,6 +33,11 @@ struct MenuCollaborators {
     return [this] { return shop->shopScreen(); };
   }
 
+  /// The shop's scroll to a product's card as a call, in the same way.
+  std::function<void(const std::string&)> scheduleAnimationToItemCall() const {
+    return [this](const std::string& productId) { shop->scheduleAnimationToItemWithId(productId); };
+  }
+
   /// The set of neutral answers, for a screen no one handed a set.
   static const MenuCollaborators& none() {
     static const MenuCollaborators neutralSet;

@@ -25,6 +25,8 @@ class ShopAccess {
   }
   /// The shop's owned bike types.
   virtual std::vector<int> ownedBikes() { return {}; }
+  /// The card of the product is scrolled to when the shop screen next appears.
+  virtual void scheduleAnimationToItemWithId(const std::string& /*productId*/) {}
 };
 
 }  // namespace velkor

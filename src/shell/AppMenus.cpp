@@ -33,6 +33,10 @@ void AppMenus::saveRecords() { app_.saveRecords(); }
 
 platform::ui::ViewController::Ptr AppMenus::shopScreen() { return app_.shopScreen(); }
 
+void AppMenus::scheduleAnimationToItemWithId(const std::string& productId) {
+  app_.controladorLoja().scheduleAnimationToItemWithId(productId);
+}
+
 bool AppMenus::buyProduct(const std::string& productId, const std::string& source, std::function<void()> answered) {
   // The shop's one-shot listener: whichever way the purchase ends, the screen is told once.
   struct Answer final : ShopEventListener {

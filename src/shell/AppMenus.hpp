@@ -33,6 +33,7 @@ class AppMenus final : public PickerProgress,
   void saveRecords() override;
 
   platform::ui::ViewController::Ptr shopScreen() override;
+  void scheduleAnimationToItemWithId(const std::string& productId) override;
   bool buyProduct(const std::string& productId, const std::string& source, std::function<void()> answered) override;
   std::vector<int> ownedBikes() override;
   GiftCardStorage* giftCards() override;

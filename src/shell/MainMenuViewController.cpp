@@ -118,6 +118,7 @@ void MainMenuViewController::addStampOfSpecialOfferIfNecessary() {
   // A stamp that took itself away when its campaign ran out is replaced.
   FRPromoSpecialOfferStampViewController::Collaborators stamp;
   stamp.shopScreen = menus().shopScreenCall();
+  stamp.scheduleAnimationToItemWithId = menus().scheduleAnimationToItemCall();
   offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>(std::move(stamp));
   offerBikeStampController_->addToViewController(*this);
 }

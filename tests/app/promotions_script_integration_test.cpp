@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -98,6 +99,38 @@ struct GiftCardGroup {
   test::LocalHttpServer server;
   test::TempDir dir;
 };
+
+/// The left edge on screen of the view showing `text`, or none when no view shows it.
+std::optional<double> frameX(const std::string& dump, const std::string& text) {
+  const std::size_t at = dump.find("\"text\":\"" + text + "\"");
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t frame = dump.rfind("\"frame\":[", at);
+  return std::strtod(dump.c_str() + frame + 9, nullptr);
+}
+
+TEST(PromotionsScript, TheStampOpensTheShopAtThePromotedCardFromTheTitleAndTheLevelEnd) {
+  const double now = platform::RealClock().now();
+  test::LocalHttpServer server;
+  const std::string campaign = R"({"defaults": {"PromotionList": {"initialDate": ")" + utc(now - 60) +
+                               R"(", "finalDate": ")" + utc(now + 3600) +
+                               R"(", "productIdSuffix": "ghostBike", "stampText": "50% OFF", "exactDiscount": 0.5}}})";
+  server.server().Get("/velkor/remote-config.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(campaign, "application/json");
+  });
+  server.start();
+  test::TempDir dir;
+  const auto run = runScript(dir / "home", server.endpoint(), "promo_stamp_shop.script");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto shown = dumps(run.output);
+  ASSERT_EQ(shown.size(), 2u) << run.output;
+  for (const std::string& dump : shown) {
+    EXPECT_NE(dump.find("\"ShopViewController\"]"), std::string::npos) << "the shop is on top\n" << dump;
+    const auto x = frameX(dump, "Ghost Bike");
+    ASSERT_TRUE(x) << dump;
+    EXPECT_GE(*x, 0) << "the Ghost card is on screen\n" << dump;
+    EXPECT_LT(*x, 568) << "the Ghost card is on screen\n" << dump;
+  }
+}
 
 TEST(PromotionsScript, AFourDayOldInstallInTheCardGroupEarnsTheFiveDollarCardAndLeavesItsReminders) {
   GiftCardGroup group;

@@ -226,6 +226,7 @@ void GameViewController::addStampOfSpecialOfferIfNecessary() {
   FRPromoSpecialOfferStampViewController::Collaborators stamp;
   stamp.promotions = &promotions;
   stamp.shopScreen = menusOf(c_).shopScreenCall();
+  stamp.scheduleAnimationToItemWithId = menusOf(c_).scheduleAnimationToItemCall();
   offerBikeStampController_ = std::make_unique<FRPromoSpecialOfferStampViewController>(std::move(stamp));
   offerBikeStampController_->addToViewController(*this, *fimDaFaseView);
 }
