@@ -1,7 +1,7 @@
 // The sample files the local cloud serves (tests/servers/sample-settings.js) open what the game
 // shows only through remote settings and A/B groups, read by the game's own readers: every holiday
 // bike in its window and shown, the World Tour and the tournaments running, and each A/B test in
-// the group that shows its feature, for a returning player too.
+// the group that shows its feature, for a returning player too; and the multiplayer mode offered.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 
 #include "config/ABTestManagerVelkor.hpp"
 #include "config/RemoteConfig.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/SourceTree.hpp"
@@ -83,6 +84,12 @@ TEST(SampleSettings, OpenEveryTimeLimitedModeAndShowEveryTestedFeature) {
         {"kABTest_hard_levels_as_one", 2}, {"kABTest_showDailyWorld", 1},  {"kABTest_custom_world_tour", 0}};
     for (const auto& [key, group] : shown) EXPECT_EQ(tests.getTestForTestKey(key), group) << key;
   }
+
+  MultiplayerConfiguration multiplayer;
+  multiplayer.setShouldUseMultiplayer(false);
+  multiplayer.dataReceived(readText(dir.path() / "velkor" / "config_prod.json"));
+  EXPECT_TRUE(multiplayer.shouldUseMultiplayer());
+  EXPECT_EQ(multiplayer.minMultiplayerVersion(), 1);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // game on one machine: the holiday bikes, the World Tour and the tournaments run from yesterday to
 // DAYS days from now, and every A/B test draws the group that shows its feature.
 //   node sample-settings.js OUTDIR [DAYS]
-// The files go to OUTDIR/velkor/ and OUTDIR/velkorpro/ (the free and the paid edition's paths).
+// The files go to OUTDIR/velkor/ and OUTDIR/velkorpro/ (the free and the paid edition's paths);
+// the multiplayer settings, which both editions read from the same path, to OUTDIR/velkor/.
 // Dates are enciphered as the game reads them: Base64 of "yyyy/MM/dd HH:mm:ss" (UTC), each byte
 // exclusive-or'ed with the 6-byte key of the setting holiday_date_key (VELKOR_HOLIDAY_DATE_KEY,
 // else the game's default).
@@ -77,4 +78,6 @@ for (const edition of ["velkor", "velkorpro"]) {
   fs.writeFileSync(path.join(dir, "remote-config.json"), JSON.stringify({ defaults: settings }, null, 1) + "\n");
   fs.writeFileSync(path.join(dir, "ab.json"), JSON.stringify(ab, null, 1) + "\n");
 }
+// The multiplayer settings: one file for both editions, the mode offered.
+fs.writeFileSync(path.join(out, "velkor", "config_prod.json"), JSON.stringify({ multiplayer: true, version: 1 }, null, 1) + "\n");
 console.error(`sample settings: modes open from ${dateText(from)} to ${dateText(until)} UTC`);
