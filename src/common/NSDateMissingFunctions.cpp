@@ -1,5 +1,7 @@
 #include "common/NSDateMissingFunctions.hpp"
 
+#include "platform/foundation/Calendar.hpp"
+
 namespace velkor {
 
 std::string NSDateMissingFunctions::formatTimeAsPrettyString(double seconds) {
@@ -18,6 +20,16 @@ std::string NSDateMissingFunctions::formatTimeAsPrettyString(double seconds) {
 std::string NSDateMissingFunctions::timeLeftString(double date, double now) {
   if (date <= now) return "0s";
   return formatTimeAsPrettyString(date - now);
+}
+
+double NSDateMissingFunctions::dateWithYear(int year, int month, int day, int hour, int minute) {
+  platform::DateComponents c;
+  c.year = year;
+  c.month = month;
+  c.day = day;
+  c.hour = hour;
+  c.minute = minute;
+  return platform::Calendar::local().date(c).value_or(0);
 }
 
 }  // namespace velkor

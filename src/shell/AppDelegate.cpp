@@ -238,6 +238,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   call(ShellCall::GameAnalyticsConsiderRetention, firstSession_);
   call(ShellCall::ABTestSetNewUser, firstSession_);
   step("setupWorldCupInitialization");
+  WorldCupEnvironment worldCup;
+  worldCup.paidEdition = paidEdition_;
+  barriers_.setWorldCupEnvironment(std::move(worldCup));
   barriers_.setupWorldCupInitialization(firstSession_);
   step("accelerometer every 0.1 s");
   if (!accelerometer_) accelerometer_ = &platform::Accelerometer::sharedAccelerometer();

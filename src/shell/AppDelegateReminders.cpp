@@ -65,7 +65,7 @@ void AppDelegate::sendNotification() {
       holiday("Last day to get the exclusive Liberty Bike. Don't miss it!", liberty,
               [&shop] { return shop.comprou4thJulyBike(); }),
   };
-  s.worldCup = [this]() -> const WorldCupAvailabilityManager* { return worldCupManager(); };
+  s.worldCup = [this]() -> WorldCupAvailabilityManager* { return worldCupManager(); };
   s.abTestGroup = [this](const std::string& test) { return services_.abTestGroup(test); };
   s.festAvailable = [fest] { return fest && fest->isAvailable(); };
   s.festTimeLeft = [fest] { return fest ? fest->timeLeft() : 0.0; };
@@ -80,7 +80,7 @@ void AppDelegate::clearNotifications() {
 }
 
 void AppDelegate::prepareWorldTourNotifications() {
-  const WorldCupAvailabilityManager* worldCup = worldCupManager();
+  WorldCupAvailabilityManager* worldCup = worldCupManager();
   if (!worldCup) return;
   LocalNotificationReminders::Sources s;
   worldTourSources(*this, s);

@@ -29,10 +29,10 @@ void LocalNotificationReminders::sendNotification() const {
     if (remaining > kDay) LocalNotification::sendNotification(h.text, kPlay, remaining - kDay);
   }
 
-  const WorldCupAvailabilityManager* worldCup = s_.worldCup ? s_.worldCup() : nullptr;
+  WorldCupAvailabilityManager* worldCup = s_.worldCup ? s_.worldCup() : nullptr;
   if (worldCup && worldCup->isAvailable()) sendWorldCupNotifications(*worldCup);
   if (worldCup) {
-    const WorldCupNotificationScheduler scheduler(*worldCup, worldCup->state());
+    const WorldCupNotificationScheduler scheduler(*worldCup, worldCup->stateMachine());
     const int group = s_.abTestGroup ? s_.abTestGroup("kABTest_custom_world_tour") : 0;
     if (group == 2) scheduler.scheduleFirstUnlockNotification();
     if (group == 1 || group == 2) scheduler.scheduleSecondChanceNotification();
@@ -44,27 +44,26 @@ void LocalNotificationReminders::sendNotification() const {
   }
 }
 
-void LocalNotificationReminders::sendWorldCupNotifications(const WorldCupAvailabilityManager& worldCup) const {
+void LocalNotificationReminders::sendWorldCupNotifications(WorldCupAvailabilityManager& worldCup) const {
   if (worldCup.timeLeft() > kDay) {
     prepareWorldTourNotifications(worldCup);
     LocalNotification::sendNotification("Last day to get World Tour Bikes. Don't miss it.", kPlay,
                                         worldCup.timeLeft() - kDay);
   }
-  const MachinesPromotionManager promotion =
-      WorldCupMachinesPromotionFactory(worldCup).createMachinesPromotionManager();
-  if (promotion.timeTo4thOfJuly() > 43200) {
+  const auto promotion = WorldCupMachinesPromotionFactory(&worldCup, s_.now).createMachinesPromotionManager();
+  if (promotion && promotion->timeTo4thOfJuly() > 43200) {
     LocalNotification::sendNotification("Happy 4th of July! Easier to win the awesome USA Bike. TODAY ONLY.", kPlay,
-                                        promotion.timeTo4thOfJuly() - 43200);
+                                        promotion->timeTo4thOfJuly() - 43200);
   }
 }
 
-void LocalNotificationReminders::prepareWorldTourNotifications(const WorldCupAvailabilityManager& worldCup) const {
-  const MachinesPromotionManager promotion =
-      WorldCupMachinesPromotionFactory(worldCup).createMachinesPromotionManager();
+void LocalNotificationReminders::prepareWorldTourNotifications(WorldCupAvailabilityManager& worldCup) const {
+  const auto promotion = WorldCupMachinesPromotionFactory(&worldCup, s_.now).createMachinesPromotionManager();
+  if (!promotion) return;
   const double now = s_.now ? s_.now() : 0;
   for (int i = 1; i <= 9; ++i) {
-    const double t = i * promotion.getSlotSizeInSeconds();
-    const auto country = promotion.getCurrentCountryPromotionForDate(now + t);
+    const double t = i * promotion->getSlotSizeInSeconds();
+    const auto country = promotion->getCurrentCountryPromotionForDate(now + t);
     if (!country) break;
     if (*country != "United States" && *country != "Brazil" && *country != "United Kingdom" && *country != "Australia") {
       continue;

@@ -40,7 +40,7 @@ class LocalNotificationReminders {
     std::function<void()> scheduleFestNotifications;
     std::vector<Holiday> holidays;
     /// The World Cup manager; none before its start barrier completed.
-    std::function<const WorldCupAvailabilityManager*()> worldCup;
+    std::function<WorldCupAvailabilityManager*()> worldCup;
     /// The network-corrected now.
     std::function<double()> now;
     std::function<int(const std::string& test)> abTestGroup;
@@ -57,10 +57,10 @@ class LocalNotificationReminders {
   /// The session's background reminders (the caller keeps the once-per-session flag).
   void sendNotification() const;
   /// The promoted-country reminders of the next nine promotion slots.
-  void prepareWorldTourNotifications(const WorldCupAvailabilityManager& worldCup) const;
+  void prepareWorldTourNotifications(WorldCupAvailabilityManager& worldCup) const;
 
  private:
-  void sendWorldCupNotifications(const WorldCupAvailabilityManager& worldCup) const;
+  void sendWorldCupNotifications(WorldCupAvailabilityManager& worldCup) const;
   Sources s_;
 };
 

@@ -19,11 +19,10 @@ void StartBarriers::onMain(std::function<void()> block) {
 
 void StartBarriers::setupWorldCupInitialization(bool firstSession) {
   call_(ShellCall::WorldCupFactoryCreate, firstSession);
-  WorldCupAvailabilityManager::Collaborators c;
+  WorldCupEnvironment c = worldCupEnvironment_;
   c.now = [this] { return clock_.currentTime(); };
   c.multiplayerUnlocked = [this] { return services_.isMultiplayerUnlocked(); };
-  c.installDate = [this] { return timeInstalledApp_(); };
-  worldCupFactory_ = std::make_unique<WorldCupAvailabilityFactory>(std::move(c), firstSession);
+  worldCupFactory_ = std::make_unique<WorldCupAvailabilityFactory>(firstSession, std::move(c));
   worldCupInitBarrier_ = std::make_unique<TaskBarrier>(
       std::vector<std::string>{kDownloadNtp, kDownloadRconfig, kDownloadAb}, [this] { worldCupSyncFinish(true); });
 }
@@ -68,19 +67,20 @@ void StartBarriers::worldCupSyncFinish(bool withFactory) {
   }
   if (!worldCupManager_) return;
   call_(ShellCall::WorldCupUpdateFinalDate, false);
-  worldCupManager_->updateFinalDateWithFinalDateString(services_.finalWorldCupDate());
+  worldCupManager_->updateFinalDate(services_.finalWorldCupDate());
   switch (services_.abTestGroup(kCustomWorldTourTest)) {
     case 0:
       call_(ShellCall::WorldCupDisableStateMachine, false);
       worldCupManager_->disableStateMachine();
-      unlockCriteria_ = [](double) { return true; };
+      unlockCriteria_ = [](std::optional<double>) { return true; };
       break;
     case 1:
-      unlockCriteria_ = [this](double) { return services_.totalStars() > 23; };
+      unlockCriteria_ = [this](std::optional<double>) { return services_.totalStars() > 23; };
       break;
     case 2:
-      unlockCriteria_ = [this](double installDate) {
-        return NSDateNtp::pastNTP(installDate + kWorldCupInstallWaitSeconds, clock_);
+      // No install date (an old user) never passes.
+      unlockCriteria_ = [this](std::optional<double> installDate) {
+        return installDate && NSDateNtp::pastNTP(*installDate + kWorldCupInstallWaitSeconds, clock_);
       };
       break;
     default:

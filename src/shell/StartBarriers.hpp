@@ -14,7 +14,7 @@
 #include "platform/foundation/DispatchQueue.hpp"
 #include "shell/AppServices.hpp"
 #include "common/NetworkClock.hpp"
-#include "worldcup/WorldCupAvailabilityManager.hpp"
+#include "worldcup/WorldCupAvailabilityFactory.hpp"
 
 namespace velkor {
 
@@ -40,6 +40,9 @@ class StartBarriers {
   StartBarriers(const StartBarriers&) = delete;
   StartBarriers& operator=(const StartBarriers&) = delete;
 
+  /// The edition and the stores the World Cup availability uses (its clock and multiplayer answer
+  /// are this object's); set before `setupWorldCupInitialization`.
+  void setWorldCupEnvironment(WorldCupEnvironment environment) { worldCupEnvironment_ = std::move(environment); }
   /// Builds the World Cup barrier; its factory learns whether this is the first session.
   void setupWorldCupInitialization(bool firstSession);
   /// Builds the gift-card barrier.
@@ -74,6 +77,7 @@ class StartBarriers {
   std::function<std::optional<double>()> timeInstalledApp_;
   std::unique_ptr<TaskBarrier> worldCupInitBarrier_;
   std::unique_ptr<TaskBarrier> giftCardInitBarrier_;
+  WorldCupEnvironment worldCupEnvironment_;
   std::unique_ptr<WorldCupAvailabilityFactory> worldCupFactory_;
   std::unique_ptr<WorldCupAvailabilityManager> worldCupManager_;
   // The gift-card storage is made by the call that reports it; this flag stands for "made".

@@ -80,7 +80,7 @@ void ShopViewController::acquiredItems(const std::vector<std::string>& items, co
     for (const WorldCupBike::Country& c : WorldCupBike::countries()) {
       if (item != c.cloudItem) continue;
       WorldCupBike* bike = WorldCupBike::bikeWithType(c.bikeType);
-      for (int part : bike->partsByRarity()) bike->partPicked(part);
+      for (const auto& part : bike->partsByRarity()) bike->partPicked(*part);
     }
   }
   if (wiring_.c.saveRecords) wiring_.c.saveRecords();

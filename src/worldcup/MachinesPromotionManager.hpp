@@ -1,10 +1,15 @@
-// Which country's bike the event's machines promote when. The promotion calendar is not built yet:
-// until it is, a manager answers what it was told (no slots, no country, no 4th of July day).
+// Which country's bike the World Tour machines promote when: slots of `slotSizeInHours` counted
+// back from the end of the event (the last promotes the United States, the one before the United
+// Kingdom, then Brazil, then Australia, earlier ones the remote order from its fifth entry on,
+// wrapping round), the United States all day on any 4 July, nothing after the end. Slot positions
+// are in single precision.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velkor {
 
@@ -12,35 +17,55 @@ class WorldCupAvailabilityManager;
 
 class MachinesPromotionManager {
  public:
-  virtual ~MachinesPromotionManager() = default;
-  /// The country whose bike has the doubled chance at `date` (seconds since the reference date); none after the event.
-  virtual std::optional<std::string> getCurrentCountryPromotionForDate(double date) const {
-    return countryForDate_ ? countryForDate_(date) : std::nullopt;
-  }
-  virtual double getSlotSizeInSeconds() const { return slotSize_; }
-  virtual double timeTo4thOfJuly() const { return timeTo4thOfJuly_; }
+  struct Collaborators {
+    /// Network-corrected now.
+    std::function<double()> now;
+    float defaultChanceMultiplier = 2;
+    float fourthOfJulyChanceMultiplier = 4;
+  };
+  /// The multipliers of the remote settings ("wcdefmult", "wc4julymult").
+  static Collaborators fromRemoteSettings(std::function<double()> now);
 
-  void setCalendar(double slotSize, std::function<std::optional<std::string>(double date)> countryForDate) {
-    slotSize_ = slotSize;
-    countryForDate_ = std::move(countryForDate);
-  }
-  void setTimeTo4thOfJuly(double seconds) { timeTo4thOfJuly_ = seconds; }
+  MachinesPromotionManager(double finalDate, float slotSizeInHours, std::vector<std::string> orderOfPromotionPerCountry,
+                           Collaborators collaborators);
+
+  std::optional<std::string> getCurrentCountryPromotionForDate(double date) const;
+  std::optional<std::string> getCurrentCountryPromotion() const { return getCurrentCountryPromotionForDate(now()); }
+  float getPromotionSlotForDate(double date) const;
+  float getPromotionDateBackwardsForDate(double date) const { return getPromotionSlotForDate(date); }
+  /// Month 7, day 4 in the device's calendar, any year.
+  static bool isFourthOfJulyByDate(double date);
+  float getChanceMultiplier() const;
+  /// The promoted bike still lacks a part of rarity 3 or more: the gem machine carries the promotion.
+  bool isOnRareMachine() const;
+  double timeLeftOnPromotion() const;
+  /// To 4 July 2014, 23:59 in the device's time zone; negative once past.
+  double timeTo4thOfJuly() const;
+  double getSlotSizeInSeconds() const { return static_cast<double>(slotSizeInHours_) * 3600; }
+
+  double finalPromotionDate() const { return finalPromotionDate_; }
+  float slotSizeInHours() const { return slotSizeInHours_; }
+  const std::vector<std::string>& orderOfPromotionPerCountry() const { return order_; }
 
  private:
-  double slotSize_ = 0;
-  std::function<std::optional<std::string>(double)> countryForDate_;
-  double timeTo4thOfJuly_ = 0;
+  double now() const { return c_.now ? c_.now() : 0; }
+  double finalPromotionDate_;
+  float slotSizeInHours_;
+  std::vector<std::string> order_;
+  Collaborators c_;
 };
 
 class WorldCupMachinesPromotionFactory {
  public:
-  explicit WorldCupMachinesPromotionFactory(const WorldCupAvailabilityManager& manager) : manager_(manager) {}
-  /// Installs what `createMachinesPromotionManager` hands out (tests, and the event once built); none: an empty calendar.
-  static void setMaker(std::function<MachinesPromotionManager(const WorldCupAvailabilityManager&)> maker);
-  MachinesPromotionManager createMachinesPromotionManager() const;
+  /// `manager` none: no promotion manager.
+  WorldCupMachinesPromotionFactory(WorldCupAvailabilityManager* manager, std::function<double()> now)
+      : manager_(manager), now_(std::move(now)) {}
+  /// Ends at now + the event's time left, with the remote slot size and order; none without a manager.
+  std::unique_ptr<MachinesPromotionManager> createMachinesPromotionManager() const;
 
  private:
-  const WorldCupAvailabilityManager& manager_;
+  WorldCupAvailabilityManager* manager_;
+  std::function<double()> now_;
 };
 
 }  // namespace velkor

@@ -1,32 +1,110 @@
 #include "worldcup/WorldCupAvailabilityManager.hpp"
 
+#include <algorithm>
+
+#include "common/NSDateMissingFunctions.hpp"
+#include "config/DateForSpecialHolidaysDecrypter.hpp"
+#include "screenbase/MultiPurposePopUpViewController.hpp"
+#include "worldcup/WorldCupUtils.hpp"
+
 namespace velkor {
 
-WorldCupAvailabilityManager::WorldCupAvailabilityManager(Collaborators collaborators, bool firstSession)
-    : c_(std::move(collaborators)), firstSession_(firstSession) {}
-
-bool WorldCupAvailabilityManager::locked() const {
-  if (disabled_) return false;
-  // Until a rule is given nothing lets the player in.
-  if (!unlockCriteria_) return true;
-  // An install date that was never written is taken as an install now.
-  const std::optional<double> installed = c_->installDate ? c_->installDate() : std::nullopt;
-  return !unlockCriteria_(installed ? *installed : (c_->now ? c_->now() : 0));
+WorldCupAvailabilityManager::WorldCupAvailabilityManager(std::shared_ptr<WorldCupStateMachine> stateMachine,
+                                                         WorldCupEnvironment environment)
+    : stateMachine_(std::move(stateMachine)), env_(std::move(environment)), finalDate_(builtInFinalDate()) {
+  platform::UserDefaults& defaults = env_.userDefaults();
+  worldCupsCount_ = static_cast<std::int32_t>(defaults.integer(kWorldCupsCountKey));
+  wasWorldCupActive_ = defaults.boolean(kWasActiveKey);
+  seenSecondChancePopup_ = defaults.boolean(kSeenSecondChanceKey);
 }
 
-bool WorldCupAvailabilityManager::isAvailable() const {
-  if (!c_) return available_;
-  const bool multiplayer = c_->multiplayerUnlocked && c_->multiplayerUnlocked();
-  return timeLeft() > 0 && multiplayer && !locked();
+WorldCupAvailabilityManager::~WorldCupAvailabilityManager() {
+  if (timer_) timer_->invalidate();
 }
 
-double WorldCupAvailabilityManager::timeLeft() const {
-  if (!c_) return timeLeft_;
-  return finalDate_ - (c_->now ? c_->now() : 0);
+double WorldCupAvailabilityManager::builtInFinalDate() { return NSDateMissingFunctions::dateWithYear(2014, 7, 13, 19, 0); }
+
+void WorldCupAvailabilityManager::updateFinalDateWithFinalDateString(const std::string& text) {
+  const auto date = DateForSpecialHolidaysDecrypter::decryptDate(text);
+  updateFinalDate(date ? std::optional<double>(date->seconds) : std::nullopt);
 }
 
-void WorldCupAvailabilityManager::updateFinalDateWithFinalDateString(std::optional<double> finalDate) {
+void WorldCupAvailabilityManager::updateFinalDate(std::optional<double> finalDate) {
   if (finalDate) finalDate_ = *finalDate;
+}
+
+double WorldCupAvailabilityManager::timeLeft() {
+  return std::max(stateMachine_->availableRemainingTime(), finalDate_ - env_.currentTime());
+}
+
+std::string WorldCupAvailabilityManager::timeLeftAsPrettyString() {
+  return WorldCupUtils::formatTimeAsPrettyString(timeLeft());
+}
+
+bool WorldCupAvailabilityManager::isAvailable() {
+  const bool multiplayer = env_.multiplayerUnlocked && env_.multiplayerUnlocked();
+  if (timeLeft() > 0 && multiplayer && !stateMachine_->locked()) {
+    updateWorldTourActiveState(true);
+    return true;
+  }
+  const bool available = stateMachine_->available();
+  updateWorldTourActiveState(available);
+  return available;
+}
+
+void WorldCupAvailabilityManager::updateWorldTourActiveState(bool active) {
+  if (active == wasWorldCupActive_ || stateMachine_->isOldUser()) return;
+  platform::UserDefaults& defaults = env_.userDefaults();
+  wasWorldCupActive_ = active;
+  defaults.set(kWasActiveKey, platform::PlistValue(active));
+  if (active) {
+    ++worldCupsCount_;
+    defaults.set(kWorldCupsCountKey, platform::PlistValue(static_cast<long long>(worldCupsCount_)));
+  }
+}
+
+void WorldCupAvailabilityManager::addSubscriber(WorldCupAvailabilitySubscriber* subscriber) {
+  if (!subscriber) return;
+  if (subscribers_.empty() && !timer_) {
+    timer_ = platform::Timer::scheduled(1.0, true, [this](platform::Timer&) { updateAvailability(); }, env_.tickLoop());
+  }
+  if (std::find(subscribers_.begin(), subscribers_.end(), subscriber) == subscribers_.end()) {
+    subscribers_.push_back(subscriber);
+  }
+}
+
+void WorldCupAvailabilityManager::removeSubscriber(WorldCupAvailabilitySubscriber* subscriber) {
+  subscribers_.erase(std::remove(subscribers_.begin(), subscribers_.end(), subscriber), subscribers_.end());
+  if (subscribers_.empty() && timer_) {
+    timer_->invalidate();
+    timer_ = nullptr;
+  }
+}
+
+void WorldCupAvailabilityManager::updateAvailability() {
+  // A subscriber may leave during its tick: walk a copy.
+  const auto subscribers = subscribers_;
+  for (WorldCupAvailabilitySubscriber* s : subscribers) {
+    if (std::find(subscribers_.begin(), subscribers_.end(), s) != subscribers_.end()) s->updateAvailability();
+  }
+}
+
+bool WorldCupAvailabilityManager::shouldShowSecondChancePopup() {
+  return worldCupsCount_ == 2 && !seenSecondChancePopup_ && !stateMachine_->isOldUser() && isAvailable();
+}
+
+bool WorldCupAvailabilityManager::showSecondChancePopupOnViewController(platform::ui::ViewController& controller) {
+  if (!shouldShowSecondChancePopup()) return false;
+  seenSecondChancePopup_ = true;
+  auto popup = std::make_shared<MultiPurposePopUpViewController>(kSecondChancePopup);
+  popup->failure = [&controller] { controller.setModalPresentationStyle(platform::ui::ModalPresentationStyle::FullScreen); };
+  popup->setModalPresentationStyle(platform::ui::ModalPresentationStyle::OverCurrentContext);
+  controller.setModalPresentationStyle(platform::ui::ModalPresentationStyle::CurrentContext);
+  platform::UserDefaults* defaults = &env_.userDefaults();
+  controller.presentViewController(popup, false, [defaults] {
+    defaults->set(kSeenSecondChanceKey, platform::PlistValue(true));
+  });
+  return true;
 }
 
 }  // namespace velkor

@@ -1,89 +1,93 @@
-// Whether the World Cup event is available now: while time is left before its final date (on the
-// network-corrected clock), multiplayer is unlocked and the event's unlock rule lets the player
-// in, which a disabled state machine always does. The event's own state machine (its windows,
-// the first and second openings) is not built yet: its state stays 0 and its unlock moments
-// unknown. A manager made without collaborators answers only what it was told.
+// The World Tour's one availability object for the run: open while time is left before the global
+// final date to a player with multiplayer unlocked whom the unlock test lets in, and besides in the
+// personal windows of the state machine. It counts how often the event opened ("worldCupsCount",
+// "wasWorldCupActive" in the user defaults), offers the second-chance popup once on the second
+// opening, and ticks every second for the screens that show the time left while they subscribe.
+// Main thread only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/foundation/Timer.hpp"
+#include "worldcup/WorldCupEnvironment.hpp"
+#include "worldcup/WorldCupStateMachine.hpp"
 
 namespace velkor {
 
-class WorldCupAvailabilityManager {
+namespace platform::ui {
+class ViewController;
+}
+
+/// A screen that shows the time left; sent `updateAvailability` on every tick.
+class WorldCupAvailabilitySubscriber {
  public:
-  /// A test of the install date (seconds since the reference date) that lets the event unlock.
-  using UnlockCriteria = std::function<bool(double installDate)>;
-
-  struct Collaborators {
-    /// The network-corrected now, seconds since the reference date.
-    std::function<double()> now;
-    std::function<bool()> multiplayerUnlocked;
-    /// When the application was installed; none: unknown, taken as now.
-    std::function<std::optional<double>()> installDate;
-  };
-  /// The event's final date until the remote settings give another: 31 August 2014 23:59:59 UTC.
-  static constexpr double kDefaultFinalDate = 431222399.0;
-
-  /// Answers what it is told (the setters below).
-  WorldCupAvailabilityManager() = default;
-  WorldCupAvailabilityManager(Collaborators collaborators, bool firstSession);
-  virtual ~WorldCupAvailabilityManager() = default;
-
-  virtual bool isAvailable() const;
-  /// Seconds left in the event for this player.
-  virtual double timeLeft() const;
-  /// The state machine's state number (0 before the first unlock, 2 once it has closed the first time).
-  virtual int state() const { return state_; }
-  /// Seconds until the event first unlocks, and until its second chance opens; 0 or less once past.
-  virtual double timeUntilFirstUnlock() const { return untilFirstUnlock_; }
-  virtual double timeUntilSecondChance() const { return untilSecondChance_; }
-
-  /// The decoded remote final date; none (a text that did not decode) keeps the one there is.
-  void updateFinalDateWithFinalDateString(std::optional<double> finalDate);
-  double finalDate() const { return finalDate_; }
-  void disableStateMachine() { disabled_ = true; }
-  bool isStateMachineDisabled() const { return disabled_; }
-  void setUnlockCriteria(UnlockCriteria criteria) { unlockCriteria_ = std::move(criteria); }
-  bool isFirstSession() const { return firstSession_; }
-
-  void setAvailable(bool available) { available_ = available; }
-  void setTimeLeft(double seconds) { timeLeft_ = seconds; }
-  void setState(int state) { state_ = state; }
-  void setTimesUntilUnlocks(double firstUnlock, double secondChance) {
-    untilFirstUnlock_ = firstUnlock;
-    untilSecondChance_ = secondChance;
-  }
-
- private:
-  bool locked() const;
-
-  std::optional<Collaborators> c_;
-  bool firstSession_ = false;
-  double finalDate_ = kDefaultFinalDate;
-  bool disabled_ = false;
-  UnlockCriteria unlockCriteria_;
-  bool available_ = false;
-  double timeLeft_ = 0;
-  int state_ = 0;
-  double untilFirstUnlock_ = 0;
-  double untilSecondChance_ = 0;
+  virtual ~WorldCupAvailabilitySubscriber() = default;
+  virtual void updateAvailability() = 0;
 };
 
-/// Made at launch with the first-session flag; makes the manager once the start barrier completes.
-class WorldCupAvailabilityFactory {
+class WorldCupAvailabilityManager {
  public:
-  WorldCupAvailabilityFactory(WorldCupAvailabilityManager::Collaborators collaborators, bool firstSession)
-      : c_(std::move(collaborators)), firstSession_(firstSession) {}
-  std::unique_ptr<WorldCupAvailabilityManager> createAvailabilityManager() const {
-    return std::make_unique<WorldCupAvailabilityManager>(c_, firstSession_);
-  }
+  using UnlockCriteria = WorldCupStateMachine::UnlockCriteria;
+  static constexpr const char* kWorldCupsCountKey = "worldCupsCount";
+  static constexpr const char* kWasActiveKey = "wasWorldCupActive";
+  static constexpr const char* kSeenSecondChanceKey = "seenSecondChancePopup";
+  static constexpr const char* kSecondChancePopup = "WorldCupSecondChancePopupView";
+
+  WorldCupAvailabilityManager(std::shared_ptr<WorldCupStateMachine> stateMachine, WorldCupEnvironment environment);
+  ~WorldCupAvailabilityManager();
+  WorldCupAvailabilityManager(const WorldCupAvailabilityManager&) = delete;
+  WorldCupAvailabilityManager& operator=(const WorldCupAvailabilityManager&) = delete;
+
+  /// The built-in final date: 13 July 2014, 19:00 in the device's time zone.
+  static double builtInFinalDate();
+
+  WorldCupStateMachine& state() { return *stateMachine_; }
+  const WorldCupStateMachine& state() const { return *stateMachine_; }
+  const std::shared_ptr<WorldCupStateMachine>& stateMachine() const { return stateMachine_; }
+
+  /// The remote setting's enciphered text; one that does not decode keeps the final date.
+  void updateFinalDateWithFinalDateString(const std::string& text);
+  /// The same for a date already decoded (none: did not decode).
+  void updateFinalDate(std::optional<double> finalDate);
+  double finalDate() const { return finalDate_; }
+  void disableStateMachine() { stateMachine_->disable(); }
+  void setUnlockCriteria(UnlockCriteria criteria) { stateMachine_->setUnlockCriteria(std::move(criteria)); }
+
+  /// Also advances the state machine and records the active state.
+  bool isAvailable();
+  bool shouldHideWorldCupAcess() { return !isAvailable(); }
+  /// Seconds, never negative: the longer of the open personal window and the time to the final date.
+  double timeLeft();
+  std::string timeLeftAsPrettyString();
+
+  void addSubscriber(WorldCupAvailabilitySubscriber* subscriber);
+  void removeSubscriber(WorldCupAvailabilitySubscriber* subscriber);
+  /// The tick: every subscriber, in the order they came.
+  void updateAvailability();
+  bool isTicking() const { return timer_ != nullptr; }
+
+  bool shouldShowSecondChancePopup();
+  /// Presents the popup over `controller` when it should show; YES when it did.
+  bool showSecondChancePopupOnViewController(platform::ui::ViewController& controller);
+
+  int worldCupsCount() const { return worldCupsCount_; }
+  bool wasWorldCupActive() const { return wasWorldCupActive_; }
+  bool seenSecondChancePopup() const { return seenSecondChancePopup_; }
 
  private:
-  WorldCupAvailabilityManager::Collaborators c_;
-  bool firstSession_;
+  void updateWorldTourActiveState(bool active);
+
+  std::shared_ptr<WorldCupStateMachine> stateMachine_;
+  WorldCupEnvironment env_;
+  double finalDate_;
+  std::vector<WorldCupAvailabilitySubscriber*> subscribers_;
+  std::shared_ptr<platform::Timer> timer_;
+  std::int32_t worldCupsCount_ = 0;
+  bool wasWorldCupActive_ = false;
+  bool seenSecondChancePopup_ = false;
 };
 
 }  // namespace velkor

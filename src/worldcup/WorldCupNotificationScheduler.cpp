@@ -1,20 +1,22 @@
 #include "worldcup/WorldCupNotificationScheduler.hpp"
 
 #include "common/LocalNotification.hpp"
-#include "worldcup/WorldCupAvailabilityManager.hpp"
+#include "worldcup/WorldCupStateMachine.hpp"
 
 namespace velkor {
 
 void WorldCupNotificationScheduler::scheduleFirstUnlockNotification() const {
-  const double after = manager_.timeUntilFirstUnlock();
-  if (state_ != 0 || after <= 0) return;
+  if (!stateMachine_ || stateMachine_->state() != WorldCupStateMachine::Locked) return;
+  const double after = stateMachine_->timeUntil(1);
+  if (after <= 0) return;
   LocalNotification::sendNotification("World Tour is AVAILABLE with awesome NEW BIKES! Collect them all!", "Collect",
                                       after);
 }
 
 void WorldCupNotificationScheduler::scheduleSecondChanceNotification() const {
-  const double after = manager_.timeUntilSecondChance();
-  if (state_ != 2 || after <= 0) return;
+  if (!stateMachine_ || stateMachine_->state() != WorldCupStateMachine::Intermission) return;
+  const double after = stateMachine_->timeUntil(3);
+  if (after <= 0) return;
   LocalNotification::sendNotification("World Tour is BACK! Don\u2019t miss your last chance!", "Play", after);
 }
 

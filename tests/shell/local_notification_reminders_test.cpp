@@ -14,6 +14,7 @@
 #include "shell/MockPokeLocalNotification.hpp"
 #include "common/LocalNotification.hpp"
 #include "support/TempDir.hpp"
+#include "support/WorldCupTestEnvironment.hpp"
 #include "worldcup/MachinesPromotionManager.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
 
@@ -42,10 +43,7 @@ class RemindersTest : public ::testing::Test {
   LocalNotification notifications{scheduler, clock};
 
   RemindersTest() { LocalNotification::setShared(&notifications); }
-  ~RemindersTest() override {
-    LocalNotification::setShared(nullptr);
-    WorldCupMachinesPromotionFactory::setMaker({});
-  }
+  ~RemindersTest() override { LocalNotification::setShared(nullptr); }
 
   std::vector<Reminder> scheduled() const {
     std::vector<Reminder> out;
@@ -103,55 +101,54 @@ TEST_F(RemindersTest, HolidayLastDayOnlyForABikeOnSaleNotOwnedWithMoreThanADayLe
 TEST_F(RemindersTest, WorldCupUnlockRemindersFollowTheCustomWorldTourGroup) {
   struct Case {
     int group;
-    int state;
-    std::vector<std::string> texts;
+    int daysSinceInstall;  // 0: still locked; 30: in the intermission
+    std::vector<Reminder> reminders;
   };
   const std::string first = "World Tour is AVAILABLE with awesome NEW BIKES! Collect them all!";
   const std::string second = "World Tour is BACK! Don\u2019t miss your last chance!";
-  const Case cases[] = {{0, 0, {}}, {1, 0, {}}, {2, 0, {first}}, {0, 2, {}}, {1, 2, {second}}, {2, 2, {second}}};
+  const Case cases[] = {{0, 0, {}},
+                        {1, 0, {}},
+                        {2, 0, {{7 * kDay, first, "Collect"}}},
+                        {0, 30, {}},
+                        {1, 30, {{5 * kDay, second, "Play"}}},
+                        {2, 30, {{5 * kDay, second, "Play"}}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE("group " + std::to_string(c.group) + ", state " + std::to_string(c.state));
+    SCOPED_TRACE("group " + std::to_string(c.group) + ", day " + std::to_string(c.daysSinceInstall));
     notifications.clearAll();
-    WorldCupAvailabilityManager worldCup;
-    worldCup.setState(c.state);
-    worldCup.setTimesUntilUnlocks(7 * kDay, 35 * kDay);
+    test::WorldCupTestEnvironment world(kNow - c.daysSinceInstall * kDay);
+    world.multiplayerUnlocked = false;
+    auto worldCup = world.manager(true);
+    world.clock->setNow(kNow);
+    worldCup->setUnlockCriteria([](std::optional<double> installed) { return installed && *installed + 7 * kDay < kNow; });
     auto s = plain("Let's race!");
-    s.worldCup = [&worldCup] { return &worldCup; };
+    s.worldCup = [&worldCup] { return worldCup.get(); };
     s.abTestGroup = [&c](const std::string& test) { return test == "kABTest_custom_world_tour" ? c.group : 0; };
     LocalNotificationReminders(s).sendNotification();
-    std::vector<std::string> texts;
-    for (const auto& r : scheduled()) texts.push_back(r.text);
-    EXPECT_EQ(texts, c.texts);
+    EXPECT_EQ(scheduled(), c.reminders);
   }
 }
 
 TEST_F(RemindersTest, WorldCupLastDayPromotedCountriesAndTournamentsLastDay) {
-  WorldCupMachinesPromotionFactory::setMaker([](const WorldCupAvailabilityManager&) {
-    MachinesPromotionManager m;
-    const char* countries[] = {"United States", "France", "United Kingdom"};
-    m.setCalendar(3600, [countries](double date) -> std::optional<std::string> {
-      const int slot = static_cast<int>((date - kNow) / 3600);
-      if (slot < 1 || slot > 3) return std::nullopt;
-      return std::string(countries[slot - 1]);
-    });
-    m.setTimeTo4thOfJuly(kDay);
-    return m;
-  });
-  WorldCupAvailabilityManager worldCup;
-  worldCup.setAvailable(true);
-  worldCup.setTimeLeft(3 * kDay);
+  test::WorldCupTestEnvironment world(kNow);
+  auto worldCup = world.manager(false);
+  worldCup->updateFinalDate(kNow + 3 * kDay);
+  worldCup->disableStateMachine();
+  worldCup->setUnlockCriteria([](std::optional<double>) { return true; });
   auto s = plain("Let's race!");
-  s.worldCup = [&worldCup] { return &worldCup; };
+  s.now = [] { return kNow; };
+  s.worldCup = [&worldCup] { return worldCup.get(); };
   s.worldCupTodayBikeText = [](const std::string& country) { return "Twice the chance: " + country; };
   s.festAvailable = [] { return true; };
   s.festTimeLeft = [] { return 2 * kDay; };
   // A remote text is shown as it is, placeholders and all.
   s.festFinalDayText = [] { return std::string("Last day %@ %d %n"); };
   LocalNotificationReminders(s).sendNotification();
-  EXPECT_EQ(scheduled(), (std::vector<Reminder>{{3600, "Twice the chance: United States", "Play"},
-                                               {3 * 3600, "Twice the chance: England", "Play"},
+  // Daily slots counted back from the end: Brazil, then the United Kingdom, then the United States
+  // last; the 4th of July of the event is long past.
+  EXPECT_EQ(scheduled(), (std::vector<Reminder>{{kDay, "Twice the chance: Brazil", "Play"},
+                                               {2 * kDay, "Twice the chance: England", "Play"},
+                                               {3 * kDay, "Twice the chance: United States", "Play"},
                                                {2 * kDay, "Last day to get World Tour Bikes. Don't miss it.", "Play"},
-                                               {43200, "Happy 4th of July! Easier to win the awesome USA Bike. TODAY ONLY.", "Play"},
                                                {kDay, "Last day %@ %d %n", "Play"}}));
 }
 

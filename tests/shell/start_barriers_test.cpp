@@ -7,6 +7,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "shell/RecordingServices.hpp"
 #include "shell/StartBarriers.hpp"
+#include "support/WorldCupTestEnvironment.hpp"
 
 namespace velkor {
 namespace {
@@ -24,6 +25,8 @@ class StartBarriersTest : public ::testing::Test {
   test::RecordingServices services;
   StartBarriers barriers{services, [this](ShellCall c, bool f) { services.call(c, f); }, loop.queue(), ntp,
                          [] { return std::optional<double>(5.0); }};
+  test::WorldCupTestEnvironment world{1000000.0};
+  StartBarriersTest() { barriers.setWorldCupEnvironment(world.environment()); }
   int count(const std::string& call) const {
     return static_cast<int>(std::count(services.calls.begin(), services.calls.end(), call));
   }
@@ -58,7 +61,7 @@ TEST_F(StartBarriersTest, UnlockRuleFollowsTheABGroup) {
   struct Case {
     int group;
     int stars;
-    double installDate;
+    std::optional<double> installDate;
     bool unlocked;
   } cases[] = {
       {0, 0, installed, true},
@@ -66,6 +69,7 @@ TEST_F(StartBarriersTest, UnlockRuleFollowsTheABGroup) {
       {1, 24, installed, true},
       {2, 99, installed, false},                   // six days and 23 hours ago
       {2, 0, clock->now() - 604800.5, true},       // more than seven days ago
+      {2, 0, std::nullopt, false},                 // an old user: no install date
   };
   bool first = true;
   for (const auto& c : cases) {
@@ -141,7 +145,7 @@ TEST_F(StartBarriersTest, TheWorldCupManagerIsOpenUntilItsFinalDateForAnUnlocked
       {"a remote date that does not decode keeps the last one", 1, 24, true, std::nullopt, true},
       {"final date passed", 1, 24, true, -1.0, false},
       {"group 1 with 23 stars", 1, 23, true, kDay, false},
-      {"group 2 installed eleven days ago", 2, 0, true, kDay, true},
+      {"group 2 without the event's install date (an old user)", 2, 0, true, kDay, false},
       {"group 0 disables the state machine", 0, 0, true, kDay, true},
   };
   for (const Case& c : cases) {
@@ -154,7 +158,7 @@ TEST_F(StartBarriersTest, TheWorldCupManagerIsOpenUntilItsFinalDateForAnUnlocked
     EXPECT_EQ(barriers.worldCupManager(), manager) << "one manager for the run";
     EXPECT_EQ(manager->isAvailable(), c.available) << c.name;
   }
-  EXPECT_TRUE(manager->isStateMachineDisabled());
+  EXPECT_EQ(manager->state().state(), WorldCupStateMachine::OldUser) << "group 0 does not disable an old user";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct WorldCupBikes : ::testing::Test {
   ~WorldCupBikes() override { WorldCupBike::resetAll(); }
   void complete(const std::string& country) {
     WorldCupBike* bike = WorldCupBike::bikeWithCountry(country);
-    for (int part : bike->partsByRarity()) bike->partPicked(part);
+    for (const auto& part : bike->partsByRarity()) bike->partPicked(*part);
   }
 };
 

@@ -199,7 +199,7 @@ void RaceSession::fimDaFaseMultiplayer() {
 
 void RaceSession::setupSoftCurrencyOnMultiplayerPopupSoftCurrencyGot(int coins) {
   const RaceFlowServices& services = services_;
-  const WorldCupAvailabilityManager* worldCup = services.rewards.worldCupManager();
+  WorldCupAvailabilityManager* worldCup = services.rewards.worldCupManager();
   if (!worldCup || !worldCup->isAvailable()) return;
   RaceEndReport& rel = endReport_;
   const RaceState& s = race_;

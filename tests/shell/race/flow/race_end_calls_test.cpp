@@ -29,6 +29,7 @@
 #include "shell/WorldViewController.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/MyTracksManager.hpp"
+#include "support/WorldCupTestEnvironment.hpp"
 #include "worldcup/SoftWallet.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
 #include "support/ReplaceableRaceServices.hpp"
@@ -59,7 +60,7 @@ class RaceEndCallsTest : public ::testing::Test, protected test::AppRaceProgress
     answerFrom(s);
     s.multiplayerConfiguration = [this]() -> MultiplayerConfiguration& { return configuration; };
     s.currentGameId = [this] { return gameId; };
-    s.worldCupManager = [this] { return &worldCup; };
+    s.worldCupManager = [this] { return worldCup.get(); };
     s.defaults = [this]() -> platform::UserDefaults& { return defaults; };
     s.coinWallet = [this] { return std::make_unique<SoftWallet>(store(), notifications); };
     s.setWorldUnlockAnimation = [this](int world) { playMenu.doAnimationForWorld = world; };
@@ -104,7 +105,8 @@ class RaceEndCallsTest : public ::testing::Test, protected test::AppRaceProgress
   }
 
   MultiplayerConfiguration configuration;
-  WorldCupAvailabilityManager worldCup;
+  test::WorldCupTestEnvironment world{800000000.0};
+  std::unique_ptr<WorldCupAvailabilityManager> worldCup = world.manager(false);
   PlayMenuViewController playMenu;
   platform::UserDefaults defaults;
   platform::RecordingAnalyticsServiceClient recorded;
@@ -186,7 +188,9 @@ TEST_F(RaceEndCallsTest, WorldCupCoinsArePaidOncePerResult) {
   EXPECT_EQ(GameLogic::endReport().coinReward, -1);
   EXPECT_EQ(coins(), 0u);
 
-  worldCup.setAvailable(true);
+  // Open until tomorrow to every player the rule lets in.
+  worldCup->updateFinalDate(world.clock->now() + 86400);
+  worldCup->setUnlockCriteria([](std::optional<double>) { return true; });
   int posted = 0;
   auto observer = notifications.addObserver(this, SoftWallet::kNotification, nullptr,
                                             [&](const platform::Notification&) { ++posted; });
