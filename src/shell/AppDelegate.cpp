@@ -210,6 +210,9 @@ void AppDelegate::step(std::string_view name) {
 void AppDelegate::call(ShellCall c, bool flag) {
   step(shellCallName(c));
   services_.call(c, flag);
+  if (c == ShellCall::MainMenuSetupWorldCupInterface) {
+    if (auto title = controladorMainMenu()) title->setupWorldCupInterface();
+  }
 }
 
 void AppDelegate::after(double seconds, std::function<void()> block) {

@@ -13,6 +13,7 @@
 #include "shell/OptionsViewController.hpp"
 #include "shell/PlayMenuViewController.hpp"
 #include "common/Utils.hpp"
+#include "config/RemoteConfig.hpp"
 
 namespace velkor {
 
@@ -105,8 +106,22 @@ void MainMenuViewController::viewWillAppear(bool animated) {
   BaseViewController::viewWillAppear(animated);
 }
 
+void MainMenuViewController::viewDidAppear(bool animated) {
+  BaseViewController::viewDidAppear(animated);
+  shown_ = true;
+  setupWorldCupInterface();
+}
+
 void MainMenuViewController::viewDidDisappear(bool animated) {
   BaseViewController::viewDidDisappear(animated);
+  shown_ = false;
+  if (subscribedWorldCup_) {
+    // The manager lives for the run once made; it is asked again in case it is gone.
+    if (WorldCupAvailabilityManager* m = worldCupManager ? worldCupManager() : nullptr; m == subscribedWorldCup_) {
+      m->removeSubscriber(this);
+    }
+    subscribedWorldCup_ = nullptr;
+  }
   removeStampOfSpecialOffer();
   center().removeObserver(this, FRPromoManager::kRunningPromotionAvailable);
   center().removeObserver(this, FRPromoManager::kRunningPromotionExpired);
@@ -129,11 +144,29 @@ void MainMenuViewController::removeStampOfSpecialOffer() {
   offerBikeStampController_.reset();
 }
 
+void MainMenuViewController::setupWorldCupInterface() {
+  WorldCupAvailabilityManager* m = worldCupManager ? worldCupManager() : nullptr;
+  if (m && shown_ && subscribedWorldCup_ != m) {
+    auto self = std::static_pointer_cast<MainMenuViewController>(shared_from_this());
+    m->addSubscriber(std::shared_ptr<WorldCupAvailabilitySubscriber>(self, static_cast<WorldCupAvailabilitySubscriber*>(this)));
+    subscribedWorldCup_ = m;
+  }
+  updateWorldCupButton();
+  if (m && shown_ && !presentedViewController()) m->showSecondChancePopupOnViewController(*this);
+}
+
+void MainMenuViewController::updateWorldCupButton() {
+  WorldCupAvailabilityManager* m = worldCupManager ? worldCupManager() : nullptr;
+  const bool hidden = !m || m->shouldHideWorldCupAcess();
+  if (viewWithWorldCupButton) viewWithWorldCupButton->setHidden(hidden);
+  if (labelWorldCupAvailability) labelWorldCupAvailability->setText(hidden ? "Expired" : m->timeLeftAsPrettyString());
+  const bool secondChance = !hidden && m->state().state() == WorldCupStateMachine::SecondChance &&
+                            RemoteConfig::sharedInstance().boolValue("wcShowSecondChanceImage");
+  if (worldCupSecondChanceTag) worldCupSecondChanceTag->setHidden(!secondChance);
+}
+
 void MainMenuViewController::updateAvailability() {
-  // No World Tour manager exists yet.
-  if (viewWithWorldCupButton) viewWithWorldCupButton->setHidden(true);
-  if (worldCupSecondChanceTag) worldCupSecondChanceTag->setHidden(true);
-  if (labelWorldCupAvailability) labelWorldCupAvailability->setText("Expired");
+  updateWorldCupButton();
   fest.managerAvailable = festManager && festManager->isAvailable();
   fest.timeLeft = festManager ? festManager->timeLeftAsPrettyString() : "";
   fest.overrideFestText = menus().modes->overrideFestText();

@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "screenbase/BaseViewController.hpp"
+#include "worldcup/WorldCupAvailabilityManager.hpp"
 
 namespace velkor {
 
@@ -18,7 +19,9 @@ class PlayMenuViewController;
 class OptionsViewController;
 class FRPromoSpecialOfferStampViewController;
 
-class MainMenuViewController : public BaseViewController, public BikeFestAvailabilitySubscriber {
+class MainMenuViewController : public BaseViewController,
+                               public BikeFestAvailabilitySubscriber,
+                               public WorldCupAvailabilitySubscriber {
  public:
   /// The tournaments' state as the title screen shows it.
   struct FestState {
@@ -45,6 +48,7 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
   void viewDidDisappear(bool animated) override;
   void hasToResizeViewsToFourInchDisplay() override;
 
@@ -70,6 +74,11 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
   /// The daily-world button shows while the daily world is available (never yet: it is not built).
   void updateDailyTracks();
   void updateAvailability() override;
+  /// The World Tour button as the application's manager says, subscribed to its tick while the
+  /// screen shows, and the second-chance popup when it is due and the screen is displayed.
+  void setupWorldCupInterface();
+  /// The button shows while the event is available, with the time left; its tag in the second chance.
+  void updateWorldCupButton();
   /// The tournaments button shows while they are open; its lock while the progress keeps them shut.
   void showOrHideViewWithBikeFest();
   /// The special-offer stamp while a promotion campaign runs (made when there is none yet).
@@ -83,6 +92,8 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
   FestState fest;
   /// Made anew each time the screen is about to show.
   std::shared_ptr<BikeFestAvailability> festManager;
+  /// The application's World Tour manager; none (or answering none) until its start barrier completes.
+  std::function<WorldCupAvailabilityManager*()> worldCupManager;
 
   std::shared_ptr<platform::ui::ImageView> imgBackground;
   std::shared_ptr<platform::ui::View> botaoMoreGames, botaoMultiplayer, multiplayerLock, btnDailyWorld;
@@ -92,6 +103,8 @@ class MainMenuViewController : public BaseViewController, public BikeFestAvailab
  private:
   void makePlayMenu();
   std::unique_ptr<FRPromoSpecialOfferStampViewController> offerBikeStampController_;
+  WorldCupAvailabilityManager* subscribedWorldCup_ = nullptr;
+  bool shown_ = false;
 };
 
 }  // namespace velkor

@@ -40,6 +40,7 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   app.connectMenus();
   auto title = std::make_shared<MainMenuViewController>();
   title->setMenus(&app.menus());
+  title->worldCupManager = [&app] { return app.worldCupManager(); };
   app.setControladorMainMenu(title);
   window.setRootViewController(title);
   return title;

@@ -63,18 +63,17 @@ void WorldCupAvailabilityManager::updateWorldTourActiveState(bool active) {
   }
 }
 
-void WorldCupAvailabilityManager::addSubscriber(WorldCupAvailabilitySubscriber* subscriber) {
+void WorldCupAvailabilityManager::addSubscriber(std::shared_ptr<WorldCupAvailabilitySubscriber> subscriber) {
   if (!subscriber) return;
   if (subscribers_.empty() && !timer_) {
     timer_ = platform::Timer::scheduled(1.0, true, [this](platform::Timer&) { updateAvailability(); }, env_.tickLoop());
   }
-  if (std::find(subscribers_.begin(), subscribers_.end(), subscriber) == subscribers_.end()) {
-    subscribers_.push_back(subscriber);
-  }
+  const auto same = [&](const auto& s) { return s.get() == subscriber.get(); };
+  if (std::none_of(subscribers_.begin(), subscribers_.end(), same)) subscribers_.push_back(std::move(subscriber));
 }
 
-void WorldCupAvailabilityManager::removeSubscriber(WorldCupAvailabilitySubscriber* subscriber) {
-  subscribers_.erase(std::remove(subscribers_.begin(), subscribers_.end(), subscriber), subscribers_.end());
+void WorldCupAvailabilityManager::removeSubscriber(const WorldCupAvailabilitySubscriber* subscriber) {
+  std::erase_if(subscribers_, [&](const auto& s) { return s.get() == subscriber; });
   if (subscribers_.empty() && timer_) {
     timer_->invalidate();
     timer_ = nullptr;
@@ -82,9 +81,9 @@ void WorldCupAvailabilityManager::removeSubscriber(WorldCupAvailabilitySubscribe
 }
 
 void WorldCupAvailabilityManager::updateAvailability() {
-  // A subscriber may leave during its tick: walk a copy.
+  // A subscriber may leave during its tick: walk a copy, telling only those still in the list.
   const auto subscribers = subscribers_;
-  for (WorldCupAvailabilitySubscriber* s : subscribers) {
+  for (const auto& s : subscribers) {
     if (std::find(subscribers_.begin(), subscribers_.end(), s) != subscribers_.end()) s->updateAvailability();
   }
 }

@@ -63,8 +63,9 @@ class WorldCupAvailabilityManager {
   double timeLeft();
   std::string timeLeftAsPrettyString();
 
-  void addSubscriber(WorldCupAvailabilitySubscriber* subscriber);
-  void removeSubscriber(WorldCupAvailabilitySubscriber* subscriber);
+  /// The list keeps its subscribers alive until they are removed.
+  void addSubscriber(std::shared_ptr<WorldCupAvailabilitySubscriber> subscriber);
+  void removeSubscriber(const WorldCupAvailabilitySubscriber* subscriber);
   /// The tick: every subscriber, in the order they came.
   void updateAvailability();
   bool isTicking() const { return timer_ != nullptr; }
@@ -83,7 +84,7 @@ class WorldCupAvailabilityManager {
   std::shared_ptr<WorldCupStateMachine> stateMachine_;
   WorldCupEnvironment env_;
   double finalDate_;
-  std::vector<WorldCupAvailabilitySubscriber*> subscribers_;
+  std::vector<std::shared_ptr<WorldCupAvailabilitySubscriber>> subscribers_;
   std::shared_ptr<platform::Timer> timer_;
   std::int32_t worldCupsCount_ = 0;
   bool wasWorldCupActive_ = false;

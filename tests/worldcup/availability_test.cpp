@@ -171,14 +171,17 @@ struct Ticks : WorldCupAvailabilitySubscriber {
 
 TEST_F(AvailabilityTest, TheTickRunsWhileAnyoneSubscribes) {
   auto m = world.manager(true);
-  Ticks title, multiplayer;
+  auto titleScreen = std::make_shared<Ticks>();
+  auto multiplayerScreen = std::make_shared<Ticks>();
+  Ticks& title = *titleScreen;
+  Ticks& multiplayer = *multiplayerScreen;
   auto tick = [&] {
     world.clock->advance(1.0);
     world.loop.pump();
   };
-  m->addSubscriber(&title);
-  m->addSubscriber(&title);
-  m->addSubscriber(&multiplayer);
+  m->addSubscriber(titleScreen);
+  m->addSubscriber(titleScreen);
+  m->addSubscriber(multiplayerScreen);
   tick();
   EXPECT_EQ(title.count, 1) << "added twice, told once";
   EXPECT_EQ(multiplayer.count, 1);
@@ -190,7 +193,7 @@ TEST_F(AvailabilityTest, TheTickRunsWhileAnyoneSubscribes) {
   EXPECT_FALSE(m->isTicking());
   tick();
   EXPECT_EQ(multiplayer.count, 2);
-  m->addSubscriber(&title);
+  m->addSubscriber(titleScreen);
   EXPECT_TRUE(m->isTicking());
   tick();
   EXPECT_EQ(title.count, 2);
