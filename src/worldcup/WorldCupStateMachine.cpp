@@ -1,17 +1,9 @@
 #include "worldcup/WorldCupStateMachine.hpp"
 
-#include "platform/foundation/DateFormatter.hpp"
 #include "common/DVXKeyChainWrapper.hpp"
+#include "multiplayer/data/MultiplayerUtils.hpp"
 
 namespace velkor {
-
-namespace {
-// The install date's keychain text.
-const platform::DateFormatter& utcText() {
-  static const platform::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss'Z'", platform::TimeZoneKind::Utc);
-  return formatter;
-}
-}  // namespace
 
 WorldCupStateMachine::WorldCupStateMachine(bool firstSession, WorldCupEnvironment environment)
     : env_(std::move(environment)) {
@@ -95,7 +87,7 @@ std::optional<double> WorldCupStateMachine::restoreInstallDate() const {
   const auto text = DVXKeyChainWrapper::stringDataFromKeyChainKey(kInstallKey, keychainService(env_.paidEdition),
                                                                   &status, env_.keychainOrShared());
   if (text) {
-    if (auto parsed = utcText().parse(*text)) return parsed.value();
+    if (auto parsed = MultiplayerUtils::getTimeFromString(*text)) return parsed;
   }
   const auto stored = OrbFileSaver::recoverValueWithKey(kInstallKey, true, env_.encryptedStore());
   if (stored && stored->is(platform::PlistValue::Type::Date)) return stored->dateValue().seconds;
@@ -105,7 +97,7 @@ std::optional<double> WorldCupStateMachine::restoreInstallDate() const {
 void WorldCupStateMachine::persistInstallDate() const {
   if (!dateOfInstall_) return;
   int status = 0;
-  (void)DVXKeyChainWrapper::setKeyChainString(utcText().format(*dateOfInstall_), kInstallKey,
+  (void)DVXKeyChainWrapper::setKeyChainString(MultiplayerUtils::getStringFromTime(*dateOfInstall_), kInstallKey,
                                               keychainService(env_.paidEdition), &status, env_.keychainOrShared());
   (void)OrbFileSaver::saveValue(platform::PlistValue(platform::PlistValue::Date{*dateOfInstall_}), kInstallKey, true,
                                 env_.encryptedStore());

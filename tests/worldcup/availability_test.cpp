@@ -57,6 +57,9 @@ TEST_F(AvailabilityTest, AFreshInstallWalksItsWindowsOnTheClock) {
 
 TEST_F(AvailabilityTest, TheInstallDateSurvivesARestartAndFallsBackToTheEncryptedCopy) {
   auto first = world.manager(true);
+  int status = 0;
+  EXPECT_EQ(DVXKeyChainWrapper::stringDataFromKeyChainKey("wt_install", "com.dravix.velkorfree.fest", &status, world.keychain),
+            "2026-05-09T06:13:20Z");
   world.clock->setNow(kInstall + 40 * kDay);
   {
     auto again = world.manager(false);
@@ -68,7 +71,6 @@ TEST_F(AvailabilityTest, TheInstallDateSurvivesARestartAndFallsBackToTheEncrypte
     EXPECT_DOUBLE_EQ(again->state().availableRemainingTime(), 2 * kDay);
   }
   // A keychain item that does not parse leaves the encrypted store's date.
-  int status = 0;
   DVXKeyChainWrapper::setKeyChainString(std::string("not a date"), "wt_install", WorldCupStateMachine::keychainService(false),
                                         &status, world.keychain);
   EXPECT_EQ(world.manager(false)->state().dateOfInstall(), kInstall);
