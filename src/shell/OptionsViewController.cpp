@@ -1,5 +1,7 @@
 #include "shell/OptionsViewController.hpp"
 
+#include "common/DVXAlertView.hpp"
+
 #include "platform/foundation/BuildInfo.hpp"
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/net/ServiceSettings.hpp"
@@ -171,7 +173,14 @@ void OptionsViewController::soundFXValueChanged(double value) {
 void OptionsViewController::goToPrivacyPolicy() {
   const std::string url =
       privacyPolicyUrlSet_ ? privacyPolicyUrl_ : platform::ServiceSettings::shared().value("privacy_policy_url");
-  if (url.empty()) return;
+  if (url.empty()) {
+    // Nothing to open: say so rather than leave the button dead.
+    DVXAlertView::presentWarningWithTitle("Privacy policy",
+                                          "No privacy policy page is set for this copy of the game (privacy_policy_url "
+                                          "in services.conf).",
+                                          std::nullopt, *this);
+    return;
+  }
   lastOpenedUrl_ = url;
   menus().links->openURL(url);
 }

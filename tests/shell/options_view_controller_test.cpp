@@ -8,6 +8,8 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/input/Accelerometer.hpp"
+#include "platform/ui/AlertController.hpp"
+#include "platform/ui/Application.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/HelpViewController.hpp"
 #include "shell/MenuScreens.hpp"
@@ -15,62 +17,12 @@
 #include "shell/OptionsViewController.hpp"
 #include "shell/RecordingServices.hpp"
 #include "support/TempDir.hpp"
+#include "OptionsFixture.hpp"
 
 namespace velkor {
 namespace {
 
-class OptionsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    registerMenuScreens();
-    // A save file only restores what it holds when it holds some progress.
-    services.initRecords({platform::PlistValue(3), platform::PlistValue("stars")});
-    start(false);
-  }
-
-  // A new run over the same folder (the previous one stops without writing anything more).
-  void start(bool paid) {
-    options.reset();
-    app.reset();
-    defaults = std::make_unique<platform::UserDefaults>(dir / "Preferences" / "velkor.plist");
-    app = std::make_unique<AppDelegate>(AppDelegate::Context{
-        .mainLoop = loop,
-        .deviceClock = clock,
-        .documents = dir / "Documents",
-        .defaults = defaults.get(),
-        .notifications = center,
-        .services = &services,
-        .timeSource = nullptr,
-        .paidEdition = paid,
-        .accelerometer = &accelerometer,
-        .vendorIdentifier = {},
-        .fallbackIdentifier = {},
-        .trace = {},
-    });
-    app->applicationDidFinishLaunching();
-    runFor(0.05);
-    options = std::make_shared<OptionsViewController>();
-    options->setAppDelegate(app.get());
-    options->loadViewIfNeeded();
-    options->viewWillAppear(false);
-  }
-  void runFor(double seconds) {
-    const double end = clock->monotonic() + seconds;
-    auto stop = loop.scheduleTimer(seconds, false, [](platform::Timer&) {});
-    loop.runUntil([&] { return clock->monotonic() >= end - 1e-9; }, seconds + 30);
-    stop->invalidate();
-  }
-
-  test::TempDir dir;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(700000000.0, 0.0);
-  platform::RunLoop loop{clock};
-  platform::NotificationCenter center;
-  platform::Accelerometer accelerometer;
-  test::RecordingServices services;
-  std::unique_ptr<platform::UserDefaults> defaults;
-  std::unique_ptr<AppDelegate> app;
-  std::shared_ptr<OptionsViewController> options;
-};
+using test::OptionsTest;
 
 // Solid ground is the paid edition's (the free one always starts without it).
 TEST_F(OptionsTest, SolidGroundAndMessagesAreSavedAtOnceMusicAtTheNextSave) {
@@ -157,11 +109,18 @@ TEST_F(OptionsTest, VolumesAndThePrivacyPage) {
   menus.links = &links;
   options->setMenus(&menus);
   options->setPrivacyPolicyUrl("");
+  platform::ui::Application ui(platform::ui::Screen::fourInchPhone(), clock);
+  ui.keyWindow().setRootViewController(options);
   options->goToPrivacyPolicy();
   EXPECT_EQ(links.opened, "") << "no address set: nothing opens";
+  auto* alert = dynamic_cast<platform::ui::AlertController*>(options->presentedViewController());
+  ASSERT_NE(alert, nullptr) << "an alert says why nothing opens";
+  EXPECT_NE(alert->message().find("No privacy policy page is set"), std::string::npos) << alert->message();
+  options->dismissViewController(false);
   options->setPrivacyPolicyUrl("https://privacy.example.org/velkor");
   options->goToPrivacyPolicy();
   EXPECT_EQ(links.opened, "https://privacy.example.org/velkor");
+  ui.keyWindow().setRootViewController(nullptr);
 }
 
 }  // namespace
