@@ -6,6 +6,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "platform/ui/AlertController.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/UITestSupport.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "progress/AchievementsManager.hpp"
@@ -374,6 +375,32 @@ TEST_F(ScreenTest, AClosedHolidayWindowShowsItsMessageAndRefusesToSell) {
   auto* alert = dynamic_cast<platform::ui::AlertController*>(shop->presentedViewController());
   ASSERT_TRUE(alert);
   EXPECT_EQ(alert->title(), "Bike Unavailable");
+}
+
+}  // namespace
+}  // namespace velkor::test
+
+namespace velkor::test {
+namespace {
+
+// Every holiday card is titled with its bike's name, in the phone's interface file and the tablet's.
+TEST_F(ScreenTest, EachHolidayCardIsTitledWithItsBike) {
+  const platform::ui::Screen previous = platform::ui::Screen::main();
+  const std::pair<const char*, std::string> cards[] = {
+      {"ShopHalloweenBikeViewController", "Halloween Bike"}, {"ShopThanksgivingBikeViewController", "Thanksgiving Bike"},
+      {"ShopXmasBikeViewController", "Santa's Bike"},         {"ShopEasterBikeViewController", "Easter Bike"},
+      {"ShopTouchdownBikeViewController", "Touchdown Bike"},  {"Shop4thJulyBikeViewController", "Liberty Bike"}};
+  for (const platform::ui::Screen& screen : {platform::ui::Screen::fourInchPhone(), platform::ui::Screen::tablet()}) {
+    platform::ui::Screen::setMain(screen);
+    for (const auto& [file, name] : cards) {
+      ShopSpecialTimeLimitedBikeViewController card(nullptr, "kAchivGroupTouchdownBike", file);
+      card.setAchievements(&achievements);
+      card.loadViewIfNeeded();
+      ASSERT_TRUE(card.shopTitle) << file;
+      EXPECT_EQ(card.shopTitle->text(), name) << file << (screen.idiom() == platform::ui::UserInterfaceIdiom::Pad ? " (tablet)" : "");
+    }
+  }
+  platform::ui::Screen::setMain(previous);
 }
 
 }  // namespace
