@@ -6,6 +6,7 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "platform/ui/AlertController.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Screen.hpp"
 #include "platform/ui/UITestSupport.hpp"
 #include "progress/AchievementGroup.hpp"
@@ -401,6 +402,14 @@ TEST_F(ScreenTest, EachHolidayCardIsTitledWithItsBike) {
     }
   }
   platform::ui::Screen::setMain(previous);
+}
+
+// The picture of a player without one fills the status panel's square picture slot (a wide
+// picture there read as a switch beside the name).
+TEST(DefaultPlayerPicture, IsSquare) {
+  const auto picture = platform::ui::Image::named("VKMulti_barra-avatar.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size().width, picture->size().height);
 }
 
 }  // namespace

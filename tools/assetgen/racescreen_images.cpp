@@ -2,7 +2,7 @@
 // art: the end-of-race panel frame "VK_panel_fimdafase@2x.png" (stretched around 28-point caps),
 // the stars "VK_star_on@2x.png" and "VK_star_off@2x.png", the round in-race buttons
 // "icon_pause", "icon_retry", "icon_suicide", "icon_next" and "icon_zoom", the cleared-level captions
-// "VK_levelcleared_txt_1.png" to "_8.png", and the multiplayer avatar bar "VKMulti_barra-avatar".
+// "VK_levelcleared_txt_1.png" to "_8.png", and the default player picture "VKMulti_barra-avatar".
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -115,18 +115,27 @@ void caption(const std::filesystem::path& out, int level) {
   c.save(out / ("VK_levelcleared_txt_" + std::to_string(level) + ".png"));
 }
 
-void avatarBar(const std::filesystem::path& out) {
-  Canvas c(240, 64);
+// The picture of a player who has none: a head and shoulders in a round frame, square so that every
+// place that shows a player's picture (the shop's status panel, comment bubbles, result panels)
+// shows it whole.
+void defaultAvatar(const std::filesystem::path& out) {
+  Canvas c(128, 128);
   cairo_t* cr = c.cr();
-  roundedRect(cr, 2, 2, 236, 60, 30);
-  cairo_set_source_rgba(cr, 0.30, 0.14, 0.04, 0.85);
+  cairo_arc(cr, 64, 64, 60, 0, 2 * M_PI);
+  cairo_set_source_rgb(cr, 0.98, 0.86, 0.62);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 3);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, 0.55, 0.30, 0.10);
+  cairo_arc(cr, 64, 50, 22, 0, 2 * M_PI);  // head
+  cairo_fill(cr);
+  cairo_arc(cr, 64, 124, 44, M_PI, 2 * M_PI);  // shoulders
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_arc(cr, 64, 64, 60, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 6);
   cairo_set_source_rgb(cr, 1.0, 0.70, 0.28);
   cairo_stroke(cr);
-  cairo_arc(cr, 32, 32, 24, 0, 2 * M_PI);
-  cairo_set_source_rgb(cr, 0.98, 0.86, 0.62);
-  cairo_fill(cr);
   c.save(out / "VKMulti_barra-avatar@2x.png");
 }
 
@@ -174,7 +183,7 @@ VELKOR_ASSET_GENERATOR(racescreen_images) {
     cairo_stroke(cr);
   });
   for (int level = 1; level <= 8; ++level) caption(outDir, level);
-  avatarBar(outDir);
+  defaultAvatar(outDir);
 }
 
 }  // namespace velkor::assetgen
