@@ -48,6 +48,8 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"analytics_key_free", "", true, false, "analytics back end key, free edition"},
     {"analytics_key_paid", "", true, false, "analytics back end key, paid edition"},
     {"facebook_app_id", "", false, false, "Facebook application id"},
+    {"facebook_graph_host", "", false, true, "Graph host of the social login (login, users, friends, pictures, requests)"},
+    {"facebook_account", "", false, false, "the account the social login asks a token for (empty: the Graph host's own player)"},
     {"app_store_id_free", "", false, false, "App Store id, free edition"},
     {"app_store_id_paid", "", false, false, "App Store id, paid edition"},
     {"chartboost_app_id", kHouseAds, false, false, "interstitial network application id"},
