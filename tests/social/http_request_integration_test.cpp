@@ -33,8 +33,9 @@ class HTTPRequestTest : public ::testing::Test {
 
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(800000000.0);
   platform::RunLoop loop{clock};
-  platform::HttpSession session{std::make_shared<platform::UrlCache>(0, 0, "")};
+  // The server goes after the HTTP session, so no kept-alive connection holds up its stop.
   GraphServer server{*GraphServer::loadFixture(GraphServer::fixtureFolder("default"))};
+  platform::HttpSession session{std::make_shared<platform::UrlCache>(0, 0, "")};
   void SetUp() override { server.start(); }
   void TearDown() override { server.stop(); }
 };
