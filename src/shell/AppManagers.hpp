@@ -15,6 +15,8 @@
 #include "raceflow/session/SimpleAudioController.hpp"
 #include "common/ApplicationInstance.hpp"
 #include "shop/FRPromoManager.hpp"
+#include "social/DVXFacebookCache.hpp"
+#include "social/DVXFacebookSessionWithCache.hpp"
 #include "social/GiftMediator.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
 #include "social/OrbFacebookManager.hpp"
@@ -29,6 +31,10 @@ struct AppManagers {
   ApplicationInstance<GameAnalytics>::Owned analytics;
   ApplicationInstance<RemoteConfig>::Owned remoteConfig;
   ApplicationInstance<ABTestManagerVelkor>::Owned abTests;
+  // Before the work-queue registry, which holds the cache's lock during races: it goes after it.
+  ApplicationInstance<DVXFacebookCache>::Owned facebookCache;
+  ApplicationInstance<DVXFacebookSession>::Owned facebookSession;
+  ApplicationInstance<DVXFacebookSessionWithCache>::Owned facebookSessionWithCache;
   ApplicationInstance<GameThreadManager>::Owned threads;
   ApplicationInstance<SimpleAudioController>::Owned audio;
   ApplicationInstance<OrbFacebookManager>::Owned facebook;

@@ -2,6 +2,10 @@
 #include "multiplayer/data/AmazonClientManager.hpp"
 #include "multiplayer/data/PerformanceManager.hpp"
 #include "shell/AppCloudServices.hpp"
+#include "multiplayer/data/GameThreadManager.hpp"
+#include "platform/facebook/FacebookClient.hpp"
+#include "social/DVXFacebookCache.hpp"
+#include "social/DVXFacebookSessionWithCache.hpp"
 #include "fest/FestConfigurations.hpp"
 #include "common/NetworkClock.hpp"
 #include "shell/PushTokenClient.hpp"
@@ -239,6 +243,25 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::MultiplayerConfigurationSave:
       MultiplayerConfiguration::sharedMultiplayerConfiguration().save();
+    case ShellCall::FacebookCacheCreate:
+      // The race holds the cache's lock from its start to its pause or end.
+      GameThreadManager::sharedGameThreadManager().setFacebookCacheLock(&DVXFacebookCache::instance());
+      break;
+    case ShellCall::FacebookOpenSession: {
+      // Silent: a kept token reopens the session, otherwise nothing happens until a login.
+      const std::string appId = platform::FacebookClient::shared().settings().appId;
+      DVXFacebookSessionWithCache::instance().openSessionWithAllowLoginUI(
+          false, {"public_profile", "user_friends", "email"}, appId,
+          flag ? std::optional<std::string>("paid") : std::nullopt, {});
+      break;
+    }
+    case ShellCall::FacebookHandleDidBecomeActive:
+      DVXFacebookSessionWithCache::instance().handleDidBecomeActive();
+      break;
+    case ShellCall::GameAnalyticsSetEmail:
+      if (const auto email = DVXFacebookSessionWithCache::instance().loggedUserEmail()) {
+        GameAnalytics::shared().setUserAttributes({{"email", platform::PlistValue(*email)}});
+      }
       break;
     case ShellCall::RaceScreenPause:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->pauseWithCompletion({});
@@ -305,6 +328,9 @@ void GameServices::makeFestConfigurations() {
 
 bool GameServices::shouldUseMultiplayer() {
   return MultiplayerConfiguration::sharedMultiplayerConfiguration().shouldUseMultiplayer();
+bool GameServices::hasLoggedInEmail() {
+  const auto email = DVXFacebookSessionWithCache::instance().loggedUserEmail();
+  return email && !email->empty();
 }
 
 void GameServices::reportAchievementIdentifier(const std::string& identifier, float percent) {

@@ -8,7 +8,9 @@
 // of every local notification, the shop's analytics, activation (its product request) and resignation.
 // Also: the remote settings (defaults, download, the start-up report), the A/B groups, file and new-user flag, the URL cache,
 // the multiplayer settings (whether the mode is offered, their download and saving).
-// Not yet: Facebook, ads, Game Center, multiplayer,
+// Also: the Facebook cache (made at launch and held by races), the silent session open at launch,
+// the session's activation, the logged-in player's e-mail for the analytics.
+// Not yet: ads, Game Center, multiplayer,
 // rankings, World Cup, gift cards (see AppServices).
 #pragma once
 
@@ -50,6 +52,8 @@ class GameServices final : public AppServices {
   void setSoundFXVolumeController(float volume) override;
   int totalStars() override;
   bool shouldUseMultiplayer() override;
+  /// `DVXFacebookSessionWithCache.loggedUserEmail` is known.
+  bool hasLoggedInEmail() override;
   std::optional<double> finalWorldCupDate() override;
   void appTriggeredFromLocalNotification(const std::optional<std::string>& alertText) override {
     entryPoints_.appTriggeredFromLocalNotification(alertText);

@@ -28,7 +28,6 @@ const FacebookError& notOpened() {
 DVXFacebookSession::Collaborators DVXFacebookSession::Collaborators::game() {
   Collaborators c;
   c.client = &platform::FacebookClient::shared();
-  c.http = &platform::HttpSession::shared();
   c.loop = &platform::RunLoop::main();
   c.notifications = &platform::NotificationCenter::defaultCenter();
   c.defaults = &platform::UserDefaults::standard();
@@ -299,7 +298,7 @@ void DVXFacebookSession::requestUserSquarePictureByFBId(const std::string& userI
       return;
     }
     const std::string url = client().graphUrl(userId + "/picture", "type=square").value_or("");
-    auto request = HTTPRequest::make(*c_.http, loop());
+    auto request = HTTPRequest::make(c_.http ? *c_.http : platform::HttpSession::shared(), loop());
     platform::RunLoop* mainLoop = &loop();
     request->httpRequest(url, [mainLoop, userId, completion](const std::optional<std::string>& data, const Error& error) {
       mainLoop->queue().async([data, error, userId, completion] {

@@ -44,6 +44,7 @@ class DVXFacebookSession {
 
   struct Collaborators {
     platform::FacebookClient* client = nullptr;
+    /// nullptr: the shared session, taken at the first picture request.
     platform::HttpSession* http = nullptr;
     /// The main run loop: where the platform is called and pictures are answered.
     platform::RunLoop* loop = nullptr;

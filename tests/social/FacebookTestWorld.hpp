@@ -34,7 +34,7 @@ struct FacebookTestWorld {
   void makeSession(const std::string& host) {
     session.reset();
     client = std::make_unique<platform::FacebookClient>(platform::FacebookClient::Settings{host, "123", ""}, keychain,
-                                                        http, loop, confirmation);
+                                                        &http, loop, confirmation);
     DVXFacebookSession::Collaborators c;
     c.client = client.get();
     c.http = &http;

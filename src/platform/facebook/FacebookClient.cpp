@@ -39,7 +39,7 @@ std::optional<FacebookError> answerError(const HttpResult& result) {
 
 }  // namespace
 
-FacebookClient::FacebookClient(Settings settings, Keychain& keychain, HttpSession& http, RunLoop& loop,
+FacebookClient::FacebookClient(Settings settings, Keychain& keychain, HttpSession* http, RunLoop& loop,
                                std::shared_ptr<FacebookLoginConfirmation> confirmation)
     : settings_(std::move(settings)),
       tokenCache_(keychain),
@@ -51,8 +51,8 @@ FacebookClient::FacebookClient(Settings settings, Keychain& keychain, HttpSessio
 }
 
 FacebookClient& FacebookClient::shared() {
-  static auto* client = new FacebookClient(settingsFrom(ServiceSettings::shared()), Keychain::shared(),
-                                           HttpSession::shared(), RunLoop::main(), nullptr);
+  static auto* client = new FacebookClient(settingsFrom(ServiceSettings::shared()), Keychain::shared(), nullptr,
+                                           RunLoop::main(), nullptr);
   return *client;
 }
 
@@ -130,7 +130,7 @@ std::shared_ptr<HttpTask> FacebookClient::startGraphRequest(const std::string& p
     request.body = query;
     request.headers.add("Content-Type", "application/x-www-form-urlencoded");
   }
-  return http_.send(
+  return http().send(
       std::move(request),
       [handler](HttpResult result) {
         if (!handler) return;
@@ -165,7 +165,7 @@ void FacebookClient::requestToken(const std::string& appId, const std::vector<st
   request.headers.add("Content-Type", "application/x-www-form-urlencoded");
   if (!currentToken.empty()) request.headers.add("Authorization", "Bearer " + currentToken);
   const double now = this->now();
-  http_.send(
+  http().send(
       std::move(request),
       [handler, now](HttpResult result) {
         if (auto error = answerError(result)) {

@@ -50,7 +50,9 @@ class FacebookClient {
   /// Seconds a Graph or login transfer may go without progress.
   static constexpr double kTimeout = 60.0;
 
-  FacebookClient(Settings settings, Keychain& keychain, HttpSession& http, RunLoop& loop,
+  /// `http` nullptr takes the shared session when the first request is made, so a run that never
+  /// reaches the host never loads the transfer library.
+  FacebookClient(Settings settings, Keychain& keychain, HttpSession* http, RunLoop& loop,
                  std::shared_ptr<FacebookLoginConfirmation> confirmation);
   FacebookClient(const FacebookClient&) = delete;
   FacebookClient& operator=(const FacebookClient&) = delete;
@@ -93,7 +95,9 @@ class FacebookClient {
  private:
   Settings settings_;
   FacebookTokenCache tokenCache_;
-  HttpSession& http_;
+  HttpSession& http() { return http_ ? *http_ : HttpSession::shared(); }
+
+  HttpSession* http_;
   RunLoop& loop_;
   std::shared_ptr<FacebookLoginConfirmation> confirmation_;
   mutable std::mutex activeMutex_;

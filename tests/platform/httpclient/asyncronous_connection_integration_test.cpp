@@ -39,6 +39,11 @@ class AsyncronousConnectionTest : public ::testing::Test {
       }
       res.set_content("{\"k\": 1234}", "application/json");
     });
+    s.Get("/missing", [this](const httplib::Request&, httplib::Response& res) {
+      ++hits;
+      res.status = 404;
+      res.set_content("no such file here", "text/plain");
+    });
     s.Get("/ten", [](const httplib::Request&, httplib::Response& res) { res.set_content("0123456789", "text/plain"); });
     s.Get("/eleven", [](const httplib::Request&, httplib::Response& res) { res.set_content("0123456789A", "text/plain"); });
     s.Get("/flaky", [this](const httplib::Request&, httplib::Response& res) {
@@ -127,6 +132,14 @@ TEST_F(AsyncronousConnectionTest, ServerErrorsAreRetriedThreeTimes) {
   channel.httpRequest(server.endpoint() + "/flaky", &gaveUp);
   ASSERT_TRUE(answered(gaveUp));
   EXPECT_EQ(gaveUp.calls, std::vector<std::string>{"none"});
+  EXPECT_EQ(hits.load(), 4);
+
+  // A missing file is a failed try like any 4xx: tried four times too.
+  hits = 0;
+  RecordingDelegate missing;
+  channel.httpRequest(server.endpoint() + "/missing", &missing);
+  ASSERT_TRUE(answered(missing));
+  EXPECT_EQ(missing.calls, std::vector<std::string>{"none"});
   EXPECT_EQ(hits.load(), 4);
 }
 
