@@ -3,7 +3,6 @@
 #include "multiplayer/data/PerformanceManager.hpp"
 #include "shell/AppCloudServices.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
-#include "platform/facebook/FacebookClient.hpp"
 #include "social/DVXFacebookCache.hpp"
 #include "social/DVXFacebookSessionWithCache.hpp"
 #include "fest/FestConfigurations.hpp"
@@ -243,13 +242,14 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::MultiplayerConfigurationSave:
       MultiplayerConfiguration::sharedMultiplayerConfiguration().save();
+      break;
     case ShellCall::FacebookCacheCreate:
       // The race holds the cache's lock from its start to its pause or end.
       GameThreadManager::sharedGameThreadManager().setFacebookCacheLock(&DVXFacebookCache::instance());
       break;
     case ShellCall::FacebookOpenSession: {
       // Silent: a kept token reopens the session, otherwise nothing happens until a login.
-      const std::string appId = platform::FacebookClient::shared().settings().appId;
+      const std::string appId = platform::ServiceSettings::shared().value("facebook_app_id");
       DVXFacebookSessionWithCache::instance().openSessionWithAllowLoginUI(
           false, {"public_profile", "user_friends", "email"}, appId,
           flag ? std::optional<std::string>("paid") : std::nullopt, {});
@@ -328,6 +328,8 @@ void GameServices::makeFestConfigurations() {
 
 bool GameServices::shouldUseMultiplayer() {
   return MultiplayerConfiguration::sharedMultiplayerConfiguration().shouldUseMultiplayer();
+}
+
 bool GameServices::hasLoggedInEmail() {
   const auto email = DVXFacebookSessionWithCache::instance().loggedUserEmail();
   return email && !email->empty();
