@@ -1,5 +1,6 @@
 #include "servers/GraphServer.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -130,11 +131,17 @@ GraphServer::GraphServer(Fixture fixture, std::ostream* log) : fixture_(std::mov
     if (!id) return;
     std::size_t limit = 5000;
     if (request.has_param("limit")) limit = std::strtoul(request.get_param_value("limit").c_str(), nullptr, 10);
-    nlohmann::json data = nlohmann::json::array();
+    // By name, as the service lists a player's friends.
     std::lock_guard lock(mutex_);
+    std::vector<const User*> listed;
     for (const auto& friendId : fixture_.friends[*id]) {
+      if (const User* f = user(friendId)) listed.push_back(f);
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const User* a, const User* b) { return a->name < b->name; });
+    nlohmann::json data = nlohmann::json::array();
+    for (const User* f : listed) {
       if (data.size() >= limit) break;
-      if (const User* f = user(friendId)) data.push_back({{"id", f->id}, {"name", f->name}});
+      data.push_back({{"id", f->id}, {"name", f->name}});
     }
     answerJson(response, 200, {{"data", data}, {"summary", {{"total_count", fixture_.friends[*id].size()}}}});
   });

@@ -41,5 +41,6 @@ void expectNoArguments(const CommandContext& context, const std::string& command
 // The families, one source file each.
 int settingsCommand(CommandContext& context);
 int credentialsCommand(CommandContext& context);
+int facebookCommand(CommandContext& context);
 
 }  // namespace velkor::online

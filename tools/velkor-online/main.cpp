@@ -34,6 +34,7 @@ const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
       {"settings", "settings", settingsCommand},
       {"credentials", "credentials [--paid]", credentialsCommand},
+      {"facebook", "facebook login|me|friends|picture ID FILE", facebookCommand},
   };
   return table;
 }
