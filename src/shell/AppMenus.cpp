@@ -31,6 +31,8 @@ bool AppMenus::worldPackBought(int world) { return app_.controladorLoja().worldP
 
 void AppMenus::saveRecords() { app_.saveRecords(); }
 
+AchievementsManager* AppMenus::achievements() { return &app_.achievements(); }
+
 platform::ui::ViewController::Ptr AppMenus::shopScreen() { return app_.shopScreen(); }
 
 void AppMenus::scheduleAnimationToItemWithId(const std::string& productId) {

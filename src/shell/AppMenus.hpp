@@ -2,7 +2,7 @@
 // (screen, purchases, owned bikes, gift cards, bought worlds and no-ads), the banners' id and
 // remote rate, the tournaments' availability and texts, and the A/B groups. What the application
 // does not offer yet keeps the interfaces' neutral answers: the menus' analytics events, the world
-// lock's A/B test (locks on), the achievements, the multiplayer start, the links.
+// lock's A/B test (locks on), the multiplayer start, the links.
 #pragma once
 
 #include <memory>
@@ -31,6 +31,8 @@ class AppMenus final : public PickerProgress,
   Records* records() override;
   bool worldPackBought(int world) override;
   void saveRecords() override;
+  /// The achievements the locked-world popup shows a world's group from.
+  AchievementsManager* achievements() override;
 
   platform::ui::ViewController::Ptr shopScreen() override;
   void scheduleAnimationToItemWithId(const std::string& productId) override;

@@ -16,6 +16,9 @@ void LockedWorldPopUpViewController::bindInterface(platform::ui::InterfaceBindin
 }
 
 void LockedWorldPopUpViewController::viewDidLoad() {
+  // The prompt hands the popup no button texts: the buttons keep the titles of the layout.
+  if (btn1) layoutButtonTitles_.first = btn1->currentTitle();
+  if (btn2) layoutButtonTitles_.second = btn2->currentTitle();
   GenericPopUpViewController::viewDidLoad();
   Utils::formatStarsLabelToAvengeanceFont(lblTitle.get(), 13);
 }
@@ -66,6 +69,8 @@ void LockedWorldPopUpViewController::updateScreen() {
     if (imgWorldSelectedNumber2) imgWorldSelectedNumber2->setHidden(!(worldSelected >= 7 && worldSelected != 13));
   }
   GenericPopUpViewController::updateScreen();
+  if (btn1 && button1Text.empty()) btn1->setTitle(layoutButtonTitles_.first);
+  if (btn2 && button2Text.empty()) btn2->setTitle(layoutButtonTitles_.second);
 }
 
 }  // namespace velkor

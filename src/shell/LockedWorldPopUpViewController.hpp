@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/ui/ImageView.hpp"
 #include "screenbase/GenericPopUpViewController.hpp"
@@ -29,6 +30,7 @@ class LockedWorldPopUpViewController : public GenericPopUpViewController {
   std::shared_ptr<platform::ui::Label> lblAchievement1, lblAchievement2;
 
  private:
+  std::pair<std::string, std::string> layoutButtonTitles_;
   void row(const char* completeKey, const char* labelKey, platform::ui::ImageView* tick, platform::ui::Label* label);
 };
 

@@ -428,6 +428,7 @@ TEST_F(AppDelegateTest, TheMenusAnswerNeutrallyUntilTheTitleScreenConnectsTheApp
   EXPECT_EQ(giftCardsOf(*menus.shop), app->giftCardStorage());
   EXPECT_EQ(menus.shop->shopScreen(), app->shopScreen());
   EXPECT_EQ(menus.progress->records(), app->recordsJogo());
+  EXPECT_EQ(menus.progress->achievements(), &app->achievements()) << "the locked-world popup's rows come from it";
   EXPECT_TRUE(menus.progress->worldsLocked()) << "the A/B world lock is not wired: locks stay on";
   EXPECT_EQ(menus.race->raceScreen(), nullptr) << "the race starter is the program's to connect";
 }

@@ -119,6 +119,9 @@ TEST(LockedWorldPopup, RowsCardAndSecondSetBadge) {
     EXPECT_EQ(popup->lblAchievement1->text(), "Get 40 stars");
     EXPECT_TRUE(popup->lblAchievement2->isHidden()) << "no second row without its keys";
     EXPECT_EQ(popup->lblTitle->text(), "HILLS IS LOCKED");
+    // Given no button texts, the buy and multiplayer buttons keep their layout's titles.
+    EXPECT_EQ(popup->btn1->currentTitle(), "BUY");
+    EXPECT_EQ(popup->btn2->currentTitle(), "MULTIPLAYER");
   }
 }
 
