@@ -82,6 +82,7 @@ void BikeCardViewController::setDiscountWithNewPrice(const std::string& newPrice
   if (!promoStamp) {
     promoStamp = std::make_shared<FRPromoDiscountStampViewController>();
     promoStamp->addToView(view());
+    FRPromoDiscountStampViewController::keepTitleReadable(lblTitle.get(), true);
   }
   promoStamp->setDiscountText(discountStampText);
   hide(viewPrice, true);
@@ -94,6 +95,7 @@ void BikeCardViewController::clearDiscount() {
   if (!promoStamp) return;
   promoStamp->view()->removeFromSuperview();
   promoStamp.reset();
+  FRPromoDiscountStampViewController::keepTitleReadable(lblTitle.get(), false);
 }
 
 void BikeCardViewController::updateItemWithGiftCard(std::shared_ptr<GiftCard> card, const std::string& regularPrice,
@@ -110,11 +112,8 @@ void BikeCardViewController::updateItemWithGiftCard(std::shared_ptr<GiftCard> ca
   if (!viewButtonGiftCard) return;
   hide(viewAllPrices, true);
   if (btnBuy) {
-    const platform::ui::Rect buy = btnBuy->convertRectToView(btnBuy->bounds(), &view());
-    platform::ui::Rect f = viewButtonGiftCard->frame();
-    f.origin.x = buy.midX() - f.size.width / 2;
-    f.origin.y = buy.maxY() - f.size.height;
-    viewButtonGiftCard->setFrame(f);
+    viewButtonGiftCard->placeOn(btnBuy->convertRectToView(btnBuy->bounds(), &view()), view(),
+                                lblTitle ? lblTitle->frame().origin.x : 0);
   }
   view().addSubview(viewButtonGiftCard);
 }

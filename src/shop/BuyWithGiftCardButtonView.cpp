@@ -63,4 +63,13 @@ void BuyWithGiftCardButtonView::buyGiftCardPrice() {
   if (buyGiftCard) buyGiftCard();
 }
 
+void BuyWithGiftCardButtonView::placeOn(const platform::ui::Rect& anchor, const platform::ui::View& card, double inset) {
+  platform::ui::Rect f = frame();
+  f.origin.x = anchor.midX() - f.size.width / 2;
+  f.origin.y = anchor.maxY() - f.size.height;
+  const double width = card.bounds().width();
+  f.origin.x = std::max(inset, std::min(f.origin.x, width - inset - f.size.width));
+  setFrame(f);
+}
+
 }  // namespace velkor

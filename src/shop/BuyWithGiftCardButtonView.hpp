@@ -29,6 +29,9 @@ class BuyWithGiftCardButtonView : public MyClickableView, public platform::ui::I
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void setup();
   void buyGiftCardPrice();
+  /// Puts the button on `anchor` (a rect of `card`): centred on it with the bottom edges together,
+  /// then moved sideways as little as keeps it `inset` inside the card's edges, over its border.
+  void placeOn(const platform::ui::Rect& anchor, const platform::ui::View& card, double inset);
 
   std::shared_ptr<platform::ui::ImageView> imgViewGiftCard;
   std::shared_ptr<platform::ui::Label> lblGiftCardPrice;

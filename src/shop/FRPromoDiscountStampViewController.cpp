@@ -36,4 +36,11 @@ void FRPromoDiscountStampViewController::setDiscountText(const std::string& text
   if (lblDiscountText) lblDiscountText->setText(text);
 }
 
+void FRPromoDiscountStampViewController::keepTitleReadable(platform::ui::Label* title, bool overStamp) {
+  if (!title) return;
+  if (overStamp && title->superview()) title->superview()->bringSubviewToFront(title);
+  title->setOutlineWidth(overStamp ? 2.0 : 0.0);
+  title->setOutlineColor(platform::ui::Color::rgba(253 / 255.0f, 240 / 255.0f, 200 / 255.0f));
+}
+
 }  // namespace velkor

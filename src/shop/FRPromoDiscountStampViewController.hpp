@@ -20,6 +20,9 @@ class FRPromoDiscountStampViewController : public platform::ui::InterfaceOwner {
   /// Centres the stamp at (half its width + 10, half its height + 30) of `host`, turned by −π/8.
   void addToView(platform::ui::View& host);
   void setDiscountText(const std::string& text);
+  /// The stamp lies across its card's top corner, where the card's title is: the title is drawn
+  /// over the stamp, outlined in the card's cream so it reads on the red (and plain again without).
+  static void keepTitleReadable(platform::ui::Label* title, bool overStamp);
 
   std::shared_ptr<platform::ui::Label> lblDiscountText;
 

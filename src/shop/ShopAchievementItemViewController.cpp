@@ -268,6 +268,7 @@ void ShopAchievementItemViewController::setDiscountWithNewPrice(const std::strin
   if (!stampWithDiscountController) {
     stampWithDiscountController = std::make_shared<FRPromoDiscountStampViewController>();
     stampWithDiscountController->addToView(view());
+    FRPromoDiscountStampViewController::keepTitleReadable(shopTitle.get(), true);
   }
   stampWithDiscountController->setDiscountText(discountStampText);
   hide(imgDiscountLine, false);
@@ -279,6 +280,7 @@ void ShopAchievementItemViewController::clearDiscount() {
   if (stampWithDiscountController) {
     stampWithDiscountController->view()->removeFromSuperview();
     stampWithDiscountController.reset();
+    FRPromoDiscountStampViewController::keepTitleReadable(shopTitle.get(), false);
   }
   if (imgDiscountLine && !imgDiscountLine->isHidden()) {
     imgDiscountLine->setHidden(true);
@@ -312,12 +314,11 @@ void ShopAchievementItemViewController::updateItemWithGiftCard(std::shared_ptr<G
   if (!viewButtonGiftCard) return;
   hide(viewPrices, true);
   if (viewPrices) {
-    const platform::ui::Rect p = viewPrices->convertRectToView(viewPrices->bounds(), &view());
-    platform::ui::Rect f = viewButtonGiftCard->frame();
-    f.origin.x = p.midX() - f.size.width / 2;
-    f.origin.y = p.maxY() - f.size.height;
-    viewButtonGiftCard->setFrame(f);
-    stretchTo(f.origin.y);
+    // The prices stand at the card's left, narrower than the button: it keeps inside the card's
+    // border (where the title starts) and covers the buy button it stands for.
+    viewButtonGiftCard->placeOn(viewPrices->convertRectToView(viewPrices->bounds(), &view()), view(),
+                                shopTitle ? shopTitle->frame().origin.x : 0);
+    stretchTo(viewButtonGiftCard->frame().origin.y);
   }
   view().addSubview(viewButtonGiftCard);
 }

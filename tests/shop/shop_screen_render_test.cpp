@@ -9,6 +9,11 @@
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Application.hpp"
 #include "progress/AchievementsManager.hpp"
+#include "shop/BikeCardViewController.hpp"
+#include "shop/BuyWithGiftCardButtonView.hpp"
+#include "shop/FRPromoDiscountStampViewController.hpp"
+#include "shop/GiftCard.hpp"
+#include "shop/ShopAchievementItemViewController.hpp"
 #include "shop/ShopCard.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 #include "shop/ShopViewController.hpp"
@@ -102,5 +107,57 @@ TEST(ShopRender, TheRowStartsBesideTheStatusPanelOnPhoneAndTablet) {
     const auto inside = img.pixel(static_cast<int>((status.midX()) * s), static_cast<int>((status.minY() + 8) * s));
     const auto outside = img.pixel(static_cast<int>(2 * s), static_cast<int>((r.screen.bounds().size.height - 2) * s));
     EXPECT_NE(std::vector<int>(inside.begin(), inside.end()), std::vector<int>(outside.begin(), outside.end())) << c.name;
+  }
+}
+
+// Where the subview lies among its parent's subviews, later ones drawn over earlier ones.
+std::ptrdiff_t drawOrder(const platform::ui::View& child) {
+  const auto& siblings = child.superview()->subviews();
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == &child) return static_cast<std::ptrdiff_t>(i);
+  }
+  return -1;
+}
+
+TEST(ShopRender, AGiftCardButtonStaysInsideItsCardAndADiscountStampLeavesTheTitleReadable) {
+  struct Case {
+    const char* name;
+    platform::ui::Screen screen;
+  };
+  for (const Case& c : {Case{"shop_cards_phone.png", platform::ui::Screen::fourInchPhone()},
+                        Case{"shop_cards_tablet.png", platform::ui::Screen::tablet()}}) {
+    SCOPED_TRACE(c.name);
+    ShopRender r(c.screen);
+    r.frame(0.2);
+    const auto& parts = r.shop->screenParts();
+    auto& ghost = dynamic_cast<ShopAchievementItemViewController&>(*parts.groupCards.at("kAchivGroupGhostBike"));
+    auto& super = *parts.specialCards.at("velkorfree.superBike");
+    auto card = std::make_shared<GiftCard>(GiftCard::kNotUsed, r.clock->now(), 3600, 5, std::function<void()>{},
+                                           GiftCardEnvironment{nullptr, false, true});
+    ghost.updateItemWithGiftCard(card, "$4.99", "$1.99", "velkorfree.ghostBike");
+    super.updateItemWithGiftCard(card, "$2.99", "$1.99", "velkorfree.superBike");
+    ghost.setDiscountWithNewPrice("$4.99", "$9.98", "50% OFF");
+    super.setDiscountWithNewPrice("$2.99", "$5.98", "50% OFF");
+    // Both cards side by side at the row's start.
+    r.shop->screenParts().scrollShopItens->setContentOffset({ghost.view().frame().minX() - 10, 0}, false);
+    keep(r.frame(0.2), c.name);
+
+    struct Shown {
+      platform::ui::View& card;
+      platform::ui::View& button;
+      platform::ui::View& title;
+      platform::ui::View& stamp;
+    };
+    for (const Shown& s : {Shown{ghost.view(), *ghost.viewButtonGiftCard, *ghost.shopTitle,
+                                 *ghost.stampWithDiscountController->view()},
+                           Shown{super.view(), *super.viewButtonGiftCard, *super.lblTitle, *super.promoStamp->view()}}) {
+      const platform::ui::Rect b = s.button.frame();
+      const double border = s.title.frame().minX();
+      EXPECT_GE(b.minX(), border - 1e-6) << "the gift-card button spills over the card's left border";
+      EXPECT_LE(b.maxX(), s.card.bounds().width() - border + 1e-6) << "the gift-card button spills over the right border";
+      EXPECT_LE(b.maxY(), s.card.bounds().height());
+      ASSERT_EQ(s.title.superview(), s.stamp.superview());
+      EXPECT_GT(drawOrder(s.title), drawOrder(s.stamp)) << "the stamp covers the title";
+    }
   }
 }
