@@ -157,7 +157,9 @@ void DVXFacebookSession::requestCurrentUserNameAndIdWithCompletionHandler(Curren
   }
   const CallerQueue caller = CallerQueue::current(loop().queue());
   onMain([this, caller, completion] {
-    client().startGraphRequest("me", {{"fields", "id,name,email"}}, "GET", [caller, completion](const Json& result, const Error& error) {
+    // The caller may be a queue of this session: the late answer of a session that is gone is dropped.
+    client().startGraphRequest("me", {{"fields", "id,name,email"}}, "GET", [alive = lifetime(), caller, completion](const Json& result, const Error& error) {
+      if (alive.expired()) return;
       caller.post([result, error, completion] {
         if (!completion) return;
         if (error) {
@@ -185,7 +187,8 @@ void DVXFacebookSession::requestUserFriendsThatHaveTheapp(bool, bool, const std:
   const CallerQueue caller = CallerQueue::current(loop().queue());
   onMain([this, caller, completion] {
     client().startGraphRequest("me/friends", {{"fields", "name"}, {"limit", "5000"}}, "GET",
-                               [caller, completion](const Json& result, const Error& error) {
+                               [alive = lifetime(), caller, completion](const Json& result, const Error& error) {
+                                 if (alive.expired()) return;
                                  caller.post([result, error, completion] {
                                    if (!completion) return;
                                    if (error) {
@@ -226,7 +229,8 @@ void DVXFacebookSession::requestAppRequestToCurrentUserWithCompletionHandler(Res
   const CallerQueue caller = CallerQueue::current(loop().queue());
   onMain([this, caller, completion] {
     client().startGraphRequest("me/apprequests", {{"limit", "100000"}}, "GET",
-                               [caller, completion](const Json& result, const Error& error) {
+                               [alive = lifetime(), caller, completion](const Json& result, const Error& error) {
+                                 if (alive.expired()) return;
                                  caller.post([result, error, completion] {
                                    if (completion) completion(error ? Json() : result, error);
                                  });
@@ -247,7 +251,8 @@ void DVXFacebookSession::deleteAppRequestWithId(const std::string& requestId, Er
     return;
   }
   onMain([this, caller, requestId, completion] {
-    client().startGraphRequest(requestId, {}, "DELETE", [caller, completion](const Json&, const Error& error) {
+    client().startGraphRequest(requestId, {}, "DELETE", [alive = lifetime(), caller, completion](const Json&, const Error& error) {
+      if (alive.expired()) return;
       caller.post([error, completion] {
         if (completion) completion(error);
       });
