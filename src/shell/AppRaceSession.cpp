@@ -45,7 +45,7 @@ MultiplayerConfiguration& AppRaceServices::multiplayerConfiguration() {
 bool AppRaceServices::shouldUseMultiplayer() { return multiplayerConfiguration().shouldUseMultiplayer(); }
 std::string AppRaceServices::currentGameId() {
   const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
-  return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->gameId : gameLevels.currentGameId();
+  return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->getGameId() : gameLevels.currentGameId();
 }
 
 WorldCupAvailabilityManager* AppRaceServices::worldCupManager() { return app_.worldCupManager(); }

@@ -17,6 +17,7 @@
 #include "common/LocalNotification.hpp"
 #include "common/NetworkClock.hpp"
 #include "shop/ShopViewController.hpp"
+#include "support/MultiplayerGames.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
@@ -74,12 +75,8 @@ TEST_F(ServicesReminders, TheTournamentModeMadeAtLaunchRemindsWithTheRemoteTexts
 }
 
 TEST_F(ServicesReminders, ThePokeIsDrawnFromThePlayersMultiplayerGames) {
-  auto waiting = std::make_shared<MultiplayerGame>();
-  waiting->otherUser = std::make_shared<User>("u1", "Ana");
-  waiting->currentState = 2;
-  auto finished = std::make_shared<MultiplayerGame>();
-  finished->otherUser = std::make_shared<User>("u2", "Bia");
-  finished->currentState = 3;
+  auto waiting = test::makeGame({.state = 2, .otherId = "u1", .otherName = "Ana"});
+  auto finished = test::makeGame({.state = 3, .otherId = "u2", .otherName = "Bia"});
   GameLevelManager::sharedGameLevelManager().setGameList({finished, waiting});
   services.call(ShellCall::PokeConfigure, false);
   EXPECT_EQ(texts(), std::vector<std::string>{"Ana just poked you. Take your turn now !"});

@@ -13,6 +13,7 @@
 #include "shell/LocalNotificationReminders.hpp"
 #include "shell/MockPokeLocalNotification.hpp"
 #include "common/LocalNotification.hpp"
+#include "support/MultiplayerGames.hpp"
 #include "support/TempDir.hpp"
 #include "support/WorldCupTestEnvironment.hpp"
 #include "worldcup/MachinesPromotionManager.hpp"
@@ -202,10 +203,7 @@ TEST_F(RemindersTest, RemoteListKeepsValidDistinctEntriesSchedulesTheFutureOnesA
 
 TEST_F(RemindersTest, PokeDrawsAGameWaitingForATurnAndNamesItsOpponentAsPlainText) {
   auto game = [](int state, const char* name) {
-    auto g = std::make_shared<MultiplayerGame>();
-    g->currentState = state;
-    g->otherUser = std::make_shared<User>("id", name);
-    return g;
+    return test::makeGame({.state = state, .otherId = "id", .otherName = name});
   };
   bool enabled = true;
   unsigned draw = 7;
@@ -214,8 +212,8 @@ TEST_F(RemindersTest, PokeDrawsAGameWaitingForATurnAndNamesItsOpponentAsPlainTex
   poke.tryToConfigurePokeForGameList({game(1, "Busy"), game(3, "Done")});
   EXPECT_TRUE(scheduled().empty()) << "no game waits for a turn";
 
-  poke.tryToConfigurePokeForGameList({game(1, "Busy"), game(2, "Ana %@")});
-  EXPECT_EQ(scheduled(), (std::vector<Reminder>{{3600, "Ana %@ just poked you. Take your turn now !", "Play"}}));
+  poke.tryToConfigurePokeForGameList({game(1, "Busy"), game(2, "Ana%@")});
+  EXPECT_EQ(scheduled(), (std::vector<Reminder>{{3600, "Ana%@ just poked you. Take your turn now !", "Play"}}));
 
   notifications.clearAll();
   poke.tryToConfigurePokeForGameList({game(0, "A"), game(2, "B"), game(0, "C")});

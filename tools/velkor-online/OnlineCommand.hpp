@@ -42,5 +42,7 @@ void expectNoArguments(const CommandContext& context, const std::string& command
 int settingsCommand(CommandContext& context);
 int credentialsCommand(CommandContext& context);
 int facebookCommand(CommandContext& context);
+int gameCommand(CommandContext& context);
+int outboxCommand(CommandContext& context);
 
 }  // namespace velkor::online

@@ -35,6 +35,8 @@ const std::vector<Command>& commands() {
       {"settings", "settings", settingsCommand},
       {"credentials", "credentials [--paid]", credentialsCommand},
       {"facebook", "facebook login|me|friends|picture ID FILE", facebookCommand},
+      {"game", "game new USER [OPPONENT]", gameCommand},
+      {"outbox", "outbox [USER]", outboxCommand},
   };
   return table;
 }

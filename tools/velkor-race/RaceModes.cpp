@@ -108,7 +108,7 @@ class RunServices final : public RaceProgressFiles,
   }
   std::string currentGameId() override {
     const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
-    return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->gameId : gameLevels.currentGameId();
+    return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->getGameId() : gameLevels.currentGameId();
   }
 
   std::unique_ptr<SoftWallet> coinWallet() override { return std::make_unique<SoftWallet>(); }

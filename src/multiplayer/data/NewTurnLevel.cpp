@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "multiplayer/data/MultiplayerGame.hpp"
 #include "progress/Achievement.hpp"
 #include "progress/AchievementsManager.hpp"
 
@@ -12,7 +13,7 @@ namespace velkor {
 namespace {
 
 void addTurnLevels(const MultiplayerGame& game, std::vector<std::string>& used) {
-  for (const auto& index : {game.minorTurnLevelIndex, game.biggerTurnLevelIndex}) {
+  for (const auto& index : {game.minorTurnLevelIndex(), game.biggerTurnLevelIndex()}) {
     if (index) used.push_back(std::to_string(*index));
   }
 }
@@ -51,7 +52,7 @@ LevelAndWorld NewTurnLevel::choose(MultiplayerConfiguration& configuration,
   const long long ownWins = std::max<long long>(listWins, achievementWins ? achievementWins() : achievementMultiplayerWins());
   const int myWins = adjustedWins(static_cast<double>(ownWins), poor(mineId));
   const int otherWins = adjustedWins(otherPlayerVictories, poor(otherUserId));
-  const int lowestVersion = currentGame ? std::min(currentGame->creatorVersion, currentGame->oponnentVersion) : 0;
+  const int lowestVersion = currentGame ? std::min(currentGame->creatorVersion(), currentGame->oponnentVersion()) : 0;
   const int index = configuration.getNextRandomLevel(usedLevels(gameList, currentGame), myWins, otherWins, lowestVersion);
   return RandomLevels::levelOfIndex(index);
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "multiplayer/data/MultiplayerGame.hpp"
 #include "multiplayer/data/RandomLevels.hpp"
 
 namespace velkor {
 
 class MultiplayerConfiguration;
+class MultiplayerGame;
 
 class NewTurnLevel {
  public:

@@ -33,7 +33,7 @@ void MultiplayerFlowManager::finishedShowingRace(std::shared_ptr<MultiplayerAchi
 }
 
 void MultiplayerFlowManager::updateCommentsToCurrentGame(const std::string& text) {
-  if (const auto& game = GameLevelManager::sharedGameLevelManager().getCurrentGame()) game->myComments = text;
+  if (const auto& game = GameLevelManager::sharedGameLevelManager().getCurrentGame()) game->updateComment(text);
 }
 
 void MultiplayerFlowManager::handleUrl(const std::string& url) {

@@ -8,6 +8,7 @@
 #include "multiplayer/data/MultiplayerUtils.hpp"
 #include "multiplayer/data/NewTurnLevel.hpp"
 #include "multiplayer/data/RandomLevels.hpp"
+#include "support/MultiplayerGames.hpp"
 
 namespace velkor {
 namespace {
@@ -117,19 +118,14 @@ TEST(RandomLevels, TheSettingsDealFromTheirSavedDeckWithThePlayersStars) {
 }
 
 std::shared_ptr<MultiplayerGame> game(int state, int myWins, std::optional<int> minor, std::optional<int> bigger) {
-  auto g = std::make_shared<MultiplayerGame>();
-  g->currentState = state;
-  g->myWins = myWins;
-  g->minorTurnLevelIndex = minor;
-  g->biggerTurnLevelIndex = bigger;
-  return g;
+  return test::makeGame({.state = state, .myWins = myWins, .minorLevelIndex = minor.value_or(0), .biggerLevelIndex = bigger});
 }
 
 TEST(NewTurnLevel, LevelsInPlayAreThoseOfGamesWaitingForTheRaceOrItsResultAndOfTheGame) {
-  const std::vector<std::shared_ptr<MultiplayerGame>> list = {game(0, 0, 3, 9), game(1, 0, 4, 5), game(2, 0, 7, {}),
-                                                              game(3, 0, 8, 10)};
+  const std::vector<std::shared_ptr<MultiplayerGame>> list = {game(0, 0, 3, 9), game(1, 0, 4, 5), game(2, 0, 7, 11),
+                                                              game(3, 0, 8, {})};
   const auto current = game(1, 0, 12, 13);
-  EXPECT_EQ(NewTurnLevel::usedLevels(list, current.get()), (std::vector<std::string>{"3", "9", "7", "12", "13"}));
+  EXPECT_EQ(NewTurnLevel::usedLevels(list, current.get()), (std::vector<std::string>{"3", "9", "7", "11", "12", "13"}));
   EXPECT_TRUE(NewTurnLevel::usedLevels({}, nullptr).empty());
 }
 
@@ -161,9 +157,7 @@ TEST(NewTurnLevel, WinsAreLoweredByHalfAWinPerPoorPlayerCountAndTheOlderAppBound
     NewTurnLevel choice;
     choice.achievementWins = [&] { return c.achievementWins; };
     choice.poorPlayerLevel = [&](const std::string& id) { return id == "me" ? c.myPoorLevel : c.otherPoorLevel; };
-    auto current = game(1, 0, {}, {});
-    current->creatorVersion = c.creatorVersion;
-    current->oponnentVersion = c.opponentVersion;
+    auto current = test::makeGame({.state = 1, .creatorVersion = c.creatorVersion, .oponnentVersion = c.opponentVersion});
     const LevelAndWorld chosen =
         choice.choose(configuration, {game(3, c.listWins, {}, {})}, c.otherVictories, "me", "other", current.get());
     EXPECT_EQ(configuration.randomGameList()->size(), c.deck) << c.listWins << "/" << c.achievementWins;

@@ -5,16 +5,14 @@
 #include "RaceScreenPopupSupport.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "support/MultiplayerGames.hpp"
 
 namespace velkor::test {
 namespace {
 
 struct CurrentGame {
-  std::shared_ptr<MultiplayerGame> game = std::make_shared<MultiplayerGame>();
+  std::shared_ptr<MultiplayerGame> game = makeGame({.state = 0, .otherId = "opp-id", .otherName = "Opponent", .myWins = 3, .otherWins = 2});
   CurrentGame() {
-    game->otherUser = std::make_shared<User>("opp-id", "Opponent");
-    game->myWins = 3;
-    game->opponentWins = 2;
     GameLevelManager::sharedGameLevelManager().setCurrentUser(std::make_shared<User>("me-id", "Me"));
     GameLevelManager::sharedGameLevelManager().setCurrentGame(game);
   }
@@ -35,7 +33,8 @@ TEST(RaceScreenMultiplayerPanel, TheShareButtonIsForAnOpponentWhoIsAFriendWithTh
   EXPECT_EQ(t.screen->currentUserFriendsIdsThatHaveTheApp().size(), 2u) << "an empty answer changes nothing";
   t.screen->handleReceivedCurrentUserFriends({{"y", 1}});
   EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "replaced as a whole";
-  current.game->otherUser = std::make_shared<User>("", "Guest");
+  current.game = makeGame({.state = 0, .otherId = "", .otherName = "Guest"});
+  GameLevelManager::sharedGameLevelManager().setCurrentGame(current.game);
   EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "no opponent id";
 }
 
@@ -75,10 +74,10 @@ TEST(RaceScreenMultiplayerPanel, ACommentIsCutToItsLimitAndABlankOneSendsNothing
                                                   std::optional<std::string>(" \n\t ")}) {
     t.screen->handleText(blank);
     EXPECT_FALSE(t.screen->tfdEnterComments->isHidden());
-    EXPECT_EQ(current.game->myComments, "");
+    EXPECT_EQ(current.game->getMyComments(), std::nullopt);
   }
   t.screen->handleText(std::string(250, 'a'));
-  EXPECT_EQ(current.game->myComments, std::string(100, 'a'));
+  EXPECT_EQ(current.game->getMyComments(), std::string(100, 'a'));
   EXPECT_TRUE(t.screen->tfdEnterComments->isHidden()) << "one comment per turn";
   flow.showPopUpToEnterTextTitle("", nullptr);
 }
