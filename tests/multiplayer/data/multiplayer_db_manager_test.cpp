@@ -141,6 +141,8 @@ TEST(GameCache, TheAsynchronousListArrivesOnTheMainQueue) {
   });
   EXPECT_EQ(answered.get_future().get(), std::make_pair(std::size_t{1}, true));
   s.manager->selectAsyncAllMultiplayerGamesUserId("me", nullptr);
+  s.queues.getOperationById(MultiplayerDBManager::kQueueId).operationQueue().waitUntilAllOperationsAreFinished();
+  EXPECT_TRUE(s.performance.unitFor("DB: selectAllMultiplayerGamesUserId"));
 }
 
 TEST(Outbox, RequestsComeBackInOrderWithTheirRowIdsAcrossUpdatesAndRestarts) {
