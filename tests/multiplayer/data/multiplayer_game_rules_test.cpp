@@ -9,6 +9,7 @@
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/data/MultiplayerGame.hpp"
 #include "platform/foundation/Clock.hpp"
+#include "progress/DadosCorrida.hpp"
 
 namespace velkor {
 namespace {
@@ -50,6 +51,22 @@ TEST(MultiplayerUser, NamesAreShortenedOnAssignmentButAMissingOneIsTheBuddy) {
   User u("1", "Ana");
   u.setName(std::nullopt);
   EXPECT_EQ(u.getName(), "Ana");
+}
+
+TEST(GhostSamples, ARecordedRaceBecomesOneSamplePerFrameAndBack) {
+  const std::vector<MotoFantasma> frames = {{{1.5f, -2.f}, 0.25f}, {{3.f, 4.f}, -1.f}};
+  const DadosCorrida race(frames, 30.f, 2);
+  const DataPointsList points = dataPointsFromRace(race);
+  EXPECT_EQ(points, (DataPointsList{{1.5f, -2.f, 0.25f}, {3.f, 4.f, -1.f}}));
+  DadosCorrida ghost;
+  setFramesFromDataPoints(ghost, points);
+  ASSERT_EQ(ghost.nbFrames(), 2);
+  EXPECT_EQ(ghost.frames()[1].position.y, 4.f);
+  EXPECT_EQ(ghost.frames()[1].angle, -1.f);
+  setFramesFromDataPoints(ghost, DataPointsList(kMaxGhostFrames + 5, DataPoints{1, 1, 1}));
+  EXPECT_EQ(ghost.nbFrames(), kMaxGhostFrames) << "a race holds at most its frames";
+  setFramesFromDataPoints(ghost, {});
+  EXPECT_EQ(ghost.nbFrames(), 0);
 }
 
 TEST(GameTurnState, EachRoleAndTurnGivesItsState) {
