@@ -2,6 +2,7 @@
 
 #include "MenusTestSupport.hpp"
 #include "platform/ui/AlertController.hpp"
+#include "platform/ui/Screen.hpp"
 #include "shell/HardLevelsSelectionViewController.hpp"
 #include "shell/HelpViewController.hpp"
 #include "shell/LockedWorldPopUpViewController.hpp"
@@ -123,6 +124,22 @@ TEST(LockedWorldPopup, RowsCardAndSecondSetBadge) {
     EXPECT_EQ(popup->btn1->currentTitle(), "BUY");
     EXPECT_EQ(popup->btn2->currentTitle(), "MULTIPLAYER");
   }
+}
+
+TEST(LockedWorldPopup, TheBuyAndMultiplayerButtonsKeepTheirTitlesOnPhoneAndTablet) {
+  test::MenusTest ui;
+  const platform::ui::Screen previous = platform::ui::Screen::main();
+  for (const platform::ui::Screen& screen : {platform::ui::Screen::fourInchPhone(), platform::ui::Screen::tablet()}) {
+    // The interface file is chosen for the main screen.
+    platform::ui::Screen::setMain(screen);
+    auto popup = std::make_shared<LockedWorldPopUpViewController>();
+    popup->setWindow(ui.window.get());
+    popup->loadViewIfNeeded();
+    popup->setTitle("Hills is locked", 4, {}, {}, nullptr);
+    EXPECT_EQ(popup->btn1->currentTitle(), "BUY") << screen.bounds().size.width;
+    EXPECT_EQ(popup->btn2->currentTitle(), "MULTIPLAYER") << screen.bounds().size.width;
+  }
+  platform::ui::Screen::setMain(previous);
 }
 
 TEST(GenericPopup, ShowBeforeViewEntersOnceAndReportsTagsDuringEntrance) {
