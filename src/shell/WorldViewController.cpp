@@ -99,7 +99,10 @@ void WorldViewController::mostraHelp() {
   ++helpRequests_;
   if (!helpView || !race_) return;
   if (auto* screen = dynamic_cast<GameViewController*>(race_.get())) {
-    screen->coverWithOverlay(helpView);
+    // Esc closes the help as its own button does.
+    screen->coverWithOverlay(helpView, [help = std::weak_ptr<platform::ui::View>(helpView)] {
+      if (const auto view = help.lock()) view->removeFromSuperview();
+    });
   } else {
     race_->viewPointer()->addSubview(helpView);
   }

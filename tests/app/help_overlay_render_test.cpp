@@ -68,5 +68,21 @@ TEST(HelpOverlayScript, TheRaceWaitsUnderTheHelpAfterEveryCrash) {
   for (const char* shot : {"crash-1.png", "crash-3.png"}) EXPECT_TRUE(std::filesystem::exists(dir.path() / shot));
 }
 
+TEST(HelpOverlayScript, EscapeClosesTheHelpInsteadOfPausingTheRaceBeneathIt) {
+  test::TempDir dir;
+  const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
+  const std::string script = std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/help_escape.script";
+  const test::ProgramRun run = test::runProgram("cd '" + dir.path().string() + "' && '" + binary +
+                                                "' --headless --data-dir '" + (dir.path() / "home").string() +
+                                                "' --script '" + script + "'");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<nlohmann::json> dumps = dumpsIn(run.output);
+  ASSERT_EQ(dumps.size(), 1u) << run.output;
+  const nlohmann::json& d = dumps[0];
+  EXPECT_FALSE(shown(d, find(d, "helpView"))) << d.dump();
+  EXPECT_EQ(d["controllers"].dump().find("PauseViewController"), std::string::npos) << d["controllers"].dump();
+  EXPECT_TRUE(shown(d, find(d, "waitingText"))) << "the race waits for its start: " << d.dump();
+}
+
 }  // namespace
 }  // namespace velkor

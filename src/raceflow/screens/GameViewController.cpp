@@ -246,10 +246,12 @@ void GameViewController::drawFrame(platform::DisplayLink& link) {
   handleEndWithoutPanel();
 }
 
-void GameViewController::coverWithOverlay(const std::shared_ptr<platform::ui::View>& overlay) {
+void GameViewController::coverWithOverlay(const std::shared_ptr<platform::ui::View>& overlay,
+                                          std::function<void()> close) {
   if (!overlay || !isViewLoaded()) return;
   view().addSubview(overlay);
   overlay_ = overlay;
+  closeOverlay_ = std::move(close);
   overlayHost_ = &view();
   // Fingers and keys held when it came are let go: none of them may start the race behind it.
   if (!held_.empty()) {
@@ -384,6 +386,11 @@ void GameViewController::raceKey(platform::InputAction action, bool pressed) {
   using platform::InputAction;
   if (action == InputAction::Back) {
     if (!pressed) return;
+    if (isCoveredByOverlay()) {
+      // Back leaves the overlay by its own way; the race it covers is not paused beneath it.
+      if (closeOverlay_) closeOverlay_();
+      return;
+    }
     if (onTop_) {
       pauseWithCompletion({});
     } else if (controladorPause_ && presentedViewController() == controladorPause_.get()) {

@@ -207,8 +207,9 @@ class GameViewController : public platform::ui::ViewController,
 
   /// Lays a view over the whole race (the first levels' help). While it is on the screen the
   /// race waits in the ready state: race keys and touches do not start it, the start texts are
-  /// hidden, and popups shown over the race go beneath it. It leaves by being taken off the view.
-  void coverWithOverlay(const std::shared_ptr<platform::ui::View>& overlay);
+  /// hidden, and popups shown over the race go beneath it. It leaves by being taken off the view;
+  /// the back key (Esc) then runs `close`, the overlay's own way out, instead of pausing beneath it.
+  void coverWithOverlay(const std::shared_ptr<platform::ui::View>& overlay, std::function<void()> close = {});
   bool isCoveredByOverlay() const;
 
   // End-of-race container.
@@ -471,6 +472,7 @@ class GameViewController : public platform::ui::ViewController,
   std::vector<std::string> currentUserFriendsIdsThatHaveTheApp_;
   std::function<void()> replayEnded_;
   std::weak_ptr<platform::ui::View> overlay_;
+  std::function<void()> closeOverlay_;
   const platform::ui::View* overlayHost_ = nullptr;
   std::vector<std::shared_ptr<platform::ui::View>> endButtonRow_;
   double endButtonStep_ = 0;
