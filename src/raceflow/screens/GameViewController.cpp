@@ -287,9 +287,15 @@ void GameViewController::syncOutlets() {
   }
   syncComment(firstCommentViews, firstCommentView);
   syncComment(secondCommentViews, secondCommentView);
-  setHidden(zoomOnButton, botaoZoomOn.hidden);
-  setHidden(zoomOffButton, botaoZoomOff.hidden || !zoomOffEnabled_);
-  setHidden(viewBtnRetryButton, viewBtnRetry.hidden);
+  syncRaceButtons();
+}
+
+void GameViewController::syncRaceButtons() {
+  const bool ended = !endOfLevelView.hidden;
+  setHidden(zoomOnButton, botaoZoomOn.hidden || ended);
+  setHidden(zoomOffButton, botaoZoomOff.hidden || !zoomOffEnabled_ || ended);
+  setHidden(viewBtnRetryButton, viewBtnRetry.hidden || ended);
+  if (botaoPause) botaoPause->setHidden(pauseHidden_ || ended);
 }
 
 void GameViewController::handleEndWithoutPanel() {
@@ -499,11 +505,13 @@ void GameViewController::zoomToWholeLevel() { GameLogic::toggleZoomToWholeLevel(
 void GameViewController::showFimDaFaseView() {
   endOfLevelView.hidden = false;
   setHidden(fimDaFaseView, false);
+  syncRaceButtons();
 }
 
 void GameViewController::hideFimDaFaseView() {
   endOfLevelView.hidden = true;
   setHidden(fimDaFaseView, true);
+  syncRaceButtons();
 }
 
 }  // namespace velkor

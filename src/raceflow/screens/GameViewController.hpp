@@ -327,7 +327,8 @@ class GameViewController : public platform::ui::ViewController,
   void enableZoomOff() override { zoomOffEnabled_ = true; }
   void disableZoomOff() override { zoomOffEnabled_ = false; }
   void setBotaoPauseHidden(bool hidden) override {
-    if (botaoPause) botaoPause->setHidden(hidden);
+    pauseHidden_ = hidden;
+    syncRaceButtons();
   }
   bool zoomOffEnabled() const { return zoomOffEnabled_; }
   void showBrakeHint() override;
@@ -473,6 +474,10 @@ class GameViewController : public platform::ui::ViewController,
   std::function<void()> replayEnded_;
   std::weak_ptr<platform::ui::View> overlay_;
   std::function<void()> closeOverlay_;
+  bool pauseHidden_ = false;
+  /// The buttons that act on the running race (pause, retry, zoom) from their own states, all
+  /// hidden while the end-of-race panel shows over the race.
+  void syncRaceButtons();
   const platform::ui::View* overlayHost_ = nullptr;
   std::vector<std::shared_ptr<platform::ui::View>> endButtonRow_;
   double endButtonStep_ = 0;

@@ -352,3 +352,26 @@ TEST(RaceScreenBanners, ThePaidEditionAndTheNoAdsOptionHideThemOnAppearing) {
 
 }  // namespace
 }  // namespace velkor::test
+
+namespace velkor {
+namespace {
+
+// While the end-of-race panel shows, the buttons that act on the running race are not seen
+// behind it; they come back with their own states when it closes.
+TEST(RaceScreenEndPanel, HidesTheRaceButtonsBehindItWhileItShows) {
+  test::PopupTest t;
+  t.screen->setBotaoPauseHidden(false);
+  t.screen->viewBtnRetry.hidden = false;
+  t.screen->hideFimDaFaseView();
+  ASSERT_FALSE(t.screen->botaoPause->isHidden());
+  ASSERT_FALSE(t.screen->viewBtnRetryButton->isHidden());
+  t.screen->showFimDaFaseView();
+  EXPECT_TRUE(t.screen->botaoPause->isHidden());
+  EXPECT_TRUE(t.screen->viewBtnRetryButton->isHidden());
+  t.screen->hideFimDaFaseView();
+  EXPECT_FALSE(t.screen->botaoPause->isHidden());
+  EXPECT_FALSE(t.screen->viewBtnRetryButton->isHidden());
+}
+
+}  // namespace
+}  // namespace velkor
