@@ -13,6 +13,7 @@
 #include "shell/WorldViewController.hpp"
 #include "screenbase/MultiPurposePopUpViewController.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
+#include "worldcup/WorldCupInterfaceClasses.hpp"
 
 namespace velkor {
 
@@ -35,6 +36,7 @@ void registerAll() {
   known<HelpViewController>("HelpViewController");
   known<OptionsViewController>("OptionsViewController");
   registerShopInterfaceClasses();
+  registerWorldCupInterfaceClasses();
 }
 }  // namespace
 

@@ -19,7 +19,7 @@ class Button : public Control {
   Button();
   explicit Button(const Rect& frame);
 
-  void setTitle(std::string title, unsigned state = ControlStateNormal);
+  virtual void setTitle(std::string title, unsigned state = ControlStateNormal);
   std::string titleForState(unsigned state) const;
   /// The title shown in the current state.
   std::string currentTitle() const { return titleForState(state()); }

@@ -7,8 +7,8 @@
 
 namespace velkor::platform::ui {
 
-Label::Label() : font_(Font::system(17)) {}
-Label::Label(const Rect& frame) : View(frame), font_(Font::system(17)) {}
+Label::Label() : font_(Font::system(kLabelFontSize)) {}
+Label::Label(const Rect& frame) : View(frame), font_(Font::system(kLabelFontSize)) {}
 
 void Label::setText(std::string text) {
   if (text == text_) return;

@@ -13,11 +13,14 @@ namespace velkor::platform::ui {
 
 class Label : public View {
  public:
+  /// The platform's standard label font size, the size of a new label's font.
+  static constexpr double kLabelFontSize = 17;
+
   Label();
   explicit Label(const Rect& frame);
 
   const std::string& text() const { return text_; }
-  void setText(std::string text);
+  virtual void setText(std::string text);
   const Font& font() const { return font_; }
   void setFont(const Font& font);
   Color textColor() const { return textColor_; }

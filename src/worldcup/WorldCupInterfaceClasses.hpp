@@ -1,0 +1,9 @@
+// The World Tour's view classes, by name, for the interface files.
+#pragma once
+
+namespace velkor {
+
+/// Registers the font widgets (once; later calls do nothing).
+void registerWorldCupInterfaceClasses();
+
+}  // namespace velkor
