@@ -49,13 +49,15 @@ void FrameLoop::draw(const Letterbox& box) {
   glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, box.pixelWidth(), box.pixelHeight());
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // A layer that drew the whole picture into the surface this frame left nothing to clear.
+  if (!surface_.takeCoveredByLayer()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   if (phases_.draw) phases_.draw(box);
 }
 
 platform::Bitmap FrameLoop::capture() {
-  if (!surface_.keepsPresentedPicture()) draw(letterbox());
   return surface_.readPixels();
 }
 

@@ -32,9 +32,9 @@ class FrameLoop {
   void setPhases(Phases phases) { phases_ = std::move(phases); }
   /// Runs one frame.
   void frame();
-  /// The picture of the last frame drawn, as it was presented; time does not move. An offscreen
-  /// surface still holds it; a window's back buffer is gone after the swap, so there the UI is
-  /// composited again over the pictures its layers already hold. Needs a frame drawn first.
+  /// The picture of the last frame drawn, as it was presented; time does not move. Only a surface
+  /// that keeps the presented picture has it (offscreen); a window's frame is read back with
+  /// captureThisFrame before its swap.
   platform::Bitmap capture();
   /// The frame under way, or else the next one, is read back before it is presented.
   void captureThisFrame() { captureAsked_ = true; }

@@ -292,10 +292,19 @@ void Program::screenshot(const std::filesystem::path& file) {
   if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
     throw platform::PngError(file.string() + ": the folder " + folder.string() + " does not exist");
   }
+  platform::PngCodec::write(file, shownPicture(), platform::PngCodec::Alpha::Opaque);
+}
+
+platform::Bitmap Program::shownPicture() {
   // Before any frame nothing is drawn yet (a race would be black): the first picture is the first
-  // frame's.
-  if (loop_->frameCount() == 0) frame();
-  platform::PngCodec::write(file, loop_->capture(), platform::PngCodec::Alpha::Opaque);
+  // frame's. A window's back buffer is gone after the swap: there the next frame is read back
+  // before it is shown.
+  if (loop_->frameCount() == 0 || !surface_->keepsPresentedPicture()) {
+    loop_->captureThisFrame();
+    frame();
+    if (std::optional<platform::Bitmap> picture = loop_->takeCapturedFrame()) return std::move(*picture);
+  }
+  return loop_->capture();
 }
 
 void Program::saveScreenshotForPlayer(const platform::Bitmap& picture) {

@@ -51,6 +51,8 @@ class Program final : public platform::ScriptHost, private MenuRaceStarter {
   void frame();
   int runScript();
   void saveScreenshotForPlayer(const platform::Bitmap& picture);
+  /// The picture a screenshot writes: the frame already drawn where the surface keeps it.
+  platform::Bitmap shownPicture();
 
   AppOptions options_;
   std::unique_ptr<platform::GLSurface> surface_;

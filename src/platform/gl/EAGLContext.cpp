@@ -169,4 +169,21 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
   return true;
 }
 
+bool EAGLContext::bindSurfaceFor(const EAGLDrawable& drawable) {
+  const EAGLDrawable::State& state = *drawable.state();
+  if (!state.drawIntoSurface || !surface_->drawsLayersIntoItself()) return false;
+  const int width = surface_->pixelWidth(), height = surface_->pixelHeight();
+  if (state.width != width || state.height != height) return false;
+  glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
+  glViewport(0, 0, width, height);
+  return true;
+}
+
+void EAGLContext::presentIntoSurface(const EAGLDrawable& drawable) {
+  // The compositor draws over it from another context: the frame must be submitted first.
+  glFlush();
+  drawable.state()->drawnIntoSurface = true;
+  surface_->markCoveredByLayer();
+}
+
 }  // namespace velkor::platform

@@ -45,6 +45,12 @@ class EAGLContext {
   /// Presents the bound renderbuffer to the drawable its storage came from. False when it has none
   /// or that drawable is gone.
   bool presentRenderbuffer(GLenum target);
+  /// When the compositor allows it and the drawable is the surface's size: binds the surface's
+  /// framebuffer 0 at its full size for the frame about to be drawn, instead of the drawable's
+  /// own, and answers YES. The picture then is the surface's; presentIntoSurface ends the frame.
+  bool bindSurfaceFor(const EAGLDrawable& drawable);
+  /// Ends a frame drawn after bindSurfaceFor: submitted for the compositor, which finds it there.
+  void presentIntoSurface(const EAGLDrawable& drawable);
 
   /// Called for glFramebufferRenderbufferOES while this context is current: a colour attachment of
   /// a renderbuffer with drawable storage becomes the drawable's texture (then true), so the frame is

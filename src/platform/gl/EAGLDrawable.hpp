@@ -55,6 +55,12 @@ class EAGLDrawable {
     Presented presented;
     GLSurface* textureOwner = nullptr;  ///< the surface whose share group holds the texture
     std::shared_ptr<const bool> ownerAlive;
+    /// Set by the compositor when the layer covers the whole surface, opaque, with nothing under it
+    /// showing: its next frames may be drawn straight into the surface's framebuffer 0.
+    bool drawIntoSurface = false;
+    /// A frame was drawn into the surface since the compositor last looked: the picture is there
+    /// already, and `presented` does not hold it.
+    bool drawnIntoSurface = false;
   };
   const std::shared_ptr<State>& state() const { return state_; }
 

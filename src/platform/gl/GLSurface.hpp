@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/gl/Bitmap.hpp"
@@ -32,6 +33,14 @@ class GLSurface {
   /// A new context with its own state in this surface's share group.
   virtual std::unique_ptr<GLContext> createSharedContext() = 0;
 
+  /// Whether a drawable layer that covers the whole picture is drawn straight into framebuffer 0
+  /// (a window: no copy of its picture each frame) rather than into its own texture.
+  bool drawsLayersIntoItself() const { return layersIntoItself_; }
+  void setDrawsLayersIntoItself(bool on) { layersIntoItself_ = on; }
+  /// A layer drew the whole picture into framebuffer 0 this frame (the compositor need not clear it).
+  void markCoveredByLayer() { coveredByLayer_ = true; }
+  bool takeCoveredByLayer() { return std::exchange(coveredByLayer_, false); }
+
   /// The current picture, top row first, opaque. Call after drawing and before present(), or after
   /// present() on a surface that keeps the presented picture.
   Bitmap readPixels();
@@ -55,6 +64,8 @@ class GLSurface {
 
  private:
   std::vector<unsigned> retired_;
+  bool layersIntoItself_ = false;
+  bool coveredByLayer_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

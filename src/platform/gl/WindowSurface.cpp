@@ -54,6 +54,8 @@ WindowSurface::WindowSurface(const std::string& title, int width, int height) {
   }
   SDL_GL_MakeCurrent(window_, context_);
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  // The race view draws straight into the window when it fills it, with no copy of its picture.
+  setDrawsLayersIntoItself(true);
 }
 
 WindowSurface::~WindowSurface() {

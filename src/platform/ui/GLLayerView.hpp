@@ -18,6 +18,12 @@ class GLLayerView : public View {
 
   void layoutSubviews() override;
   void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) override;
+  const EAGLDrawable* opaqueDrawable() const override;
+
+  /// Whether a drawable has a picture to show: presented into its texture, or drawn into the surface.
+  static bool hasPicture(const EAGLDrawable& drawable);
+  /// YES once for a frame the drawable drew straight into the surface: nothing is left to draw.
+  static bool takeSurfacePicture(const EAGLDrawable& drawable);
 
  private:
   EAGLDrawable drawable_;

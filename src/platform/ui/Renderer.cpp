@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/gl/EAGLDrawable.hpp"
+#include "platform/gl/GLSurface.hpp"
 #include "platform/ui/GlyphAtlas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/View.hpp"
@@ -320,14 +322,19 @@ void Renderer::popClip() {
   applyScissor();
 }
 
-void Renderer::drawTree(View& root) { drawView(root, AffineTransform{}, 1); }
+void Renderer::drawTree(View& root) {
+  chooseCover(root);
+  drawView(root, AffineTransform{}, 1);
+  beforeCover_ = false;
+}
 
-void Renderer::drawView(View& view, const AffineTransform& parentWorld, float parentAlpha) {
-  if (view.isHidden()) return;
+std::optional<std::pair<AffineTransform, float>> Renderer::placement(const View& view, const AffineTransform& parentWorld,
+                                                                    float parentAlpha) const {
+  if (view.isHidden()) return std::nullopt;
   const View::Animatable& p = view.presentation();
   const LayerState& layer = view.layerState();
-  float alpha = parentAlpha * static_cast<float>(layer.opacity ? *layer.opacity : p.alpha);
-  if (alpha <= 0.002f) return;
+  const float alpha = parentAlpha * static_cast<float>(layer.opacity ? *layer.opacity : p.alpha);
+  if (alpha <= 0.002f) return std::nullopt;
   AffineTransform t = p.transform;
   if (!layer.isIdentity()) {
     t = AffineTransform::scale(layer.scaleX, layer.scaleY)
@@ -336,23 +343,69 @@ void Renderer::drawView(View& view, const AffineTransform& parentWorld, float pa
             .concat(AffineTransform::translation(layer.translateX, layer.translateY));
   }
   const Rect& b = p.bounds;
-  AffineTransform world = AffineTransform::translation(-(b.origin.x + b.width() / 2), -(b.origin.y + b.height() / 2))
-                              .concat(t)
-                              .concat(AffineTransform::translation(p.center.x, p.center.y))
-                              .concat(parentWorld);
+  return std::pair{AffineTransform::translation(-(b.origin.x + b.width() / 2), -(b.origin.y + b.height() / 2))
+                       .concat(t)
+                       .concat(AffineTransform::translation(p.center.x, p.center.y))
+                       .concat(parentWorld),
+                   alpha};
+}
+
+const View* Renderer::findCover(const View& view, const AffineTransform& parentWorld, float parentAlpha,
+                                bool clipped) const {
+  const auto placed = placement(view, parentWorld, parentAlpha);
+  if (!placed) return nullptr;
+  const auto& [world, alpha] = *placed;
+  const Rect box = world.applyToRect(view.presentation().bounds);
+  const Rect all(Point{}, points_);
+  const bool coversAll = box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= all.maxX() && box.maxY() >= all.maxY();
+  // A view that clips and does not cover everything cuts every view inside it short.
+  clipped = clipped || (view.clipsToBounds() && !coversAll);
+  const View* cover = nullptr;
+  if (!clipped && coversAll && alpha >= 1.0f && world.b == 0 && world.c == 0 && view.opaqueDrawable() != nullptr)
+    cover = &view;
+  for (const auto& sub : view.subviews())
+    if (const View* found = findCover(*sub, world, alpha, clipped)) cover = found;
+  return cover;
+}
+
+void Renderer::chooseCover(View& root) {
+  cover_ = findCover(root, AffineTransform{}, 1, false);
+  beforeCover_ = cover_ != nullptr;
+  // The cover's next frames may go straight into the surface when it spans the whole of it.
+  const GLSurface* surface = GLSurface::shared();
+  const bool wholeSurface = surface != nullptr && vx_ == 0 && vy_ == 0 && vw_ == surface->pixelWidth() &&
+                            vh_ == surface->pixelHeight();
+  std::shared_ptr<EAGLDrawable::State> state = cover_ ? cover_->opaqueDrawable()->state() : nullptr;
+  if (auto previous = std::static_pointer_cast<EAGLDrawable::State>(intoSurface_.lock()); previous && previous != state)
+    previous->drawIntoSurface = false;
+  if (state) {
+    state->drawIntoSurface = wholeSurface;
+    intoSurface_ = state;
+  }
+}
+
+void Renderer::drawView(View& view, const AffineTransform& parentWorld, float parentAlpha) {
+  const auto placed = placement(view, parentWorld, parentAlpha);
+  if (!placed) return;
+  const auto& [world, alpha] = *placed;
+  const Rect& b = view.presentation().bounds;
   bool clips = view.clipsToBounds();
   Rect box = world.applyToRect(b);
   if (clips) {
     Rect visible = clips_.empty() ? Rect(Point{}, points_) : clips_.back();
     if (!box.intersects(visible)) return;
   }
-  const Color& bg = p.backgroundColor;
-  if (!bg.isClear()) fillRoundedRect(world, b, view.cornerRadius(), bg, alpha);
-  view.drawContent(*this, world, alpha);
+  if (&view == cover_) beforeCover_ = false;
+  // What lies wholly under the cover is not drawn; the cover's own background is under its picture.
+  const bool hidden = beforeCover_ || &view == cover_;
+  const Color& bg = view.presentation().backgroundColor;
+  if (!hidden && !bg.isClear()) fillRoundedRect(world, b, view.cornerRadius(), bg, alpha);
+  if (!beforeCover_) view.drawContent(*this, world, alpha);
   if (clips) pushClip(box);
   for (const auto& sub : view.subviews()) drawView(*sub, world, alpha);
   if (clips) popClip();
-  if (view.borderWidth() > 0) strokeRoundedRect(world, b, view.cornerRadius(), view.borderWidth(), view.borderColor(), alpha);
+  if (!beforeCover_ && view.borderWidth() > 0)
+    strokeRoundedRect(world, b, view.cornerRadius(), view.borderWidth(), view.borderColor(), alpha);
 }
 
 }  // namespace velkor::platform::ui

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/gl/GLES.hpp"
@@ -69,6 +70,12 @@ class Renderer {
     GLubyte r, g, b, a;
   };
   void drawView(View& view, const AffineTransform& parentWorld, float parentAlpha);
+  /// Where a view lands: its world transform and accumulated alpha (nothing when it is not drawn).
+  std::optional<std::pair<AffineTransform, float>> placement(const View& view, const AffineTransform& parentWorld,
+                                                            float parentAlpha) const;
+  /// The last view in drawing order whose opaque picture covers the whole picture, unclipped.
+  const View* findCover(const View& view, const AffineTransform& parentWorld, float parentAlpha, bool clipped) const;
+  void chooseCover(View& root);
   void quad(const AffineTransform& world, const Rect& r, float u0, float v0, float u1, float v1, const GLubyte rgba[4]);
   void triangle(const Point& a, const Point& b, const Point& c, const GLubyte rgba[4], float u);
   /// Chooses the batch for a solid fill of `rect`; `u` is the texture coordinate to give it.
@@ -87,6 +94,11 @@ class Renderer {
   GLuint texture_ = 0;
   bool opaque_ = false;
   std::vector<Rect> clips_;
+  /// This frame's covering view; views drawn before it are hidden and skipped until it is reached.
+  const View* cover_ = nullptr;
+  bool beforeCover_ = false;
+  /// The drawable last allowed to draw into the surface, told when it no longer may.
+  std::weak_ptr<void> intoSurface_;
   int vx_ = 0, vy_ = 0, vw_ = 0, vh_ = 0;
   Size points_;
   double scale_ = 1;

@@ -19,6 +19,10 @@
 #include "platform/ui/LayerAnimation.hpp"
 #include "platform/ui/Responder.hpp"
 
+namespace velkor::platform {
+class EAGLDrawable;
+}
+
 namespace velkor::platform::ui {
 
 class Window;
@@ -178,6 +182,10 @@ class View : public Responder, public std::enable_shared_from_this<View> {
   /// Draws the view's own content (not background, border or subviews) in bounds coordinates;
   /// `world` maps them to window points and `alpha` is the accumulated opacity.
   virtual void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {}
+  /// The drawable layer whose picture is all the content shows, opaque over the bounds (a GL
+  /// layer with a picture); nullptr when the content is anything else. Views wholly under such a
+  /// view are not drawn, and one that covers the whole window may be drawn straight into it.
+  virtual const EAGLDrawable* opaqueDrawable() const { return nullptr; }
   /// The text the view shows (labels, buttons, fields), for scripted checks; "" when none.
   virtual std::string displayedText() const { return {}; }
   /// Whether the control is enabled (plain views always are).

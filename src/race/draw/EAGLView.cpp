@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace velkor {
 
@@ -73,9 +74,21 @@ void EAGLView::setFramebuffer() {
   glViewport(0, 0, framebufferWidth_, framebufferHeight_);
 }
 
+void EAGLView::setFrameTarget() {
+  if (!context_) return;
+  makeCurrent();
+  intoSurface_ = context_->bindSurfaceFor(layer_);
+  if (!intoSurface_) setFramebuffer();
+}
+
 bool EAGLView::presentFramebuffer() {
   if (!context_) return false;
   makeCurrent();
+  lastInSurface_ = std::exchange(intoSurface_, false);
+  if (lastInSurface_) {
+    context_->presentIntoSurface(layer_);
+    return true;
+  }
   glBindRenderbufferOES(GL_RENDERBUFFER_OES, colorRenderbuffer_);
   return context_->presentRenderbuffer(GL_RENDERBUFFER_OES);
 }

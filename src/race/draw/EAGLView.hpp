@@ -32,8 +32,13 @@ class EAGLView {
   void deleteFramebuffer();
   /// Makes the context current and binds the framebuffer (made first when there is none).
   void setFramebuffer();
-  /// Presents the colour renderbuffer; NO without a context.
+  /// Binds where a display frame is drawn: the surface's own framebuffer when the compositor
+  /// lets the view draw straight into it (it covers the whole picture), else the view's framebuffer.
+  void setFrameTarget();
+  /// Presents the colour renderbuffer, or ends a frame drawn into the surface; NO without a context.
   bool presentFramebuffer();
+  /// Whether the last frame presented went into the surface, so the layer's own picture is older.
+  bool lastFrameInSurface() const { return lastInSurface_; }
   /// A change of size or scale: the framebuffer is rebuilt at the next setFramebuffer.
   void layoutSubviews();
 
@@ -59,6 +64,8 @@ class EAGLView {
   std::int32_t framebufferHeight_ = 0;
   std::uint32_t defaultFramebuffer_ = 0;
   std::uint32_t colorRenderbuffer_ = 0;
+  bool intoSurface_ = false;
+  bool lastInSurface_ = false;
 };
 
 }  // namespace velkor

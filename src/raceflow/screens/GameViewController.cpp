@@ -234,10 +234,17 @@ void GameViewController::stopAnimation() {
   if (!displayLink_) return;
   displayLink_->invalidate();
   displayLink_.reset();
+  if (eaglView_->lastFrameInSurface()) {
+    // The last frames went straight into the window: the still race the screen shows from now
+    // on is drawn once more, unmoved, into the view's own picture.
+    eaglView_->setFramebuffer();
+    drawRaceScene(GameLogic::race(), GameLogic::session().drawingChoices(), GameLogic::session().clock().now());
+    eaglView_->presentFramebuffer();
+  }
 }
 
 void GameViewController::drawFrame(platform::DisplayLink& link) {
-  eaglView_->setFramebuffer();
+  eaglView_->setFrameTarget();
   // The race the frame tick runs before drawing it: the application's current race session.
   GameLogic::session().frame(link.duration());
   drawRaceScene(GameLogic::race(), GameLogic::session().drawingChoices(), GameLogic::session().clock().now());

@@ -13,6 +13,7 @@ class GameViewControllerRaceView : public platform::ui::View {
  public:
   void setScreen(GameViewController* screen) { screen_ = screen; }
   void drawContent(platform::ui::Renderer& renderer, const platform::ui::AffineTransform& world, float alpha) override;
+  const platform::EAGLDrawable* opaqueDrawable() const override;
   void touchesBegan(const platform::ui::Touch& touch) override;
   void touchesMoved(const platform::ui::Touch& touch) override;
   void touchesEnded(const platform::ui::Touch& touch) override;
