@@ -5,6 +5,7 @@
 #include "worldcup/AvengeanceLabelMultilineAutoAdjustable.hpp"
 #include "worldcup/AvengeanceLabelMultilineWithOutlineAutoAdjustable.hpp"
 #include "worldcup/AvengeanceLabelWithOutline.hpp"
+#include "worldcup/WorldCupRatingViewController.hpp"
 
 namespace velkor {
 
@@ -24,6 +25,8 @@ void registerWorldCupInterfaceClasses() {
     view<AvengeanceLabelWithOutlineAutoAdjustable>("AvengeanceLabelWithOutlineAutoAdjustable");
     view<AvengeanceLabelMultilineWithOutlineAutoAdjustable>("AvengeanceLabelMultilineWithOutlineAutoAdjustable");
     view<AvengeanceButton>("AvengeanceButton");
+    platform::ui::InterfaceLoader::registerOwnerClass(
+        "WorldCupRatingViewController", [] { return std::make_shared<WorldCupRatingViewController>(0); });
     return true;
   }();
   (void)registered;

@@ -3,7 +3,7 @@
 
 namespace velkor {
 
-/// Registers the font widgets (once; later calls do nothing).
+/// Registers the font widgets and the rating row (once; later calls do nothing).
 void registerWorldCupInterfaceClasses();
 
 }  // namespace velkor
