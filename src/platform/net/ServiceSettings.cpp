@@ -37,6 +37,8 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"cloud_region", "us-east-1", false, false, "region the cloud table and queue requests are signed for"},
     {"push_queue_url", "", false, true, "address of the push-notification queue"},
     {"random_opponents_queue_url", "", false, true, "address of the random-opponents queue"},
+    {"game_sessions_table", "velkor_game_sessions_prod", false, false, "cloud table of the two-player games"},
+    {"users_table", "velkor_users_prod", false, false, "cloud table of the multiplayer players (opponents, device tokens, counters)"},
     {"ca_file", "", false, false, "a PEM file of certificate authorities trusted besides the system's"},
     {"ntp_servers", "", false, false, "network-time servers, `host[:port]` separated by commas, asked in order"},
     {"push_token_secret", "", true, false, "client secret of the push-token server (16 letters and digits)"},
