@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/cloud/DynamoDbClient.hpp"
 #include "platform/cloud/DynamoDbTypes.hpp"
 
 namespace velkor {
@@ -15,6 +17,16 @@ class DynamoDao {
   /// The two key attributes as text values.
   static platform::Item dynamoDBKeyWithHashName(const std::string& hashName, const std::string& hashValue,
                                                 const std::string& rangeName, const std::string& rangeValue);
+
+  /// The service takes at most this many keys in one batch read.
+  static constexpr std::size_t kMaxKeysPerBatch = 100;
+  /// Rounds of asking again for the keys the service left unprocessed before leaving them.
+  static constexpr int kUnprocessedRounds = 8;
+  /// Every item the batch reads of `keys` answer for `table`, in the service's order: keys past a
+  /// request's limit go in further requests, unprocessed keys are asked again. Throws what the
+  /// client throws.
+  static std::vector<platform::Item> batchGetAll(const platform::DynamoDbClient& ddb, const std::string& table,
+                                                 const platform::DynamoDbClient::KeysAndAttributes& keys);
 };
 
 }  // namespace velkor

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "multiplayer/data/DataHelper.hpp"
+#include "multiplayer/data/DynamoDao.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
 #include "platform/cloud/CloudErrors.hpp"
 
@@ -206,30 +207,12 @@ std::optional<std::vector<platform::Item>> DynamoGameSessionDao::selectGamesFrom
 
 std::optional<std::vector<platform::Item>> DynamoGameSessionDao::executeBatchWithKeysAndAttributes(
     const DynamoDbClient::KeysAndAttributes& keys) const {
-  std::vector<platform::Item> items;
   try {
-    const auto ddb = manager().ddb();
-    const auto table = tableName();
-    for (std::size_t from = 0; from < keys.keys.size(); from += kMaxKeysPerBatch) {
-      DynamoDbClient::KeysAndAttributes batch = keys;
-      const auto to = std::min(keys.keys.size(), from + kMaxKeysPerBatch);
-      batch.keys.assign(keys.keys.begin() + static_cast<std::ptrdiff_t>(from),
-                        keys.keys.begin() + static_cast<std::ptrdiff_t>(to));
-      // What the service leaves for later is asked again, a bounded number of times.
-      for (int round = 0; round < kUnprocessedRounds && !batch.keys.empty(); ++round) {
-        auto result = ddb->batchGetItem({{table, batch}});
-        auto& answered = result.responses[table];
-        std::move(answered.begin(), answered.end(), std::back_inserter(items));
-        const auto left = result.unprocessedKeys.find(table);
-        if (left == result.unprocessedKeys.end()) break;
-        batch.keys = left->second.keys;
-      }
-    }
+    return DynamoDao::batchGetAll(*manager().ddb(), tableName(), keys);
   } catch (const std::exception& e) {
     manager().exceptionHappened(e);
     return std::nullopt;
   }
-  return items;
 }
 
 }  // namespace velkor

@@ -21,11 +21,6 @@ namespace velkor {
 
 class DynamoGameSessionDao {
  public:
-  /// The service takes at most this many keys in one batch read.
-  static constexpr std::size_t kMaxKeysPerBatch = 100;
-  /// Rounds of re-reading the keys the service left unprocessed before giving up on them.
-  static constexpr int kUnprocessedRounds = 8;
-
   /// The three writes count different client error codes as network problems.
   enum class Write { Put, Update, Delete };
 
