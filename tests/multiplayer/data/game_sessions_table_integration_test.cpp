@@ -5,9 +5,7 @@
 #include "multiplayer/data/DynamoGameSessionDao.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
 #include "platform/cloud/CloudErrors.hpp"
-#include "servers/TokenVendingServer.hpp"
-#include "support/CloudProvisioning.hpp"
-#include "support/LocalServer.hpp"
+#include "support/CloudTablesTestbed.hpp"
 #include "support/TempDir.hpp"
 
 using namespace velkor;
@@ -101,28 +99,10 @@ TEST(GameSessionsTable, TheMetadataReadAsksEveryNameButTheGhostsInOrder) {
 
 class GameSessionsTableServer : public testing::Test {
  protected:
-  void SetUp() override {
-    tokens.start();
-    test::CloudProvisioning::provision(table->endpoint(), queue->endpoint());
-    settings.set("credential_host", tokens.host());
-    settings.set("cloud_table_host", table->endpoint());
-    AmazonClientManager::Collaborators c;
-    c.keychain = &keychain;
-    c.settings = &settings;
-    c.performance = &performance;
-    manager = std::make_unique<AmazonClientManager>(c);
-    dao = std::make_unique<DynamoGameSessionDao>(manager.get(), &settings);
-  }
-
-  test::TokenVendingServer tokens;
-  std::unique_ptr<test::LocalServer> table = test::LocalServer::cloudTable();
-  std::unique_ptr<test::LocalServer> queue = test::LocalServer::queue();
-  test::TempDir dir;
-  platform::Keychain keychain{dir / "Keychain"};
-  platform::ServiceSettings settings;
-  PerformanceManager performance;
-  std::unique_ptr<AmazonClientManager> manager;
-  std::unique_ptr<DynamoGameSessionDao> dao;
+  test::CloudTablesTestbed cloud;
+  AmazonClientManager* manager = cloud.manager.get();
+  test::LocalServer* table = cloud.table.get();
+  std::unique_ptr<DynamoGameSessionDao> dao = std::make_unique<DynamoGameSessionDao>(manager, &cloud.settings);
 };
 
 TEST_F(GameSessionsTableServer, AStaleLastTurnFailsTheGuardAndTheServersCopyStays) {

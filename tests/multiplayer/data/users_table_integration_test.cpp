@@ -5,10 +5,7 @@
 #include <algorithm>
 
 #include "multiplayer/data/DynamoUserDao.hpp"
-#include "servers/TokenVendingServer.hpp"
-#include "support/CloudProvisioning.hpp"
-#include "support/LocalServer.hpp"
-#include "support/TempDir.hpp"
+#include "support/CloudTablesTestbed.hpp"
 
 using namespace velkor;
 using platform::AttributeValue;
@@ -19,21 +16,6 @@ const std::string kToken(64, 'a');
 
 class UsersTable : public testing::Test {
  protected:
-  void SetUp() override {
-    tokens.start();
-    test::CloudProvisioning::provision(table->endpoint(), queue->endpoint());
-    settings.set("credential_host", tokens.host());
-    settings.set("cloud_table_host", table->endpoint());
-    AmazonClientManager::Collaborators c;
-    c.keychain = &keychain;
-    c.settings = &settings;
-    c.performance = &performance;
-    manager = std::make_unique<AmazonClientManager>(c);
-    manager->setCredentialValidationProblemHandler([] {});
-    dao = std::make_unique<DynamoUserDao>(
-        DynamoUserDao::Collaborators{manager.get(), &settings, &performance, [this] { return paid; }});
-  }
-
   // The stored item, read around the table class.
   platform::Item stored(const std::string& userId) {
     return manager->ddb()
@@ -49,16 +31,14 @@ class UsersTable : public testing::Test {
     return members;
   }
 
-  test::TokenVendingServer tokens;
-  std::unique_ptr<test::LocalServer> table = test::LocalServer::cloudTable();
-  std::unique_ptr<test::LocalServer> queue = test::LocalServer::queue();
-  test::TempDir dir;
-  platform::Keychain keychain{dir / "Keychain"};
-  platform::ServiceSettings settings;
-  PerformanceManager performance;
-  std::unique_ptr<AmazonClientManager> manager;
-  std::unique_ptr<DynamoUserDao> dao;
+  test::CloudTablesTestbed cloud;
+  AmazonClientManager* manager = cloud.manager.get();
+  test::LocalServer* table = cloud.table.get();
+  platform::ServiceSettings& settings = cloud.settings;
+  PerformanceManager& performance = cloud.performance;
   bool paid = false;
+  std::unique_ptr<DynamoUserDao> dao = std::make_unique<DynamoUserDao>(
+      DynamoUserDao::Collaborators{manager, &settings, &performance, [this] { return paid; }});
 };
 
 }  // namespace
