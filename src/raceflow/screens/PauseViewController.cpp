@@ -1,5 +1,7 @@
 #include "raceflow/screens/PauseViewController.hpp"
 
+#include <algorithm>
+
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "platform/ui/Font.hpp"
 #include "raceflow/session/GameLogic.hpp"
@@ -54,6 +56,7 @@ void PauseViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("percentClearedLabel", percentClearedLabel);
   b.outlet("gameOverView", gameOverView);
   b.outlet("viewRanking", viewRanking);
+  b.outlet("panelBackground", panelBackground);
   b.outlet("banner", banner);
   b.action("resumeGame", [this](platform::ui::View&) { resumeGame(); });
   b.action("restart", [this](platform::ui::View&) { restart(); });
@@ -77,6 +80,7 @@ void PauseViewController::viewWillAppear(bool animated) {
   BaseViewController::viewWillAppear(animated);
   showPanels();
   showButtons();
+  fitPanelToButtons();
   if (lblCurrentWorldAndLevel && race_.currentLevelDescription) {
     lblCurrentWorldAndLevel->setText(race_.currentLevelDescription());
   }
@@ -107,6 +111,23 @@ void PauseViewController::showButtons() {
   const bool unlocked = r && r->isMultiplayerUnlocked();
   setHidden(btnMultiplayer, !inUse);
   setHidden(btnLockMultiplayer, !inUse || unlocked);
+}
+
+void PauseViewController::fitPanelToButtons() {
+  if (!panelBackground) return;
+  if (!designedPanel_) designedPanel_ = panelBackground->frame();
+  double lowest = 0;
+  for (const auto& group : {viewForAllOtherPause, viewForCustomLevel, viewForTournamentsPause}) {
+    if (!group || group->isHidden()) continue;
+    for (const auto& v : group->subviews()) {
+      if (!v->isHidden()) lowest = std::max(lowest, v->convertRectToView(v->bounds(), &view()).maxY());
+    }
+  }
+  platform::ui::Rect frame = *designedPanel_;
+  // The margin below the last row matches the one above the first: the picture's rim and a gap.
+  const double margin = Utils::isIpad() ? 18 : 10;
+  if (lowest > frame.minY()) frame.size.height = std::min(frame.height(), lowest + margin - frame.minY());
+  panelBackground->setFrame(frame);
 }
 
 void PauseViewController::createBanners() {

@@ -6,6 +6,8 @@
 // started the race.
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +79,8 @@ class PauseViewController : public BaseViewController {
   std::shared_ptr<platform::ui::View> gameOverView;
   /// The ranking panel the race screen fills.
   std::shared_ptr<platform::ui::View> viewRanking;
+  /// The panel's picture behind the title and the buttons.
+  std::shared_ptr<platform::ui::View> panelBackground;
   /// The view the banners are anchored to.
   std::shared_ptr<platform::IAdBannerView> banner;
 
@@ -85,6 +89,10 @@ class PauseViewController : public BaseViewController {
   void removeGameOver();
   void showPanels();
   void showButtons();
+  /// Ends the panel's picture a margin below the lowest button shown, so that a hidden last row
+  /// (multiplayer, when it is not in use) leaves no empty band at its foot.
+  void fitPanelToButtons();
+  std::optional<platform::ui::Rect> designedPanel_;
   void updateBanners();
   /// Closes the pause screen without animation, then runs `then`.
   void closeWithoutAnimation(std::function<void()> then = {});

@@ -90,3 +90,29 @@ TEST(MenusRender, PauseScreenWithTheGameOverPanel) {
   // The red game-over band over the title (points 284, 62).
   EXPECT_TRUE(reddish(img, 568, 124));
 }
+
+// The pause panel ends below its last row: with multiplayer not in use its row is hidden, and the
+// panel closes up under the menu and shop row instead of leaving an empty band at its foot.
+TEST(MenusRender, PausePanelEndsBelowItsLastShownRow) {
+  for (const bool multiplayer : {true, false}) {
+    SCOPED_TRACE(multiplayer ? "multiplayer in use" : "no multiplayer");
+    MenusRender r;
+    auto race = std::make_shared<platform::ui::ViewController>();
+    r.app.keyWindow().setRootViewController(race);
+    r.frame();
+    auto pause = std::make_shared<PauseViewController>(PauseViewController::RaceCalls{});
+    r.services.multiplayerInUse = multiplayer;
+    pause->setMenus(&r.services.set);
+    race->presentViewController(pause, false);
+    auto img = r.frame(0.2);
+    keep(img, multiplayer ? "pause_multiplayer.png" : "pause.png");
+    auto bottom = [&](platform::ui::View& v) { return v.convertRectToView(v.bounds(), &pause->view()).maxY(); };
+    const double lastRow = bottom(multiplayer ? *pause->btnMultiplayer : *pause->shopButton);
+    const double panel = bottom(*pause->panelBackground);
+    EXPECT_GT(panel, lastRow);
+    EXPECT_LT(panel, lastRow + 16) << "no empty band under the last row";
+    // Below the panel the dimmed race shows again (points 284, panel + 4).
+    const auto below = img.pixel(568, static_cast<int>(2 * (panel + 4)));
+    EXPECT_LT(below[0] + below[1] + below[2], 3 * 90);
+  }
+}
