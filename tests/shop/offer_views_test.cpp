@@ -310,6 +310,24 @@ struct OfferPurchaseTest : ViewsTest {
   }
 };
 
+// Slid down to the screen's upper edge, the banner shows every part of itself: its close tab too.
+TEST_F(OfferPurchaseTest, BannerShowsItsCloseTabWholeAtTheUpperEdge) {
+  RecordingOfferDelegate delegate;
+  auto banner = std::make_shared<OfferBikeViewController>(&shop);
+  banner->setLevel(12, 3);
+  banner->addOfferToView(screen->view(), "velkorfree.ghostBike", &delegate);
+  run(0.5);
+  ASSERT_TRUE(banner->view());
+  const platform::ui::Rect bounds = banner->view()->bounds();
+  for (const auto& part : banner->view()->subviews()) {
+    const platform::ui::Rect f = part->frame();
+    EXPECT_GE(f.minY(), 0) << part->className();
+    EXPECT_GE(f.minX(), 0) << part->className();
+    EXPECT_LE(f.maxX(), bounds.width()) << part->className();
+    EXPECT_LE(f.maxY(), bounds.height()) << part->className();
+  }
+}
+
 TEST_F(OfferPurchaseTest, BannerStepsThroughTheShop) {
   recorded().take();
   RecordingOfferDelegate delegate;
