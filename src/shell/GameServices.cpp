@@ -5,6 +5,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "social/DVXFacebookCache.hpp"
 #include "social/DVXFacebookSessionWithCache.hpp"
+#include "social/OrbFacebookManager.hpp"
 #include "fest/FestConfigurations.hpp"
 #include "common/NetworkClock.hpp"
 #include "shell/PushTokenClient.hpp"
@@ -69,6 +70,24 @@ Records::Environment GameServices::recordsEnvironment() {
   // A loaded save makes a returning player, a reset a new one: only new players are drawn into groups.
   e.setNewUserOfApp = [](bool newUser) { ABTestManagerVelkor::sharedABTestManager().setNewUserOfApp(newUser); };
   return e;
+}
+
+namespace {
+
+struct ShellFacebookListener final : OrbFacebookManagerEventListener {
+  void handleFinishedLoginProcedureWithSuccess(bool success) override {
+    AppDelegate::sharedInstance().handleFinishedLoginProcedureWithSuccess(success);
+  }
+  void handleReceivedCurrentUserInformation(const OrbFacebookUser&) override {
+    AppDelegate::sharedInstance().handleReceivedCurrentUserInformation(true);
+  }
+};
+
+}  // namespace
+
+OrbFacebookManagerEventListener& GameServices::facebookListener() {
+  if (!facebookListener_) facebookListener_ = std::make_unique<ShellFacebookListener>();
+  return *facebookListener_;
 }
 
 void GameServices::call(ShellCall call, bool flag) {
@@ -255,6 +274,16 @@ void GameServices::call(ShellCall call, bool flag) {
           flag ? std::optional<std::string>("paid") : std::nullopt, {});
       break;
     }
+    case ShellCall::FacebookMigrate:
+      OrbFacebookManager::getInstance().migrateToFBSDK3();
+      break;
+    case ShellCall::FacebookSilentLogin:
+      OrbFacebookManager::getInstance().registerAuthenticationEventListener(facebookListener());
+      OrbFacebookManager::getInstance().performLoginForced(false);
+      break;
+    case ShellCall::FacebookRequestCurrentUser:
+      OrbFacebookManager::getInstance().requestCurrentUserInformationWithPicture(false, facebookListener());
+      break;
     case ShellCall::FacebookHandleDidBecomeActive:
       DVXFacebookSessionWithCache::instance().handleDidBecomeActive();
       break;

@@ -20,6 +20,7 @@
 
 #include "progress/Records.hpp"
 #include "shell/AppServices.hpp"
+#include "social/OrbFacebookManagerEventListener.hpp"
 #include "shell/GameCenterEntryPoints.hpp"
 
 namespace velkor {
@@ -45,6 +46,7 @@ class GameServices final : public AppServices {
   ~GameServices() override;
 
   void call(ShellCall call, bool flag) override;
+  OrbFacebookManagerEventListener& facebookListener();
   void setAccel(const Accel& accel) override;
   float soundMusicVolume() override;
   float soundFXVolume() override;
@@ -90,6 +92,8 @@ class GameServices final : public AppServices {
   bool paidEdition_;
   std::function<platform::UserDefaults&()> defaults_;
   std::unique_ptr<ProgressAnalytics> recordsAnalytics_;
+  // Hears the launch's silent Facebook login and the player it finds, for the application.
+  std::unique_ptr<OrbFacebookManagerEventListener> facebookListener_;
   std::unique_ptr<Records> records_;
   std::unique_ptr<FestConfigurations> festConfigurations_;
   GameCenterEntryPoints entryPoints_;

@@ -1,14 +1,16 @@
-// What the Facebook manager tells a listener about a wall-post dialog it showed.
+// What the Facebook manager tells a listener about a dialog it showed.
 #pragma once
+
+#include "social/SocialListener.hpp"
 
 namespace velkor {
 
-class OrbFacebookManagerDialogRequestEventListener {
+class OrbFacebookManagerDialogRequestEventListener : public SocialListener {
  public:
-  virtual ~OrbFacebookManagerDialogRequestEventListener() = default;
-  /// The dialog closed; `posted` when the message went on the wall.
-  virtual void handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool posted) {}
-  /// The dialog could not be shown.
+  /// The dialog closed; `completed` when its action was done (posted, sent). A failed dialog
+  /// reaches the listener as NO.
+  virtual void handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool completed) {}
+  /// Part of the protocol; the manager never calls it.
   virtual void handleDialogExhibitionFailed() {}
 };
 

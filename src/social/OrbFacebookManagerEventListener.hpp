@@ -1,29 +1,34 @@
-// What the Facebook manager tells a listener: the player's friends, the logged-in player and the
-// pictures asked for.
+// What the Facebook manager tells a listener. Every method is optional: the empty default is what
+// a listener that does not implement it gets.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "platform/foundation/PlistValue.hpp"
-#include "platform/ui/Image.hpp"
+#include "social/OrbFacebookUser.hpp"
+#include "social/SocialListener.hpp"
 
 namespace velkor {
 
-/// A Facebook player as the manager answers one.
-struct OrbFacebookUser {
-  std::string facebookId;
-  std::string name;
-  std::shared_ptr<platform::ui::Image> squarePicture;
-};
-
-class OrbFacebookManagerEventListener {
+class OrbFacebookManagerEventListener : public SocialListener {
  public:
-  virtual ~OrbFacebookManagerEventListener() = default;
-  /// The player's friends who have the game, keyed by friend id; may arrive off the main thread.
-  virtual void handleReceivedCurrentUserFriends(const platform::PlistValue::Dictionary& friends) {}
+  /// The logged-in player, without picture.
   virtual void handleReceivedCurrentUserInformation(const OrbFacebookUser& user) {}
+  /// Friends keyed by id; arrives on the queue the request came from.
+  virtual void handleReceivedCurrentUserFriends(const OrbFacebookUsers& friends) {}
   virtual void handleReceivedPicture(std::shared_ptr<platform::ui::Image> picture, const std::string& userId) {}
+  virtual void handleReceivedSeveralUsersInformation(const OrbFacebookUsers& users) {}
+  /// A random opponent, or none; on the main queue.
+  virtual void handleReceivedRandomFacebookAppUserInformation(const std::optional<OrbFacebookUser>& user) {}
+  virtual void handleFinishedLoginProcedureWithSuccess(bool success) {}
+  /// A logout removes from the login list exactly the listeners that implement this one.
+  virtual void handleFinishedLogoutProcedureWithSuccess(bool success) { logoutNotImplemented_ = true; }
+
+ private:
+  friend class OrbFacebookManager;
+  // Set by the default above, so the manager can tell afterwards that the listener has none.
+  bool logoutNotImplemented_ = false;
 };
 
 }  // namespace velkor

@@ -31,9 +31,9 @@ struct FacebookTestWorld {
   }
 
   /// A new client and session (as after a restart) for `host`; the keychain, defaults and cache stay.
-  void makeSession(const std::string& host) {
+  void makeSession(const std::string& host, const std::string& account = "") {
     session.reset();
-    client = std::make_unique<platform::FacebookClient>(platform::FacebookClient::Settings{host, "123", ""}, keychain,
+    client = std::make_unique<platform::FacebookClient>(platform::FacebookClient::Settings{host, "123", account}, keychain,
                                                         &http, loop, confirmation);
     DVXFacebookSession::Collaborators c;
     c.client = client.get();

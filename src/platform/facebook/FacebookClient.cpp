@@ -169,7 +169,17 @@ void FacebookClient::requestToken(const std::string& appId, const std::vector<st
       std::move(request),
       [handler, now](HttpResult result) {
         if (auto error = answerError(result)) {
-          error->code = error->code == FacebookError::kGraphError ? FacebookError::kLoginFailed : error->code;
+          if (error->code == FacebookError::kTransferFailed) {
+            error->code = FacebookError::kLoginFailed;
+            error->failureReason = FacebookError::kReasonLoginFailed;
+            error->hasInnerError = true;
+          } else if (error->code == FacebookError::kGraphError) {
+            // A refused account means this game may not log it in; other refusals are plain failures.
+            const bool refused = error->httpStatus == 401 || error->httpStatus == 403;
+            error->code = FacebookError::kLoginFailed;
+            error->failureReason =
+                refused ? FacebookError::kReasonSystemLoginDisallowed : FacebookError::kReasonLoginFailed;
+          }
           handler(std::nullopt, error);
           return;
         }

@@ -28,13 +28,22 @@ struct FacebookError {
   /// The URL error code of a failed transfer (`UrlError::code`), else 0.
   int urlErrorCode = 0;
   std::string message;
+  /// Why a login failed (`kLoginFailed` only): one of the reasons below, else empty.
+  std::string failureReason;
+  /// The failure came with an underlying error (a transfer that did not complete).
+  bool hasInnerError = false;
+
+  /// The login endpoint could not be reached or refused in general.
+  static constexpr const char* kReasonLoginFailed = "login-failed";
+  /// The host does not let this game log the configured account in.
+  static constexpr const char* kReasonSystemLoginDisallowed = "system-login-disallowed";
 
   /// An error of the layer.
   static FacebookError layer(Code code, std::string message, long httpStatus = 0) {
-    return FacebookError{kFacebookErrorDomain, code, httpStatus, 0, std::move(message)};
+    return FacebookError{kFacebookErrorDomain, code, httpStatus, 0, std::move(message), {}, false};
   }
   /// An error of the game's module: the message is the domain, the code 1.
-  static FacebookError module(const std::string& message) { return FacebookError{message, 1, 0, 0, message}; }
+  static FacebookError module(const std::string& message) { return FacebookError{message, 1, 0, 0, message, {}, false}; }
 
   bool operator==(const FacebookError&) const = default;
 };

@@ -292,7 +292,7 @@ class GameViewController : public platform::ui::ViewController,
 
   // The multiplayer result panel.
   void requestFriends();
-  void handleReceivedCurrentUserFriends(const platform::PlistValue::Dictionary& friends) override;
+  void handleReceivedCurrentUserFriends(const OrbFacebookUsers& friends) override;
   bool checkIfMustShowShareButtonBasedOnOponentFriendship() const;
   std::vector<std::string> currentUserFriendsIdsThatHaveTheApp() const;
   void shareScore();

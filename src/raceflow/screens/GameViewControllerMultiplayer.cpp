@@ -41,7 +41,7 @@ void GameViewController::noAds() {
 
 void GameViewController::requestFriends() { facebook().requestCachedUserFriendsThatHaveTheAppWithEventListener(*this); }
 
-void GameViewController::handleReceivedCurrentUserFriends(const platform::PlistValue::Dictionary& friends) {
+void GameViewController::handleReceivedCurrentUserFriends(const OrbFacebookUsers& friends) {
   if (friends.empty()) return;
   std::vector<std::string> ids;
   ids.reserve(friends.size());

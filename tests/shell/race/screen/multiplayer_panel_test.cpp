@@ -27,11 +27,11 @@ TEST(RaceScreenMultiplayerPanel, TheShareButtonIsForAnOpponentWhoIsAFriendWithTh
   EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "no game";
   CurrentGame current;
   EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "no list yet";
-  t.screen->handleReceivedCurrentUserFriends({{"x", 1}, {"opp-id", 1}});
+  t.screen->handleReceivedCurrentUserFriends({{"x", {}}, {"opp-id", {}}});
   EXPECT_TRUE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship());
   t.screen->handleReceivedCurrentUserFriends({});
   EXPECT_EQ(t.screen->currentUserFriendsIdsThatHaveTheApp().size(), 2u) << "an empty answer changes nothing";
-  t.screen->handleReceivedCurrentUserFriends({{"y", 1}});
+  t.screen->handleReceivedCurrentUserFriends({{"y", {}}});
   EXPECT_FALSE(t.screen->checkIfMustShowShareButtonBasedOnOponentFriendship()) << "replaced as a whole";
   current.game = makeGame({.state = 0, .otherId = "", .otherName = "Guest"});
   GameLevelManager::sharedGameLevelManager().setCurrentGame(current.game);
