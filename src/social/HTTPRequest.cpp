@@ -43,8 +43,11 @@ void HTTPRequest::doRequest() {
   };
   connection_ = session_.start(std::move(request), std::move(cb), loop_.queue());
   // The attempt's own time-out, on the run loop's clock so a manual clock drives it.
-  attemptTimeout_ = loop_.scheduleTimer(kTimeout, false, [self, attempt](platform::Timer&) {
-    if (attempt != self->attemptNumber_ || !self->connection_) return;
+  // The request holds this timer, so the timer holds the request weakly: the watchdog below is
+  // what keeps the request alive.
+  attemptTimeout_ = loop_.scheduleTimer(kTimeout, false, [weak = std::weak_ptr<HTTPRequest>(self), attempt](platform::Timer&) {
+    auto self = weak.lock();
+    if (!self || attempt != self->attemptNumber_ || !self->connection_) return;
     self->connection_->cancel();
     self->connectionFailed(platform::UrlError::kTimedOut);
   });

@@ -112,11 +112,17 @@ TEST_F(OptionsTest, VolumesAndThePrivacyPage) {
   platform::ui::Application ui(platform::ui::Screen::fourInchPhone(), clock);
   ui.keyWindow().setRootViewController(options);
   options->goToPrivacyPolicy();
+  ui.frame();
   EXPECT_EQ(links.opened, "") << "no address set: nothing opens";
   auto* alert = dynamic_cast<platform::ui::AlertController*>(options->presentedViewController());
   ASSERT_NE(alert, nullptr) << "an alert says why nothing opens";
   EXPECT_NE(alert->message().find("No privacy policy page is set"), std::string::npos) << alert->message();
+  // The alert's arrival and departure end at the next frames; a departure left waiting would
+  // keep the options screen alive after the test.
   options->dismissViewController(false);
+  ui.frame();
+  ui.frame();
+  EXPECT_EQ(options->presentedViewController(), nullptr);
   options->setPrivacyPolicyUrl("https://privacy.example.org/velkor");
   options->goToPrivacyPolicy();
   EXPECT_EQ(links.opened, "https://privacy.example.org/velkor");
