@@ -6,6 +6,7 @@
 #include "multiplayer/data/DataHelper.hpp"
 #include "multiplayer/data/DynamoDao.hpp"
 #include "multiplayer/data/GenericDynamoRequest.hpp"
+#include "multiplayer/data/MultiplayerDBManager.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
 #include "platform/cloud/CloudErrors.hpp"
 
@@ -34,17 +35,11 @@ DataHelper::Value attribute(const platform::Item& item, const std::string& name)
 
 DynamoUserDao::DynamoUserDao(Collaborators collaborators) : collaborators_(std::move(collaborators)) {}
 
-AmazonClientManager& DynamoUserDao::manager() const {
-  return collaborators_.manager ? *collaborators_.manager : AmazonClientManager::shared();
-}
+AmazonClientManager& DynamoUserDao::manager() const { return collaborators_.clients(); }
 
-const platform::ServiceSettings& DynamoUserDao::settings() const {
-  return collaborators_.settings ? *collaborators_.settings : platform::ServiceSettings::shared();
-}
+const platform::ServiceSettings& DynamoUserDao::settings() const { return collaborators_.serviceSettings(); }
 
-PerformanceManager& DynamoUserDao::performance() const {
-  return collaborators_.performance ? *collaborators_.performance : PerformanceManager::sharedPerformanceManager();
-}
+PerformanceManager& DynamoUserDao::performance() const { return collaborators_.timing(); }
 
 std::string DynamoUserDao::tableName() const { return settings().value("users_table"); }
 
@@ -202,6 +197,18 @@ std::optional<AttributeValue> DynamoUserDao::readAttribute(const std::string& us
 
 int DynamoUserDao::getPoorPlayerIndicator(const std::string& userId) const {
   return DataHelper::getInt(readAttribute(userId, "bad"));
+}
+
+void DynamoUserDao::increaseValue(int value, const std::string& name, const std::string& userId) const {
+  try {
+    GenericDynamoRequest request(userId, MultiplayerUtils::md5FromString(userId), GenericDynamoRequest::kAddToCounters,
+                                 GenericDynamoRequest::Attributes{{name, std::to_string(value)}}, 0);
+    if (!DynamoDao(collaborators_).execute(request, userId, nullptr, nullptr)) {
+      collaborators_.outbox().insertPendingUpload(request, userId);
+    }
+  } catch (const std::exception& e) {
+    manager().exceptionHappened(e);
+  }
 }
 
 int DynamoUserDao::getIndicator(const std::string& name, const std::string& userId) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "multiplayer/data/AmazonClientManager.hpp"
+#include "multiplayer/data/DynamoDao.hpp"
 #include "platform/cloud/DynamoDbClient.hpp"
 #include "platform/net/ServiceSettings.hpp"
 
@@ -25,14 +26,7 @@ class DynamoUserDao {
       "Invalid Facebook Ids. Can't assicioate facebook user with himself.";
   static constexpr const char* kUpdateDeviceTokenMeasure = "updateDeviceToken";
 
-  /// What the table works with; each one left unset is the application's (the free edition).
-  struct Collaborators {
-    AmazonClientManager* manager = nullptr;
-    const platform::ServiceSettings* settings = nullptr;
-    PerformanceManager* performance = nullptr;
-    /// Asked at each device-token write.
-    std::function<bool()> paidEdition;
-  };
+  using Collaborators = CloudTablesCollaborators;
 
   DynamoUserDao() : DynamoUserDao(Collaborators()) {}
   explicit DynamoUserDao(Collaborators collaborators);
@@ -65,6 +59,8 @@ class DynamoUserDao {
   void increasePoorPlayerCount(const std::string& userId) const;
   /// `bad`; 0 when absent or on failure.
   int getPoorPlayerIndicator(const std::string& userId) const;
+  /// Adds to the named counter; a write that does not go through waits in the outbox.
+  void increaseValue(int value, const std::string& name, const std::string& userId) const;
   /// The named counter; -1 when the item or the counter is absent or on failure.
   int getIndicator(const std::string& name, const std::string& userId) const;
 
