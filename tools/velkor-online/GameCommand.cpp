@@ -3,11 +3,17 @@
 // opponent records (USER → OPPONENT, OPPONENT → USER). Nothing is sent; a drain sends them.
 // `outbox [USER]`: the outbox of USER (every user's without one) in sending order, decoded, with
 // each row id; a row that does not decode is named unreadable and left as it is.
+// `drain [USER]`: runs the outbox of USER (every user's without one) in order through the cloud
+// tables; finished writes leave it, the others wait for the next drain.
+// `game show ID`: the game item as the cloud table holds it. `opponents USER`: USER's opponents.
 #include <filesystem>
 #include <set>
 
 #include "OnlineCommand.hpp"
 #include "common/NSDateNtp.hpp"
+#include "multiplayer/data/DynamoDao.hpp"
+#include "multiplayer/data/DynamoGameSessionDao.hpp"
+#include "multiplayer/data/DynamoUserDao.hpp"
 #include "multiplayer/data/MultiplayerDBManager.hpp"
 #include "multiplayer/data/MultiplayerLocalDB.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
@@ -47,6 +53,12 @@ std::vector<std::string> outboxUsers() {
   return users;
 }
 
+void printAttribute(std::ostream& out, const std::string& name, const std::string& value) {
+  // Packed ghosts are binary text: only their length says anything here.
+  const bool packed = name.size() == 4 && name.back() == 'd' && value != SerializedClassesHelper::kNoSamples;
+  out << "        " << name << " = " << (packed ? "<" + std::to_string(value.size()) + " packed bytes>" : value) << "\n";
+}
+
 void printRow(std::ostream& out, const MultiplayerDBManager::OutboxRow& row) {
   out << "  " << row.id << "  ";
   if (!row.request) {
@@ -60,12 +72,7 @@ void printRow(std::ostream& out, const MultiplayerDBManager::OutboxRow& row) {
   if (r.attributtes()) out << "  " << r.attributtes()->size() << " attributes";
   out << "\n";
   if (r.attributtes()) {
-    for (const auto& [name, value] : *r.attributtes()) {
-      // Packed ghosts are binary text: only their length says anything here.
-      const bool packed = name.size() == 4 && name.back() == 'd' && value != SerializedClassesHelper::kNoSamples;
-      out << "        " << name << " = " << (packed ? "<" + std::to_string(value.size()) + " packed bytes>" : value)
-          << "\n";
-    }
+    for (const auto& [name, value] : *r.attributtes()) printAttribute(out, name, value);
   }
 }
 
@@ -110,11 +117,59 @@ int newGame(CommandContext& context) {
   return 0;
 }
 
+int showGame(CommandContext& context) {
+  if (context.arguments.size() != 2) throw UsageError("usage: game show ID");
+  const auto item = DynamoGameSessionDao().selectWithGameId(context.arguments[1]);
+  if (!item) {
+    context.err << "velkor-online: no game " << context.arguments[1] << " could be read\n";
+    return 1;
+  }
+  context.out << "game " << context.arguments[1] << ":\n";
+  for (const auto& [name, value] : *item) printAttribute(context.out, name, value.value);
+  return 0;
+}
+
 }  // namespace
 
 int gameCommand(CommandContext& context) {
-  if (context.arguments.empty() || context.arguments.front() != "new") throw UsageError("usage: game new USER [OPPONENT]");
-  return newGame(context);
+  const std::string usage = "usage: game new USER [OPPONENT] | game show ID";
+  if (context.arguments.empty()) throw UsageError(usage);
+  if (context.arguments.front() == "new") return newGame(context);
+  if (context.arguments.front() == "show") return showGame(context);
+  throw UsageError(usage);
+}
+
+int drainCommand(CommandContext& context) {
+  if (context.arguments.size() > 1) throw UsageError("usage: drain [USER]");
+  const std::vector<std::string> users =
+      context.arguments.empty() ? outboxUsers() : std::vector<std::string>{context.arguments.front()};
+  MultiplayerDBManager& store = MultiplayerDBManager::sharedMultiplayerDBManager();
+  const DynamoDao executor;
+  std::size_t waiting = 0;
+  for (const std::string& user : users) {
+    auto requests = store.selectAllPendingUploadsByUserId(user);
+    std::size_t done = 0;
+    for (auto& request : requests) {
+      if (executor.execute(request, user, nullptr, nullptr)) {
+        store.deletePendingUpload(request);
+        ++done;
+      }
+    }
+    waiting += requests.size() - done;
+    context.out << user << ": " << done << " of " << requests.size() << " writes done\n";
+  }
+  return waiting ? 1 : 0;
+}
+
+int opponentsCommand(CommandContext& context) {
+  if (context.arguments.size() != 1) throw UsageError("usage: opponents USER");
+  const auto opponents = DynamoUserDao().findOpponentIds(context.arguments.front());
+  if (!opponents) {
+    context.err << "velkor-online: the opponents could not be read\n";
+    return 1;
+  }
+  for (const auto& opponent : *opponents) context.out << opponent << "\n";
+  return 0;
 }
 
 int outboxCommand(CommandContext& context) {

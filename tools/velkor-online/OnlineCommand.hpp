@@ -44,5 +44,7 @@ int credentialsCommand(CommandContext& context);
 int facebookCommand(CommandContext& context);
 int gameCommand(CommandContext& context);
 int outboxCommand(CommandContext& context);
+int drainCommand(CommandContext& context);
+int opponentsCommand(CommandContext& context);
 
 }  // namespace velkor::online

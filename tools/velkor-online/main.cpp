@@ -35,8 +35,10 @@ const std::vector<Command>& commands() {
       {"settings", "settings", settingsCommand},
       {"credentials", "credentials [--paid]", credentialsCommand},
       {"facebook", "facebook login|me|friends|picture ID FILE", facebookCommand},
-      {"game", "game new USER [OPPONENT]", gameCommand},
+      {"game", "game new USER [OPPONENT] | game show ID", gameCommand},
       {"outbox", "outbox [USER]", outboxCommand},
+      {"drain", "drain [USER]", drainCommand},
+      {"opponents", "opponents USER", opponentsCommand},
   };
   return table;
 }
