@@ -4,26 +4,31 @@
 
 #include <pugixml.hpp>
 
+#include "platform/foundation/DocumentDepth.hpp"
+
 namespace velkor {
 
 using platform::PlistValue;
 
 namespace {
 
-PlistValue decodeElement(const pugi::xml_node& node) {
+// `depth` counts the elements around `node`; a document nested past the limit answers nothing.
+std::optional<PlistValue> decodeElement(const pugi::xml_node& node, int depth) {
   bool hasElements = false;
   for (const auto& child : node.children()) hasElements = hasElements || child.type() == pugi::node_element;
   if (!hasElements) return PlistValue(std::string(node.text().get()));
+  if (depth >= platform::kMaxDocumentDepth) return std::nullopt;
   PlistValue::Dictionary out;
   for (const auto& child : node.children()) {
     if (child.type() != pugi::node_element) continue;
-    PlistValue v = decodeElement(child);
+    auto v = decodeElement(child, depth + 1);
+    if (!v) return std::nullopt;
     auto found = out.find(child.name());
     if (found == out.end()) {
-      out[child.name()] = std::move(v);
+      out[child.name()] = std::move(*v);
     } else {
       if (!found->second.is(PlistValue::Type::Array)) found->second = PlistValue(PlistValue::Array{found->second});
-      found->second.array().push_back(std::move(v));
+      found->second.array().push_back(std::move(*v));
     }
   }
   return PlistValue(std::move(out));
@@ -38,9 +43,14 @@ std::optional<PlistValue::Dictionary> KTXMLRemoteConfig::parseDownloadedData(con
     std::fprintf(stderr, "Parse error: %s\n", parsed.description());
     return std::nullopt;
   }
-  PlistValue root = decodeElement(doc.document_element());
-  if (!root.is(PlistValue::Type::Dictionary)) return PlistValue::Dictionary{};
-  return root.dictionaryValue();
+  const auto root = decodeElement(doc.document_element(), 0);
+  if (!root) {
+    std::fprintf(stderr, "Parse error: the settings file is nested deeper than %d elements\n",
+                 platform::kMaxDocumentDepth);
+    return std::nullopt;
+  }
+  if (!root->is(PlistValue::Type::Dictionary)) return PlistValue::Dictionary{};
+  return root->dictionaryValue();
 }
 
 }  // namespace velkor

@@ -115,7 +115,12 @@ TEST(ABTestManager, AFileOfTheWrongShapeChangesNothingOnDisk) {
   EXPECT_FALSE(m->eTagSaved());
   m->dataReceived(std::string("not json at all"));
   m->dataReceived(std::nullopt);
-  EXPECT_EQ(f.posted, std::vector<std::string>(3, kNotificationABTestDownloaded));
+  // Nested far past the readers' limit: refused as damaged, not a stack overflow.
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "{\"percentage\":";
+  m->dataReceived(deep + "1" + std::string(20000, '}'));
+  EXPECT_FALSE(std::filesystem::exists(m->storeFile()));
+  EXPECT_EQ(f.posted, std::vector<std::string>(4, kNotificationABTestDownloaded));
 }
 
 TEST(ABTestManager, FailuresRetryAfterDoublingDelaysUpToTenMinutes) {

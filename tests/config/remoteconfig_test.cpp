@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "config/DateForSpecialHolidaysDecrypter.hpp"
+#include "config/KTXMLRemoteConfig.hpp"
 #include "config/RemoteConfig.hpp"
 #include "platform/foundation/Calendar.hpp"
+#include "platform/foundation/DocumentDepth.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
@@ -75,6 +77,30 @@ TEST(RemoteConfig, ReadersAreTotal) {
     EXPECT_EQ(remote.intValue("numberOfVideosToWatchForFreeEgg"), c.asInt);
     EXPECT_EQ(remote.boolValue("numberOfVideosToWatchForFreeEgg"), c.asBool);
     EXPECT_EQ(remote.stringValue("numberOfVideosToWatchForFreeEgg"), c.asText);
+  }
+}
+
+TEST(RemoteConfig, SettingsFilesNestedPastTheLimitAreRefusedAsDamaged) {
+  Offline o;
+  KTJSONRemoteConfig json(o.env());
+  KTXMLRemoteConfig xml(o.env());
+  const auto nestedJson = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    return text + "1" + std::string(depth, '}');
+  };
+  const auto nestedXml = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<a>";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += "</a>";
+    return text;
+  };
+  EXPECT_TRUE(json.parseDownloadedData(nestedJson(platform::kMaxDocumentDepth)));
+  EXPECT_TRUE(xml.parseDownloadedData(nestedXml(platform::kMaxDocumentDepth)));
+  for (const int depth : {platform::kMaxDocumentDepth + 2, 20000}) {
+    EXPECT_FALSE(json.parseDownloadedData(nestedJson(depth))) << depth;
+    EXPECT_FALSE(xml.parseDownloadedData(nestedXml(depth))) << depth;
   }
 }
 

@@ -2,10 +2,36 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "platform/foundation/DocumentDepth.hpp"
 #include "platform/foundation/TextNumbers.hpp"
 
 namespace velkor::platform {
+namespace {
+
+// The byte at which `text` opens its container past the depth limit, if it does. Brackets inside
+// strings do not count; the syntax itself is left to the parser.
+std::optional<std::size_t> tooDeepAt(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDocumentDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 Json::Json() = default;
 
@@ -16,6 +42,10 @@ Json::Json(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* nod
     : root_(std::move(root)), node_(node) {}
 
 Result<Json> Json::parse(std::string_view text) {
+  if (const auto at = tooDeepAt(text)) {
+    return Error{"JSON", "nested deeper than " + std::to_string(kMaxDocumentDepth) + " levels at byte " +
+                             std::to_string(*at)};
+  }
   try {
     return Json(nlohmann::json::parse(text.begin(), text.end()));
   } catch (const nlohmann::json::exception& e) {

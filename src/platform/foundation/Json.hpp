@@ -24,7 +24,8 @@ class Json {
   /// A document holding `value`.
   explicit Json(nlohmann::json value);
 
-  /// Parses a whole document; a syntax error names the byte where it was found.
+  /// Parses a whole document; a syntax error names the byte where it was found, and so does a
+  /// document nested deeper than `kMaxDocumentDepth`, which is refused.
   static Result<Json> parse(std::string_view text);
 
   bool isMissing() const { return node_ == nullptr; }

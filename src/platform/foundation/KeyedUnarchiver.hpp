@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/foundation/Archivable.hpp"
+#include "platform/foundation/DocumentDepth.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/Result.hpp"
 
@@ -82,7 +83,7 @@ class KeyedUnarchiver {
   void fail(const std::string& why);
   const std::optional<Error>& error() const { return error_; }
 
-  static constexpr int kMaxDepth = 128;
+  static constexpr int kMaxDepth = kMaxDocumentDepth;
 
  private:
   KeyedUnarchiver(PlistValue root, AllowedClasses allowed);

@@ -84,8 +84,11 @@ std::string validUtf8(const std::string& text) {
   return out;
 }
 
+// `depth` counts the containers around `value`.
 Result<Node> toNode(const PlistValue& value, int depth) {
-  if (depth > PropertyList::kMaxDepth) return Error{"property list", "nested too deeply"};
+  if (value.is(PlistValue::Type::Array) || value.is(PlistValue::Type::Dictionary)) {
+    if (depth >= PropertyList::kMaxDepth) return Error{"property list", "nested too deeply"};
+  }
   using T = PlistValue::Type;
   switch (value.type()) {
     case T::None: return Error{"property list", "a missing value cannot be written"};
@@ -128,8 +131,11 @@ Result<Node> toNode(const PlistValue& value, int depth) {
 }
 
 Result<PlistValue> fromNode(plist_t node, int depth) {
-  if (depth > PropertyList::kMaxDepth) return Error{"property list", "nested too deeply"};
-  switch (plist_get_node_type(node)) {
+  const plist_type type = plist_get_node_type(node);
+  if ((type == PLIST_ARRAY || type == PLIST_DICT) && depth >= PropertyList::kMaxDepth) {
+    return Error{"property list", "nested too deeply"};
+  }
+  switch (type) {
     case PLIST_BOOLEAN: {
       std::uint8_t b = 0;
       plist_get_bool_val(node, &b);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/crypto/Bytes.hpp"
+#include "platform/foundation/DocumentDepth.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/Result.hpp"
 
@@ -24,7 +25,7 @@ class PropertyList {
                                 Format format);
 
   /// Containers nested deeper than this are refused, on reading and writing.
-  static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = kMaxDocumentDepth;
 };
 
 }  // namespace velkor::platform

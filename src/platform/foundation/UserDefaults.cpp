@@ -104,10 +104,32 @@ Result<void> UserDefaults::synchronize() {
   }
   auto written = PropertyList::writeFile(file_, snapshot, PropertyList::Format::Binary);
   if (!written) {
+    if (auto rest = writeStorable(snapshot.dictionaryValue())) written = std::move(*rest);
+  }
+  if (!written) {
     std::lock_guard lock(mutex_);
     dirty_ = true;
   }
   return written;
+}
+
+// A value the file cannot hold (nested too deeply, a date out of range) must not keep every other
+// default off the disk: the rest is written and the value is named once. It stays readable for
+// this run. Nothing is answered when every value can be stored (the write failed for another cause).
+std::optional<Result<void>> UserDefaults::writeStorable(const PlistValue::Dictionary& values) {
+  PlistValue::Dictionary storable;
+  for (const auto& [key, value] : values) {
+    const auto alone = PropertyList::serialize(PlistValue(PlistValue::Dictionary{{key, value}}),
+                                               PropertyList::Format::Binary);
+    if (alone) {
+      storable.emplace(key, value);
+    } else if (unstorableReported_.insert(key).second) {
+      std::fprintf(stderr, "velkor: %s: %s is not saved: %s\n", file_.string().c_str(), key.c_str(),
+                   alone.error().describe().c_str());
+    }
+  }
+  if (storable.size() == values.size()) return std::nullopt;
+  return PropertyList::writeFile(file_, PlistValue(std::move(storable)), PropertyList::Format::Binary);
 }
 
 }  // namespace velkor::platform

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/foundation/PlistValue.hpp"
@@ -47,7 +48,8 @@ class UserDefaults {
   void remove(const std::string& key);
   void registerDefaults(const PlistValue::Dictionary& defaults);
 
-  /// Writes pending changes; true-valued when the file is up to date.
+  /// Writes pending changes; true-valued when the file is up to date. A value the file cannot
+  /// hold (see `PropertyList::kMaxDepth`) is left out of it, named on stderr, and the rest written.
   Result<void> synchronize();
   /// Blocks until every auto-save asked for so far has been written.
   void waitForPendingSaves();
@@ -63,10 +65,12 @@ class UserDefaults {
   bool dirty_ = false;
   bool savePending_ = false;
   std::optional<Error> loadError_;
+  std::set<std::string> unstorableReported_;  // guarded by writeMutex_
   // Last, so it is stopped (running what it still holds) while everything else is alive.
   std::unique_ptr<SerialQueue> saver_;
 
   void changedLocked();
+  std::optional<Result<void>> writeStorable(const PlistValue::Dictionary& values);
 };
 
 }  // namespace velkor::platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/foundation/DocumentDepth.hpp"
 #include "platform/foundation/Json.hpp"
 
 namespace velkor::platform {
@@ -63,9 +64,25 @@ TEST(Json, MalformedDocumentsAreErrorsWithAPosition) {
     ASSERT_FALSE(r.ok()) << c;
     EXPECT_NE(r.error().message.find("parse"), std::string::npos) << r.error().message;
   }
-  // Deep nesting parses (or fails) without exhausting the stack.
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  EXPECT_TRUE(Json::parse(deep).ok());
+}
+
+TEST(Json, DocumentsNestedPastTheLimitAreRefused) {
+  const auto nested = [](int depth, const std::string& inside = "") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+  };
+  EXPECT_TRUE(Json::parse(nested(kMaxDocumentDepth)).ok());
+  // Brackets in text are not containers.
+  EXPECT_TRUE(Json::parse(nested(kMaxDocumentDepth, R"("[[{\"[")")).ok());
+  for (const int depth : {kMaxDocumentDepth + 1, 20000}) {
+    const auto refused = Json::parse(nested(depth));
+    ASSERT_FALSE(refused.ok()) << depth;
+    EXPECT_NE(refused.error().message.find("nested deeper than 64 levels at byte 64"), std::string::npos)
+        << refused.error().message;
+  }
+  std::string deepObject;
+  for (int i = 0; i <= kMaxDocumentDepth; ++i) deepObject += "{\"a\":";
+  deepObject += "1" + std::string(kMaxDocumentDepth + 1, '}');
+  EXPECT_FALSE(Json::parse(deepObject).ok());
 }
 
 TEST(Json, DumpSurvivesBadUtf8) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/foundation/DocumentDepth.hpp"
 #include "platform/foundation/PropertyList.hpp"
 #include "support/TempDir.hpp"
 
@@ -110,6 +111,34 @@ TEST(PropertyList, BadInputIsAnErrorNotACrash) {
     (void)PropertyList::parse(damaged);
   }
   EXPECT_FALSE(PropertyList::serialize(PlistValue(), Format::Xml).ok());
+}
+
+TEST(PropertyList, OneDepthLimitForReadingAndWriting) {
+  const auto nestedValue = [](int depth) {
+    PlistValue value(PlistValue::Array{});
+    for (int i = 1; i < depth; ++i) value = PlistValue(PlistValue::Array{value});
+    return value;
+  };
+  const auto nestedXml = [](int depth) {
+    std::string xml = "<?xml version=\"1.0\"?><plist version=\"1.0\">";
+    for (int i = 0; i < depth; ++i) xml += "<array>";
+    for (int i = 0; i < depth; ++i) xml += "</array>";
+    return xml + "</plist>";
+  };
+  for (const auto format : {Format::Xml, Format::Binary}) {
+    const auto written = PropertyList::serialize(nestedValue(kMaxDocumentDepth), format);
+    ASSERT_TRUE(written.ok());
+    EXPECT_TRUE(PropertyList::parse(written.value()).ok());
+    const auto refused = PropertyList::serialize(nestedValue(kMaxDocumentDepth + 1), format);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().message, "nested too deeply");
+  }
+  EXPECT_TRUE(PropertyList::parse(viewOf(nestedXml(kMaxDocumentDepth))).ok());
+  for (const int depth : {kMaxDocumentDepth + 1, 20000}) {
+    const auto refused = PropertyList::parse(viewOf(nestedXml(depth)));
+    ASSERT_FALSE(refused.ok()) << depth;
+    EXPECT_EQ(refused.error().message, "nested too deeply");
+  }
 }
 
 TEST(PropertyList, FilesAreWrittenAtomicallyAndErrorsNameTheFile) {

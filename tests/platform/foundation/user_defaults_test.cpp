@@ -89,5 +89,25 @@ TEST(UserDefaults, ADamagedFileIsReportedAndReplaced) {
   EXPECT_EQ(blocked.integer("k"), 2);
 }
 
+TEST(UserDefaults, AValueTheFileCannotHoldLeavesTheRestSaved) {
+  test::TempDir dir;
+  const auto file = dir / "d.plist";
+  PlistValue deep(PlistValue::Array{});
+  for (int i = 0; i < PropertyList::kMaxDepth; ++i) deep = PlistValue(PlistValue::Array{deep});
+  {
+    UserDefaults defaults(file);
+    defaults.set("launches", 3);
+    defaults.set("deep", deep);
+    defaults.set("event sent", true);
+    ASSERT_TRUE(defaults.synchronize().ok());
+    EXPECT_TRUE(defaults.object("deep").is(PlistValue::Type::Array)) << "still readable this run";
+  }
+  UserDefaults reread(file);
+  EXPECT_FALSE(reread.loadError());
+  EXPECT_EQ(reread.integer("launches"), 3);
+  EXPECT_TRUE(reread.boolean("event sent"));
+  EXPECT_FALSE(reread.contains("deep"));
+}
+
 }  // namespace
 }  // namespace velkor::platform
