@@ -58,17 +58,19 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       if (!dir) return std::nullopt;
       options.dataDir = *dir;
     } else if (arg == "--race") {
+      // Every world of the game, the special packs' too, has eight levels.
+      constexpr long kLast[2] = {22, 8};
       int numbers[2] = {0, 0};
-      for (int& n : numbers) {
+      for (int i = 0; i < 2; ++i) {
         auto text = value("a world and a level");
         if (!text) return std::nullopt;
         char* end = nullptr;
         const long v = std::strtol(text->c_str(), &end, 10);
-        if (*end != '\0' || v < 1 || v > 99) {
-          error = "--race needs a world and a level number, not " + *text;
+        if (text->empty() || *end != '\0' || v < 1 || v > kLast[i]) {
+          error = "--race needs a world 1 to 22 and a level 1 to 8, not " + *text;
           return std::nullopt;
         }
-        n = static_cast<int>(v);
+        numbers[i] = static_cast<int>(v);
       }
       options.race = Race{numbers[0], numbers[1]};
     } else if (!arg.empty() && arg[0] != '-' && !options.openUrl) {

@@ -18,6 +18,7 @@
 #include "platform/gl/OffscreenSurface.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/gl/WindowSurface.hpp"
+#include "platform/net/ServiceSettings.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
@@ -102,6 +103,10 @@ int Program::run() {
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   if (options_.dataDir) setenv("VELKOR_HOME", options_.dataDir->c_str(), 1);
+  // A mistake in the service settings leaves that service off: the player who made it hears why.
+  for (const auto& problem : platform::ServiceSettings::shared().problems()) {
+    std::fprintf(stderr, "velkor: %s\n", problem.describe().c_str());
+  }
   platform::StartupTrace::mark("program started");
   if (!openSurface()) return 1;
   platform::StartupTrace::mark(options_.headless ? "offscreen surface open" : "window open");

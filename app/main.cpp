@@ -10,6 +10,7 @@
 #include "platform/foundation/BuildInfo.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "platform/foundation/StartupTrace.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
       velkor::Program program(*options);
       status = program.run();
     }
+    // The saves are on disk; no thread of ours may still be inside a library (the network's TLS
+    // above all) while the process's exit runs the libraries' destructors.
+    velkor::platform::ThreadOwners::stopAll();
     velkor::platform::StartupTrace::mark("program ended");
     return status;
   } catch (const std::exception& e) {

@@ -17,6 +17,9 @@ float floatAt(std::span<const std::uint8_t> data, std::size_t offset) {
 
 platform::Error refuse(std::string message) { return {"level data", std::move(message)}; }
 
+bool withinReach(float coordinate) { return std::fabs(coordinate) <= LevelImporter::kMaxCoordinate; }
+std::string reach() { return "±" + std::to_string(static_cast<int>(LevelImporter::kMaxCoordinate)); }
+
 }  // namespace
 
 platform::Result<std::shared_ptr<LevelData>> LevelImporter::levelFromData(
@@ -42,6 +45,10 @@ platform::Result<std::shared_ptr<LevelData>> LevelImporter::levelFromData(
       return refuse(std::string(kHeaderFields[i]) + " at byte " + std::to_string(8 + 4 * i) +
                     " is not a finite number");
     }
+    if (i >= 4 && !withinReach(header[i])) {
+      return refuse(std::string(kHeaderFields[i]) + " at byte " + std::to_string(8 + 4 * i) + " is " +
+                    std::to_string(header[i]) + ", beyond the " + reach() + " no level reaches");
+    }
   }
 
   std::vector<Tabua> boards(count);
@@ -53,6 +60,10 @@ platform::Result<std::shared_ptr<LevelData>> LevelImporter::levelFromData(
       if (!std::isfinite(points[k])) {
         return refuse("plank " + std::to_string(i) + " at byte " + std::to_string(offset) +
                       " has a coordinate that is not a finite number");
+      }
+      if (!withinReach(points[k])) {
+        return refuse("plank " + std::to_string(i) + " at byte " + std::to_string(offset) + " has a coordinate of " +
+                      std::to_string(points[k]) + ", beyond the " + reach() + " no level reaches");
       }
     }
     boards[i].x1 = points[0];

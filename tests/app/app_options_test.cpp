@@ -35,6 +35,10 @@ TEST(AppOptions, RejectsWhatItCannotUse) {
       {{"--after", "1"}, "--after needs --screenshot"},
       {{"--script", ""}, "--script needs a file name"},
       {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--race", "1"}, "--race needs a world and a level"},
+      {{"--race", "99", "1"}, "--race needs a world 1 to 22 and a level 1 to 8, not 99"},
+      {{"--race", "1", "9"}, "--race needs a world 1 to 22 and a level 1 to 8, not 9"},
+      {{"--race", "0", "1"}, "--race needs a world 1 to 22 and a level 1 to 8, not 0"},
   };
   for (const auto& [args, message] : cases) {
     std::string error;

@@ -22,6 +22,8 @@ TEST(ToolRefusals, BadInputIsOneLineOnStderrAndStatusTwo) {
   const std::string d = dir.path().string();
   std::ofstream(dir / "garbage.txt") << "0 touch 500 100\nthrottle for a while\n";
   std::ofstream(dir / "good.txt") << "0 touch 500 100\n";
+  // Long enough to hold a header and planks; its words read as numbers no level reaches.
+  std::ofstream(dir / "notes.txt") << "these notes hold no level at all, only words about the levels that the game ships\n";
   struct Case {
     std::string tool;
     std::string arguments;
@@ -41,6 +43,10 @@ TEST(ToolRefusals, BadInputIsOneLineOnStderrAndStatusTwo) {
       {"velkor-race", "run --world 1 --level 1 --view 1e9x10", "from 1 to 4096"},
       {"velkor-race", "run --world 1 --level 1 --png '" + d + "/missing/frames'", "missing does not exist"},
       {"velkor-race", "preview --world 1 --level 1 --out '" + d + "/missing/level.png'", "missing does not exist"},
+      {"velkor-race", "preview --world 1 --level 1 --out '" + d + "'", "is a folder, not a file"},
+      {"velkor-race", "run --world 1 --level 1 --dt 1e9", "at most 0.1"},
+      {"velkor-race", "level --level-file '" + d + "/notes.txt'", "beyond the ±100000 no level reaches"},
+      {"levelcheck", "info --level-file '" + d + "/notes.txt'", "beyond the ±100000 no level reaches"},
       {"levelcheck", "info --level-file '" + d + "'", "it is a folder"},
       {"levelcheck", "replay --world 1 --level 1 --input '" + d + "/garbage.txt'", "input line 2: expected FRAME COMMAND"},
       {"levelcheck", "replay --world 1 --level 1 --input '" + d + "'", "it is a folder"},
@@ -50,6 +56,7 @@ TEST(ToolRefusals, BadInputIsOneLineOnStderrAndStatusTwo) {
       {"levelcheck", "search --world 1 --level 1 --beam -1", "--beam must be at least 1"},
       {"levelcheck", "search --world 1 --level 1 --limit nan", "bad value for --limit: nan"},
       {"levelcheck", "search --world 1 --level 1 --out '" + d + "/missing/run.txt'", "missing does not exist"},
+      {"levelcheck", "search --world 1 --level 1 --out '" + d + "'", "is a folder, not a file"},
       {"levelcheck", "info --world 11 --level 999", "no special-pack track for world 11 level 999"},
       {"levelcheck", "throttle --world 15 --level -1", "no special-pack track for world 15 level -1"},
       {"levelcheck", "info --steps '" + d + "'", "it is a folder"},

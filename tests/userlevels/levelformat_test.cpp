@@ -117,7 +117,12 @@ TEST(LevelFormat, RefusesDataThatCannotBeRaced) {
       {"finish y infinite", withFloat(36, -inf), "finish y"},
       {"plank start NaN", withFloat(40, nan), "plank 0"},
       {"plank end infinite", withFloat(52, inf), "plank 0"},
+      {"start x past the reach of any level", withFloat(24, 1e29f), "start x at byte 24 is"},
+      {"finish y past the reach of any level", withFloat(36, -100001.0f), "beyond the ±100000"},
+      {"plank end past the reach of any level", withFloat(52, 2.5e5f), "plank 0 at byte 40 has a coordinate of 250000"},
   };
+  // The edge of the reach is still a level.
+  EXPECT_TRUE(LevelImporter::levelFromData(withFloat(52, -LevelImporter::kMaxCoordinate)));
   for (const Case& c : cases) {
     const auto read = LevelImporter::levelFromData(c.bytes);
     ASSERT_FALSE(read) << c.name;

@@ -50,6 +50,12 @@ void checkFolderOf(const std::filesystem::path& file, const std::string& option)
   }
 }
 
+void checkOutputFile(const std::filesystem::path& file, const std::string& option) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw UsageError(option + ": " + file.string() + " is a folder, not a file");
+  checkFolderOf(file, option);
+}
+
 void makeOutputFolder(const std::filesystem::path& folder, const std::string& option) {
   std::error_code ec;
   if (std::filesystem::is_directory(folder, ec)) return;

@@ -62,6 +62,8 @@ std::vector<ScriptedInput> readInputFile(const std::string& path);
 /// Refuses a file to be written whose folder does not exist: the tools make no folder they were
 /// not asked for.
 void checkFolderOf(const std::filesystem::path& file, const std::string& option);
+/// As `checkFolderOf`, and refuses a file name that names a folder.
+void checkOutputFile(const std::filesystem::path& file, const std::string& option);
 /// The folder asked for by `option` itself, made when missing; the folders above it must exist.
 void makeOutputFolder(const std::filesystem::path& folder, const std::string& option);
 

@@ -157,7 +157,7 @@ std::string replayJson(const Replay& r, const RaceLevel& level) {
 }
 
 int search(const Options& o) {
-  if (!o.out.empty()) toolinput::checkFolderOf(o.out, "--out");
+  if (!o.out.empty()) toolinput::checkOutputFile(o.out, "--out");
   const RaceLevel level = load(o);
   SearchOptions so = o.search;
   so.timeLimit = std::min<double>(so.timeLimit, level.starTimes[0]);

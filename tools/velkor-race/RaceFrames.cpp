@@ -122,7 +122,7 @@ int previewCommand(int argc, char** argv) {
     if (out.empty()) throw toolinput::UsageError("preview needs --out FILE");
     if (origin.file.empty() == !(hasWorld && hasLevel) || hasWorld != hasLevel)
       throw toolinput::UsageError("give either --world W --level L or --level-file F");
-    toolinput::checkFolderOf(out, "--out");
+    toolinput::checkOutputFile(out, "--out");
     origin.hasWorld = hasWorld;
     RaceLevel raceLevel;
     std::string error;

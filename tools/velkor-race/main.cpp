@@ -110,7 +110,9 @@ Options parseOptions(const std::string& command, int argc, char** argv) {
       o.viewH = view.height;
     } else if (command == "run" && a == "--dt") {
       o.dt = toolinput::number<double>(a, value());
-      if (!(o.dt > 0)) throw UsageError("--dt needs a positive number of seconds");
+      // Past a tenth of a second a frame is no frame the game draws, and the step was never
+      // made for it.
+      if (!(o.dt > 0 && o.dt <= 0.1)) throw UsageError("--dt needs a number of seconds above 0 and at most 0.1");
     } else if (command == "run" && a == "--input") {
       o.inputFile = value();
     } else if (command == "run" && a == "--max-frames") {

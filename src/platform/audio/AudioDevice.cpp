@@ -44,12 +44,21 @@ AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context, bool loopback, 
   const ALCchar* name = al().alcGetString(device_, ALC_DEVICE_SPECIFIER);
   name_ = name ? name : "";
   makeCurrent();
+  ThreadOwners::add(*this, ThreadOwners::Stage::Device);
 }
 
 AudioDevice::~AudioDevice() {
+  ThreadOwners::remove(*this);
+  stopThreads();
+}
+
+void AudioDevice::stopThreads() {
+  if (!device_) return;
   if (al().alcGetCurrentContext() == context_) al().alcMakeContextCurrent(nullptr);
   al().alcDestroyContext(context_);
   al().alcCloseDevice(device_);
+  context_ = nullptr;
+  device_ = nullptr;
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
@@ -92,10 +101,12 @@ std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate) {
 
 std::vector<std::int16_t> AudioDevice::render(int frames) {
   std::vector<std::int16_t> out(std::size_t(frames) * 2, 0);
-  if (loopback_ && frames > 0) al().alcRenderSamplesSOFT(device_, out.data(), frames);
+  if (loopback_ && device_ && frames > 0) al().alcRenderSamplesSOFT(device_, out.data(), frames);
   return out;
 }
 
-void AudioDevice::makeCurrent() { al().alcMakeContextCurrent(context_); }
+void AudioDevice::makeCurrent() {
+  if (context_) al().alcMakeContextCurrent(context_);
+}
 
 }  // namespace velkor::platform

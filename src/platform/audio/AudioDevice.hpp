@@ -11,14 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/ThreadOwners.hpp"
+
 struct ALCdevice_struct;
 struct ALCcontext_struct;
 
 namespace velkor::platform {
 
-class AudioDevice {
+class AudioDevice final : public ThreadOwners::Owner {
  public:
-  ~AudioDevice();
+  ~AudioDevice() override;
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
@@ -37,6 +39,9 @@ class AudioDevice {
   /// Makes this device's context the current one (after another device was opened).
   void makeCurrent();
   const std::string& name() const { return name_; }
+  /// Closes the device, whose mixer runs on a thread of the library's; the device renders and
+  /// plays nothing afterwards.
+  void stopThreads() override;
 
  private:
   AudioDevice(ALCdevice_struct* device, ALCcontext_struct* context, bool loopback, int sampleRate);

@@ -11,19 +11,34 @@ ConcurrentQueue::ConcurrentQueue(std::string label, unsigned threads, RunLoop* t
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
   std::lock_guard lock(mutex_);  // workers must not look at threads_ while it grows
   for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+  ThreadOwners::add(*this, ThreadOwners::Stage::Queue);
 }
 
 ConcurrentQueue::~ConcurrentQueue() {
+  ThreadOwners::remove(*this);
+  stopThreads();
+}
+
+void ConcurrentQueue::stopThreads() {
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) return;
     stopping_ = true;
     wake_.notify_all();
   }
   for (auto& t : threads_) t.join();
+  std::lock_guard lock(mutex_);
+  stopped_ = true;
+}
+
+bool ConcurrentQueue::hasStopped() const {
+  std::lock_guard lock(mutex_);
+  return stopped_;
 }
 
 void ConcurrentQueue::async(Block block) {
   std::lock_guard lock(mutex_);
+  if (stopped_) return;
   blocks_.push_back(std::move(block));
   noteActivityLocked();
   wake_.notify_one();

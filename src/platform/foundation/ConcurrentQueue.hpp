@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "platform/foundation/DispatchQueue.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
 
 namespace velkor::platform {
 
-class ConcurrentQueue final : public DispatchQueue {
+class ConcurrentQueue final : public DispatchQueue, public ThreadOwners::Owner {
  public:
   /// `threads` 0 picks one per core, between 2 and 8.
   explicit ConcurrentQueue(std::string label = "velkor.concurrent", unsigned threads = 0,
@@ -19,9 +20,15 @@ class ConcurrentQueue final : public DispatchQueue {
   /// Runs the blocks still queued, then stops the threads.
   ~ConcurrentQueue() override;
 
+  /// Once the queue has stopped (`stopThreads`) the block is dropped.
   void async(Block block) override;
   bool isCurrent() const override;
   std::size_t threadCount() const { return threads_.size(); }
+  /// Runs the blocks still queued, then stops and joins the threads.
+  void stopThreads() override;
+
+ protected:
+  bool hasStopped() const override;
 
  private:
   void run();
@@ -32,6 +39,7 @@ class ConcurrentQueue final : public DispatchQueue {
   std::deque<Block> blocks_;
   int running_ = 0;
   bool stopping_ = false;
+  bool stopped_ = false;  // the threads have been joined
   bool busy_ = false;
   std::vector<std::thread> threads_;
 };

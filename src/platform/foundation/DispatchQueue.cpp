@@ -31,7 +31,7 @@ void DispatchQueue::after(double seconds, Block block) {
 }
 
 void DispatchQueue::sync(const Block& block) {
-  if (isCurrent()) {
+  if (isCurrent() || hasStopped()) {
     runInline(block);
     return;
   }

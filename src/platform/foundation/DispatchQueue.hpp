@@ -23,8 +23,9 @@ class DispatchQueue {
 
   /// Runs `block` later on this queue; returns at once.
   virtual void async(Block block) = 0;
-  /// Runs `block` on this queue and returns when it has finished. From the queue's own thread the
-  /// block runs inline instead of deadlocking.
+  /// Runs `block` on this queue and returns when it has finished. From the queue's own thread, or
+  /// once the queue's threads have stopped (see `ThreadOwners`), the block runs inline instead of
+  /// deadlocking.
   void sync(const Block& block);
   /// True on a thread that runs this queue's blocks.
   virtual bool isCurrent() const = 0;
@@ -51,6 +52,8 @@ class DispatchQueue {
  protected:
   /// Runs a `sync` block on the calling thread, which already belongs to this queue.
   virtual void runInline(const Block& block) { invoke(block); }
+  /// Whether the queue's threads have stopped for good.
+  virtual bool hasStopped() const { return false; }
 
   /// Marks the calling thread as running `queue`'s blocks until the scope ends.
   class CurrentScope {

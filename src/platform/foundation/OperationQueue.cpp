@@ -29,15 +29,22 @@ OperationQueue::OperationQueue(std::string name, int maxConcurrent) : name_(std:
   }
   std::lock_guard lock(mutex_);
   for (int i = 0; i < std::max(1, maxConcurrent); ++i) workers_.emplace_back([this] { run(); });
+  ThreadOwners::add(*this, ThreadOwners::Stage::Queue);
 }
 
 OperationQueue::~OperationQueue() {
+  ThreadOwners::remove(*this);
   {
     std::lock_guard lock(gQueuesMutex);
     liveQueues().erase(this);
   }
+  stopThreads();
+}
+
+void OperationQueue::stopThreads() {
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) return;
     stopping_ = true;
     wake_.notify_all();
   }
@@ -45,6 +52,7 @@ OperationQueue::~OperationQueue() {
   std::lock_guard lock(mutex_);
   waiting_.clear();
   noteActivityLocked();
+  drained_.notify_all();
 }
 
 void OperationQueue::operationStateChanged() {
@@ -59,6 +67,7 @@ void OperationQueue::operationStateChanged() {
 void OperationQueue::addOperation(std::shared_ptr<Operation> operation) {
   if (!operation || operation->isFinished()) return;
   std::lock_guard lock(mutex_);
+  if (stopping_) return;
   waiting_.push_back(std::move(operation));
   noteActivityLocked();
   wake_.notify_all();

@@ -12,17 +12,19 @@
 #include <vector>
 
 #include "platform/foundation/Operation.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
 
 namespace velkor::platform {
 
-class OperationQueue {
+class OperationQueue final : public ThreadOwners::Owner {
  public:
   explicit OperationQueue(std::string name = "velkor.operations", int maxConcurrent = 1);
   /// Lets running operations finish; operations not yet started are dropped.
-  ~OperationQueue();
+  ~OperationQueue() override;
   OperationQueue(const OperationQueue&) = delete;
   OperationQueue& operator=(const OperationQueue&) = delete;
 
+  /// Once the queue has stopped (`stopThreads`) the operation is dropped.
   void addOperation(std::shared_ptr<Operation> operation);
   void addOperation(std::function<void()> block);
 
@@ -48,6 +50,8 @@ class OperationQueue {
   /// Wakes every queue to look again at which operations are ready (an operation finished or
   /// lost a dependency).
   static void operationStateChanged();
+  /// Lets running operations finish, drops the others and joins the threads.
+  void stopThreads() override;
 
  private:
   void run();

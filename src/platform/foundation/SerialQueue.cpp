@@ -5,22 +5,37 @@
 namespace velkor::platform {
 
 SerialQueue::SerialQueue(std::string label, RunLoop* timers)
-    : DispatchQueue(std::move(label), timers), thread_([this] { run(); }) {}
+    : DispatchQueue(std::move(label), timers), thread_([this] { run(); }) {
+  ThreadOwners::add(*this, ThreadOwners::Stage::Queue);
+}
 
 SerialQueue::~SerialQueue() {
+  ThreadOwners::remove(*this);
+  stopThreads();
+}
+
+void SerialQueue::stopThreads() {
   {
     std::lock_guard lock(mutex_);
+    if (stopping_) return;
     stopping_ = true;
     wake_.notify_all();
   }
   thread_.join();
   std::lock_guard lock(mutex_);
+  stopped_ = true;
   blocks_.clear();
   noteActivityLocked();
 }
 
+bool SerialQueue::hasStopped() const {
+  std::lock_guard lock(mutex_);
+  return stopped_;
+}
+
 void SerialQueue::async(Block block) {
   std::lock_guard lock(mutex_);
+  if (stopped_) return;
   blocks_.push_back(std::move(block));
   noteActivityLocked();
   wake_.notify_all();

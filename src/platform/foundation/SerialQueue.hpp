@@ -9,15 +9,17 @@
 #include <thread>
 
 #include "platform/foundation/DispatchQueue.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
 
 namespace velkor::platform {
 
-class SerialQueue final : public DispatchQueue {
+class SerialQueue final : public DispatchQueue, public ThreadOwners::Owner {
  public:
   explicit SerialQueue(std::string label = "velkor.serial", RunLoop* timers = nullptr);
   /// Runs the blocks still queued (unless suspended, when they are dropped), then stops the thread.
   ~SerialQueue() override;
 
+  /// Once the queue has stopped (`stopThreads`) the block is dropped.
   void async(Block block) override;
   bool isCurrent() const override;
 
@@ -27,6 +29,11 @@ class SerialQueue final : public DispatchQueue {
   bool isSuspended() const;
   /// Blocks queued and not yet started.
   std::size_t pendingCount() const;
+  /// Runs the blocks still queued (unless suspended), then stops and joins the thread.
+  void stopThreads() override;
+
+ protected:
+  bool hasStopped() const override;
 
  private:
   void run();
@@ -38,6 +45,7 @@ class SerialQueue final : public DispatchQueue {
   int suspendCount_ = 0;
   bool running_ = false;
   bool stopping_ = false;
+  bool stopped_ = false;  // the thread has been joined
   bool busy_ = false;
   std::thread thread_;
 };

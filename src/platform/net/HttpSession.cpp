@@ -3,8 +3,10 @@
 #include <cmath>
 #include <future>
 #include <strings.h>
+#include <sys/socket.h>
 
 #include "platform/foundation/QueueActivity.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
 #include "platform/net/CurlLibrary.hpp"
 #include "platform/net/ServiceSettings.hpp"
 #include "platform/net/TrustStore.hpp"
@@ -33,6 +35,7 @@ struct HttpSession::Transfer {
   HttpHeaders headers;
   bool headDelivered = false;
   std::string kept;  // the body, while it may still go into the cache
+  std::string refusedRedirect;  // a redirect's address that the first address's rule refused
 
   ~Transfer() {
     if (headerList) curl().slist_free_all(headerList);
@@ -118,7 +121,10 @@ HttpSession::HttpSession(std::shared_ptr<UrlCache> cache) : cache_(std::move(cac
   if (CurlLibrary::get()) multi_ = curl().multi_init();
   waker_ = std::make_shared<Waker>();
   waker_->session = this;
-  if (multi_) thread_ = std::thread([this] { run(); });
+  if (multi_) {
+    thread_ = std::thread([this] { run(); });
+    ThreadOwners::add(*this, ThreadOwners::Stage::Network);
+  }
 }
 
 HttpSession::~HttpSession() {
@@ -126,17 +132,33 @@ HttpSession::~HttpSession() {
     std::lock_guard lock(waker_->mutex);
     waker_->session = nullptr;
   }
-  stopping_.store(true);
+  if (multi_) ThreadOwners::remove(*this);
+  stopThreads();
+  if (multi_) curl().multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+// What was under way fails as cancelled, so that a worker waiting on a synchronous request goes
+// on; an asynchronous caller hears of it on its queue, when that queue still runs.
+void HttpSession::stopThreads() {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_.exchange(true)) return;
+  }
   wake();
   if (thread_.joinable()) thread_.join();
-  for (auto& t : running_) {
-    curl().multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+  std::vector<std::shared_ptr<Transfer>> left;
+  {
+    std::lock_guard lock(mutex_);
+    left.swap(running_);
+    for (auto& t : incoming_) left.push_back(std::move(t));
+    incoming_.clear();
+  }
+  for (auto& t : left) {
+    if (t->easy) curl().multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    const UrlError error{UrlError::kCancelled, "the program is quitting", t->request.url};
+    if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
     QueueActivity::becameIdle();
   }
-  for (std::size_t i = 0; i < incoming_.size(); ++i) QueueActivity::becameIdle();
-  running_.clear();
-  incoming_.clear();
-  if (multi_) curl().multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 HttpSession& HttpSession::shared() {
@@ -180,12 +202,17 @@ void HttpSession::begin(const std::shared_ptr<Transfer>& t) {
     if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
     return;
   }
-  QueueActivity::becameBusy();
   {
     std::lock_guard lock(mutex_);
-    incoming_.push_back(t);
+    if (!stopping_.load()) {
+      QueueActivity::becameBusy();
+      incoming_.push_back(t);
+      wake();
+      return;
+    }
   }
-  wake();
+  const UrlError error{UrlError::kCancelled, "the program is quitting", t->request.url};
+  if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
 }
 
 std::shared_ptr<HttpTask> HttpSession::send(HttpRequest request, std::function<void(HttpResult)> done,
@@ -229,6 +256,20 @@ HttpResult HttpSession::sendSynchronous(HttpRequest request) {
 
 namespace {
 
+// Every address a request goes to, the redirects' too, passes the rule its first address passed
+// before any connection is made to it (libcurl asks for each new socket, the address it is for
+// already known).
+curl_socket_t openCheckedSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  auto* t = static_cast<HttpSession::Transfer*>(user);
+  char* url = nullptr;
+  curl().easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &url);
+  if (url != nullptr && !Url::isAllowed(url)) {
+    t->refusedRedirect = url;
+    return CURL_SOCKET_BAD;
+  }
+  return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 // Sets up one easy handle for a request; the cache's validators go along when it revalidates.
 void configure(HttpSession::Transfer& t) {
   CURL* e = t.easy = curl().easy_init();
@@ -256,6 +297,8 @@ void configure(HttpSession::Transfer& t) {
   const bool plain = r.url.rfind("http:", 0) == 0;
   curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
   curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, r.followRedirects ? 1L : 0L);
+  curl().easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openCheckedSocket);
+  curl().easy_setopt(e, CURLOPT_OPENSOCKETDATA, &t);
   curl().easy_setopt(e, CURLOPT_MAXREDIRS, 16L);
   curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl().easy_setopt(e, CURLOPT_USERAGENT, "Velkor");
@@ -356,6 +399,14 @@ void HttpSession::run() {
 }
 
 void HttpSession::end(const std::shared_ptr<Transfer>& t, int curlCode) {
+  if (!t->refusedRedirect.empty()) {
+    std::string why;
+    Url::isAllowed(t->refusedRedirect, &why);
+    const UrlError error{UrlError::kInsecureConnectionRefused, "a redirect was refused: " + why, t->request.url};
+    if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
+    QueueActivity::becameIdle();
+    return;
+  }
   if (curlCode != CURLE_OK) {
     long osErrno = 0;
     curl().easy_getinfo(t->easy, CURLINFO_OS_ERRNO, &osErrno);

@@ -3,9 +3,10 @@
 // response (status and headers), body chunks, then either the finish or the failure, each at most
 // once. Synchronous sends are for worker queues and block the calling thread.
 // Implements: methods, headers, bodies, an idle time-out, cancel (no callback follows it, once the
-// cancel ran on the delivery queue), redirects, verified TLS only (plain http only to loopback,
-// Url::isAllowed), the shared URL cache's revalidation (UrlCache). Not implemented: proxies
-// configured by the game, cookies, uploads streamed from files.
+// cancel ran on the delivery queue), redirects (each address passes the first one's rule before
+// any connection is made to it), verified TLS only (plain http only to loopback, Url::isAllowed), the
+// shared URL cache's revalidation (UrlCache). Not implemented: proxies configured by the game,
+// cookies, uploads streamed from files.
 #pragma once
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/foundation/DispatchQueue.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
 #include "platform/net/HttpMessage.hpp"
 #include "platform/net/UrlError.hpp"
 
@@ -52,12 +54,12 @@ struct HttpResult {
   bool ok() const { return !error.has_value(); }
 };
 
-class HttpSession {
+class HttpSession final : public ThreadOwners::Owner {
  public:
   /// `cache` nullptr uses the shared URL cache installed at the time of each request (if any).
   explicit HttpSession(std::shared_ptr<UrlCache> cache = nullptr);
   /// Cancels what still runs and stops the network thread.
-  ~HttpSession();
+  ~HttpSession() override;
   HttpSession(const HttpSession&) = delete;
   HttpSession& operator=(const HttpSession&) = delete;
 
@@ -79,6 +81,10 @@ class HttpSession {
 
   /// Transfers under way.
   std::size_t runningCount() const;
+
+  /// Stops the network thread (at the latest when the program quits, see `ThreadOwners`): what
+  /// was under way fails as cancelled (-999), and so does every request made afterwards.
+  void stopThreads() override;
 
   /// One transfer's state, kept on the network thread (public only for the libcurl callbacks).
   struct Transfer;

@@ -9,8 +9,8 @@
 namespace velkor {
 
 bool GameViewControllerLauncher::carregaFase(int level, int world, std::string* error) {
-  if (!isBuiltInWorld(world) || level < 1 || level > 8) {
-    *error = "world " + std::to_string(world) + " level " + std::to_string(level) + " is not a built-in level";
+  if (world < 1 || world > 22 || level < 1 || level > 8) {
+    *error = "world " + std::to_string(world) + " level " + std::to_string(level) + " is not a level of the game";
     return false;
   }
   world_ = world;

@@ -30,10 +30,10 @@
 #include "raceflow/session/GhostRecording.hpp"
 #include "raceflow/session/OneTimeStartFinishLevelEventManager.hpp"
 #include "raceflow/session/RaceAnalytics.hpp"
+#include "raceflow/session/SpecialPackLoader.hpp"
 #include "raceflow/session/RaceDrawingChoices.hpp"
 #include "raceflow/session/RaceFlowServices.hpp"
 #include "raceflow/session/SimpleAudioController.hpp"
-#include "raceflow/session/SpecialPackLoader.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "common/ScreenSize.hpp"
 #include "raceflow/session/RaceShop.hpp"
@@ -330,6 +330,14 @@ void RaceSession::carregaFaseForSinglePlayerReplay() {
 }
 
 void RaceSession::carregaFase(int level, int world) {
+  // A special pack's level is a track of its own, loaded as the pack's menu loads it; the
+  // built-in steps hold nothing for those worlds.
+  if (!isBuiltInWorld(world)) {
+    if (auto track = SpecialPackLoader::loadTrackForWorld(world, level)) {
+      carregaFase(level, world, std::move(track));
+      return;
+    }
+  }
   RaceState& s = race_;
   s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
   s.playerBikeInfo.reset();

@@ -183,6 +183,52 @@ TEST_F(HttpSessionTest, SelfSignedHttpsIsRefused) {
   EXPECT_TRUE(seen.body.empty());
 }
 
+TEST_F(HttpSessionTest, StoppingFailsWhatIsUnderWayAndWhatComesAfterAsCancelled) {
+  serve();
+  Seen waiting;
+  session.start(HttpRequest::get(server.endpoint() + "/hang"), waiting.callbacks(), loop.queue());
+  HttpResult synchronous;
+  std::thread worker([&] { synchronous = session.sendSynchronous(HttpRequest::get(server.endpoint() + "/hang")); });
+  ASSERT_TRUE(loop.runUntil([&] { return session.runningCount() == 2; }, 10));
+  session.stopThreads();
+  worker.join();  // the worker's request gave up instead of holding it
+  ASSERT_TRUE(synchronous.error);
+  EXPECT_EQ(synchronous.error->code, UrlError::kCancelled);
+  ASSERT_TRUE(runUntilDone(waiting));
+  EXPECT_EQ(waiting.order, std::vector<std::string>{"failed"});
+  EXPECT_EQ(waiting.error->code, UrlError::kCancelled);
+
+  Seen later;
+  session.start(HttpRequest::post(server.endpoint() + "/echo", "late"), later.callbacks(), loop.queue());
+  ASSERT_TRUE(runUntilDone(later));
+  ASSERT_TRUE(later.error);
+  EXPECT_EQ(later.error->code, UrlError::kCancelled);
+  EXPECT_EQ(session.sendSynchronous(HttpRequest::get(server.endpoint() + "/echo")).error->code, UrlError::kCancelled);
+}
+
+TEST_F(HttpSessionTest, ARedirectMustPassTheRuleOfTheFirstAddress) {
+  server.server().Get("/outside", [](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect("http://192.0.2.1/remote-config.json");  // plain http to a host that is not loopback
+  });
+  server.server().Get("/inside", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo-get"); });
+  server.server().Get("/echo-get", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("stayed on loopback", "text/plain");
+  });
+  serve();
+  Seen outside;
+  session.start(HttpRequest::get(server.endpoint() + "/outside", 5), outside.callbacks(), loop.queue());
+  ASSERT_TRUE(runUntilDone(outside));
+  ASSERT_TRUE(outside.error);
+  EXPECT_EQ(outside.error->code, UrlError::kInsecureConnectionRefused) << outside.error->describe();
+  EXPECT_NE(outside.error->describe().find("a redirect was refused"), std::string::npos) << outside.error->describe();
+  EXPECT_EQ(outside.order, std::vector<std::string>{"failed"});
+
+  Seen inside;
+  session.start(HttpRequest::get(server.endpoint() + "/inside"), inside.callbacks(), loop.queue());
+  ASSERT_TRUE(runUntilDone(inside));
+  EXPECT_EQ(inside.body, "stayed on loopback");
+}
+
 TEST(UrlCacheRevalidation, A304ServesTheKeptCopyAlsoAfterARestart) {
   test::TempDir dir;
   LocalHttpServer server;

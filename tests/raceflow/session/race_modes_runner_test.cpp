@@ -99,7 +99,9 @@ TEST_F(RaceModesRunnerTest, StoredRunsFinishInTheirModeAtTheRecordedTime) {
     const char* mode;
     int world, level;
   };
-  for (const Case c : {Case{"special-pack", 11, 1}, Case{"special-pack", 12, 1}, Case{"single-player", 4, 8}}) {
+  // A special pack's world started as a single-player level races its pack's track too.
+  for (const Case c : {Case{"special-pack", 11, 1}, Case{"special-pack", 12, 1}, Case{"single-player", 4, 8},
+                       Case{"special-pack", 17, 2}, Case{"single-player", 17, 2}}) {
     const std::string nome = std::to_string(c.world) + "-" + std::to_string(c.level);
     SCOPED_TRACE(std::string(c.mode) + " " + nome);
     const auto runFile = test::sourceDir() / "tests" / "data" / "runs" / (nome + ".txt");

@@ -31,14 +31,14 @@ TEST(RaceScreenScript, WorldOneLevelOneIsPlayableEndToEnd) {
   EXPECT_GT(p[1], 150);
 }
 
-TEST(RaceScreenScript, ALevelThatIsNotBuiltInIsRefused) {
+TEST(RaceScreenScript, ALevelThatIsNotInTheGameIsABadOption) {
   test::TempDir dir;
   const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
   const test::ProgramRun run = test::runProgram("'" + binary + "' --headless --data-dir '" +
                                                 (dir.path() / "home").string() + "' --race 30 1 --screenshot '" +
                                                 (dir.path() / "x.png").string() + "'");
-  EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.output.find("--race: world 30"), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("--race needs a world 1 to 22 and a level 1 to 8, not 30"), std::string::npos) << run.output;
 }
 
 }  // namespace
