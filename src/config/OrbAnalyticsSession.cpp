@@ -35,7 +35,8 @@ OrbAnalyticsSession::OrbAnalyticsSession(Environment environment)
     : env_(std::move(environment)),
       openSessionQueue_(std::make_unique<platform::SerialQueue>("com.OrbAnalytics.open_session")),
       uploadQueue_(std::make_unique<platform::SerialQueue>("com.OrbAnalytics.uploads")),
-      queue_(std::make_unique<platform::SerialQueue>("com.OrbAnalytics.operations")) {
+      queue_(std::make_unique<platform::SerialQueue>("com.OrbAnalytics.operations")),
+      sendQueue_(std::make_unique<platform::SerialQueue>("com.OrbAnalytics.send")) {
   openSessionQueue_->suspend();
 }
 
@@ -45,10 +46,23 @@ OrbAnalyticsSession::~OrbAnalyticsSession() {
   // for an open session is dropped with its queue, after the operations queue (whose last
   // blocks may still resume it) has gone.
   openSessionQueue_->suspend();
+  // A request still out finishes (or times out) first; what it hands back is dropped.
+  sendQueue_.reset();
   uploadQueue_.reset();
   queue_.reset();
   openSessionQueue_.reset();
 }
+
+void OrbAnalyticsSession::sendOffQueue(std::function<void()> request) {
+  if (stopping_) return;
+  ++sending_;
+  sendQueue_->async([this, request = std::move(request)] {
+    if (!stopping_) request();
+    --sending_;
+  });
+}
+
+bool OrbAnalyticsSession::isSending() const { return sending_.load() > 0; }
 
 double OrbAnalyticsSession::now() const {
   return (env_.clock ? *env_.clock : platform::Clock::shared()).now() + kReferenceDateUnixOffset;
@@ -446,7 +460,11 @@ void OrbAnalyticsSession::waitUntilIdle() {
   for (int round = 0; round < 100; ++round) {
     uploadQueue_->sync([] {});
     queue_->sync([] {});
-    if (uploadQueue_->pendingCount() == 0 && queue_->pendingCount() == 0 && criticalGroup_.count() == 0) return;
+    sendQueue_->sync([] {});
+    if (uploadQueue_->pendingCount() == 0 && queue_->pendingCount() == 0 && sendQueue_->pendingCount() == 0 &&
+        criticalGroup_.count() == 0 && !isSending()) {
+      return;
+    }
   }
 }
 

@@ -131,12 +131,19 @@ class OrbAnalyticsSession {
   void upload();
 
   platform::SerialQueue& queue() { return *queue_; }
+  /// Where the requests wait for the network, apart from `queue`: an upload that never gets an
+  /// answer holds back no event, and the quit does not wait for it (what was not sent stays
+  /// staged for the next run).
+  void sendOffQueue(std::function<void()> request);
+  /// Whether a request is still out.
+  bool isSending() const;
   platform::SerialQueue& openSessionQueue() { return *openSessionQueue_; }
   platform::DispatchGroup& criticalGroup() { return criticalGroup_; }
   /// Returns once every piece of work queued so far (and what it queued) has run. For tests,
   /// benchmarks and tools; the game waits with `waitForCriticalWork`.
   void waitUntilIdle();
-  /// Waits at most `seconds` for the close, staging, upload and attribution work; true when done.
+  /// Waits at most `seconds` for the close, staging and storing work (never for the network);
+  /// true when done.
   bool waitForCriticalWork(double seconds);
 
   /// The store, created on first use.
@@ -166,6 +173,7 @@ class OrbAnalyticsSession {
  private:
   /// Runs `task` on `queue` unless the session is stopping.
   void enqueue(std::function<void()> task);
+  std::atomic<int> sending_{0};
   void enqueueCritical(std::function<void()> task);
   void recordFirstAccess();
   void openNewSession();
@@ -210,6 +218,7 @@ class OrbAnalyticsSession {
   std::unique_ptr<platform::SerialQueue> openSessionQueue_;
   std::unique_ptr<platform::SerialQueue> uploadQueue_;
   std::unique_ptr<platform::SerialQueue> queue_;
+  std::unique_ptr<platform::SerialQueue> sendQueue_;
 };
 
 }  // namespace velkor

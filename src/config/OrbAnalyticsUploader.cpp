@@ -123,19 +123,17 @@ void OrbAnalyticsUploader::uploaderWithApplicationKey(const std::string& applica
     return;
   }
   OrbAnalyticsHttpRequest request = createRequestWithURL(url, installId, libraryVersion, std::move(*body));
-  session_.criticalGroup().enter();
-  session_.queue().async([this, request = std::move(request), callback = std::move(callback)] {
-    if (!session_.stopping()) {
-      sendUpload(request, callback);
-    } else {
-      isUploading_ = false;
-    }
-    session_.criticalGroup().leave();
+  // The answer is applied back on the operations queue, in order with the events stored meanwhile.
+  session_.sendOffQueue([this, request = std::move(request), callback = std::move(callback)]() mutable {
+    OrbAnalyticsHttpResponse response = session_.send()(request);
+    session_.queue().async([this, response = std::move(response), callback = std::move(callback)] {
+      if (!session_.stopping()) applyUploadResponse(response, callback);
+      else isUploading_ = false;
+    });
   });
 }
 
-void OrbAnalyticsUploader::sendUpload(const OrbAnalyticsHttpRequest& request, const ResultCallback& callback) {
-  const OrbAnalyticsHttpResponse response = session_.send()(request);
+void OrbAnalyticsUploader::applyUploadResponse(const OrbAnalyticsHttpResponse& response, const ResultCallback& callback) {
   if (!keeps(response)) session_.db()->deleteUploadedData();
   if (!response.transportError && !response.body.empty() && callback) {
     callback({{kResponseBodyKey, platform::PlistValue(response.body)}});
@@ -167,13 +165,12 @@ void OrbAnalyticsUploader::uploaderAttributionWithApplicationKey(
   request.timeoutSeconds = 60;
   request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
   request.body = formBody(fields);
-  session_.criticalGroup().enter();
-  session_.queue().async([this, request = std::move(request)] {
-    if (!session_.stopping()) {
-      const OrbAnalyticsHttpResponse response = session_.send()(request);
-      if (!keeps(response)) session_.clearFacebookAttribution();
-    }
-    session_.criticalGroup().leave();
+  session_.sendOffQueue([this, request = std::move(request)] {
+    const OrbAnalyticsHttpResponse response = session_.send()(request);
+    if (keeps(response)) return;
+    session_.queue().async([this] {
+      if (!session_.stopping()) session_.clearFacebookAttribution();
+    });
   });
 }
 

@@ -51,7 +51,7 @@ class OrbAnalyticsUploader {
   static std::string formBody(const std::vector<std::pair<std::string, std::string>>& fields);
 
  private:
-  void sendUpload(const OrbAnalyticsHttpRequest& request, const ResultCallback& callback);
+  void applyUploadResponse(const OrbAnalyticsHttpResponse& response, const ResultCallback& callback);
 
   OrbAnalyticsSession& session_;
   std::atomic<bool> isUploading_ = false;

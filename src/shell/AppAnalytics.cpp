@@ -37,8 +37,9 @@ AppAnalytics::~AppAnalytics() {
   GameAnalytics& analytics = GameAnalytics::shared();
   if (analytics.backEnds().session == session_.get()) analytics.setBackEnds({});
   // A request still waiting for a silent network would hold the quit until its time-out; the
-  // session is left to the process's end instead (its store stays consistent either way).
-  if (session_ && !session_->waitForCriticalWork(0)) (void)session_.release();
+  // session is left to the process's end instead (its store stays consistent either way, and
+  // the program's last step stops the network under it).
+  if (session_ && (!session_->waitForCriticalWork(0) || session_->isSending())) (void)session_.release();
 }
 
 OrbAnalyticsSession::UploadSettings AppAnalytics::uploadSettings() {

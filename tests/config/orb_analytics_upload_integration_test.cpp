@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "AnalyticsRun.hpp"
 #include "config/OrbAnalyticsHttp.hpp"
 #include "config/OrbAnalyticsUploader.hpp"
@@ -130,6 +135,54 @@ TEST_F(AnalyticsUploadTest, NoServerLosesNothing) {
   EXPECT_EQ(names, (std::vector<std::string>{"Offline"}));
   EXPECT_EQ(headers, 3) << "the launch's batch, the quit's batch and this run's";
   EXPECT_TRUE(r->records().empty());
+}
+
+TEST_F(AnalyticsUploadTest, AnUploadHostThatNeverAnswersHoldsBackNoEventAndNoQuit) {
+  // A socket that listens and never reads: the connection is accepted and the upload hangs.
+  const int silent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(silent, 8), 0);
+  ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length);
+  auto r = run("http://localhost:" + std::to_string(ntohs(address.sin_port)));
+  r->analytics->setFlurryID("test-key");
+  r->analytics->startSessionWithFirstSession(true);  // its upload goes out and gets no answer
+  ASSERT_TRUE(r->session->waitForCriticalWork(20));
+  r->analytics->record("StartRace", std::nullopt);
+  r->analytics->record("WonLevel", std::nullopt);
+  r->analytics->finishSession();
+  EXPECT_TRUE(r->session->isSending()) << "the launch's upload is still out";
+  // The quit's wait is for the store alone: it ends although the upload never does.
+  ASSERT_TRUE(r->session->waitForCriticalWork(20));
+  std::vector<std::string> stored;
+  bool closed = false;
+  {
+    platform::Database db(r->storeFile());
+    platform::Statement st = db.prepare("SELECT blob_string FROM events ORDER BY event_id");
+    while (st.step() == platform::Statement::Step::Row) {
+      const json record = json::parse(st.text(0));
+      if (record.value("dt", "") == "e") stored.push_back(record.at("n"));
+    }
+    platform::Statement close = db.prepare("SELECT queued_close_event_blob FROM orb_analytics_info");
+    closed = close.step() == platform::Statement::Step::Row && !close.text(0).empty();
+  }
+  EXPECT_EQ(stored, (std::vector<std::string>{"StartRace", "WonLevel"}));
+  EXPECT_TRUE(closed) << "the close record is stored";
+  // The host goes away; what it never took is sent by the next run.
+  ::close(silent);
+  r->setHost(server.host());
+  r->newRun();
+  r->launch(false);
+  std::vector<std::string> sent;
+  for (const auto& upload : server.uploads()) {
+    for (const auto& record : upload.records) {
+      if (record.value("dt", "") == "e") sent.push_back(record.at("n"));
+    }
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"StartRace", "WonLevel"}));
 }
 
 TEST_F(AnalyticsUploadTest, TheAttributionIsPostedUntilAccepted) {

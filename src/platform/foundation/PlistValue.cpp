@@ -94,6 +94,12 @@ std::string PlistValue::stringValue() const {
   }
 }
 
+PlistValue::PlistValue(const PlistValue& other) = default;
+PlistValue::PlistValue(PlistValue&& other) noexcept = default;
+PlistValue& PlistValue::operator=(const PlistValue& other) = default;
+PlistValue& PlistValue::operator=(PlistValue&& other) noexcept = default;
+PlistValue::~PlistValue() = default;
+
 PlistValue::Date PlistValue::dateValue() const {
   return type() == Type::Date ? std::get<Date>(value_) : Date{};
 }

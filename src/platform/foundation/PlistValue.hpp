@@ -42,6 +42,13 @@ class PlistValue {
   PlistValue(Bytes value) : value_(std::move(value)) {}
   PlistValue(Array value) : value_(std::move(value)) {}
   PlistValue(Dictionary value) : value_(std::move(value)) {}
+  // Out of line: GCC 12, inlining the variant's copy and move into each caller, warned that the
+  // alternatives "may be used uninitialized" (a false warning, hundreds of lines a build).
+  PlistValue(const PlistValue& other);
+  PlistValue(PlistValue&& other) noexcept;
+  PlistValue& operator=(const PlistValue& other);
+  PlistValue& operator=(PlistValue&& other) noexcept;
+  ~PlistValue();
 
   Type type() const { return static_cast<Type>(value_.index()); }
   bool isNone() const { return type() == Type::None; }

@@ -29,7 +29,7 @@ struct Race : Archivable {
   void encode(KeyedArchiver& a) const override {
     a.encode("race_time", time);
     PlistValue::Array f;
-    for (float x : frames) f.emplace_back(x);
+    for (float x : frames) f.push_back(x);
     a.encode("ghost_frames", f);
     a.encode("extra", extra);
     a.encodeObject("bike", bike);
