@@ -62,7 +62,7 @@ Options of run:
   --max-frames N       stop after N frames (default 7200)
   --bike TYPE          bike type 0 to 73 (default 0)
   --view WxH           view size in points, each 1 to 4096 (default 568x320)
-  --dt SECONDS         frame length (default 1/60)
+  --dt SECONDS         frame length, above 0 and at most 0.1 (default 1/60)
   --trace              add every frame's state and its chassis and wheel positions
   --png DIR            write frames as PNG pictures into DIR (made, but not the folders above it)
   --png-every N        every Nth frame (default 10)
