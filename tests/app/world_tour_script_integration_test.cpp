@@ -86,7 +86,9 @@ TEST(WorldTourScript, TheTitleButtonShowsTheTimeLeftWhileTheRemoteFinalDateIsAhe
     EXPECT_EQ(buttonShown(run.output), c.shown) << run.output;
     // The days left, then the hours and minutes: "27761d 3h 4m 5s".
     static const std::regex timeLeft(R"re("outlet":"labelWorldCupAvailability","text":"\d+d( \d+[hms])*")re");
-    if (c.shown) EXPECT_TRUE(std::regex_search(run.output, timeLeft)) << run.output;
+    if (c.shown) {
+      EXPECT_TRUE(std::regex_search(run.output, timeLeft)) << run.output;
+    }
   }
 }
 

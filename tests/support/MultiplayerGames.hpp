@@ -19,7 +19,7 @@ struct GameShape {
   int otherWins = 0;
   int minorLevelIndex = 0;
   /// A later turn (state 2 always has one; state 3 never can).
-  std::optional<int> biggerLevelIndex;
+  std::optional<int> biggerLevelIndex = std::nullopt;
   int creatorVersion = 8;
   int oponnentVersion = 8;
 };
