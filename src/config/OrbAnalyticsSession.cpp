@@ -458,9 +458,10 @@ void OrbAnalyticsSession::waitUntilIdle() {
   // Upload work hands over to the operations queue, which may queue its sending again: go round
   // until nothing is left anywhere.
   for (int round = 0; round < 100; ++round) {
+    // A request hands its answer to the operations queue, so the sending queue goes first.
     uploadQueue_->sync([] {});
-    queue_->sync([] {});
     sendQueue_->sync([] {});
+    queue_->sync([] {});
     if (uploadQueue_->pendingCount() == 0 && queue_->pendingCount() == 0 && sendQueue_->pendingCount() == 0 &&
         criticalGroup_.count() == 0 && !isSending()) {
       return;
