@@ -1,9 +1,11 @@
 // What the wall-dialog manager tells a listener once its dialog is over.
 #pragma once
 
+#include "social/SocialListener.hpp"
+
 namespace velkor {
 
-class OrbFacebookDialogManagerEventListener {
+class OrbFacebookDialogManagerEventListener : public SocialListener {
  public:
   /// Dialog outcomes: posted, closed without posting (or never shown), failed.
   static constexpr int kPosted = 0;

@@ -335,10 +335,55 @@ std::string OrbFacebookManager::adjustUserName(const std::string& name) {
   return parts.front() + " " + parts.back();
 }
 
-void OrbFacebookManager::postMessage(const std::string&, const std::string&, const std::string&, const std::string&,
-                                     const std::string&, const std::string&,
+// The manager's side of a dialog: the helper's answer goes to whichever listener holds the slot.
+struct OrbFacebookManager::DialogRelay final : DVXFacebookDialogDelegate {
+  explicit DialogRelay(OrbFacebookManager& m) : manager(m) {}
+  void handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool completed) override {
+    manager.dialogFinished(completed);
+  }
+  void handleDialogExhibitionFailed() override { manager.dialogFinished(false); }
+  OrbFacebookManager& manager;
+};
+
+DVXFacebookDialogDelegate& OrbFacebookManager::dialogSlot(OrbFacebookManagerDialogRequestEventListener& listener) {
+  std::lock_guard lock(dialogLock_);
+  dialogRequestEventListener_ = &listener;
+  dialogListenerLifetime_ = listener.listenerLifetime();
+  if (!dialogRelay_) dialogRelay_ = std::make_unique<DialogRelay>(*this);
+  return *dialogRelay_;
+}
+
+void OrbFacebookManager::dialogFinished(bool completed) {
+  OrbFacebookManagerDialogRequestEventListener* listener = nullptr;
+  {
+    std::lock_guard lock(dialogLock_);
+    listener = alive(dialogRequestEventListener_, dialogListenerLifetime_);
+    dialogRequestEventListener_ = nullptr;
+  }
+  if (listener) listener->handleDialogExhibitionFinishedWithSuccessAndCompletedAction(completed);
+}
+
+void OrbFacebookManager::postMessage(const std::string& message, const std::string& userId, const std::string& imageURL,
+                                     const std::string& link, const std::string& dialogTitle,
+                                     const std::string& dialogName,
                                      OrbFacebookManagerDialogRequestEventListener& listener) {
-  listener.handleDialogExhibitionFinishedWithSuccessAndCompletedAction(false);
+  const Collaborators& c = started();
+  auto& relay = dialogSlot(listener);
+  DVXFacebookDialogHelper::make(c.dialogs)->postMessage(message, userId, imageURL, link, dialogTitle, dialogName, relay);
+}
+
+void OrbFacebookManager::sendRequest(const std::string& message, const std::string& userId,
+                                     OrbFacebookManagerDialogRequestEventListener& listener) {
+  const Collaborators& c = started();
+  auto& relay = dialogSlot(listener);
+  DVXFacebookDialogHelper::make(c.dialogs)->sendRequest(message, userId, relay);
+}
+
+void OrbFacebookManager::sendGeneralRequest(const std::string& message, int filter,
+                                            OrbFacebookManagerDialogRequestEventListener& listener) {
+  const Collaborators& c = started();
+  auto& relay = dialogSlot(listener);
+  DVXFacebookDialogHelper::make(c.dialogs)->sendGeneralRequest(message, std::nullopt, filter, relay);
 }
 
 bool OrbFacebookManager::handleOpenURL(const std::string& url) { return started().session->handleOpenURL(url); }

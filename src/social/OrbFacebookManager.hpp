@@ -15,6 +15,7 @@
 
 #include "platform/facebook/FacebookError.hpp"
 #include "platform/foundation/OperationQueue.hpp"
+#include "social/DVXFacebookDialogHelper.hpp"
 #include "social/OrbFacebookUser.hpp"
 
 namespace velkor {
@@ -43,6 +44,8 @@ class OrbFacebookManager {
     std::function<std::string()> facebookAppId;
     /// The paid edition, whose login links carry the suffix "paid" (unset: the free one).
     std::function<bool()> paidEdition;
+    /// How dialogs are shown (unset: the platform dialog over the shared client).
+    DVXFacebookDialogHelper::Presenter dialogs;
   };
   using ErrorHandler = std::function<void(const std::string& title, const std::string& message)>;
 
@@ -108,6 +111,12 @@ class OrbFacebookManager {
                            const std::string& link, const std::string& dialogTitle, const std::string& dialogName,
                            OrbFacebookManagerDialogRequestEventListener& listener);
 
+  /// An app request to one user.
+  virtual void sendRequest(const std::string& message, const std::string& userId,
+                           OrbFacebookManagerDialogRequestEventListener& listener);
+  /// An app request to friends the player picks: filter 0 all, 1 who have the game, 2 who do not.
+  void sendGeneralRequest(const std::string& message, int filter, OrbFacebookManagerDialogRequestEventListener& listener);
+
   /// A link the Facebook login hands back; whether it was one.
   virtual bool handleOpenURL(const std::string& url);
   /// Moves a token kept by the older session into the token cache.
@@ -125,6 +134,9 @@ class OrbFacebookManager {
   void explainError(const std::optional<platform::FacebookError>& error, const ErrorHandler& handler) const;
   void answerRandom(const std::optional<std::string>& id);
   void friends(int type, OrbFacebookManagerEventListener& listener, bool cachedOnly);
+  /// Takes the dialog slot for `listener`; the returned delegate passes the answer on.
+  DVXFacebookDialogDelegate& dialogSlot(OrbFacebookManagerDialogRequestEventListener& listener);
+  void dialogFinished(bool completed);
 
   Collaborators c_;
   std::once_flag started_;
@@ -137,6 +149,12 @@ class OrbFacebookManager {
   OrbFacebookManagerEventListener* randomFacebookAppUsersRequestsEventListener_ = nullptr;
   std::weak_ptr<const int> randomListenerLifetime_;
   std::shared_ptr<platform::Timer> randomFacebookAppUserRequestTimeoutTimer_;
+
+  struct DialogRelay;
+  std::mutex dialogLock_;
+  OrbFacebookManagerDialogRequestEventListener* dialogRequestEventListener_ = nullptr;
+  std::weak_ptr<const int> dialogListenerLifetime_;
+  std::unique_ptr<DialogRelay> dialogRelay_;
 
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   // Last, so that a lookup still running finishes before what it uses goes.

@@ -162,6 +162,61 @@ GraphServer::GraphServer(Fixture fixture, std::ostream* log) : fixture_(std::mov
     for (const auto& recipient : fixture_.frictionless[*id]) data.push_back({{"recipient_id", recipient}});
     answerJson(response, 200, {{"data", data}});
   });
+  // A feed post on a user's wall, kept for reading back ("GET /{id}/feed").
+  s.Post(R"(/([^/]+)/feed)", [this](const httplib::Request& request, httplib::Response& response) {
+    count("feed");
+    const auto from = authorised(request, response);
+    if (!from) return;
+    std::lock_guard lock(mutex_);
+    const std::string to = request.matches[1];
+    if (!user(to)) return answerError(response, 404, "Unknown user");
+    const std::string id = to + "_" + std::to_string(++posts_);
+    feeds_[to].push_back({{"id", id},
+                          {"from", *from},
+                          {"name", field(request, "name")},
+                          {"caption", field(request, "caption")},
+                          {"description", field(request, "description")},
+                          {"link", field(request, "link")},
+                          {"picture", field(request, "picture")}});
+    print("feed " + id);
+    answerJson(response, 200, {{"id", id}});
+  });
+  s.Get(R"(/([^/]+)/feed)", [this](const httplib::Request& request, httplib::Response& response) {
+    count("feed");
+    if (!authorised(request, response)) return;
+    std::lock_guard lock(mutex_);
+    const auto found = feeds_.find(request.matches[1]);
+    answerJson(response, 200, {{"data", found == feeds_.end() ? nlohmann::json::array() : found->second}});
+  });
+  // An app request: to one user, or ("me") to every friend of the sender. Each recipient finds it
+  // in "me/apprequests".
+  s.Post(R"(/([^/]+)/apprequests)", [this](const httplib::Request& request, httplib::Response& response) {
+    count("apprequest");
+    const auto from = authorised(request, response);
+    if (!from) return;
+    std::lock_guard lock(mutex_);
+    const std::string target = request.matches[1];
+    std::vector<std::string> recipients;
+    if (target == "me") {
+      recipients = fixture_.friends[*from];
+    } else {
+      if (!user(target)) return answerError(response, 404, "Unknown user");
+      recipients.push_back(target);
+    }
+    const std::string requestId = std::to_string(4000 + ++posts_);
+    const User* sender = user(*from);
+    for (const auto& r : recipients) {
+      nlohmann::json entry{{"id", requestId + "_" + r},
+                           {"message", field(request, "message")},
+                           {"from", {{"id", *from}, {"name", sender ? sender->name : std::string()}}}};
+      if (request.has_param("data")) entry["data"] = field(request, "data");
+      auto& list = fixture_.appRequests[r];
+      if (!list.is_array()) list = nlohmann::json::array();
+      list.push_back(entry);
+    }
+    print("apprequest " + requestId);
+    answerJson(response, 200, {{"request", requestId}, {"to", recipients}});
+  });
   s.Get(R"(/([^/]+)/picture)", [this](const httplib::Request& request, httplib::Response& response) {
     count("picture");
     std::lock_guard lock(mutex_);

@@ -65,7 +65,7 @@ class GraphServer {
   void release() { hang(false); }
 
   /// Requests seen by route: "login", "me", "me/friends", "user", "picture", "me/apprequests",
-  /// "delete", "frictionless".
+  /// "delete", "frictionless", "feed", "apprequest".
   int hits(const std::string& route) const;
   /// Every request, those the switches answered included.
   int totalHits() const;
@@ -83,6 +83,8 @@ class GraphServer {
   std::condition_variable hangReleased_;
   std::map<std::string, int> hits_;
   int requests_ = 0;
+  int posts_ = 0;
+  std::map<std::string, nlohmann::json> feeds_;  // id → array of posts on that wall
   int answer503_ = 0;
   bool notFound_ = false;
   bool shortBody_ = false;
