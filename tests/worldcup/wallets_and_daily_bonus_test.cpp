@@ -87,10 +87,10 @@ TEST(WorldCupWallets, SpendIncreaseAndTheirNotifications) {
   test::WorldCupTestEnvironment world{0};
   platform::NotificationCenter center;
   std::vector<std::uint64_t> soft, hard;
-  auto a = center.addObserver(&soft, SoftWallet::kNotification, nullptr,
-                              [&](const platform::Notification& n) { soft.push_back(*n.info<std::uint64_t>("quantity")); });
-  auto b = center.addObserver(&hard, HardWallet::kNotification, nullptr,
-                              [&](const platform::Notification& n) { hard.push_back(*n.info<std::uint64_t>("quantity")); });
+  center.addObserver(&soft, SoftWallet::kNotification, nullptr,
+                     [&](const platform::Notification& n) { soft.push_back(*n.info<std::uint64_t>("quantity")); });
+  center.addObserver(&hard, HardWallet::kNotification, nullptr,
+                     [&](const platform::Notification& n) { hard.push_back(*n.info<std::uint64_t>("quantity")); });
   SoftWallet coins(world.store(), center);
   EXPECT_EQ(coins.currencyKey(), "quantity_coin");
   coins.increaseValue(5);
