@@ -46,5 +46,6 @@ int gameCommand(CommandContext& context);
 int outboxCommand(CommandContext& context);
 int drainCommand(CommandContext& context);
 int opponentsCommand(CommandContext& context);
+int randomOpponentCommand(CommandContext& context);
 
 }  // namespace velkor::online

@@ -39,6 +39,7 @@ const std::vector<Command>& commands() {
       {"outbox", "outbox [USER]", outboxCommand},
       {"drain", "drain [USER]", drainCommand},
       {"opponents", "opponents USER", opponentsCommand},
+      {"random-opponent", "random-opponent", randomOpponentCommand},
   };
   return table;
 }
