@@ -1,11 +1,14 @@
-// `game new USER [OPPONENT]`: a new game of USER (its creator) with OPPONENT on a random level,
-// queued in USER's outbox as the cloud writes a new game makes: the game's put and the two
-// opponent records (USER → OPPONENT, OPPONENT → USER). Nothing is sent; a drain sends them.
+// `game new USER [OPPONENT] [--time SECONDS]`: a new game of USER (its creator) with OPPONENT on
+// a random level, kept in USER's game cache and queued in USER's outbox as the cloud writes a new
+// game makes: the game's put and the two opponent records (USER → OPPONENT, OPPONENT → USER). With
+// --time the creator has raced the first turn in SECONDS. Nothing is sent; a drain sends them.
 // `outbox [USER]`: the outbox of USER (every user's without one) in sending order, decoded, with
 // each row id; a row that does not decode is named unreadable and left as it is.
 // `drain [USER]`: runs the outbox of USER (every user's without one) in order through the cloud
-// tables; finished writes leave it, the others wait for the next drain.
+// tables; finished writes leave it, the others wait for the next drain. A game put that leaves a
+// cached game waiting for the opponent sends the opponent the "challenge" push at once.
 // `game show ID`: the game item as the cloud table holds it. `opponents USER`: USER's opponents.
+#include <charconv>
 #include <filesystem>
 #include <set>
 
@@ -17,7 +20,9 @@
 #include "multiplayer/data/MultiplayerDBManager.hpp"
 #include "multiplayer/data/MultiplayerLocalDB.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
+#include "multiplayer/data/SQSUtilities.hpp"
 #include "multiplayer/data/SerializedClassesHelper.hpp"
+#include "platform/net/ServiceSettings.hpp"
 #include "platform/sqlite/Database.hpp"
 #include "platform/sqlite/Statement.hpp"
 
@@ -76,9 +81,34 @@ void printRow(std::ostream& out, const MultiplayerDBManager::OutboxRow& row) {
   }
 }
 
+// The tool ends right after a drain: a push is sent before the drain goes on, not in the
+// background as the game sends it.
+class PushNow final : public SendPushServiceProtocol {
+ public:
+  void sendPush(const std::shared_ptr<User>& sender, const std::shared_ptr<User>& opponent, int type) override {
+    const auto message = SQSUtilities::multiplayerMessage(sender, opponent, type);
+    if (message) {
+      SQSUtilities::sendPushNotificationNow(*message, AmazonClientManager::shared(), platform::ServiceSettings::shared());
+    }
+  }
+};
+
 int newGame(CommandContext& context) {
-  const auto& a = context.arguments;
-  if (a.size() < 2 || a.size() > 3) throw UsageError("usage: game new USER [OPPONENT]");
+  std::vector<std::string> a = context.arguments;
+  float creatorTime = 0;
+  for (auto it = a.begin(); it != a.end(); ++it) {
+    if (*it != "--time") continue;
+    double value = 0;
+    const std::string text = std::next(it) == a.end() ? "" : *std::next(it);
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || problem != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e6) {
+      throw UsageError("game new: --time takes a race time in seconds");
+    }
+    creatorTime = static_cast<float>(value);
+    a.erase(it, it + 2);
+    break;
+  }
+  if (a.size() < 2 || a.size() > 3) throw UsageError("usage: game new USER [OPPONENT] [--time SECONDS]");
   const std::string& user = a[1];
   const std::string opponent = a.size() == 3 ? a[2] : kDefaultOpponent;
   if (user.empty() || opponent.empty()) throw UsageError("game new: a user id cannot be empty");
@@ -91,11 +121,12 @@ int newGame(CommandContext& context) {
   sources.achievementWins = [] { return 0; };
   MultiplayerUtils::randomLevel(level, world, {}, 0, user, opponent, nullptr, sources);
   const std::string gameId = MultiplayerUtils::getTableItemKey(user, opponent);
-  auto turn = std::make_shared<GameTurn>(1, level, world, 0.f, 0.f, user, 0, 0);
-  MultiplayerGame game(gameId, std::make_shared<User>(user, std::nullopt), std::make_shared<User>(opponent, std::nullopt),
-                       turn, nullptr, true, 0, 0, true, MultiplayerGame::kProtocolVersion, 0, NSDateNtp::dateNTP());
+  auto turn = std::make_shared<GameTurn>(1, level, world, creatorTime, 0.f, user, 0, 0);
+  const auto game = std::make_shared<MultiplayerGame>(
+      gameId, std::make_shared<User>(user, std::nullopt), std::make_shared<User>(opponent, std::nullopt), turn, nullptr,
+      true, 0, 0, true, MultiplayerGame::kProtocolVersion, 0, NSDateNtp::dateNTP());
   GameItemError error;
-  const auto item = SerializedClassesHelper::createDictionaryFromGame(game, &error);
+  const auto item = SerializedClassesHelper::createDictionaryFromGame(*game, &error);
   if (!item) {
     context.err << "velkor-online: " << error.localizedFailureReason << " " << error.localizedDescription << "\n";
     return 1;
@@ -111,6 +142,10 @@ int newGame(CommandContext& context) {
       context.err << "velkor-online: the outbox could not be written\n";
       return 1;
     }
+  }
+  if (!store.insertMultiplayerGame(game)) {
+    context.err << "velkor-online: the game cache could not be written\n";
+    return 1;
   }
   context.out << "game " << gameId << " on world " << world << " level " << level << ": 3 writes queued for "
               << user << "\n";
@@ -132,7 +167,7 @@ int showGame(CommandContext& context) {
 }  // namespace
 
 int gameCommand(CommandContext& context) {
-  const std::string usage = "usage: game new USER [OPPONENT] | game show ID";
+  const std::string usage = "usage: game new USER [OPPONENT] [--time SECONDS] | game show ID";
   if (context.arguments.empty()) throw UsageError(usage);
   if (context.arguments.front() == "new") return newGame(context);
   if (context.arguments.front() == "show") return showGame(context);
@@ -145,12 +180,15 @@ int drainCommand(CommandContext& context) {
       context.arguments.empty() ? outboxUsers() : std::vector<std::string>{context.arguments.front()};
   MultiplayerDBManager& store = MultiplayerDBManager::sharedMultiplayerDBManager();
   const DynamoDao executor;
+  PushNow push;
   std::size_t waiting = 0;
   for (const std::string& user : users) {
     auto requests = store.selectAllPendingUploadsByUserId(user);
+    // The cached games stand for the game's list in memory: they say whose move a put leaves.
+    const auto games = store.selectAllMultiplayerGamesUserId(user);
     std::size_t done = 0;
     for (auto& request : requests) {
-      if (executor.execute(request, user, nullptr, nullptr)) {
+      if (executor.execute(request, user, &games, &push)) {
         store.deletePendingUpload(request);
         ++done;
       }

@@ -35,7 +35,7 @@ const std::vector<Command>& commands() {
       {"settings", "settings", settingsCommand},
       {"credentials", "credentials [--paid]", credentialsCommand},
       {"facebook", "facebook login|me|friends|picture ID FILE", facebookCommand},
-      {"game", "game new USER [OPPONENT] | game show ID", gameCommand},
+      {"game", "game new USER [OPPONENT] [--time SECONDS] | game show ID", gameCommand},
       {"outbox", "outbox [USER]", outboxCommand},
       {"drain", "drain [USER]", drainCommand},
       {"opponents", "opponents USER", opponentsCommand},
