@@ -64,7 +64,7 @@ struct World {
 constexpr int kCardW = 300, kCardH = 380;
 
 // The card's border and its two bands: the title band above, the star band below.
-void cardFrame(cairo_t* cr) {
+void cardFrame(cairo_t* cr, bool starBand = true) {
   roundedRect(cr, 4, 4, kCardW - 8, kCardH - 8, 26);
   cairo_set_line_width(cr, 7);
   cairo_set_source_rgb(cr, 1.0, 0.62, 0.16);
@@ -72,6 +72,7 @@ void cardFrame(cairo_t* cr) {
   roundedRect(cr, 14, 14, kCardW - 28, 56, 14);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
   cairo_fill(cr);
+  if (!starBand) return;
   // The star band is opaque: the landscape's plank strip runs behind it.
   roundedRect(cr, 14, kCardH - 76, kCardW - 28, 60, 14);
   cairo_set_source_rgb(cr, 1, 0.95, 0.8);
@@ -81,7 +82,8 @@ void cardFrame(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far, Rgb near, Rgb ground) {
+void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far, Rgb near, Rgb ground,
+          bool starBand = true) {
   Canvas c(kCardW, kCardH);
   cairo_t* cr = c.cr();
   roundedRect(cr, 4, 4, kCardW - 8, kCardH - 8, 26);
@@ -89,7 +91,7 @@ void card(const std::filesystem::path& file, Rgb skyTop, Rgb skyBottom, Rgb far,
   cairo_clip(cr);
   landscape(cr, kCardW, kCardH, skyTop, skyBottom, far, near, ground);
   cairo_restore(cr);
-  cardFrame(cr);
+  cardFrame(cr, starBand);
   c.save(file);
 }
 
@@ -237,6 +239,10 @@ VELKOR_ASSET_GENERATOR(menu_images) {
   for (const World& w : worlds) {
     card(outDir / (std::string("vk_stageselect_card_") + w.name + "@2x.png"), w.top, w.bottom, w.far, w.near, w.ground);
   }
+  // The world menu's holiday entry counts no stars of its own, so its card has no band to fill.
+  const World& holidays = worlds[6];
+  card(outDir / "vk_stageselect_card_holidays@2x.png", holidays.top, holidays.bottom, holidays.far, holidays.near,
+       holidays.ground, false);
   hardLevelsCard(outDir / "vk_stageselect_card_hardlevels@2x.png", worlds);
   star(outDir / "menu_star@2x.png", true);
   star(outDir / "menu_star_empty@2x.png", false);

@@ -57,7 +57,7 @@ TEST(MenusRender, HardLevelsCardOnTheBMenuAndTheSixWorldsScreen) {
   menu->setMenus(&r.services.set);
   r.app.keyWindow().setRootViewController(menu);
   r.frame();
-  menu->scrollView->setContentOffset({1987.5 - 284, 0});  // the hard-levels card in the middle
+  menu->scrollView->setContentOffset({menu->btnHardLevels->frame().midX() - 284, 0});  // the card in the middle
   auto img = r.frame();
   keep(img, "menu_b.png");
   // The card's lower sky, below its six tiles (points 284, 196).

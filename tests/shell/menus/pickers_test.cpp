@@ -6,6 +6,10 @@
 #include "shell/HardLevelsSelectionViewController.hpp"
 #include "shell/HolidayPickWorldViewController.hpp"
 #include "shell/MainMenuViewController.hpp"
+#include "shell/MoreGamesViewController.hpp"
+#include "shell/PlayMenuViewController.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Image.hpp"
 #include "shell/PlayMenuBViewController.hpp"
 #include "common/Utils.hpp"
 #include "shell/WorldViewController.hpp"
@@ -81,7 +85,7 @@ TEST(MenuB, UnlockAnimationGoesOnInTheHardWorldsScreen) {
     int armed;
     double menuOffset;  ///< 0 when the menu has no button to scroll to
   };
-  for (const Case& c : {Case{7, 1987.5 - 284}, Case{8, 0}}) {
+  for (const Case& c : {Case{7, 1974.87 - 284}, Case{8, 0}}) {
     MenuBTest t;
     t.records.jogouFase(1, 7);
     t.returnFromRaceArmedFor(c.armed);
@@ -201,4 +205,72 @@ TEST(HorizontalFlowLayout, ColumnsAreLaidOutAgainWhenTheBoundsChange) {
   EXPECT_EQ(view->frameForItem({0, 2}).origin.x, 110) << "two per column once the view is lower";
   EXPECT_EQ(view->frameForItem({0, 4}).origin.x, 220);
   EXPECT_EQ(view->contentSize().width, 320);
+}
+
+namespace {
+
+// The title backgrounds draw their plank track from 82 % of the height down.
+constexpr double kPlankStripTop = 320 * 0.82;
+
+// The outer edges of the buttons (cards and the user-levels button) a scroll offset leaves on screen.
+std::pair<double, double> visibleMargins(const platform::ui::ScrollView& scroll, double offset) {
+  double first = 1e9, last = -1e9;
+  for (const auto& v : scroll.subviews()) {
+    if (!dynamic_cast<platform::ui::Button*>(v.get())) continue;
+    const auto f = v->frame();
+    if (f.maxX() <= offset || f.minX() >= offset + 568) continue;
+    first = std::min(first, f.minX() - offset);
+    last = std::max(last, f.maxX() - offset);
+  }
+  return {first, 568 - last};
+}
+
+}  // namespace
+
+TEST(WorldCarousel, RestsCentredAtEitherEndOfBothMenus) {
+  test::MenusTest ui;
+  auto list = std::make_shared<WorldViewController>();
+  list->setMenus(&ui.menus);
+  std::vector<std::shared_ptr<PickWorldViewController>> menus{std::make_shared<PlayMenuViewController>(),
+                                                              std::make_shared<PlayMenuBViewController>(list, nullptr, nullptr)};
+  for (auto& menu : menus) {
+    menu->setMenus(&ui.menus);
+    ui.window->setRootViewController(menu);
+    ui.settle(0.1);
+    const auto& scroll = *menu->scrollView;
+    for (double offset : {0.0, scroll.contentSize().width - 568}) {
+      const auto [left, right] = visibleMargins(scroll, offset);
+      EXPECT_GT(left, 20) << menu->nibName() << " at " << offset;
+      EXPECT_NEAR(left, right, 1) << menu->nibName() << " at " << offset;
+    }
+  }
+}
+
+TEST(WorldCarousel, HolidayCardHasNoEmptyStarBandUnderItsBadge) {
+  test::MenusTest ui;
+  auto menu = std::make_shared<PlayMenuViewController>();
+  menu->setMenus(&ui.menus);
+  ui.window->setRootViewController(menu);
+  ui.settle(0.1);
+  auto card = [](const auto& button) {
+    auto image = dynamic_cast<platform::ui::Button&>(*button).backgroundImageForState(platform::ui::ControlStateNormal);
+    return image ? image->name() : std::string();
+  };
+  EXPECT_EQ(card(menu->btnMundoHoliday), "vk_stageselect_card_holidays");
+  EXPECT_EQ(card(menu->btnMundo[1]), "vk_stageselect_card_desert");
+}
+
+TEST(MoreGames, PromotedGamesStayAboveThePlankStrip) {
+  test::MenusTest ui;
+  auto more = std::make_shared<MoreGamesViewController>();
+  more->setMenus(&ui.menus);
+  ui.window->setRootViewController(more);
+  ui.settle(0.1);
+  int buttons = 0;
+  for (const auto& v : more->view().subviews()) {
+    if (!dynamic_cast<platform::ui::Button*>(v.get())) continue;
+    ++buttons;
+    EXPECT_LE(v->frame().maxY(), kPlankStripTop - 8) << v->frame().minY();
+  }
+  EXPECT_EQ(buttons, 4) << "back and the three games";
 }
