@@ -13,7 +13,7 @@
 #include "shell/WorldViewController.hpp"
 #include "screenbase/MultiPurposePopUpViewController.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
-#include "worldcup/WorldCupInterfaceClasses.hpp"
+#include "worldcup/screens/WorldCupScreens.hpp"
 
 namespace velkor {
 
@@ -36,7 +36,7 @@ void registerAll() {
   known<HelpViewController>("HelpViewController");
   known<OptionsViewController>("OptionsViewController");
   registerShopInterfaceClasses();
-  registerWorldCupInterfaceClasses();
+  registerWorldCupScreens();
 }
 }  // namespace
 

@@ -5,7 +5,8 @@
 // The same bodies on the race's wheels make the whole-bike pictures of the bikes that achievement
 // groups earn ("shop_retro.png" and the others), shown when such a bike is announced and on the
 // shop's cards with the premium bikes' pictures ("kids.png", "super.png", "shop_ultra.png") and
-// the locked cards' silhouettes ("shop_retroA.png" and the others).
+// the locked cards' silhouettes ("shop_retroA.png" and the others). The World Tour's country bikes
+// get their whole pictures "moto_<country>.png" and their four parts from the same bodies.
 #include <string>
 #include <vector>
 
@@ -318,20 +319,33 @@ const std::vector<Classic>& classicBikes() {
   return bikes;
 }
 
+/// Which piece of a bike a picture shows: all of it, or the half before or behind the seat (the
+/// World Tour's front and back parts).
+enum class Piece { Whole, Front, Back };
+constexpr double kSeatX = -0.02;
+
 /// The whole bike on its wheels, centred in a picture with a little room around it.
 // `locked`: the bike's silhouette only, in the shop's dark brown, for a card not yet revealed.
-void paintPicture(const std::filesystem::path& file, const Look& look, bool hog, WheelStyle wheels, bool locked = false) {
-  constexpr int kW = 320, kH = 256;
+// `size` scales the picture (2: the high-resolution form).
+void paintPicture(const std::filesystem::path& file, const Look& look, bool hog, WheelStyle wheels, bool locked = false,
+                  Piece piece = Piece::Whole, double size = 1) {
+  const int kW = static_cast<int>((piece == Piece::Whole ? 320 : 200) * size), kH = static_cast<int>(256 * size);
   constexpr double kWheelRadius = 0.1, kTop = 0.2;
   Canvas canvas(kW, kH);
   cairo_t* cr = canvas.cr();
   const Placement p{0, 0, 0, 0, 0, hog};
   const double rx = hog ? -0.285 : -0.2, fx = hog ? 0.25 : 0.17, ay = -0.32;
-  const double x0 = rx - kWheelRadius - 0.04, x1 = fx + kWheelRadius + 0.04;
+  double x0 = rx - kWheelRadius - 0.04, x1 = fx + kWheelRadius + 0.04;
+  if (piece == Piece::Front) x0 = kSeatX;
+  if (piece == Piece::Back) x1 = kSeatX;
   const double y0 = ay - kWheelRadius - 0.03, y1 = kTop + 0.03;
   const double scale = std::min(kW / (x1 - x0), kH / (y1 - y0));  // pixels per world unit
   cairo_translate(cr, kW / 2.0 - scale * (x0 + x1) / 2, kH / 2.0 + scale * (y0 + y1) / 2);
   cairo_scale(cr, scale, -scale);
+  if (piece != Piece::Whole) {
+    cairo_rectangle(cr, x0, y0 - 1, x1 - x0, y1 - y0 + 2);
+    cairo_clip(cr);
+  }
   constexpr double kNominalRadius = 40;  // the wheel's pixel radius its line widths are made for
   for (double axle : {rx, fx}) {
     cairo_save(cr);
@@ -381,6 +395,118 @@ VELKOR_ASSET_GENERATOR(race_bike_pictures) {
   paintPicture(outDir / "superbowlbike_store.png",
                {Frame::Sport, rgb(0x8b4513), rgb(0xffffff), rgb(0x1c3d8c), rgb(0x1c3d8c), Deco::Football}, false,
                WheelStyle::Default);
+}
+
+/// A rider's jersey (the World Tour's suit part) in the bike's suit colours, or a silhouette.
+void paintSuit(const std::filesystem::path& file, const Look& look, bool silhouette, double size) {
+  const int S = static_cast<int>(160 * size);
+  Canvas canvas(S, S);
+  cairo_t* cr = canvas.cr();
+  cairo_scale(cr, S / 160.0, S / 160.0);
+  const auto outline = [cr] {
+    cairo_move_to(cr, 56, 18);
+    cairo_curve_to(cr, 66, 30, 94, 30, 104, 18);
+    cairo_line_to(cr, 140, 36);
+    cairo_line_to(cr, 128, 72);
+    cairo_line_to(cr, 114, 66);
+    cairo_line_to(cr, 114, 146);
+    cairo_line_to(cr, 46, 146);
+    cairo_line_to(cr, 46, 66);
+    cairo_line_to(cr, 32, 72);
+    cairo_line_to(cr, 20, 36);
+    cairo_close_path(cr);
+  };
+  outline();
+  cairo_set_source_rgb(cr, look.suit.r, look.suit.g, look.suit.b);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, look.accent.r, look.accent.g, look.accent.b);
+  cairo_rectangle(cr, 46, 78, 68, 16);
+  cairo_rectangle(cr, 20, 48, 140, 8);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, look.body.r, look.body.g, look.body.b);
+  cairo_arc(cr, 80, 118, 14, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
+  cairo_stroke(cr);
+  if (silhouette) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.33, 0.17, 0.05, 0.92);
+    cairo_paint(cr);
+  }
+  canvas.save(file);
+}
+
+/// A rider's helmet with its visor (the World Tour's helmet part), or a silhouette.
+void paintHelmet(const std::filesystem::path& file, const Look& look, bool silhouette, double size) {
+  const int S = static_cast<int>(160 * size);
+  Canvas canvas(S, S);
+  cairo_t* cr = canvas.cr();
+  cairo_scale(cr, S / 160.0, S / 160.0);
+  cairo_move_to(cr, 26, 110);
+  cairo_curve_to(cr, 16, 40, 70, 14, 100, 22);
+  cairo_curve_to(cr, 140, 32, 150, 80, 140, 118);
+  cairo_line_to(cr, 108, 136);
+  cairo_line_to(cr, 40, 136);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, look.helmet.r, look.helmet.g, look.helmet.b);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, look.accent.r, look.accent.g, look.accent.b);
+  cairo_rectangle(cr, 0, 40, 160, 12);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
+  cairo_stroke(cr);
+  roundedRect(cr, 84, 62, 60, 32, 10);
+  cairo_set_source_rgba(cr, 0.15, 0.22, 0.30, 0.95);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
+  cairo_stroke(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+  cairo_rectangle(cr, 92, 68, 22, 5);
+  cairo_fill(cr);
+  if (silhouette) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.33, 0.17, 0.05, 0.92);
+    cairo_paint(cr);
+  }
+  canvas.save(file);
+}
+
+// The World Tour's thirteen country bikes ride as types 22 to 34: the event shows each one as the
+// race draws it, with its four parts (suit, front, helmet, back), each also as a silhouette for a
+// part still missing and in a high-resolution form.
+VELKOR_ASSET_GENERATOR(worldcup_country_bikes) {
+  const std::pair<const char*, int> countries[] = {
+      {"United States", 22}, {"United Kingdom", 23}, {"Brazil", 28},    {"Italy", 33},    {"Australia", 24},
+      {"Netherlands", 25},   {"Belgium", 31},        {"France", 26},    {"Argentina", 34}, {"Germany", 27},
+      {"Mexico", 32},        {"Spain", 29},          {"Japan", 30}};
+  for (const auto& [country, type] : countries) {
+    for (const Classic& b : classicBikes()) {
+      if (b.type != type) continue;
+      const bool hog = classicPlacement(type).hog;
+      const std::string c = country;
+      paintPicture(outDir / ("moto_" + c + "@2x.png"), b.look, hog, WheelStyle::Default);
+      for (const bool hd : {false, true}) {
+        const double size = hd ? 2 : 1;
+        for (const bool dark : {false, true}) {
+          const auto name = [&](const char* prefix) {
+            return outDir / (std::string(prefix) + (hd ? "_hd" : "") + (dark ? "2" : "") + "_" + c + "@2x.png");
+          };
+          paintSuit(name("body"), b.look, dark, size);
+          paintPicture(name("motof"), b.look, hog, WheelStyle::Default, dark, Piece::Front, size * 0.8);
+          paintHelmet(name("helm"), b.look, dark, size);
+          paintPicture(name("motot"), b.look, hog, WheelStyle::Default, dark, Piece::Back, size * 0.8);
+        }
+      }
+    }
+  }
 }
 
 VELKOR_ASSET_GENERATOR(race_tournament_bikes) {

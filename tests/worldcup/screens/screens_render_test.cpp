@@ -1,0 +1,175 @@
+// The World Tour's cards, star rows and bike-unlocked celebration drawn offscreen at phone and
+// tablet size: the flag, the part pictures, the lit stars and the celebration's bike show where
+// the layouts put them. VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "WorldCupScreensFixture.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/gl/PngCodec.hpp"
+#include "platform/ui/Application.hpp"
+#include "support/OffscreenGL.hpp"
+#include "worldcup/WorldCupRatingViewController.hpp"
+#include "worldcup/screens/WorldCupBikeCardViewController.hpp"
+#include "worldcup/screens/WorldCupScreens.hpp"
+#include "worldcup/screens/WorldCupUnlockedBikeAnimationViewController.hpp"
+
+namespace velkor::test {
+namespace {
+
+using namespace platform::ui;
+
+void keep(const platform::Bitmap& img, const std::string& name) {
+  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
+    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
+  }
+}
+
+struct Device {
+  const char* name;
+  Screen screen;
+};
+const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
+
+// One device's picture: a dark blue screen holding what a test puts on it.
+struct Render : WorldCupScreensGround {
+  // Interface files are chosen for the main screen.
+  Screen previous = Screen::main();
+  Screen screen;
+  int pw, ph;
+  OffscreenGL gl;
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000, 10);
+  Application app;
+  std::shared_ptr<WorldCupBaseViewController> root = std::make_shared<WorldCupBaseViewController>();
+
+  explicit Render(const Screen& s)
+      : screen(s),
+        pw(static_cast<int>(s.bounds().width() * s.scale())),
+        ph(static_cast<int>(s.bounds().height() * s.scale())),
+        gl(pw, ph),
+        app(s, clock) {
+    Screen::setMain(s);
+    platform::Clock::setShared(clock);
+    registerWorldCupScreens();
+    app.keyWindow().setRootViewController(root);
+    root->view().setBackgroundColor(Color::rgba(0.1f, 0.1f, 0.3f));
+  }
+  ~Render() {
+    platform::Clock::setShared(nullptr);
+    Screen::setMain(previous);
+  }
+  double scale() const { return screen.scale(); }
+  platform::Bitmap frame(double seconds = 1.0 / 60) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      clock->advance(1.0 / 60);
+      app.frame();
+      platform::RunLoop::main().pump();
+    }
+    app.draw(0, 0, pw, ph);
+    return gl.read();
+  }
+  /// The pixel under a point of `view`.
+  std::array<int, 3> at(const platform::Bitmap& img, const View& view, Point p) const {
+    const Point w = view.convertPointToView(p, nullptr);
+    const auto px = img.pixel(static_cast<int>(w.x * scale()), static_cast<int>(w.y * scale()));
+    return {px[0], px[1], px[2]};
+  }
+  std::shared_ptr<WorldCupBikeCardViewController> card(WorldCupBike& bike, double x) {
+    auto c = std::make_shared<WorldCupBikeCardViewController>();
+    c->setContext(context());
+    c->loadViewIfNeeded();
+    c->setBike(&bike);
+    Rect f = c->view().frame();
+    c->view().setFrame(Rect(x, 20, f.width(), f.height()));
+    root->view().addSubview(c->viewPointer());
+    return c;
+  }
+};
+
+bool background(std::array<int, 3> p) { return std::abs(p[0] - 26) < 8 && std::abs(p[1] - 26) < 8 && std::abs(p[2] - 77) < 8; }
+bool yellowish(std::array<int, 3> p) { return p[0] > 180 && p[1] > 120 && p[2] < 110; }
+bool colourful(std::array<int, 3> p) {
+  return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 40;
+}
+
+TEST(WorldCupScreensRender, IncompleteAndCompleteCards) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    auto usa = r.card(WorldCupScreensGround::own("United States", {0, 2}), 10);
+    auto brazil = r.card(WorldCupScreensGround::complete("Brazil"), 20 + usa->view().frame().width());
+    const auto img = r.frame(0.2);
+    keep(img, std::string("wt_cards_") + d.name + ".png");
+    // The flag's blue disc, the owned suit's yellow slot, a missing slot's plain one.
+    const Rect flag = brazil->imageCountry->bounds();
+    EXPECT_TRUE(colourful(r.at(img, *brazil->imageCountry, {flag.midX(), flag.midY()})));
+    const Rect slot = usa->imgBackgroundPartR[0]->bounds();
+    const Point edge{slot.width() * 0.1, slot.height() * 0.45};
+    EXPECT_TRUE(yellowish(r.at(img, *usa->imgBackgroundPartR[0], edge)));
+    EXPECT_FALSE(yellowish(r.at(img, *usa->imgBackgroundPartR[1], edge)));
+    // The finished bike's picture, and its star row under it.
+    const ImageView& bike = *brazil->imageBikeFullImage;
+    int painted = 0;
+    for (double x = 0.1; x < 1; x += 0.1) {
+      painted += !yellowish(r.at(img, bike, {bike.bounds().width() * x, bike.bounds().height() * 0.75}));
+    }
+    EXPECT_GE(painted, 3) << "the bike's wheels and frame over its yellow ground";
+    const View& row = *brazil->viewBikeRating->subviews().front();
+    const View& firstStar = *row.subviews().front();
+    EXPECT_TRUE(yellowish(r.at(img, row, firstStar.center())));
+  }
+}
+
+TEST(WorldCupScreensRender, StarRowsLightFromTheirAlignment) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    std::vector<std::shared_ptr<View>> holders;
+    for (int alignment = 0; alignment < 3; ++alignment) {
+      auto holder = View::make<View>(Rect(20, 20 + alignment * 40, 220, 36));
+      r.root->view().addSubview(holder);
+      WorldCupRatingViewController::createAndAddToView(*holder, 2, alignment);
+      holders.push_back(holder);
+    }
+    const auto img = r.frame();
+    keep(img, std::string("wt_stars_") + d.name + ".png");
+    for (int alignment = 0; alignment < 3; ++alignment) {
+      SCOPED_TRACE(alignment);
+      const View& row = *holders[static_cast<std::size_t>(alignment)]->subviews().front();
+      const double y = row.bounds().height() / 2;
+      std::vector<bool> lit;
+      for (const auto& star : row.subviews()) {
+        lit.push_back(yellowish(r.at(img, row, {star->center().x, y})));
+      }
+      const std::vector<std::vector<bool>> expected = {
+          {true, true, false, false, false}, {false, false, false, true, true}, {false, true, true, false, false}};
+      EXPECT_EQ(lit, expected[static_cast<std::size_t>(alignment)]);
+    }
+  }
+}
+
+TEST(WorldCupScreensRender, TheCelebrationGrowsTheBikeIn) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    r.frame();
+    auto screen = WorldCupUnlockedBikeAnimationViewController::addOnTopOfController(
+        *r.root, WorldCupScreensGround::complete("Japan"), r.context());
+    const auto early = r.frame(0.1);
+    const auto done = r.frame(1.0);
+    keep(done, std::string("wt_unlocked_") + d.name + ".png");
+    const ImageView& bike = *screen->imageBike;
+    int changed = 0;
+    for (double x = 0.15; x < 0.9; x += 0.05) {
+      const Point p{bike.bounds().width() * x, bike.bounds().height() * 0.8};
+      changed += r.at(done, bike, p) != r.at(early, bike, p);
+    }
+    EXPECT_GE(changed, 4) << "the bike has appeared over the glow";
+    EXPECT_FALSE(background(r.at(done, r.root->view(), {5, 5}))) << "the celebration covers the screen";
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
