@@ -2,32 +2,12 @@
 
 #include "config/RemoteConfig.hpp"
 #include "shell/AppDelegate.hpp"
-#include "social/OrbFacebookManager.hpp"
-#include "social/OrbFacebookManagerDialogRequestEventListener.hpp"
 
 namespace velkor {
 
-namespace {
-
-// Carries one dialog's answer to the settings' listener; lives until that answer.
-struct RequestRelay final : OrbFacebookManagerDialogRequestEventListener {
-  explicit RequestRelay(MultiplayerRequestDialogListener& l) : listener(l) {}
-  void handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool completed) override {
-    listener.handleDialogExhibitionFinishedWithSuccessAndCompletedAction(completed);
-    delete this;
-  }
-  void handleDialogExhibitionFailed() override {
-    listener.handleDialogExhibitionFailed();
-    delete this;
-  }
-  MultiplayerRequestDialogListener& listener;
-};
-
-}  // namespace
-
 void AppMultiplayerHost::sendRequest(const std::string& message, const std::string& userId,
                                      MultiplayerRequestDialogListener& listener) {
-  OrbFacebookManager::getInstance().sendRequest(message, userId, *new RequestRelay(listener));
+  requests_.sendRequest(message, userId, listener);
 }
 
 void AppMultiplayerHost::updateMultiplayerButton() { app_.updateMultiplayerButton(); }

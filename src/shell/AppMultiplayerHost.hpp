@@ -4,6 +4,7 @@
 #pragma once
 
 #include "multiplayer/data/MultiplayerConfigurationHost.hpp"
+#include "shell/FacebookRequestRelay.hpp"
 
 namespace velkor {
 
@@ -21,6 +22,7 @@ class AppMultiplayerHost final : public MultiplayerConfigurationHost {
 
  private:
   AppDelegate& app_;
+  FacebookRequestRelay requests_;
 };
 
 }  // namespace velkor
