@@ -120,7 +120,8 @@ struct PopupTest {
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>(events_, base.defaults);
   std::shared_ptr<GameViewController> screen;
 
-  explicit PopupTest(OfferBikeManager::Settings offerSettings = {}) {
+  /// `wallPosts` set: the screen posts through it instead of the recording stand-in.
+  explicit PopupTest(OfferBikeManager::Settings offerSettings = {}, OrbFacebookDialogManager* wallPosts = nullptr) {
     offers = std::make_unique<OfferBikeManager>(base.defaults, false, [](const std::string&) { return false; },
                                                 offerSettings);
     GameViewController::Collaborators c;
@@ -141,7 +142,7 @@ struct PopupTest {
     c.gifts = &gifts;
     c.offerBikes = offers.get();
     c.facebook = &facebook;
-    c.facebookDialogs = &dialogs;
+    c.facebookDialogs = wallPosts ? wallPosts : &dialogs;
     c.enableRanking = [this] { return rankingSwitch; };
     screen = std::make_shared<GameViewController>(c);
     screen->setAnalytics(analytics);
