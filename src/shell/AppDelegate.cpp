@@ -122,6 +122,7 @@ AppDelegate::AppDelegate(Context c)
   purchases.cloud = cloud_.get();
   purchases.giftCards = [this] { return giftCardStorage(); };
   purchases.useStoreKit = [] { return RemoteConfig::sharedInstance().useStoreKit(); };
+  purchases.addTrackVouchers = [](int vouchers) { MyTracksManager::sharedInstance().addTrackVouchers(vouchers); };
   controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setScreenHooks(shopScreenHooks());
   controladorLoja_->setMenus(&menus_);

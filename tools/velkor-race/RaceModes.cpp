@@ -45,6 +45,7 @@
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelImporter.hpp"
 #include "userlevels/EasterEggsManager.hpp"
+#include "platform/foundation/Clock.hpp"
 #include "userlevels/MyTracksManager.hpp"
 #include "worldcup/SoftWallet.hpp"
 
@@ -185,7 +186,8 @@ int runModeCommand(int argc, char** argv) {
                                                 : std::filesystem::path(dataDir);
     std::filesystem::create_directories(folder / "Documents");
     BestRaceInformationManager bestRaces(folder / "Documents");
-    MyTracksManager tracks;
+    MyTracksManager tracks({folder / "Documents", folder / "Library" / "Caches"},
+                           {[] { return platform::Clock::shared().now(); }, [] { return 3; }});
     MultiplayerFlowManager flow;
     // The analytics events the ends send, read back from the race's own analytics.
     platform::UserDefaults userDefaults(folder / "Preferences" / "velkor.plist");

@@ -18,20 +18,6 @@ namespace {
 constexpr const char* kFolderName = ".multiplayerDB";
 constexpr const char* kVersionTable = "multiplayer_info";
 
-// Renames `path` to the first free "NAME.damaged" (then ".damaged.2"…) beside it; the name it
-// took, or empty when the rename failed.
-fs::path moveAside(const fs::path& path) {
-  std::error_code ec;
-  fs::path aside = path;
-  aside += ".damaged";
-  for (int n = 2; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) {
-    aside = path;
-    aside += ".damaged." + std::to_string(n);
-  }
-  fs::rename(path, aside, ec);
-  return ec ? fs::path() : aside;
-}
-
 }  // namespace
 
 MultiplayerLocalDB::MultiplayerLocalDB(Folders folders) : folders_(std::move(folders)) {
@@ -75,35 +61,15 @@ void MultiplayerLocalDB::moveOutOfDocuments() {
   if (!ec) return;
   // Deleting it would lose the races still waiting to be sent: it is kept aside, out of the way
   // of the next start, and the database in the caches (or a new one) is used.
-  const fs::path aside = moveAside(old);
+  const fs::path aside = platform::Database::moveAside(old);
   std::fprintf(stderr, "multiplayer database: %s cannot be moved to the caches (%s); %s\n", old.c_str(),
                ec.message().c_str(), aside.empty() ? "left where it is" : ("kept as " + aside.string()).c_str());
 }
 
 void MultiplayerLocalDB::open() {
-  const fs::path file = MultiplayerLocalDBPath();
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  databaseConnection_ = std::make_unique<platform::Database>(file);
-  // SQLite opens any file and only finds out on the first read that it is no database.
-  if (databaseConnection_->isOpen() && databaseConnection_->exec("SELECT count(*) FROM sqlite_master")) return;
-  const std::string error = databaseConnection_->lastError();
-  databaseConnection_.reset();
-  if (fs::exists(file, ec)) {
-    const fs::path aside = moveAside(file);
-    if (!aside.empty()) {
-      fs::path journal = file;
-      journal += "-journal";
-      if (fs::exists(journal, ec)) fs::rename(journal, fs::path(aside.string() + "-journal"), ec);
-    }
-    std::fprintf(stderr, "multiplayer database: %s does not open (%s); %s\n", file.c_str(), error.c_str(),
-                 aside.empty() ? "it cannot be moved aside either" : ("kept as " + aside.string()).c_str());
-  }
-  databaseConnection_ = std::make_unique<platform::Database>(file);
-  if (!databaseConnection_->isOpen() || !databaseConnection_->exec("SELECT count(*) FROM sqlite_master")) {
-    std::fprintf(stderr, "multiplayer database: %s\n", databaseConnection_->lastError().c_str());
-    databaseConnection_.reset();
-  }
+  // A damaged file is kept aside rather than deleted: the unsent races of its outbox can still be
+  // recovered by hand.
+  databaseConnection_ = platform::Database::openKeepingDamagedAside(MultiplayerLocalDBPath(), "multiplayer database");
 }
 
 bool MultiplayerLocalDB::isOpen() const {

@@ -1,5 +1,6 @@
 #include "platform/sqlite/Database.hpp"
 
+#include <cstdio>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -25,6 +26,47 @@ std::filesystem::path Database::hiddenFolderFile(const std::filesystem::path& pa
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return folder / (std::string(name) + ".sqlite");
+}
+
+std::filesystem::path Database::moveAside(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path aside = path;
+  aside += ".damaged";
+  for (int n = 2; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) {
+    aside = path;
+    aside += ".damaged." + std::to_string(n);
+  }
+  fs::rename(path, aside, ec);
+  return ec ? fs::path() : aside;
+}
+
+std::unique_ptr<Database> Database::openKeepingDamagedAside(const std::filesystem::path& file, std::string_view owner) {
+  namespace fs = std::filesystem;
+  const std::string name(owner);
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  auto db = std::make_unique<Database>(file);
+  // SQLite opens any file and only finds out on the first read that it is no database.
+  if (db->isOpen() && db->exec("SELECT count(*) FROM sqlite_master")) return db;
+  const std::string error = db->lastError();
+  db.reset();
+  if (fs::exists(file, ec)) {
+    const fs::path aside = moveAside(file);
+    if (!aside.empty()) {
+      fs::path journal = file;
+      journal += "-journal";
+      if (fs::exists(journal, ec)) fs::rename(journal, fs::path(aside.string() + "-journal"), ec);
+    }
+    std::fprintf(stderr, "%s: %s does not open (%s); %s\n", name.c_str(), file.c_str(), error.c_str(),
+                 aside.empty() ? "it cannot be moved aside either" : ("kept as " + aside.string()).c_str());
+  }
+  db = std::make_unique<Database>(file);
+  if (!db->isOpen() || !db->exec("SELECT count(*) FROM sqlite_master")) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), db->lastError().c_str());
+    db.reset();
+  }
+  return db;
 }
 
 bool Database::fail(std::string_view step, std::string_view message) {

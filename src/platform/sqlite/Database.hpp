@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ class Database {
 
   /// The file of a database kept in a hidden folder: parent/.name/name.sqlite. Creates the folder.
   static std::filesystem::path hiddenFolderFile(const std::filesystem::path& parent, std::string_view name);
+
+  /// Renames `path` to the first free "NAME.damaged" (then ".damaged.2"…) beside it; the name it
+  /// took, or empty when the rename failed.
+  static std::filesystem::path moveAside(const std::filesystem::path& path);
+  /// Opens `file` (making its folder) as a database that reads. A file that does not is kept
+  /// aside (moveAside, with its journal) and a fresh one is opened; nullptr when neither opens.
+  /// `owner` names the store in the lines printed on stderr.
+  static std::unique_ptr<Database> openKeepingDamagedAside(const std::filesystem::path& file, std::string_view owner);
 
   bool isOpen() const { return db_ != nullptr; }
   const std::filesystem::path& path() const { return path_; }

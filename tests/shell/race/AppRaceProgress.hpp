@@ -41,7 +41,7 @@ struct AppRaceProgress {
 
   TempDir dir;
   BestRaceInformationManager bests{dir / "Documents"};
-  MyTracksManager tracks;
+  MyTracksManager tracks{{dir / "Documents", dir / "Library/Caches"}, {[] { return 0.0; }, [] { return 3; }}};
   MultiplayerFlowManager flow;
   std::unique_ptr<Records> records;
 };

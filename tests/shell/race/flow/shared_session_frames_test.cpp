@@ -141,7 +141,7 @@ class SharedSessionFramesTest : public ::testing::Test {
 
   test::TempDir dir;
   BestRaceInformationManager bests;
-  MyTracksManager tracks;
+  MyTracksManager tracks{{dir / "Documents", dir / "Library/Caches"}, {[] { return 0.0; }, [] { return 3; }}};
 };
 
 TEST_F(SharedSessionFramesTest, ScreenAndHeadlessRunnerPassThroughTheSameFrames) {
