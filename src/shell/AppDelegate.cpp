@@ -111,9 +111,11 @@ AppDelegate::AppDelegate(Context c)
   previousBestRaces_ = BestRaceInformationManager::setSharedBestRaceInformationManager(bestRaces_.get());
   controladorLoja_->setAnnouncementCollaborators({.announcer = newBikeAnnouncer_.get()});
   // Before the deferred start: the shop starts listening to the store when the records restore it.
-  // The earned bikes are kept beside the save file until a logged-in player's record takes them;
-  // the social layer has no login yet, so nothing is sent anywhere.
-  cloud_ = std::make_unique<VelkorCloud>(VelkorCloud::Context{documentsFolder() / "velkorCloud.plist", {}, {}});
+  // The earned bikes sync with the data API for the logged-in Facebook player (nothing is sent
+  // while its host is off); the older plain file of them is carried over once.
+  VelkorCloud::Collaborators cloud;
+  cloud.legacyFile = documentsFolder() / "velkorCloud.plist";
+  cloud_ = std::make_unique<VelkorCloud>(std::move(cloud));
   ShopViewController::PurchaseCollaborators purchases;
   purchases.paidEdition = paidEdition_;
   purchases.saveRecords = [this] { saveRecords(); };
@@ -307,7 +309,6 @@ void AppDelegate::updateMultiplayerButton() {
 }
 
 void AppDelegate::handleFinishedLoginProcedureWithSuccess(bool success) {
-  cloud_->facebookLoginFinished(success);
   if (success) call(ShellCall::FacebookRequestCurrentUser);
   // A link that arrived before the login is opened now.
   handleSavedUrl();

@@ -30,19 +30,16 @@ struct WorldCupBikes : ::testing::Test {
   std::shared_ptr<Unlocks> unlocks = std::make_shared<Unlocks>(sink, defaults);
   AchievementsManager achievements{dir / "achievements.plist", platform::RunLoop::main(),
                                    [](std::function<void()> block) { block(); }, {}};
-  // The player's record at the data service, for the player logged in (nobody at first).
-  std::string user;
-  VelkorCloud::Collections record;
-  VelkorCloud cloud{VelkorCloud::Context{
-      {},
-      [this] { return user; },
-      {[this](const std::string&) { return std::optional<VelkorCloud::Collections>(record); },
-       [this](const std::string&, const VelkorCloud::Collections& items) {
-         record = items;
-         return true;
-       }}}};
+  // No data API and nobody logged in: the sync keeps everything on the device.
+  VelkorCloud cloud{cloudOverDefaults()};
   ShopViewController shop;
   int saves = 0;
+
+  VelkorCloud::Collaborators cloudOverDefaults() {
+    VelkorCloud::Collaborators c;
+    c.store.emplace(OrbFileSaver::Backing{defaults, udid});
+    return c;
+  }
 
   WorldCupBikes() {
     WorldCupBike::resetAll();
@@ -88,22 +85,22 @@ TEST_F(WorldCupBikes, BrazilReplacesNinjaAndTurningItOffLeavesTheStandardBike) {
 TEST_F(WorldCupBikes, EarnedCountryBikesReachTheCloudAndTheAnalytics) {
   shop.earnedWorldCupBike("United Kingdom");
   shop.earnedWorldCupBike("England");
-  EXPECT_EQ(cloud.items("bikes"), std::set<std::string>{"wc_england"});
-  EXPECT_EQ(cloud.syncCount(), 2) << "an unknown name still syncs";
+  EXPECT_EQ(cloud.cloud().itemsforCollection("bikes"), std::vector<std::string>{"wc_england"});
+  EXPECT_FALSE(cloud.cloud().isSynced("wc_england", "bikes"));
   EXPECT_EQ(unlocks->log, (std::vector<std::pair<std::string, int>>{{"United Kingdom", 3}, {"England", 3}}));
 }
 
-TEST_F(WorldCupBikes, ALoggedInPlayersRecordGivesItsBikesBackAndTakesTheEarnedOnes) {
+TEST_F(WorldCupBikes, TheCloudsBikesAreOwnedAndTheEarnedOnesHandedToIt) {
   const int ninja = BikeCatalogue::bikeTypeBasedOnId("velkorfree.ninjabike", false);
   shop.setOwned(ninja, true);
   shop.setupVelkorCloud();
-  EXPECT_EQ(cloud.items("bikes"), std::set<std::string>{"ninja"}) << "the bikes earned so far are handed over";
-  cloud.sync();
-  EXPECT_EQ(saves, 0) << "nobody logged in: the shop hears nothing";
+  EXPECT_EQ(cloud.cloud().itemsforCollection("bikes"), std::vector<std::string>{"ninja"})
+      << "the bikes earned so far are handed over";
+  EXPECT_EQ(cloud.subscribers().size(), 2u) << "the shop and the analytics listener";
+  EXPECT_EQ(saves, 0);
 
-  user = "fb-1";
-  record["bikes"] = {"wc_brazil", "dailybonus", "touchdown", "no_such_bike"};
-  cloud.sync();
+  // What a download of the logged-in player's record tells the subscribers.
+  shop.acquiredItems({"wc_brazil", "dailybonus", "touchdown", "no_such_bike", "ninja"}, "bikes", true);
   EXPECT_TRUE(WorldCupBike::bikeWithCountry("Brazil")->complete());
   EXPECT_EQ(WorldCupBike::bikeTypesCompleted(), std::vector<int>{28});
   EXPECT_TRUE(shop.comprouDailyBike());
@@ -113,17 +110,15 @@ TEST_F(WorldCupBikes, ALoggedInPlayersRecordGivesItsBikesBackAndTakesTheEarnedOn
   EXPECT_EQ(saves, 1);
   const auto owned = shop.ownedBikes();
   EXPECT_NE(std::find(owned.begin(), owned.end(), 28), owned.end());
-  EXPECT_EQ(record["bikes"], (std::set<std::string>{"wc_brazil", "dailybonus", "touchdown", "no_such_bike", "ninja"}));
 
   const auto items = shop.bikesOwned();
   EXPECT_EQ(std::set<std::string>(items.begin(), items.end()),
             (std::set<std::string>{"wc_brazil", "dailybonus", "ninja", "touchdown"}));
   // Nothing is ever taken away, and the set-up is done once.
-  record["bikes"].clear();
+  shop.acquiredItems({}, "bikes", false);
   shop.setupVelkorCloud();
-  cloud.sync();
   EXPECT_TRUE(shop.comprouDailyBike());
-  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(cloud.subscribers().size(), 2u);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/crypto/Base64.hpp"
 #include "platform/crypto/Hex.hpp"
@@ -16,6 +19,7 @@ namespace velkor {
 namespace {
 
 constexpr const char* kFormType = "application/x-www-form-urlencoded; charset=utf-8";
+constexpr const char* kJsonType = "application/json; charset=utf-8";
 
 bool isUnreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -54,8 +58,8 @@ bool sendsQuery(std::string_view method) { return method == "GET" || method == "
 
 std::string nonce() { return platform::Hex::encode(platform::SecureRandom::bytes(16)); }
 
-std::string timestamp() {
-  const double unix = platform::Clock::shared().now() + platform::kReferenceDateUnixOffset;
+std::string timestamp(double now) {
+  const double unix = now + platform::kReferenceDateUnixOffset;
   return std::to_string(static_cast<long long>(std::floor(unix)));
 }
 
@@ -220,13 +224,21 @@ platform::HttpRequest OAuth1Client::signedRequest(std::string_view method, std::
     if (!parameters.empty()) url += (url.find('?') == std::string::npos ? "?" : "&") + formEncode(parameters);
     request.url = url;
     request.headers.set("Authorization", authorizationHeader(request.method, request.url, {}, token, nonce(),
-                                                             timestamp(), extraOAuth));
+                                                             timestamp(now()), extraOAuth));
+  } else if (parameterEncoding_ == ParameterEncoding::Json) {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [name, value] : parameters) object[name] = value;
+    request.url = url;
+    request.body = object.dump();
+    request.headers.set("Content-Type", kJsonType);
+    request.headers.set("Authorization", authorizationHeader(request.method, request.url, {}, token, nonce(),
+                                                             timestamp(now()), extraOAuth));
   } else {
     request.url = url;
     request.body = formEncode(parameters);
     request.headers.set("Content-Type", kFormType);
     request.headers.set("Authorization", authorizationHeader(request.method, request.url, parameters, token, nonce(),
-                                                             timestamp(), extraOAuth));
+                                                             timestamp(now()), extraOAuth));
   }
   return request;
 }
@@ -234,6 +246,15 @@ platform::HttpRequest OAuth1Client::signedRequest(std::string_view method, std::
 platform::HttpRequest OAuth1Client::requestWithMethod(std::string_view method, std::string_view path,
                                                       const Parameters& parameters) const {
   return signedRequest(method, path, parameters, accessToken_, {});
+}
+
+platform::HttpRequest OAuth1Client::requestWithJsonBody(std::string_view method, std::string_view path,
+                                                        const std::string& jsonBody) const {
+  // Signed without parameters: OAuth signs form fields only, never a JSON body.
+  platform::HttpRequest request = signedRequest(method, path, {}, accessToken_, {});
+  request.body = jsonBody;
+  request.headers.set("Content-Type", kJsonType);
+  return request;
 }
 
 std::shared_ptr<HttpRequestOperation> OAuth1Client::HTTPRequestOperationWithRequest(
@@ -264,14 +285,23 @@ void OAuth1Client::enqueueHTTPRequestOperation(const std::shared_ptr<HttpRequest
       *deliverOn_);
 }
 
+double OAuth1Client::now() const { return clock_ ? clock_->now() : platform::Clock::shared().now(); }
+
 void OAuth1Client::exchangeToken(platform::HttpRequest request, TokenDone done) {
   auto operation = HTTPRequestOperationWithRequest(
       std::move(request),
-      [done](HttpRequestOperation&, const std::string& body) {
+      [clock = clock_, done](HttpRequestOperation&, const std::string& body) {
         OAuthToken token;
         for (const auto& [name, value] : formDecode(body)) {
           if (name == "oauth_token") token.key = value;
           if (name == "oauth_token_secret") token.secret = value;
+          if (name == "oauth_expires_in") {
+            char* end = nullptr;
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (end != value.c_str() && *end == '\0' && std::isfinite(seconds) && seconds >= 0) {
+              token.expiry = (clock ? clock->now() : platform::Clock::shared().now()) + seconds;
+            }
+          }
         }
         if (token.key.empty()) {
           done(std::nullopt, HttpOperationError{kHttpErrorDomain, 0, "The answer carries no token.", "", ""});

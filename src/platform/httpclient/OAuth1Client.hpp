@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/foundation/Clock.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "platform/net/HttpMessage.hpp"
 #include "platform/net/HttpSession.hpp"
@@ -23,6 +24,12 @@ namespace velkor {
 struct OAuthToken {
   std::string key;
   std::string secret;
+  /// When the server says the token stops working (seconds since 2001, the clock's wall time);
+  /// none: it does not expire.
+  std::optional<double> expiry;
+
+  bool isExpired(double now) const { return expiry && *expiry <= now; }
+  bool operator==(const OAuthToken&) const = default;
 };
 
 /// What a failed operation reports: a transport error, an HTTP status or the signed client's
@@ -62,6 +69,9 @@ class HttpRequestOperation {
 class OAuth1Client {
  public:
   using Parameters = std::vector<std::pair<std::string, std::string>>;
+  /// How the parameters of a POST or PUT travel: a signed form, or a JSON body (which OAuth
+  /// leaves out of the signature).
+  enum class ParameterEncoding { Form, Json };
 
   static constexpr const char* kSignatureMethod = "HMAC-SHA1";
   static constexpr const char* kHttpErrorDomain = "velkor.http";
@@ -78,11 +88,18 @@ class OAuth1Client {
   const std::string& consumerKey() const { return consumerKey_; }
   const std::optional<OAuthToken>& accessToken() const { return accessToken_; }
   void setAccessToken(std::optional<OAuthToken> token) { accessToken_ = std::move(token); }
+  /// The clock of the timestamps and of the tokens' expiry (unset: the process clock).
+  void setClock(std::shared_ptr<platform::Clock> clock) { clock_ = std::move(clock); }
+  ParameterEncoding parameterEncoding() const { return parameterEncoding_; }
+  void setParameterEncoding(ParameterEncoding encoding) { parameterEncoding_ = encoding; }
 
   /// A signed request for `path` under the base address ("" is the base address itself). GET and
   /// DELETE put the parameters in the query; other methods send them form-encoded.
   platform::HttpRequest requestWithMethod(std::string_view method, std::string_view path,
                                           const Parameters& parameters) const;
+  /// A signed request whose body is `jsonBody` ("application/json"), whatever the encoding.
+  platform::HttpRequest requestWithJsonBody(std::string_view method, std::string_view path,
+                                            const std::string& jsonBody) const;
 
   /// An operation, not yet started, whose outcome goes to the blocks.
   virtual std::shared_ptr<HttpRequestOperation> HTTPRequestOperationWithRequest(
@@ -91,7 +108,8 @@ class OAuth1Client {
   void enqueueHTTPRequestOperation(const std::shared_ptr<HttpRequestOperation>& operation);
 
   /// The OAuth exchanges: POST `path` signed with the consumer (and, for the access token, the
-  /// request token), answered with a form "oauth_token=…&oauth_token_secret=…".
+  /// request token), answered with a form "oauth_token=…&oauth_token_secret=…", and
+  /// "oauth_expires_in=SECONDS" when the token expires (read against the process clock).
   using TokenDone = std::function<void(std::optional<OAuthToken> token, const std::optional<HttpOperationError>& error)>;
   void acquireRequestToken(std::string_view path, const Parameters& extra, TokenDone done);
   void acquireAccessToken(std::string_view path, const OAuthToken& requestToken, std::string_view verifier,
@@ -124,11 +142,14 @@ class OAuth1Client {
   platform::HttpRequest signedRequest(std::string_view method, std::string_view path, const Parameters& parameters,
                                       const std::optional<OAuthToken>& token, const Parameters& extraOAuth) const;
   void exchangeToken(platform::HttpRequest request, TokenDone done);
+  double now() const;
 
   std::string baseUrl_;
   std::string consumerKey_;
   std::string consumerSecret_;
   std::optional<OAuthToken> accessToken_;
+  ParameterEncoding parameterEncoding_ = ParameterEncoding::Form;
+  std::shared_ptr<platform::Clock> clock_;
   platform::HttpSession* session_;
   platform::DispatchQueue* deliverOn_;
 };

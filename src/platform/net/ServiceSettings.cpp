@@ -26,6 +26,7 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"promo_image_host", "", false, true, "marketing file host of the cross-promotion pictures"},
     {"tournaments_host", "", false, true, "tournaments server"},
     {"data_api_host", "", false, true, "data API of the cloud item sync"},
+    {"data_api_secret", "", true, false, "consumer secret of the data API (31 lower-case letters)"},
     {"analytics_host", "", false, true, "analytics upload and install attribution"},
     {"level_server_host", "", false, true, "user-level server (with the prefix of its storage area)"},
     {"level_thumbnail_host", "", false, true, "web host of the user-level server's gift thumbnails (/thumbs/ID.jpg)"},

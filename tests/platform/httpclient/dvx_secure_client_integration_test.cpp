@@ -20,7 +20,7 @@ using test::LocalHttpServer;
 
 constexpr const char* kConsumerKey = "velkor";
 constexpr const char* kConsumerSecret = "S3cr3tS3cr3tS3cr";
-const OAuthToken kToken{"token-key", "token+secret/=&"};
+const OAuthToken kToken{"token-key", "token+secret/=&", std::nullopt};
 
 // The server signs its answer under the token secret: hash over the payload text, mac over the
 // request's signature and that hash.
