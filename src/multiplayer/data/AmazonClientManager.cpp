@@ -83,7 +83,7 @@ std::shared_ptr<Response> AmazonClientManager::validateCredentials() {
   return result;
 }
 
-std::shared_ptr<const platform::DynamoDbClient> AmazonClientManager::ddb() {
+std::shared_ptr<const platform::DynamoDbClient> AmazonClientManager::ddb(ProblemNotice notice) {
   std::lock_guard guard(lock_);
   PerformanceManager& performance =
       collaborators_.performance ? *collaborators_.performance : PerformanceManager::sharedPerformanceManager();
@@ -92,7 +92,7 @@ std::shared_ptr<const platform::DynamoDbClient> AmazonClientManager::ddb() {
     performance.finishMeasure(kGetDdbMeasure);
     return ddb_;
   }
-  problemValidatingCredentials();
+  problemValidatingCredentials(notice);
   throw platform::CloudClientException(kValidationEvent,
                                        platform::CloudClientException::Error{"Validate credentials", -1009});
 }
@@ -121,14 +121,14 @@ std::function<void()> AmazonClientManager::credentialValidationProblemHandler() 
   };
 }
 
-void AmazonClientManager::problemValidatingCredentials() {
+void AmazonClientManager::problemValidatingCredentials(ProblemNotice notice) {
   wipeAllCredentialsFromKeyChain();
   CloudServicesHost* host = nullptr;
   {
     std::lock_guard guard(lock_);
     if (problemCounter_ % kProblemsPerNotice == 0) {
       problemCounter_ = 0;
-      credentialValidationProblemHandler()();
+      if (notice == ProblemNotice::Shown) credentialValidationProblemHandler()();
     }
     ++problemCounter_;
     host = host_;

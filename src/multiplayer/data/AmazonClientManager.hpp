@@ -56,10 +56,15 @@ class AmazonClientManager {
   /// The edition, asked at each keychain access.
   void setPaidEdition(std::function<bool()> paidEdition);
 
+  /// Whether a credential problem met by one call runs the problem handler.
+  enum class ProblemNotice { Shown, Silent };
+
   /// The cloud table client on valid credentials. On failure: the problem is handled and a
   /// CloudClientException ("AWS: error validating credentials", domain "Validate credentials",
-  /// code -1009) is thrown, which callers take as a network problem.
-  std::shared_ptr<const platform::DynamoDbClient> ddb();
+  /// code -1009) is thrown, which callers take as a network problem. A silent call counts and
+  /// reports the problem as any other but leaves the handler alone, for callers whose failures
+  /// the player need not hear of; other threads' problems meanwhile are shown as ever.
+  std::shared_ptr<const platform::DynamoDbClient> ddb(ProblemNotice notice = ProblemNotice::Shown);
   /// The queue client, or none when credentials could not be had; throws nothing of its own.
   std::shared_ptr<const platform::SqsClient> sqs();
   /// Makes sure the credentials are fresh and both clients exist; 200 "OK" when nothing had to
@@ -71,8 +76,8 @@ class AmazonClientManager {
   /// The handler set, or the default one.
   std::function<void()> credentialValidationProblemHandler();
   /// Wipes the stored credentials, counts the problem, runs the handler on the 1st and every
-  /// 20th, sends "AWS: error validating credentials".
-  void problemValidatingCredentials();
+  /// 20th (unless silent), sends "AWS: error validating credentials".
+  void problemValidatingCredentials(ProblemNotice notice = ProblemNotice::Shown);
   /// Classifies what a cloud call threw: a client error of code -999 or above (or without an
   /// error) is a credential problem; a service error is reported; anything else is nothing here.
   void exceptionHappened(const std::exception& exception);

@@ -66,9 +66,10 @@ class CloudGateway : public testing::Test {
   RecordingHost host;
 };
 
-int ddbFailureCode(AmazonClientManager& manager) {
+int ddbFailureCode(AmazonClientManager& manager,
+                   AmazonClientManager::ProblemNotice notice = AmazonClientManager::ProblemNotice::Shown) {
   try {
-    manager.ddb();
+    manager.ddb(notice);
   } catch (const platform::CloudClientException& e) {
     EXPECT_EQ(e.error()->domain, "Validate credentials");
     EXPECT_STREQ(e.what(), "AWS: error validating credentials");
@@ -138,6 +139,20 @@ TEST_F(CloudGateway, AFailingServerShowsTheNoticeOnTheFirstAndTwentyFirstProblem
   manager->setCredentialValidationProblemHandler(nullptr);
   for (int call = 0; call < 20; ++call) ddbFailureCode(*manager);
   EXPECT_EQ(host.popups.size(), 3u);
+}
+
+TEST_F(CloudGateway, ASilentCallCountsItsProblemWithoutTheNotice) {
+  server.setMode(TokenVendingServer::Mode::Fail);
+  auto manager = run();
+  EXPECT_EQ(ddbFailureCode(*manager, AmazonClientManager::ProblemNotice::Silent), -1009);
+  EXPECT_TRUE(host.popups.empty());
+  EXPECT_EQ(host.count(AmazonClientManager::kValidationEvent), 1u);
+  EXPECT_EQ(manager->problemCount(), 1);
+  // The handler stays in place for everyone else: the 20th problem after the silent one shows it.
+  for (int call = 2; call <= 20; ++call) ddbFailureCode(*manager);
+  EXPECT_TRUE(host.popups.empty());
+  ddbFailureCode(*manager);
+  EXPECT_EQ(host.popups.size(), 1u);
 }
 
 TEST_F(CloudGateway, ExceptionsWipeOnlyForCredentialProblems) {
