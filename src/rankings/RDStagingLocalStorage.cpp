@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <set>
 
 #include "multiplayer/data/MultiplayerUtils.hpp"
 #include "platform/crypto/SecureRandom.hpp"
@@ -244,25 +245,53 @@ RDStagingLocalStorage::Records RDStagingLocalStorage::readByKeys(const std::vect
                                                                  Payload payload) {
   Records records;
   if (keys.empty() || !usable_) return records;
+  // A key set naming every key column is found through its row id, the table's primary key: one
+  // lookup each, where the columns' own indexes would walk every row of a level or a player. Row
+  // ids can coincide when key values hold ":", so a row counts only when its keys are the ones
+  // asked. Other key sets match their key columns; one naming none of them would match every row.
+  std::set<RDStagingKeys> whole;
+  std::vector<std::string> ids;
+  std::vector<std::pair<std::string, std::vector<std::string>>> partial;
+  for (const auto& set : keys) {
+    RDStagingKeys projected;
+    std::string group;
+    std::vector<std::string> values;
+    for (const auto& name : keyNames_) {
+      const auto it = set.find(name);
+      if (it == set.end()) continue;
+      projected.insert(*it);
+      group += (group.empty() ? "" : " AND ") + name + " = ?";
+      values.push_back(it->second);
+    }
+    if (projected.size() == keyNames_.size()) {
+      if (whole.insert(projected).second) ids.push_back(*createDatabaseId(projected));
+    } else if (!group.empty()) {
+      partial.emplace_back("(" + group + ")", std::move(values));
+    }
+  }
+  // Each statement: a WHERE clause and its values.
+  std::vector<std::pair<std::string, std::vector<std::string>>> selects;
+  for (std::size_t begin = 0; begin < ids.size(); begin += kKeySetsPerSelect) {
+    const std::size_t end = std::min(ids.size(), begin + kKeySetsPerSelect);
+    std::string in = "id IN (?";
+    for (std::size_t i = begin + 1; i < end; ++i) in += ", ?";
+    selects.emplace_back(in + ")", std::vector<std::string>(ids.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                            ids.begin() + static_cast<std::ptrdiff_t>(end)));
+  }
+  for (std::size_t begin = 0; begin < partial.size(); begin += kKeySetsPerSelect) {
+    const std::size_t end = std::min(partial.size(), begin + kKeySetsPerSelect);
+    std::string where;
+    std::vector<std::string> values;
+    for (std::size_t i = begin; i < end; ++i) {
+      where += (where.empty() ? "" : " OR ") + partial[i].first;
+      values.insert(values.end(), partial[i].second.begin(), partial[i].second.end());
+    }
+    selects.emplace_back(where, std::move(values));
+  }
   const RowReader reader{keyNames_, additionalColumns_};
   dataBaseQueue_.sync([&] {
-    for (std::size_t begin = 0; begin < keys.size(); begin += kKeySetsPerSelect) {
-      const std::size_t end = std::min(keys.size(), begin + kKeySetsPerSelect);
-      std::string where;
-      std::vector<std::string> values;
-      for (std::size_t i = begin; i < end; ++i) {
-        std::string group;
-        for (const auto& name : keyNames_) {
-          const auto it = keys[i].find(name);
-          if (it == keys[i].end()) continue;
-          group += (group.empty() ? "" : " AND ") + name + " = ?";
-          values.push_back(it->second);
-        }
-        // A key set naming none of the key columns would match every row.
-        if (group.empty()) continue;
-        where += (where.empty() ? "(" : " OR (") + group + ")";
-      }
-      if (where.empty()) continue;
+    for (const auto& [where, values] : selects) {
+      const bool byId = where.rfind("id IN", 0) == 0;
       platform::Statement st = db_->prepare("SELECT " + selectColumns(payload) + " FROM " + tableName_ + " WHERE " + where);
       if (!st.valid()) {
         std::cerr << "ranking store: " << db_->lastError() << "\n";
@@ -272,6 +301,7 @@ RDStagingLocalStorage::Records RDStagingLocalStorage::readByKeys(const std::vect
       while (st.step() == platform::Statement::Step::Row) {
         std::optional<std::string> signature;
         RDStagingDataStructure record = reader.read(st, &signature);
+        if (byId && !whole.count(record.keys)) continue;
         if (signature) {
           const auto id = createDatabaseId(record.keys);
           if (!id || *signature != signatureFor(*id, record)) continue;

@@ -10,21 +10,12 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/system/Keychain.hpp"
 #include "rankings/RDStagingFactory.hpp"
+#include "rankings/SinglePlayerReplaceRule.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor::test {
 
 inline constexpr const char* kBestTimes = "velkor_single_player_best_times_prod";
-
-/// The replace rule of the rankings: a flagged record on either side, else the lower time.
-inline bool lowerTimeOrFlagged(const RDStagingDataStructure& existing, const RDStagingDataStructure& candidate) {
-  const auto flagged = [](const RDStagingDataStructure& r) {
-    const auto it = r.additionalMetadata.find("hacker");
-    return it != r.additionalMetadata.end() && it->second == "1";
-  };
-  if (flagged(existing) || flagged(candidate)) return true;
-  return candidate.conditionKey.value_or(0) < existing.conditionKey.value_or(0);
-}
 
 inline RDStagingDataStructure bestTime(const std::string& player, const std::string& level, float time,
                                        std::optional<std::string> frames = std::nullopt, const std::string& hacker = "0") {

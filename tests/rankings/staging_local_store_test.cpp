@@ -122,6 +122,10 @@ TEST(StagingLocalStore, KeyValuesAreBoundWhateverTheyHold) {
   store->deleteEntry(bestTime(tricky, "1_1", 0));
   EXPECT_EQ(store->getData(keysOf(tricky, "1_1")), std::nullopt);
   EXPECT_EQ(store->getPending().size(), 1u) << "the delete touched its own row only";
+
+  store->saveAsPending(bestTime("a:b", "c", 27.0f));
+  EXPECT_EQ(store->getData(keysOf("a", "b:c")), std::nullopt) << "the same row id with other keys";
+  EXPECT_EQ(store->getDatas({{{"player_id", "plain"}}}).size(), 1u) << "a partial key set matches its columns";
 }
 
 TEST(StagingLocalStore, QueuedWritesAreSeenByTheNextRead) {

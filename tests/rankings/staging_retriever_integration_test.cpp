@@ -14,7 +14,7 @@ namespace {
 struct Reading : test::CloudStaging {
   std::shared_ptr<RDStagingLocalStorage> local = factory->localStorageWithTableNameSuffix("AllBike");
   std::shared_ptr<RDStagingRetriever> retriever =
-      factory->createRetrieverWithCriteria(test::lowerTimeOrFlagged, local, remote);
+      factory->createRetrieverWithCriteria(singlePlayerReplaceRule, local, remote);
   std::vector<RDStagingKeys> friends = {keysOf("a", "1_1"), keysOf("b", "1_1")};
 
   struct Answer {
@@ -168,7 +168,7 @@ TEST(StagingFactory, MakesOneFilePerTableAndSharesRefreshTimes) {
   sameBike->saveAsPending(bestTime("a", "1_1", 30.0f));
   EXPECT_TRUE(r.local->getPending().empty()) << "each table keeps its own rows";
 
-  auto other = r.factory->createRetrieverWithCriteria(test::lowerTimeOrFlagged, sameBike, r.remote);
+  auto other = r.factory->createRetrieverWithCriteria(singlePlayerReplaceRule, sameBike, r.remote);
   r.local->saveAsNotPending(bestTime("a", "1_1", 30.0f));
   r.local->saveAsNotPending(bestTime("b", "1_1", 31.0f));
   EXPECT_EQ(r.refreshesStarted("shared"), 1u);

@@ -12,7 +12,7 @@ namespace {
 
 struct Writing : test::CloudStaging {
   std::shared_ptr<RDStagingLocalStorage> local = factory->localStorageWithTableNameSuffix("AllBike");
-  std::shared_ptr<RDStagingWriter> writer = factory->createWriterWithCriteria(test::lowerTimeOrFlagged, local, remote);
+  std::shared_ptr<RDStagingWriter> writer = factory->createWriterWithCriteria(singlePlayerReplaceRule, local, remote);
 
   bool pending(const std::string& player) {
     for (const auto& r : local->getPending()) {

@@ -47,5 +47,6 @@ int outboxCommand(CommandContext& context);
 int drainCommand(CommandContext& context);
 int opponentsCommand(CommandContext& context);
 int randomOpponentCommand(CommandContext& context);
+int stagingCommand(CommandContext& context);
 
 }  // namespace velkor::online

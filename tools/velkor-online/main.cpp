@@ -40,6 +40,7 @@ const std::vector<Command>& commands() {
       {"drain", "drain [USER]", drainCommand},
       {"opponents", "opponents USER", opponentsCommand},
       {"random-opponent", "random-opponent", randomOpponentCommand},
+      {"staging", "staging write PLAYER LEVEL TIME [--flagged] | staging read PLAYER LEVEL", stagingCommand},
   };
   return table;
 }
