@@ -10,7 +10,10 @@
 #include "common/NetworkClock.hpp"
 #include "shell/PushTokenClient.hpp"
 #include "platform/net/ServiceSettings.hpp"
+#include "multiplayer/data/GameSessionLogic.hpp"
+#include "multiplayer/data/GameSyncronizer.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/flow/PoorPlayerIndicatorManager.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "shell/UserLocationManager.hpp"
 
@@ -295,6 +298,9 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::RaceScreenPause:
       if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) screen->pauseWithCompletion({});
       break;
+    case ShellCall::TrySyncAllGames:
+      GameLevelManager::sharedGameLevelManager().trySyncAllGames();
+      break;
     default:
       if (!callAds(call)) AppServices::call(call, flag);
       break;
@@ -313,6 +319,15 @@ GameServices::GameServices(ShopViewController& shop, bool paidEdition,
   static AppCloudServices cloudServices;
   AmazonClientManager::shared().setHost(&cloudServices);
   AmazonClientManager::shared().setPaidEdition([paidEdition] { return paidEdition; });
+  // The synchroniser and the game-session logic reach the multiplayer flow through these.
+  GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
+  GameSyncronizer& syncronizer = GameSyncronizer::sharedGameSyncronizer();
+  syncronizer.setFlow(&gameLevels);
+  syncronizer.setWinsErasedRecorder(&PoorPlayerIndicatorManager::sharedPoorPlayerIndicatorManager());
+  syncronizer.setPushTokenUploader([paidEdition](const std::string& userId, const std::string& token) {
+    PushTokenClient::initWithUserID(userId, paidEdition, platform::ServiceSettings::shared())->uploadToken(token);
+  });
+  GameSessionLogic::sharedGameSessionLogic().setFlow(&gameLevels);
   GameCenterEntryPoints::Collaborators c;
   c.applicationState = std::move(applicationState);
   c.isPushNotificationEnabled = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().isPushNotificationEnabled(); };

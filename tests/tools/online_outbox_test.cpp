@@ -21,7 +21,7 @@ TEST(OnlineTool, ANewGameQueuesItsPutAndBothOpponentRecordsInOrder) {
   test::TempDir home;
   const test::ProgramRun created = test::runProgram(online(home, "game new B"));
   ASSERT_EQ(created.status, 0) << created.output;
-  EXPECT_TRUE(std::regex_search(created.output, std::regex("game opponent_B on world 1 level [1-7]: 3 writes queued")))
+  EXPECT_TRUE(std::regex_search(created.output, std::regex("game opponent_B on world 1 level [1-7]: created, 3 writes waiting")))
       << created.output;
 
   const test::ProgramRun listed = test::runProgram(online(home, "outbox"));

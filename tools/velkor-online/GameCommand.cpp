@@ -1,15 +1,24 @@
 // `game new USER [OPPONENT] [--time SECONDS]`: a new game of USER (its creator) with OPPONENT on
-// a random level, kept in USER's game cache and queued in USER's outbox as the cloud writes a new
-// game makes: the game's put and the two opponent records (USER → OPPONENT, OPPONENT → USER). With
-// --time the creator has raced the first turn in SECONDS. Nothing is sent; a drain sends them.
+// a random level, created as the game creates one: kept in USER's game cache, its put and the two
+// opponent records (USER → OPPONENT, OPPONENT → USER) queued in USER's outbox and drained at once.
+// With --time the creator has raced the first turn in SECONDS.
+// `game race USER ID --time SECONDS [--bike N] [--ghost FILE]`: USER's race on the game's turn, as
+// the flow hands a finished race to the synchroniser; FILE holds the ghost, one "x y angle" line a
+// frame (what `velkor-race --ghost-out` writes). The put waits in the outbox for the next drain.
 // `outbox [USER]`: the outbox of USER (every user's without one) in sending order, decoded, with
 // each row id; a row that does not decode is named unreadable and left as it is.
 // `drain [USER]`: runs the outbox of USER (every user's without one) in order through the cloud
 // tables; finished writes leave it, the others wait for the next drain. A game put that leaves a
 // cached game waiting for the opponent sends the opponent the "challenge" push at once.
-// `game show ID`: the game item as the cloud table holds it. `opponents USER`: USER's opponents.
+// `sync USER`: a synchronisation of USER's games as the game runs one (the outbox drained first),
+// then the games it read. `game show ID`: the game item as the cloud table holds it.
+// `opponents USER`: USER's opponents.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 
 #include "OnlineCommand.hpp"
@@ -17,6 +26,8 @@
 #include "multiplayer/data/DynamoDao.hpp"
 #include "multiplayer/data/DynamoGameSessionDao.hpp"
 #include "multiplayer/data/DynamoUserDao.hpp"
+#include "multiplayer/data/GameSessionLogic.hpp"
+#include "multiplayer/data/GameSyncronizer.hpp"
 #include "multiplayer/data/MultiplayerDBManager.hpp"
 #include "multiplayer/data/MultiplayerLocalDB.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
@@ -83,72 +94,179 @@ void printRow(std::ostream& out, const MultiplayerDBManager::OutboxRow& row) {
 
 // The tool ends right after a drain: a push is sent before the drain goes on, not in the
 // background as the game sends it.
+void sendNow(const std::string& message) {
+  SQSUtilities::sendPushNotificationNow(message, AmazonClientManager::shared(), platform::ServiceSettings::shared());
+}
+
 class PushNow final : public SendPushServiceProtocol {
  public:
   void sendPush(const std::shared_ptr<User>& sender, const std::shared_ptr<User>& opponent, int type) override {
-    const auto message = SQSUtilities::multiplayerMessage(sender, opponent, type);
-    if (message) {
-      SQSUtilities::sendPushNotificationNow(*message, AmazonClientManager::shared(), platform::ServiceSettings::shared());
-    }
+    if (const auto message = SQSUtilities::multiplayerMessage(sender, opponent, type)) sendNow(*message);
   }
 };
 
+// The tool has no multiplayer menu: the user's cached games stand for its list (they say whose
+// move a put leaves and which levels are in play).
+class CachedGamesFlow final : public MultiplayerFlowCalls {
+ public:
+  explicit CachedGamesFlow(std::string userId) : userId_(std::move(userId)) {}
+  MultiplayerGameList copyGameList() override {
+    return MultiplayerDBManager::sharedMultiplayerDBManager().selectAllMultiplayerGamesUserId(userId_);
+  }
+  void replaceGame(const std::shared_ptr<MultiplayerGame>&) override {}
+  void updateMainScreen() override {}
+  bool setCurrentGameBasedOnOtherPlayer(const std::string&) override { return false; }
+  void recoverAllInformationFromCurrentGame(bool) override {}
+  void createNewGameWith(const std::string&, const std::string&) override {}
+  void finishedTryingToCreateGame() override {}
+  void finishedTryingToCreateGameWithError(const std::string&) override {}
+
+ private:
+  std::string userId_;
+};
+
+// The tool runs without the game's achievements: no multiplayer wins are pending.
+NewTurnLevel toolLevels() {
+  NewTurnLevel sources;
+  sources.achievementWins = [] { return 0; };
+  return sources;
+}
+
+GameSyncronizer& toolSyncronizer(CachedGamesFlow& flow) {
+  static GameSyncronizer* syncronizer = [] {
+    GameSyncronizer::Environment e;
+    e.sendMessage = sendNow;
+    e.newTurnLevel = toolLevels();
+    return new GameSyncronizer(e);
+  }();
+  syncronizer->setFlow(&flow);
+  GameSessionLogic::sharedGameSessionLogic().setFlow(&flow);
+  return *syncronizer;
+}
+
+/// Takes "--name VALUE" out of the arguments.
+std::optional<std::string> takeOption(std::vector<std::string>& a, const std::string& name, const std::string& command) {
+  const auto it = std::find(a.begin(), a.end(), name);
+  if (it == a.end()) return std::nullopt;
+  if (std::next(it) == a.end()) throw UsageError(command + ": " + name + " needs a value");
+  std::string value = *std::next(it);
+  a.erase(it, it + 2);
+  return value;
+}
+
+double numberOption(const std::string& text, const std::string& what) {
+  double value = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || problem != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    throw UsageError(what);
+  }
+  return value;
+}
+
+float raceTime(std::vector<std::string>& a, const std::string& command, bool required) {
+  const auto text = takeOption(a, "--time", command);
+  if (!text) {
+    if (required) throw UsageError(command + ": --time takes a race time in seconds");
+    return 0;
+  }
+  const double value = numberOption(*text, command + ": --time takes a race time in seconds");
+  if (value == 0 || value > 1e6 || value < -1e6) throw UsageError(command + ": --time takes a race time in seconds");
+  return static_cast<float>(value);
+}
+
+DataPointsList readGhost(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw UsageError("game race: cannot read the ghost file " + file);
+  DataPointsList points;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    float x = 0, y = 0, angle = 0;
+    if (!(fields >> x >> y >> angle)) throw UsageError("game race: " + file + " line " + std::to_string(number) + " is not \"x y angle\"");
+    points.emplace_back(x, y, angle);
+  }
+  if (points.size() > SerializedClassesHelper::kMaxSamples) throw UsageError("game race: the ghost holds more frames than a race records");
+  return points;
+}
+
+void printGame(std::ostream& out, const MultiplayerGame& game) {
+  const auto& other = game.getOtherUser();
+  out << "game " << game.getGameId() << " with " << (other ? other->getUserId() : std::string("nobody"))
+      << ": state " << game.getCurrentState() << ", wins " << game.getMyWins() << "-" << game.getOpponnentWins()
+      << (game.isActive() ? "" : ", inactive") << "\n";
+  const bool creator = game.isUserCreator();
+  for (const auto& turn : {game.minorTurn(), game.biggerTurn()}) {
+    if (!turn) continue;
+    const float mine = turn->getMyTime(creator);
+    const float theirs = turn->getOtherTime(creator);
+    char times[96];
+    std::snprintf(times, sizeof times, "me %.3f (%zu samples), other %.3f (%zu samples)", static_cast<double>(mine),
+                  turn->getMyPoints(creator).size(), static_cast<double>(theirs), turn->getOtherUserPoints(creator).size());
+    out << "  turn " << turn->turn << " world " << turn->getWorld() << " level " << turn->getLevel() << ": " << times
+        << "\n";
+  }
+}
+
 int newGame(CommandContext& context) {
   std::vector<std::string> a = context.arguments;
-  float creatorTime = 0;
-  for (auto it = a.begin(); it != a.end(); ++it) {
-    if (*it != "--time") continue;
-    double value = 0;
-    const std::string text = std::next(it) == a.end() ? "" : *std::next(it);
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e6) {
-      throw UsageError("game new: --time takes a race time in seconds");
-    }
-    creatorTime = static_cast<float>(value);
-    a.erase(it, it + 2);
-    break;
-  }
+  const float creatorTime = raceTime(a, "game new", false);
+  if (creatorTime < 0) throw UsageError("game new: --time takes a race time in seconds");
   if (a.size() < 2 || a.size() > 3) throw UsageError("usage: game new USER [OPPONENT] [--time SECONDS]");
   const std::string& user = a[1];
   const std::string opponent = a.size() == 3 ? a[2] : kDefaultOpponent;
   if (user.empty() || opponent.empty()) throw UsageError("game new: a user id cannot be empty");
   if (user == opponent) throw UsageError("game new: a game needs two different players");
 
-  int level = 1;
-  int world = 1;
-  // The tool runs without the game's achievements: a first game counts no multiplayer wins.
-  NewTurnLevel sources;
-  sources.achievementWins = [] { return 0; };
-  MultiplayerUtils::randomLevel(level, world, {}, 0, user, opponent, nullptr, sources);
-  const std::string gameId = MultiplayerUtils::getTableItemKey(user, opponent);
-  auto turn = std::make_shared<GameTurn>(1, level, world, creatorTime, 0.f, user, 0, 0);
-  const auto game = std::make_shared<MultiplayerGame>(
-      gameId, std::make_shared<User>(user, std::nullopt), std::make_shared<User>(opponent, std::nullopt), turn, nullptr,
-      true, 0, 0, true, MultiplayerGame::kProtocolVersion, 0, NSDateNtp::dateNTP());
-  GameItemError error;
-  const auto item = SerializedClassesHelper::createDictionaryFromGame(*game, &error);
-  if (!item) {
-    context.err << "velkor-online: " << error.localizedFailureReason << " " << error.localizedDescription << "\n";
+  CachedGamesFlow flow(user);
+  toolSyncronizer(flow);
+  const auto game = GameSessionLogic::newGame(std::make_shared<User>(user, std::nullopt),
+                                              std::make_shared<User>(opponent, std::nullopt), flow.copyGameList(),
+                                              toolLevels());
+  game->minorTurn()->creatorTime = creatorTime;
+  PushNow push;
+  GameSessionLogic::sharedGameSessionLogic().createGame(game, &push);
+  const auto waiting = MultiplayerDBManager::sharedMultiplayerDBManager().selectAllPendingUploadsByUserId(user).size();
+  context.out << "game " << game->getGameId() << " on world " << game->getWorld() << " level " << game->getLevel()
+              << ": created, " << waiting << " writes waiting for " << user << "\n";
+  return 0;
+}
+
+int raceGame(CommandContext& context) {
+  std::vector<std::string> a = context.arguments;
+  const std::string usage = "usage: game race USER ID --time SECONDS [--bike N] [--ghost FILE]";
+  const float time = raceTime(a, "game race", true);
+  const auto bikeText = takeOption(a, "--bike", "game race");
+  const auto ghostFile = takeOption(a, "--ghost", "game race");
+  if (a.size() != 3) throw UsageError(usage);
+  const std::string& user = a[1];
+  const std::string& gameId = a[2];
+  int bike = 0;
+  if (bikeText) {
+    const double value = numberOption(*bikeText, "game race: --bike takes a bike number");
+    if (value < 0 || value > 1000 || value != static_cast<int>(value)) throw UsageError("game race: --bike takes a bike number");
+    bike = static_cast<int>(value);
+  }
+  std::optional<DataPointsList> ghost;
+  if (ghostFile) ghost = readGhost(*ghostFile);
+
+  CachedGamesFlow flow(user);
+  GameSyncronizer& syncronizer = toolSyncronizer(flow);
+  bool expired = false;
+  const auto game = MultiplayerDBManager::sharedMultiplayerDBManager().selectMultiplayerGameById(gameId, &expired);
+  if (!game || game->getGameId() != gameId || game->getCurrentUserId() != user) {
+    context.err << "velkor-online: " << user << " has no game " << gameId << " in this data folder (sync first)\n";
     return 1;
   }
-  MultiplayerDBManager& store = MultiplayerDBManager::sharedMultiplayerDBManager();
-  const GenericDynamoRequest writes[] = {
-      {gameId, MultiplayerUtils::md5FromString(gameId), GenericDynamoRequest::kPutGame, *item, 0},
-      {user, opponent, GenericDynamoRequest::kAddOpponent, std::nullopt, 0},
-      {opponent, user, GenericDynamoRequest::kAddOpponent, std::nullopt, 0},
-  };
-  for (const auto& write : writes) {
-    if (!store.insertPendingUpload(write, user)) {
-      context.err << "velkor-online: the outbox could not be written\n";
-      return 1;
-    }
-  }
-  if (!store.insertMultiplayerGame(game)) {
-    context.err << "velkor-online: the game cache could not be written\n";
+  if (game->getCurrentState() != GameTurn::kMustRace) {
+    context.err << "velkor-online: it is not " << user << "'s turn in " << gameId << "\n";
     return 1;
   }
-  context.out << "game " << gameId << " on world " << world << " level " << level << ": 3 writes queued for "
-              << user << "\n";
+  syncronizer.syncSendPointsGame(game, time, ghost, bike, 0, std::nullopt, false);
+  syncronizer.waitUntilIdle();
+  printGame(context.out, *game);
   return 0;
 }
 
@@ -167,9 +285,12 @@ int showGame(CommandContext& context) {
 }  // namespace
 
 int gameCommand(CommandContext& context) {
-  const std::string usage = "usage: game new USER [OPPONENT] [--time SECONDS] | game show ID";
+  const std::string usage =
+      "usage: game new USER [OPPONENT] [--time SECONDS] | game race USER ID --time SECONDS [--bike N] [--ghost FILE] | "
+      "game show ID";
   if (context.arguments.empty()) throw UsageError(usage);
   if (context.arguments.front() == "new") return newGame(context);
+  if (context.arguments.front() == "race") return raceGame(context);
   if (context.arguments.front() == "show") return showGame(context);
   throw UsageError(usage);
 }
@@ -179,24 +300,68 @@ int drainCommand(CommandContext& context) {
   const std::vector<std::string> users =
       context.arguments.empty() ? outboxUsers() : std::vector<std::string>{context.arguments.front()};
   MultiplayerDBManager& store = MultiplayerDBManager::sharedMultiplayerDBManager();
-  const DynamoDao executor;
   PushNow push;
   std::size_t waiting = 0;
   for (const std::string& user : users) {
-    auto requests = store.selectAllPendingUploadsByUserId(user);
-    // The cached games stand for the game's list in memory: they say whose move a put leaves.
-    const auto games = store.selectAllMultiplayerGamesUserId(user);
-    std::size_t done = 0;
-    for (auto& request : requests) {
-      if (executor.execute(request, user, &games, &push)) {
-        store.deletePendingUpload(request);
-        ++done;
-      }
-    }
-    waiting += requests.size() - done;
-    context.out << user << ": " << done << " of " << requests.size() << " writes done\n";
+    CachedGamesFlow flow(user);
+    toolSyncronizer(flow);
+    const std::size_t queued = store.selectAllPendingUploadsByUserId(user).size();
+    GameSessionLogic::sharedGameSessionLogic().uploadAllGamesInDBByUserId(user, &push);
+    const std::size_t left = store.selectAllPendingUploadsByUserId(user).size();
+    waiting += left;
+    context.out << user << ": " << queued - std::min(left, queued) << " of " << queued << " writes done\n";
   }
   return waiting ? 1 : 0;
+}
+
+// The synchronisation's answers, as the flow would take them: the games in arrival order, the
+// newest copy of each kept.
+class SyncAnswers final : public GameLevelManagerReceiveGameDelegate {
+ public:
+  void handleReceiveGame(const std::shared_ptr<MultiplayerGame>& game, const std::string&) override {
+    if (!game) return;
+    for (auto& g : games) {
+      if (g->getGameId() == game->getGameId()) {
+        g = game;
+        return;
+      }
+    }
+    games.push_back(game);
+  }
+  void handleRemoveGamesWithoutOponnent(const std::vector<std::string>& opponents) override {
+    opponentsRead = true;
+    std::erase_if(games, [&](const auto& g) {
+      const auto& other = g->getOtherUser();
+      return !other || std::find(opponents.begin(), opponents.end(), other->getUserId()) == opponents.end();
+    });
+  }
+  void handleUpdateInterface(int, int, const std::string&) override {}
+  void handleTotalWins(int w) override { wins = w; }
+  void handleFinishedSyncingForUserId(const std::string&) override { finished = true; }
+
+  MultiplayerGameList games;
+  bool opponentsRead = false;
+  bool finished = false;
+  int wins = 0;
+};
+
+int syncCommand(CommandContext& context) {
+  if (context.arguments.size() != 1) throw UsageError("usage: sync USER");
+  const std::string& user = context.arguments.front();
+  CachedGamesFlow flow(user);
+  GameSyncronizer& syncronizer = toolSyncronizer(flow);
+  SyncAnswers answers;
+  syncronizer.syncAllGames(user, &answers);
+  syncronizer.waitUntilIdle();
+  for (const auto& game : answers.games) printGame(context.out, *game);
+  const auto waiting = MultiplayerDBManager::sharedMultiplayerDBManager().selectAllPendingUploadsByUserId(user).size();
+  if (!answers.opponentsRead) {
+    context.err << "velkor-online: the opponents could not be read; the cached games are shown\n";
+  } else {
+    context.out << answers.games.size() << " games, " << answers.wins << " wins\n";
+  }
+  if (waiting) context.err << "velkor-online: " << waiting << " writes still waiting in the outbox\n";
+  return answers.opponentsRead && !waiting ? 0 : 1;
 }
 
 int opponentsCommand(CommandContext& context) {

@@ -46,6 +46,7 @@ int gameCommand(CommandContext& context);
 int outboxCommand(CommandContext& context);
 int drainCommand(CommandContext& context);
 int opponentsCommand(CommandContext& context);
+int syncCommand(CommandContext& context);
 int randomOpponentCommand(CommandContext& context);
 int stagingCommand(CommandContext& context);
 

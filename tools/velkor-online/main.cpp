@@ -35,10 +35,11 @@ const std::vector<Command>& commands() {
       {"settings", "settings", settingsCommand},
       {"credentials", "credentials [--paid]", credentialsCommand},
       {"facebook", "facebook login|me|friends|picture ID FILE", facebookCommand},
-      {"game", "game new USER [OPPONENT] [--time SECONDS] | game show ID", gameCommand},
+      {"game", "game new USER [OPPONENT] [--time SECONDS] | game race USER ID --time SECONDS [--bike N] [--ghost FILE] | game show ID", gameCommand},
       {"outbox", "outbox [USER]", outboxCommand},
       {"drain", "drain [USER]", drainCommand},
       {"opponents", "opponents USER", opponentsCommand},
+      {"sync", "sync USER", syncCommand},
       {"random-opponent", "random-opponent", randomOpponentCommand},
       {"staging", "staging write PLAYER LEVEL TIME [--flagged] | staging read PLAYER LEVEL", stagingCommand},
   };

@@ -1,5 +1,6 @@
 #include "RaceModes.hpp"
 
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -146,7 +147,7 @@ class RunServices final : public RaceProgressFiles,
 
 int runModeCommand(int argc, char** argv) {
   try {
-    std::string mode, levelFile, inputFile, dataDir;
+    std::string mode, levelFile, inputFile, dataDir, ghostOut;
     int world = 0, level = 0;
     bool hasWorld = false, hasLevel = false;
     long long maxFrames = 20000;
@@ -165,7 +166,12 @@ int runModeCommand(int argc, char** argv) {
       else if (a == "--data") dataDir = nextValue();
       else if (a == "--max-frames") maxFrames = toolinput::numberAtLeast<long long>(a, nextValue(), 0);
       else if (a == "--opponent-time") opponentTime = toolinput::number<float>(a, nextValue());
+      else if (a == "--ghost-out") ghostOut = nextValue();
       else throw UsageError("unknown option " + a);
+    }
+    if (!ghostOut.empty()) {
+      if (mode != "multiplayer") throw UsageError("--ghost-out is for --mode multiplayer");
+      toolinput::checkOutputFile(ghostOut, "--ghost-out");
     }
     const bool fromLevelFile = mode == "user-level";
     if (fromLevelFile ? levelFile.empty() : !(hasWorld && hasLevel)) {
@@ -248,6 +254,16 @@ int runModeCommand(int argc, char** argv) {
       throw UsageError("--mode takes single-player, special-pack, user-level or multiplayer");
     }
     const auto ends = flowRunner.run(inputs, maxFrames);
+    if (!ghostOut.empty()) {
+      // The turn's ghost as the flow was handed it, one frame a line, for velkor-online's game race.
+      std::ofstream ghost(ghostOut);
+      if (!flow.turnsFinished().empty()) {
+        for (const MotoFantasma& f : flow.turnsFinished().back().frames) {
+          ghost << f.position.x << " " << f.position.y << " " << f.angle << "\n";
+        }
+      }
+      if (!ghost) throw UsageError("cannot write " + ghostOut);
+    }
 
     std::ostringstream out;
     out << "{\"mode\": " << quoted(mode) << ", \"state\": " << session.race().gameState

@@ -74,6 +74,8 @@ Options of run --mode:
   --max-frames N       stop after N frames (default 20000)
   --data DIR           keep the run's saves under DIR (default: a fresh folder, removed after)
   --opponent-time T    multiplayer: race against an opponent's time of T seconds
+  --ghost-out FILE     multiplayer: write the turn's ghost handed to the flow, one "x y angle"
+                       line a frame (into an existing folder)
 
 Options of preview:
   --out FILE           the picture to write, into an existing folder

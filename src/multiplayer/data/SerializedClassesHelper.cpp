@@ -263,7 +263,15 @@ platform::PlistValue SerializedClassesHelper::serializeDynamoRequest(const Gener
   d["dr_action"] = static_cast<std::int64_t>(request.action());
   if (request.attributtes()) {
     platform::PlistValue::Dictionary attributes;
-    for (const auto& [name, value] : *request.attributtes()) attributes[name] = value;
+    for (const auto& [name, value] : *request.attributtes()) {
+      // The property-list writer cannot hold a NUL in a string, and packed ghosts are full of
+      // them: such a text is kept as its bytes.
+      if (value.find('\0') != std::string::npos) {
+        attributes[name] = platform::Bytes(value.begin(), value.end());
+      } else {
+        attributes[name] = value;
+      }
+    }
     d["dr_attrib"] = std::move(attributes);
   }
   d["dr_errorcount"] = static_cast<std::int64_t>(request.errorCount);
@@ -295,8 +303,14 @@ std::optional<GenericDynamoRequest> SerializedClassesHelper::deserializeDynamoRe
     if (!a->is(Type::Dictionary)) return std::nullopt;
     attributes.emplace();
     for (const auto& [name, value] : a->dictionaryValue()) {
-      if (!value.is(Type::String)) return std::nullopt;
-      (*attributes)[name] = value.stringValue();
+      if (value.is(Type::Data)) {
+        const auto& bytes = value.dataValue();
+        (*attributes)[name] = std::string(bytes.begin(), bytes.end());
+      } else if (value.is(Type::String)) {
+        (*attributes)[name] = value.stringValue();
+      } else {
+        return std::nullopt;
+      }
     }
   }
   int errorCount = 0;

@@ -13,6 +13,7 @@
 #include "multiplayer/data/MultiplayerDBManager.hpp"
 #include "multiplayer/data/MultiplayerLocalDB.hpp"
 #include "multiplayer/data/PerformanceManager.hpp"
+#include "multiplayer/data/SerializedClassesHelper.hpp"
 #include "platform/foundation/KeyedArchiver.hpp"
 #include "platform/foundation/SerialQueue.hpp"
 #include "platform/sqlite/Database.hpp"
@@ -161,6 +162,23 @@ TEST(Outbox, RequestsComeBackInOrderWithTheirRowIdsAcrossUpdatesAndRestarts) {
   EXPECT_EQ(list[0].errorCount, 3);
   EXPECT_EQ(list[0].attributtes()->at("marker"), "b");
   EXPECT_EQ(list[1].attributtes()->at("marker"), "c");
+}
+
+TEST(Outbox, APackedGhostComesBackByteForByteAcrossARestart) {
+  Store s;
+  DataPointsList samples;
+  for (int i = 0; i < 300; ++i) samples.emplace_back(static_cast<float>(i) * 0.1f, 0.42f, i % 7 ? 0.f : -0.5f);
+  const std::string packed = SerializedClassesHelper::convertDataPointsArrayToData(samples);
+  ASSERT_NE(packed.find('\0'), std::string::npos) << "gzip bytes hold zeros: the case that was mangled";
+  auto write = put("g", "1", std::nullopt);
+  GenericDynamoRequest::Attributes attributes = *write.attributtes();
+  attributes["ltcd"] = packed;
+  ASSERT_TRUE(s.manager->insertPendingUpload({"g", std::string("M"), 0, attributes, 0}, "me"));
+  s.restart();
+  const auto list = s.manager->selectAllPendingUploadsByUserId("me");
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].attributtes()->at("ltcd"), packed);
+  EXPECT_EQ(SerializedClassesHelper::convertStringToDataPoint(list[0].attributtes()->at("ltcd"))->size(), 300u);
 }
 
 TEST(Outbox, ARetryOfTheSameTurnReplacesItsWriteAndANewTurnAppends) {
