@@ -3,9 +3,12 @@
 // best-race choice reads, and the friends' best races on that level that the ranking panels list.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "rankings/SinglePlayerRankingEntry.hpp"
 
 namespace velkor {
 
@@ -42,6 +45,19 @@ class SinglePlayerRanking {
   virtual std::string currentUserFacebookId() { return std::string(); }
   /// The friends' bests on the current level, fastest first; empty while nothing is known.
   virtual std::vector<SPRankingEntry> friendsRankingForCurrentLevel() { return {}; }
+
+  using RankingSuccess = std::function<void(const std::vector<SinglePlayerRankingEntry>& entries)>;
+  using RankingFailure = std::function<void()>;
+  /// The ranking of the current level among the friends and the player, fastest first; exactly
+  /// one block runs, on the main thread. Nothing known: the failure.
+  virtual void retrieveFriendRanking(RankingSuccess success, RankingFailure failure) {
+    if (failure) failure();
+  }
+  /// The bike type of the current or last race.
+  virtual int currentBike() { return 0; }
+
+  /// The entries by time, fastest first; equal times keep their order.
+  static std::vector<SinglePlayerRankingEntry> sortedRanking(std::vector<SinglePlayerRankingEntry> entries);
 };
 
 }  // namespace velkor
