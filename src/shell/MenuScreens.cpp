@@ -13,6 +13,7 @@
 #include "shell/WorldViewController.hpp"
 #include "screenbase/MultiPurposePopUpViewController.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
+#include "social/SocialScreens.hpp"
 #include "worldcup/screens/WorldCupScreens.hpp"
 
 namespace velkor {
@@ -36,6 +37,7 @@ void registerAll() {
   known<HelpViewController>("HelpViewController");
   known<OptionsViewController>("OptionsViewController");
   registerShopInterfaceClasses();
+  registerSocialScreens();
   registerWorldCupScreens();
 }
 }  // namespace

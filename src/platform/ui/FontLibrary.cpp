@@ -70,6 +70,8 @@ std::string FontLibrary::patternFor(const std::string& family) {
   if (f == "system-bold" || f == "helvetica-bold" || f == "helveticaneue-bold" || f == "arial-boldmt") {
     return "DejaVu Sans:bold";
   }
+  // The section headers' rounded face: Debian's free rounded sans.
+  if (f == "arial rounded mt bold" || f == "arialroundedmtbold") return "Comfortaa:bold";
   return family;
 }
 

@@ -1,6 +1,9 @@
 // A scrolling list of rows in sections, asking its data source for counts and cells and its
 // delegate for heights and selection. Only rows on screen have cells; a cell that scrolls away
-// goes to the reuse queue of its identifier and comes back from dequeueReusableCell.
+// goes to the reuse queue of its identifier and comes back from dequeueReusableCell. Sections may
+// have header views (made at each reload and scrolling with their rows) and the data source may
+// give a section index: a strip of titles at the right edge that stays in place, whose touch
+// scrolls to the section it names.
 #pragma once
 
 #include <functional>
@@ -25,6 +28,10 @@ class TableViewDataSource {
   virtual int numberOfSections(TableView& tableView) { return 1; }
   virtual int numberOfRows(TableView& tableView, int section) = 0;
   virtual std::shared_ptr<TableViewCell> cellForRow(TableView& tableView, IndexPath indexPath) = 0;
+  /// The titles of the section index; none: no index.
+  virtual std::vector<std::string> sectionIndexTitles(TableView& tableView) { return {}; }
+  /// The section an index title stands for.
+  virtual int sectionForSectionIndexTitle(TableView& tableView, const std::string& title, int index) { return index; }
 };
 
 class TableViewDelegate : public ScrollViewDelegate {
@@ -33,6 +40,9 @@ class TableViewDelegate : public ScrollViewDelegate {
   virtual double heightForRow(TableView& tableView, IndexPath indexPath) { return -1; }
   virtual void didSelectRow(TableView& tableView, IndexPath indexPath) {}
   virtual void willDisplayCell(TableView& tableView, TableViewCell& cell, IndexPath indexPath) {}
+  /// Zero: the section has no header.
+  virtual double heightForHeader(TableView& tableView, int section) { return 0; }
+  virtual std::shared_ptr<View> viewForHeader(TableView& tableView, int section) { return nullptr; }
 };
 
 class TableView : public ScrollView {
@@ -66,6 +76,13 @@ class TableView : public ScrollView {
   std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
   /// Cells waiting in the reuse queues.
   std::size_t reusableCellCount() const;
+  Rect rectForHeader(int section) const;
+  std::shared_ptr<View> headerView(int section) const;
+  const std::vector<std::string>& sectionIndexTitles() const { return indexTitles_; }
+  /// What a touch on the index title at `index` does: shows that title's section at the top.
+  void touchSectionIndex(int index);
+  /// The index strip (none without titles).
+  const std::shared_ptr<View>& sectionIndexView() const { return indexView_; }
 
   void layoutSubviews() override;
   bool applyProperty(const std::string& key, const nlohmann::json& value, InterfaceReader& reader) override;
@@ -75,6 +92,7 @@ class TableView : public ScrollView {
 
  private:
   void layoutCells();
+  void placeSectionIndex();
   void recycle(const IndexPath& path);
   int flatIndex(IndexPath p) const;
 
@@ -83,7 +101,11 @@ class TableView : public ScrollView {
   CellReusePool<TableViewCell> cells_;
   std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
   std::vector<int> rowCounts_;
-  std::vector<double> rowTops_;  ///< flat, one more than the rows: the last is the content height
+  std::vector<double> rowTops_, rowBottoms_;  ///< flat: section after section
+  std::vector<double> headerTops_, headerHeights_;
+  std::vector<std::shared_ptr<View>> headers_;
+  std::vector<std::string> indexTitles_;
+  std::shared_ptr<View> indexView_;
   std::optional<IndexPath> selected_;
   bool loaded_ = false;
 };
