@@ -8,7 +8,8 @@ namespace velkor {
 
 const char* AppOptions::usage() {
   return "usage: velkor [--headless] [--unpaced] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
-         "              [--data-dir DIR] [--race WORLD LEVEL] [--print-notifications] [--version] [--help]\n"
+         "              [--data-dir DIR] [--race WORLD LEVEL] [--friend-picker] [--print-notifications] [--version]\n"
+         "              [--help]\n"
          "              [LINK]   (a link of the game's own scheme, opened as if the system handed it over)\n";
 }
 
@@ -30,6 +31,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       options.help = true;
     } else if (arg == "--print-notifications") {
       options.printNotifications = true;
+    } else if (arg == "--friend-picker") {
+      options.friendPicker = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--unpaced") {
@@ -79,6 +82,10 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       error = "unknown option " + arg;
       return std::nullopt;
     }
+  }
+  if (options.friendPicker && options.race) {
+    error = "--friend-picker opens over the title screen, not with --race";
+    return std::nullopt;
   }
   if (afterGiven && !options.screenshot) {
     error = "--after needs --screenshot";

@@ -25,6 +25,8 @@ struct AppOptions {
     int level = 0;
   };
   std::optional<Race> race;
+  /// Opens the friend picker over the title screen (a debugging aid until the multiplayer flow opens it).
+  bool friendPicker = false;
   /// A link handed over at launch, as the system hands one that opened the game.
   std::optional<std::string> openUrl;
   /// Print the scheduled local notifications of the data folder and exit.

@@ -11,6 +11,7 @@
 
 #include "AppScriptCommands.hpp"
 #include "BackKey.hpp"
+#include "FriendPickerOption.hpp"
 #include "SdlEvents.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Paths.hpp"
@@ -141,6 +142,9 @@ int Program::run() {
     TitleScreenStart::install(ui.keyWindow(), AppDelegate::sharedInstance());
     connectMenusToRace();
     platform::StartupTrace::mark("title screen installed");
+  }
+  if (options_.friendPicker) {
+    if (auto* title = ui.keyWindow().rootViewController()) openFriendPicker(*title);
   }
   // The link waits as the saved link until the first multiplayer initialisation opens it.
   if (options_.openUrl) AppDelegate::sharedInstance().applicationOpenURL(*options_.openUrl);

@@ -15,6 +15,9 @@
 #include "common/Utils.hpp"
 #include "config/RemoteConfig.hpp"
 
+#include "multiplayer/data/GuestManager.hpp"
+#include "social/OrbFacebookManager.hpp"
+
 namespace velkor {
 
 using platform::ui::View;
@@ -224,12 +227,25 @@ void MainMenuViewController::goPlayMenu() {
   presentViewController(controladorPlayMenu, true);
 }
 
+OptionsViewController::Account MainMenuViewController::gameAccount() {
+  OptionsViewController::Account account;
+  account.facebookLoggedIn = [] { return OrbFacebookManager::getInstance().checkIfUserIsCurrentlyLoggedIn(); };
+  account.guestLoggedIn = [] { return GuestManager::sharedGuestManager().isCurrentlyLoggedIn(); };
+  // What the multiplayer flow's logout does of the pieces this build has: the guest and Facebook.
+  account.logout = [] {
+    GuestManager::sharedGuestManager().logOut();
+    OrbFacebookManager::getInstance().performLogout();
+  };
+  return account;
+}
+
 void MainMenuViewController::goOptions() {
   menus().analytics->send("Selected options button");
   // Made once and reused: every presentation reads the settings again.
   if (!controladorOptions) {
     controladorOptions = std::make_shared<OptionsViewController>();
     controladorOptions->setMenus(&menus());
+    controladorOptions->setAccount(gameAccount());
   }
   presentViewController(controladorOptions, true);
 }

@@ -11,12 +11,12 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "screenbase/BaseViewController.hpp"
+#include "shell/OptionsViewController.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
 
 namespace velkor {
 
 class PlayMenuViewController;
-class OptionsViewController;
 class FRPromoSpecialOfferStampViewController;
 
 class MainMenuViewController : public BaseViewController,
@@ -54,6 +54,8 @@ class MainMenuViewController : public BaseViewController,
 
   void goPlayMenu();
   void goOptions();
+  /// The options screen's account row over the game's Facebook manager and guest.
+  static OptionsViewController::Account gameAccount();
   /// The play menu opens the user-levels screen over the title screen with a track code.
   void goCustomLevelsWithCode(const std::string& code);
   void goShop();

@@ -192,10 +192,26 @@ void OptionsViewController::handleFacebookButtonWasPressed() {
     if (auto title = app().controladorMainMenu()) title->tryToGoToMultiplayer();
     return;
   }
-  // The account panel of the social layer is not part of this build; the row stays as it is.
+  if (!accountInfoViewController) {
+    accountInfoViewController = std::make_shared<OrbFacebookUserAccountViewController>();
+    accountInfoViewController->setIsLogoutButtonEnabled(true);
+    accountInfoViewController->setParentEventListener(this);
+  }
+  platform::ui::View& panel = accountInfoViewController->view();
+  panel.setFrame(platform::ui::Rect(platform::ui::Point{}, view().bounds().size));
+  view().addSubview(accountInfoViewController->viewPointer());
+  view().bringSubviewToFront(&panel);
+  accountInfoViewController->updateViewController();
+}
+
+void OptionsViewController::handleCancelAccountInformationExhibition() {
+  if (accountInfoViewController && accountInfoViewController->isViewLoaded()) {
+    accountInfoViewController->view().removeFromSuperview();
+  }
 }
 
 void OptionsViewController::handlePerformLogout() {
+  handleCancelAccountInformationExhibition();
   if (account_.logout) account_.logout();
   handleFinishedLogoutProcedureWithSuccess(true);
 }

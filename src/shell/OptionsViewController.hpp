@@ -13,12 +13,15 @@
 #include "platform/ui/Switch.hpp"
 #include "screenbase/BaseViewController.hpp"
 
+#include "social/OrbFacebookUserAccountViewController.hpp"
+#include "social/OrbFacebookUserAccountViewControllerParentEventListener.hpp"
+
 namespace velkor {
 
 class AppDelegate;
 class HelpViewController;
 
-class OptionsViewController : public BaseViewController {
+class OptionsViewController : public BaseViewController, public OrbFacebookUserAccountViewControllerParentEventListener {
  public:
   /// The player's account as the row sees it. Without hooks nobody is logged in.
   struct Account {
@@ -58,8 +61,10 @@ class OptionsViewController : public BaseViewController {
   void goToPrivacyPolicy();
   void resetRecords();
   void handleFacebookButtonWasPressed();
-  /// From the account panel's logout: the multiplayer flow logs the player out, then the row follows.
-  void handlePerformLogout();
+  /// From the account panel's logout: the panel goes, the multiplayer flow logs the player out, then the row follows.
+  void handlePerformLogout() override;
+  /// From the account panel's close: the panel goes.
+  void handleCancelAccountInformationExhibition() override;
   void handleFinishedLogoutProcedureWithSuccess(bool success);
 
   /// The address the last press of the privacy button asked to open ("" when none).
@@ -72,6 +77,8 @@ class OptionsViewController : public BaseViewController {
       lblSolidGround, lblHelp, facebookButtonLabel, lblBuild;
   std::shared_ptr<platform::ui::View> viewFacebookLogin, viewWithSolidGround, viewWithOtherButtons, referenceImage, reset;
   std::shared_ptr<HelpViewController> controladorHelp;
+  /// The account panel, made on the first press of the account row; it lives as long as the screen.
+  std::shared_ptr<OrbFacebookUserAccountViewController> accountInfoViewController;
 
  private:
   AppDelegate& app() const;

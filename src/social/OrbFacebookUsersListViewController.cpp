@@ -103,6 +103,8 @@ void OrbFacebookUsersListViewController::viewDidLoad() {
     account_->setIsLogoutButtonEnabled(true);
     platform::ui::View& panel = account_->view();
     panel.setFrame(platform::ui::Rect(platform::ui::Point{}, accountInformationPlace->bounds().size));
+    // Inside the picker the panel is a box of the screen, not an overlay that dims it.
+    panel.setBackgroundColor(Color::clear());
     accountInformationPlace->addSubview(account_->viewPointer());
   }
 }
@@ -172,6 +174,8 @@ void OrbFacebookUsersListViewController::friendsArrived(const OrbFacebookUsers& 
     isLoading_ = false;
   }
   if (usersTable) usersTable->reloadData();
+  // The list comes from an open session, which may have opened after the picker appeared.
+  if (account_) account_->updateViewController();
   if (parent_) parent_->handleOrbFacebookUsersListViewControllerFinishedActionThatRequiresLoading();
   facebook().requestPicturesForUsers(ids, *this);
   if (noUsersViewToBeDisplayed) {
