@@ -77,7 +77,7 @@ class OrbFacebookManager {
   virtual void requestCurrentUserInformationWithPicture(bool withPicture, OrbFacebookManagerEventListener& listener);
   /// Asks with nobody to answer, so that the cache learns the logged-in player.
   void requestCurrentUserInformationWithoutListener();
-  void requestCurrentUserFriendsThatHaveTheAppWithPictures(bool withPictures, OrbFacebookManagerEventListener& listener,
+  virtual void requestCurrentUserFriendsThatHaveTheAppWithPictures(bool withPictures, OrbFacebookManagerEventListener& listener,
                                                            double seconds = kDefaultTimeout);
   /// Type 1: friends who have the game; 2: who do not; any other type does nothing.
   void requestCurrentUserFriendsWithPictures(bool withPictures, int friendsType, OrbFacebookManagerEventListener& listener,
@@ -100,7 +100,7 @@ class OrbFacebookManager {
                                                    const std::optional<std::string>& currentUserId,
                                                    double seconds = kDefaultTimeout);
 
-  std::shared_ptr<platform::ui::Image> getCachedUserPictureForUserId(const std::string& userId);
+  virtual std::shared_ptr<platform::ui::Image> getCachedUserPictureForUserId(const std::string& userId);
   std::optional<OrbFacebookUser> getCachedUserInformationForUserId(const std::string& userId);
   static std::vector<std::string> getSortedIdsByNameFromUsers(const OrbFacebookUsers& users);
   /// "John Paul Smith" → "John Smith"; a one-word name stays as it is.
@@ -115,7 +115,7 @@ class OrbFacebookManager {
   virtual void sendRequest(const std::string& message, const std::string& userId,
                            OrbFacebookManagerDialogRequestEventListener& listener);
   /// An app request to friends the player picks: filter 0 all, 1 who have the game, 2 who do not.
-  void sendGeneralRequest(const std::string& message, int filter, OrbFacebookManagerDialogRequestEventListener& listener);
+  virtual void sendGeneralRequest(const std::string& message, int filter, OrbFacebookManagerDialogRequestEventListener& listener);
 
   /// A link the Facebook login hands back; whether it was one.
   virtual bool handleOpenURL(const std::string& url);

@@ -98,7 +98,7 @@ void OrbFacebookUsersListViewController::viewDidLoad() {
     // The panel of the file's account place: its logout is the picker's result 3.
     account_ = std::make_shared<OrbFacebookUserAccountViewController>(
         OrbFacebookUserAccountViewController::interfaceForScreen(),
-        OrbFacebookUserAccountViewController::Collaborators{c_.facebook, nullptr});
+        OrbFacebookUserAccountViewController::Collaborators{c_.facebook, c_.guest});
     account_->setParentEventListener(this);
     account_->setIsLogoutButtonEnabled(true);
     platform::ui::View& panel = account_->view();

@@ -27,6 +27,7 @@ namespace platform {
 class RunLoop;
 }
 
+class GuestManager;
 class MultiplayerConfiguration;
 class OrbFacebookManager;
 class OrbFacebookRandomInterfaceController;
@@ -53,6 +54,8 @@ class OrbFacebookUsersListViewController : public BaseViewController,
   struct Collaborators {
     OrbFacebookManager* facebook = nullptr;
     MultiplayerConfiguration* configuration = nullptr;
+    /// The embedded account panel's guest.
+    GuestManager* guest = nullptr;
     /// Where the manager's answers are handled (the main run loop).
     platform::RunLoop* loop = nullptr;
   };
