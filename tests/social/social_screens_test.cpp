@@ -115,7 +115,11 @@ class FriendPicker : public testing::Test {
   test::UITest ui;
   test::TempDir dir;
   Facebook facebook;
-  MultiplayerConfiguration configuration{MultiplayerConfiguration::Environment{.documents = dir.path()}};
+  MultiplayerConfiguration configuration{[this] {
+    MultiplayerConfiguration::Environment e;
+    e.documents = dir.path();
+    return e;
+  }()};
   GuestManager guest{GuestManager::Collaborators{dir.path(), [] { return std::optional<std::string>("DEV-1"); },
                                                  [] { return std::optional<std::string>(); }}};
   std::shared_ptr<RecordingParent> parent = std::make_shared<RecordingParent>();
