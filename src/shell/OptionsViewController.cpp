@@ -193,7 +193,8 @@ void OptionsViewController::handleFacebookButtonWasPressed() {
     return;
   }
   if (!accountInfoViewController) {
-    accountInfoViewController = std::make_shared<OrbFacebookUserAccountViewController>();
+    accountInfoViewController = std::make_shared<OrbFacebookUserAccountViewController>(
+        OrbFacebookUserAccountViewController::interfaceForScreen(), panelCollaborators_);
     accountInfoViewController->setIsLogoutButtonEnabled(true);
     accountInfoViewController->setParentEventListener(this);
   }

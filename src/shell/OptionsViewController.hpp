@@ -37,6 +37,8 @@ class OptionsViewController : public BaseViewController, public OrbFacebookUserA
   /// The delegate whose flags the screen flips; the application's unless a test hands its own.
   void setAppDelegate(AppDelegate* app) { app_ = app; }
   void setAccount(Account account) { account_ = std::move(account); }
+  /// What the account panel asks about the player (the game's Facebook manager and guest unless set).
+  void setAccountPanelCollaborators(OrbFacebookUserAccountViewController::Collaborators c) { panelCollaborators_ = c; }
   /// The privacy page's address; the "privacy_policy_url" setting unless set.
   void setPrivacyPolicyUrl(std::string url) {
     privacyPolicyUrl_ = std::move(url);
@@ -86,6 +88,7 @@ class OptionsViewController : public BaseViewController, public OrbFacebookUserA
 
   AppDelegate* app_ = nullptr;
   Account account_;
+  OrbFacebookUserAccountViewController::Collaborators panelCollaborators_;
   std::string privacyPolicyUrl_;
   bool privacyPolicyUrlSet_ = false;
   std::string lastOpenedUrl_;

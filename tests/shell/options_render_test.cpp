@@ -9,6 +9,9 @@
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Application.hpp"
 #include "support/OffscreenGL.hpp"
+#include "multiplayer/data/GuestManager.hpp"
+#include "social/OrbFacebookManager.hpp"
+#include "social/OrbFacebookManagerEventListener.hpp"
 
 namespace velkor {
 namespace {
@@ -70,6 +73,82 @@ TEST_F(OptionsTest, BlackLabelsWithALightRimAndTheGhostRowOnOneLineOnPhoneAndTab
     EXPECT_NEAR(best.midY(), toggle.midY(), 4.0) << "beside its switch";
     ui.keyWindow().setRootViewController(nullptr);
   }
+  platform::ui::Screen::setMain(previous);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+struct PanelFacebook : OrbFacebookManager {
+  bool loggedIn = true;
+  std::shared_ptr<platform::ui::Image> picture;
+  bool checkIfUserIsCurrentlyLoggedIn() override { return loggedIn; }
+  void requestCurrentUserInformationWithPicture(bool, OrbFacebookManagerEventListener& l) override {
+    l.handleReceivedCurrentUserInformation(OrbFacebookUser{"100001", "Rita Maria Ramos", nullptr});
+  }
+  std::shared_ptr<platform::ui::Image> getCachedUserPictureForUserId(const std::string&) override { return picture; }
+};
+
+// The account row's panel over the options screen: the player's picture and shortened name, and a
+// Logout that takes the panel away, logs out and leaves the row as the account now is.
+TEST_F(OptionsTest, TheAccountRowShowsThePanelWhoseLogoutLogsOut) {
+  const platform::ui::Screen previous = platform::ui::Screen::main();
+  const platform::ui::Screen screen = platform::ui::Screen::fourInchPhone();
+  platform::ui::Screen::setMain(screen);
+  services.stars = 9;
+  services.multiplayerInUse = true;
+  PanelFacebook facebook;
+  platform::Bitmap face(8, 8);
+  for (std::size_t i = 0; i < face.rgba.size(); i += 4) {
+    face.rgba[i] = 40, face.rgba[i + 1] = 160, face.rgba[i + 2] = 60, face.rgba[i + 3] = 255;
+  }
+  facebook.picture = std::make_shared<platform::ui::Image>(std::move(face), 1.0);
+  GuestManager guest{GuestManager::Collaborators{dir / "Documents", [] { return std::optional<std::string>(); },
+                                                 [] { return std::optional<std::string>(); }}};
+  int logouts = 0;
+  OptionsViewController::Account account;
+  account.facebookLoggedIn = [&] { return facebook.loggedIn; };
+  account.logout = [&] {
+    ++logouts;
+    facebook.loggedIn = false;
+  };
+  start(false);
+  options->setAccount(account);
+  options->setAccountPanelCollaborators({&facebook, &guest});
+  options->viewWillAppear(false);
+  ASSERT_FALSE(options->viewFacebookLogin->isHidden());
+
+  test::OffscreenGL gl(1136, 640);
+  platform::ui::Application ui(screen, clock);
+  ui.keyWindow().setRootViewController(options);
+  options->handleFacebookButtonWasPressed();
+  for (int i = 0; i < 10; ++i) {
+    clock->advance(1.0 / 60);
+    ui.frame();
+  }
+  ui.draw(0, 0, 1136, 640);
+  const platform::Bitmap img = gl.read();
+  keep(img, "options_account_panel.png");
+
+  auto& panel = *options->accountInfoViewController;
+  ASSERT_TRUE(panel.view().superview() == &options->view());
+  EXPECT_EQ(panel.userNameLabel->text(), "Rita Ramos");
+  EXPECT_EQ(panel.facebookButtonLabel->text(), "Logout");
+  EXPECT_EQ(panel.userImageView->image(), facebook.picture);
+  // The picture is drawn where its view is: the picture's green.
+  const platform::ui::Rect at = panel.userImageView->convertRectToView(panel.userImageView->bounds(), nullptr);
+  const auto p = img.pixel(static_cast<int>(at.midX() * 2), static_cast<int>(at.midY() * 2));
+  EXPECT_LT(p[0], 90);
+  EXPECT_GT(p[1], 120);
+
+  panel.handleFacebookButtonWasPressed();
+  EXPECT_EQ(logouts, 1);
+  EXPECT_EQ(panel.view().superview(), nullptr) << "the panel goes";
+  EXPECT_TRUE(options->viewFacebookLogin->isHidden()) << "nobody is logged in any more";
+  ui.keyWindow().setRootViewController(nullptr);
   platform::ui::Screen::setMain(previous);
 }
 
