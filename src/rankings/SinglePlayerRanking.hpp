@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "multiplayer/data/User.hpp"
+#include "rankings/RDStagingDataStructure.hpp"
 #include "rankings/SinglePlayerRankingEntry.hpp"
 
 namespace velkor {
@@ -58,6 +60,29 @@ class SinglePlayerRanking {
 
   /// The entries by time, fastest first; equal times keep their order.
   static std::vector<SinglePlayerRankingEntry> sortedRanking(std::vector<SinglePlayerRankingEntry> entries);
+
+  // Rows of the best-times table and what they read as.
+  /// The time a row without one reads as.
+  static constexpr float kMissingTime = 120.0f;
+  /// The ranking group of a bike type (0 to 29), and the same as "%03d".
+  static int categoryFromBike(int bikeType);
+  static std::string categoryStringFromBike(int bikeType);
+  /// The row of a result: "player_id" and "best_time_id", the time, the race's frames gzipped
+  /// as one Latin-1 character per byte when `race` is given (the same-group rows; none for the
+  /// all-bikes rows), "bike" "%d" and "hacker" "0".
+  static RDStagingDataStructure entryWithRace(const DadosCorrida* race, float time, int bikeType,
+                                              const std::string& hashKey, const std::string& rangeKey);
+  /// None for no row. Frames that do not unpack, or unpack beyond 1 MiB, give a race without
+  /// frames; no time reads as 120 s, no bike as 0.
+  static std::shared_ptr<DadosCorrida> dadosCorridaFromEntry(const std::optional<RDStagingDataStructure>& row);
+  /// The row with the strictly lower time; the second on equal times; the one there is.
+  static std::optional<RDStagingDataStructure> bestBetween(const std::optional<RDStagingDataStructure>& first,
+                                                           const std::optional<RDStagingDataStructure>& second);
+  /// A row with keys, a "player_id" and a "bike", both non-empty.
+  static bool validEntry(const RDStagingDataStructure& row);
+  /// The row as a ranking line, named after the first user with its "player_id" (none: no name).
+  static SinglePlayerRankingEntry rankingEntryFromDataStructure(const RDStagingDataStructure& row,
+                                                                const std::vector<User>& users);
 };
 
 }  // namespace velkor
