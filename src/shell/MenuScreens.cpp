@@ -14,6 +14,7 @@
 #include "screenbase/MultiPurposePopUpViewController.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
 #include "social/SocialScreens.hpp"
+#include "social/GiftListInterfaceClasses.hpp"
 #include "worldcup/screens/WorldCupScreens.hpp"
 
 namespace velkor {
@@ -39,6 +40,7 @@ void registerAll() {
   registerShopInterfaceClasses();
   registerSocialScreens();
   registerWorldCupScreens();
+  registerGiftListInterfaceClasses();
 }
 }  // namespace
 

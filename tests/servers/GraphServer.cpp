@@ -237,6 +237,10 @@ GraphServer::GraphServer(Fixture fixture, std::ostream* log) : fixture_(std::mov
     const auto id = authorised(request, response);
     if (!id) return;
     std::lock_guard lock(mutex_);
+    if (deleteTimes_ > 0) {
+      --deleteTimes_;
+      return answerError(response, deleteStatus_, "Delete refused by the test");
+    }
     auto& requests = fixture_.appRequests[*id];
     for (auto it = requests.begin(); it != requests.end(); ++it) {
       if (it->value("id", "") == request.matches[1]) {
@@ -325,6 +329,25 @@ int GraphServer::hits(const std::string& route) const {
 int GraphServer::totalHits() const {
   std::lock_guard lock(mutex_);
   return requests_;
+}
+
+void GraphServer::addAppRequest(const std::string& recipient, nlohmann::json request) {
+  std::lock_guard lock(mutex_);
+  auto& list = fixture_.appRequests[recipient];
+  if (!list.is_array()) list = nlohmann::json::array();
+  list.push_back(std::move(request));
+}
+
+nlohmann::json GraphServer::appRequests(const std::string& recipient) const {
+  std::lock_guard lock(mutex_);
+  const auto found = fixture_.appRequests.find(recipient);
+  return found == fixture_.appRequests.end() ? nlohmann::json::array() : found->second;
+}
+
+void GraphServer::answerDeletesWith(int status, int times) {
+  std::lock_guard lock(mutex_);
+  deleteStatus_ = status;
+  deleteTimes_ = times;
 }
 
 void GraphServer::renameUser(const std::string& id, const std::string& name) {

@@ -70,6 +70,12 @@ class GraphServer {
   /// Every request, those the switches answered included.
   int totalHits() const;
   void renameUser(const std::string& id, const std::string& name);
+  /// Puts an app request into `recipient`'s "me/apprequests".
+  void addAppRequest(const std::string& recipient, nlohmann::json request);
+  /// The app requests `recipient` has now.
+  nlohmann::json appRequests(const std::string& recipient) const;
+  /// The next `times` deletes answered with `status` (500, or a 4xx), the request kept.
+  void answerDeletesWith(int status, int times);
 
  private:
   std::optional<std::string> authorised(const httplib::Request& request, httplib::Response& response);
@@ -89,6 +95,8 @@ class GraphServer {
   bool notFound_ = false;
   bool shortBody_ = false;
   bool hang_ = false;
+  int deleteStatus_ = 0;
+  int deleteTimes_ = 0;
   bool stopping_ = false;
   LocalHttpServer http_;
 };

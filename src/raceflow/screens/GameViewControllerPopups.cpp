@@ -305,7 +305,7 @@ void GameViewController::sendLevelPlayedAsGift() {
   }
   GiftMediator& gifts = c_.gifts ? *c_.gifts : GiftMediator::sharedInstance();
   AchievementsManager* achievements = c_.achievements;
-  gifts.sendSpecificTrackWithIdOrTryToLoginToFB(id, [achievements](const std::optional<std::string>& error) {
+  gifts.sendSpecificTrackWithIdOrTryToLoginToFB(id, [achievements](const std::optional<platform::FacebookError>& error) {
     if (error) return;
     AchievementsManager& manager = achievements ? *achievements : AchievementsManager::sharedAchievementsManager();
     for (const auto& a : manager.getPendingAchievement("kAchivGiftAUserCreatedTrackToAFriend")) a->addNumber();

@@ -77,7 +77,7 @@ struct Promotions : FRPromoManager {
 
 struct Gifts : GiftMediator {
   std::vector<std::string> sent;
-  std::optional<std::string> error;
+  std::optional<platform::FacebookError> error;
   void sendSpecificTrackWithIdOrTryToLoginToFB(const std::string& id, Completion done) override {
     sent.push_back(id);
     done(error);

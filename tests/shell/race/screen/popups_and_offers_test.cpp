@@ -273,7 +273,7 @@ TEST(RaceScreenGift, TheTrackIsSentByItsIdAndCountsOnlyWhenSent) {
   const auto pending = achievements.getPendingAchievement("kAchivGiftAUserCreatedTrackToAFriend");
   ASSERT_FALSE(pending.empty());
   const int before = pending.front()->getNumber();
-  t.gifts.error = "no session";
+  t.gifts.error = platform::FacebookError::module("no session");
   screen.sendLevelPlayedAsGift();
   EXPECT_EQ(pending.front()->getNumber(), before) << "a failed gift counts nothing";
   t.gifts.error.reset();
