@@ -32,6 +32,7 @@
 #include "shell/DVXLocalNotificationAsPushModule.hpp"
 #include "common/LocalNotification.hpp"
 #include "social/VelkorCloud.hpp"
+#include "shell/AppGiftHost.hpp"
 #include "platform/ui/AlertController.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/data/User.hpp"
@@ -95,6 +96,13 @@ AppDelegate::AppDelegate(Context c)
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);
   managers_->multiplayerConfiguration->setHost(multiplayerHost_.get());
+  // The gifts log in through the multiplayer chooser and keep their vouchers in My Tracks.
+  giftHost_ = std::make_unique<AppGiftHost>();
+  {
+    GiftMediator::Collaborators gifts;
+    gifts.host = giftHost_.get();
+    managers_->gifts->setCollaborators(gifts);
+  }
   // A race holds the multiplayer database, so background work reaching it waits for the race.
   managers_->threads->setDatabaseLock(managers_->multiplayerDatabase.get());
   // Achievements save on a work queue that is held while a race runs.

@@ -51,6 +51,7 @@ class DVXLocalNotificationAsPushModule;
 class LocalNotificationReminders;
 class LocalNotification;
 class VelkorCloud;
+class AppGiftHost;
 
 struct AppManagers;
 class AppMultiplayerHost;
@@ -282,6 +283,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   // First: every other part may reach the managers from its construction to its destruction.
   std::unique_ptr<AppManagers> managers_;
   std::unique_ptr<AppMultiplayerHost> multiplayerHost_;
+  std::unique_ptr<AppGiftHost> giftHost_;
   // Before the shop and every screen, which keep a pointer to the set.
   MenuCollaborators menus_;
   std::unique_ptr<AppMenus> appMenus_;

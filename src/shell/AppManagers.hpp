@@ -17,6 +17,7 @@
 #include "shop/FRPromoManager.hpp"
 #include "social/DVXFacebookCache.hpp"
 #include "social/DVXFacebookSessionWithCache.hpp"
+#include "social/GiftManager.hpp"
 #include "social/GiftMediator.hpp"
 #include "social/OrbFacebookDialogManager.hpp"
 #include "social/OrbFacebookManager.hpp"
@@ -39,6 +40,7 @@ struct AppManagers {
   ApplicationInstance<SimpleAudioController>::Owned audio;
   ApplicationInstance<OrbFacebookManager>::Owned facebook;
   ApplicationInstance<OrbFacebookDialogManager>::Owned facebookDialogs;
+  ApplicationInstance<GiftManager::Instance>::Owned giftManager;
   ApplicationInstance<GiftMediator>::Owned gifts;
   ApplicationInstance<FRPromoManager>::Owned promotions;
   ApplicationInstance<MultiplayerConfiguration>::Owned multiplayerConfiguration;

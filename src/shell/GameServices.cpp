@@ -5,6 +5,7 @@
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "social/DVXFacebookCache.hpp"
 #include "social/DVXFacebookSessionWithCache.hpp"
+#include "social/GiftManager.hpp"
 #include "social/OrbFacebookManager.hpp"
 #include "fest/FestConfigurations.hpp"
 #include "common/NetworkClock.hpp"
@@ -153,6 +154,13 @@ void GameServices::call(ShellCall call, bool flag) {
       break;
     case ShellCall::AnalyticsHandedOut:
       if (analytics_) RaceAnalytics::shared().setAnalytics(analytics_);
+      GiftManager::getInstance().analytics = analytics_;
+      break;
+    case ShellCall::GiftManagerDeleteGifts:
+      GiftManager::getInstance().deleteGifts();
+      break;
+    case ShellCall::GiftManagerSave:
+      GiftManager::getInstance().save();
       break;
     case ShellCall::ShopSetAnalytics:
       shop_.setAnalytics(analytics_);

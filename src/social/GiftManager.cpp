@@ -19,12 +19,6 @@ namespace {
 
 using platform::PlistValue;
 
-// The game's manager lives as long as the application; it is shared so that its saves can tell
-// whether it is still there when the main queue runs them.
-struct GiftManagerInstance {
-  std::shared_ptr<GiftManager> manager = GiftManager::make({});
-};
-
 bool containsEqual(const GiftManager::Gifts& gifts, const Gift& gift) {
   return std::any_of(gifts.begin(), gifts.end(), [&](const auto& g) { return *g == gift; });
 }
@@ -38,7 +32,7 @@ std::shared_ptr<GiftManager> GiftManager::make(Collaborators collaborators) {
   return manager;
 }
 
-GiftManager& GiftManager::getInstance() { return *ApplicationInstance<GiftManagerInstance>::get().manager; }
+GiftManager& GiftManager::getInstance() { return *ApplicationInstance<Instance>::get().manager; }
 
 platform::KeyedUnarchiver::AllowedClasses GiftManager::allowedClasses() {
   return {platform::KeyedUnarchiver::allow<GiftManager>(kClassName), platform::KeyedUnarchiver::allow<Gift>(Gift::kClassName)};

@@ -59,6 +59,12 @@ class GiftManager : public AbstractFileSaver {
     std::filesystem::path documents;
   };
 
+  /// The game's manager, as the application owns it (shared, so that a save the main queue runs
+  /// later can tell whether the manager is still there).
+  struct Instance {
+    std::shared_ptr<GiftManager> manager = GiftManager::make({});
+  };
+
   /// For the archive's reader and `make`.
   GiftManager() = default;
   /// The manager of `collaborators.documents`' archive, or a fresh one.
