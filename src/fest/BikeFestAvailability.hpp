@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "platform/foundation/RunLoop.hpp"
+#include "common/TournamentsAvailability.hpp"
 
 namespace velkor {
 
-class BikeFestAvailabilitySubscriber {
- public:
-  virtual ~BikeFestAvailabilitySubscriber() = default;
-  virtual void updateAvailability() = 0;
-};
-
-class BikeFestAvailability {
+class BikeFestAvailability final : public TournamentsAvailability {
  public:
   struct Collaborators {
     /// The network-corrected now, seconds since 2001-01-01 UTC.
@@ -39,13 +34,13 @@ class BikeFestAvailability {
   void setEndDate(double secondsSinceReferenceDate) { endDate_ = secondsSinceReferenceDate; }
   double endDate() const { return endDate_; }
 
-  bool isAvailable() const;
+  bool isAvailable() const override;
   double timeLeft() const;
-  bool isLocked() const;
-  std::string timeLeftAsPrettyString() const;
+  bool isLocked() const override;
+  std::string timeLeftAsPrettyString() const override;
 
-  void addSubscriber(BikeFestAvailabilitySubscriber* subscriber);
-  void removeSubscriber(BikeFestAvailabilitySubscriber* subscriber);
+  void addSubscriber(BikeFestAvailabilitySubscriber* subscriber) override;
+  void removeSubscriber(BikeFestAvailabilitySubscriber* subscriber) override;
 
  private:
   Collaborators c_;

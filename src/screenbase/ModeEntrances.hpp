@@ -7,10 +7,9 @@
 #include <string>
 
 #include "platform/ui/ViewController.hpp"
+#include "common/TournamentsAvailability.hpp"
 
 namespace velkor {
-
-class BikeFestAvailability;
 
 class ModeEntrances {
  public:
@@ -26,7 +25,7 @@ class ModeEntrances {
   /// `FestUpdateManager.updateRequired`: the tournaments need a newer application.
   virtual bool festUpdateRequired() { return false; }
   /// `BikeFestAvailabilityFactory.createBikeFestAvailability`; none: the tournaments stay closed.
-  virtual std::shared_ptr<BikeFestAvailability> createBikeFestAvailability() { return nullptr; }
+  virtual std::shared_ptr<TournamentsAvailability> createBikeFestAvailability() { return nullptr; }
   /// The remote settings' tournaments texts: the override of the time left, and whether it shows.
   virtual std::string overrideFestText() { return {}; }
   virtual bool showFestTimeLeft() { return false; }

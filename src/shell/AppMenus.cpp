@@ -65,7 +65,7 @@ platform::PlistValue AppMenus::refreshRate() { return app_.managers().remoteConf
 
 bool AppMenus::noAdsBought() { return app_.controladorLoja().comprouNoAds(); }
 
-std::shared_ptr<BikeFestAvailability> AppMenus::createBikeFestAvailability() {
+std::shared_ptr<TournamentsAvailability> AppMenus::createBikeFestAvailability() {
   return TitleScreenStart::createBikeFestAvailability(app_);
 }
 

@@ -44,7 +44,7 @@ class AppMenus final : public PickerProgress,
   platform::PlistValue refreshRate() override;
   bool noAdsBought() override;
 
-  std::shared_ptr<BikeFestAvailability> createBikeFestAvailability() override;
+  std::shared_ptr<TournamentsAvailability> createBikeFestAvailability() override;
   std::string overrideFestText() override;
   bool showFestTimeLeft() override;
 

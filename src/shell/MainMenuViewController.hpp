@@ -93,7 +93,7 @@ class MainMenuViewController : public BaseViewController,
   /// The tournaments' state as last shown: locked and unavailable until the screen first shows.
   FestState fest;
   /// Made anew each time the screen is about to show.
-  std::shared_ptr<BikeFestAvailability> festManager;
+  std::shared_ptr<TournamentsAvailability> festManager;
   /// The application's World Tour manager; none (or answering none) until its start barrier completes.
   std::function<WorldCupAvailabilityManager*()> worldCupManager;
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "fest/model/TaskBarrier.hpp"
+#include "fest/TaskBarrier.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "shell/AppServices.hpp"
 #include "common/NetworkClock.hpp"

@@ -49,5 +49,6 @@ int opponentsCommand(CommandContext& context);
 int syncCommand(CommandContext& context);
 int randomOpponentCommand(CommandContext& context);
 int stagingCommand(CommandContext& context);
+int festCommand(CommandContext& context);
 
 }  // namespace velkor::online

@@ -42,6 +42,7 @@ const std::vector<Command>& commands() {
       {"sync", "sync USER", syncCommand},
       {"random-opponent", "random-opponent", randomOpponentCommand},
       {"staging", "staging write PLAYER LEVEL TIME [--flagged] | staging read PLAYER LEVEL", stagingCommand},
+      {"fest", "fest CALL [ARGUMENTS]", festCommand},
   };
   return table;
 }

@@ -266,6 +266,7 @@ std::shared_ptr<HttpRequestOperation> OAuth1Client::HTTPRequestOperationWithRequ
 }
 
 void OAuth1Client::enqueueHTTPRequestOperation(const std::shared_ptr<HttpRequestOperation>& operation) {
+  if (requestObserver_) requestObserver_(operation->request_);
   session_->send(
       operation->request_,
       [operation](platform::HttpResult result) {

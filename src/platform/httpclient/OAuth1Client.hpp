@@ -106,6 +106,10 @@ class OAuth1Client {
       platform::HttpRequest request, HttpRequestOperation::Success success, HttpRequestOperation::Failure failure);
   /// Starts the operation; it keeps itself alive until its block ran (the client need not).
   void enqueueHTTPRequestOperation(const std::shared_ptr<HttpRequestOperation>& operation);
+  /// Told of every request as it is sent (tools that show what went out); never logs by itself.
+  void setRequestObserver(std::function<void(const platform::HttpRequest& request)> observer) {
+    requestObserver_ = std::move(observer);
+  }
 
   /// The OAuth exchanges: POST `path` signed with the consumer (and, for the access token, the
   /// request token), answered with a form "oauth_token=…&oauth_token_secret=…", and
@@ -152,6 +156,7 @@ class OAuth1Client {
   std::shared_ptr<platform::Clock> clock_;
   platform::HttpSession* session_;
   platform::DispatchQueue* deliverOn_;
+  std::function<void(const platform::HttpRequest& request)> requestObserver_;
 };
 
 }  // namespace velkor

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "fest/model/RaceProtocol.hpp"
+#include "fest/RaceProtocol.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "progress/BikeInfoFactory.hpp"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "config/VelkorAnalytics.hpp"
-#include "fest/model/RaceProtocol.hpp"
+#include "fest/RaceProtocol.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "progress/BikeInfo.hpp"

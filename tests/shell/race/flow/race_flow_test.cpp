@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "fest/model/RaceProtocol.hpp"
+#include "fest/RaceProtocol.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/session/GameLogic.hpp"
 #include "raceflow/session/SpecialPackLoader.hpp"

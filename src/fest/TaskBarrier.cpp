@@ -1,4 +1,4 @@
-#include "fest/model/TaskBarrier.hpp"
+#include "fest/TaskBarrier.hpp"
 
 namespace velkor {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fest/model/TaskBarrierProtocol.hpp"
+#include "fest/TaskBarrierProtocol.hpp"
 
 namespace velkor {
 

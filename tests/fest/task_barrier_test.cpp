@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fest/model/TaskBarrier.hpp"
+#include "fest/TaskBarrier.hpp"
 
 namespace velkor {
 namespace {

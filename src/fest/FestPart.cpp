@@ -1,0 +1,20 @@
+#include "fest/FestPart.hpp"
+
+namespace velkor {
+
+FestPart::FestPart(std::optional<std::string> uid, std::string type, std::string bikeType)
+    : uid_(std::move(uid)), type_(std::move(type)), bikeType_(std::move(bikeType)) {}
+
+std::shared_ptr<FestPart> FestPart::partWithDictionary(const platform::Json& item) {
+  std::optional<std::string> uid;
+  if (item["item_id"].isString()) uid = item["item_id"].stringValue();
+  const auto text = [](const platform::Json& v) { return v.isString() ? v.stringValue() : std::string(); };
+  return initWithPartId(std::move(uid), text(item["part_id"]), text(item["bike_id"]));
+}
+
+bool FestPart::isEqual(const ItemProtocol& other) const {
+  const auto* part = dynamic_cast<const FestPart*>(&other);
+  return part && uid_ && part->uid_ && *uid_ == *part->uid_;
+}
+
+}  // namespace velkor

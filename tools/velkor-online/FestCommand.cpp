@@ -1,0 +1,233 @@
+// `fest CALL …`: one tournaments-server call of the game's client against the run's
+// `tournaments_host`, with the player id and the OAuth tokens kept in the data root as the game
+// keeps them (the encrypted store), so a second run reuses the tokens. Prints each request sent
+// (method and path, never a header) and the call's unwrapped answer; a failed call prints its
+// status and the client's error event (whose code says why: 1 an unsigned reply, 2 a wrongly
+// signed one) and exits 1. `create NAME [FACEBOOK]` makes a player and keeps its id; `use ID` keeps
+// another id.
+#include <map>
+
+#include "OnlineCommand.hpp"
+#include "common/OrbFileSaver.hpp"
+#include "fest/FestClient.hpp"
+#include "fest/FestEvents.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/net/HttpSession.hpp"
+#include "platform/net/ServiceSettings.hpp"
+
+namespace velkor::online {
+
+namespace {
+
+constexpr const char* kPlayerIdKey = "FestMainViewController_playerId";
+// Longer than the client's 15 s time-out, token exchanges included.
+constexpr double kAnswerWait = 60.0;
+
+struct Answer {
+  bool done = false;
+  bool ok = false;
+  long status = 0;
+  std::string text;
+};
+
+const char* kUsage =
+    "fest create NAME [FACEBOOK] | find FACEBOOK | use ID | player | config PATH | tournament ID | tournaments "
+    "subscribed|available|unclaimed | rewards | join TOURNAMENT BIKE_TYPE BIKE_ITEM | start TOURNAMENT ATTEMPT TRACK | "
+    "finish TOURNAMENT ATTEMPT TRACK SECONDS | extra-turn TOURNAMENT TRACK | claim REWARD [--ads] | slots COUNT PRICE | "
+    "power-up BASE ITEM… | blend RECIPE BASE,… [ADDITIONAL,…] [--confirmed] | spin | gems TRANSACTION AMOUNT | refill | "
+    "ad | ads-available | push TOKEN BUNDLE ENVIRONMENT | facebook ID";
+
+std::vector<std::string> commaList(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto end = text.find(',', start);
+    out.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+long long number(const std::string& text, const std::string& what) {
+  try {
+    std::size_t used = 0;
+    const long long n = std::stoll(text, &used);
+    if (used == text.size()) return n;
+  } catch (const std::exception&) {
+  }
+  throw UsageError("fest: " + what + " must be a whole number, not " + text);
+}
+
+}  // namespace
+
+int festCommand(CommandContext& context) {
+  auto& args = context.arguments;
+  if (args.empty()) throw UsageError(std::string("usage: ") + kUsage);
+  const std::string call = args[0];
+  const auto need = [&](std::size_t least, std::size_t most) {
+    if (args.size() - 1 < least || args.size() - 1 > most) throw UsageError(std::string("usage: ") + kUsage);
+  };
+  const auto& settings = platform::ServiceSettings::shared();
+  for (const auto& problem : settings.problems()) context.err << "velkor-online: " << problem.describe() << "\n";
+  if (settings.isOff("tournaments_host")) context.out << "tournaments_host is off: every call fails at once\n";
+
+  // The client's analytics events (a failed call's address, ids hidden, and its code) are shown
+  // here instead of being recorded.
+  FestEvents::setSink([&context](const std::string& name, const FestEvents::Parameters& parameters, bool) {
+    context.out << "event: " << name;
+    if (parameters) {
+      for (const auto& [key, v] : *parameters) context.out << " " << key << "=" << v.stringValue();
+    }
+    context.out << "\n";
+  });
+  platform::RunLoop& loop = platform::RunLoop::main();
+  std::shared_ptr<OAuth1Client> http(FestClient::makeHttpClient(settings, nullptr, &loop.queue()));
+  if (http) {
+    const std::string base = http->baseUrl();
+    http->setRequestObserver([&context, base](const platform::HttpRequest& request) {
+      std::string path = request.url.rfind(base, 0) == 0 ? request.url.substr(base.size()) : request.url;
+      if (path.empty() || path[0] != '/') path = "/" + path;
+      context.out << "sent: " << request.method << " " << path << "\n";
+    });
+  }
+  Answer answer;
+  const auto value = [&answer](const platform::Json& v) { answer = {true, true, 200, v.dump(2)}; };
+  const auto failure = [&answer](long status) { answer = {true, false, status, ""}; };
+  const auto completion = [&answer](bool ok) { answer = {true, ok, ok ? 200 : 0, ok ? "YES" : "NO"}; };
+  auto& defaults = platform::UserDefaults::standard();
+  const auto wait = [&] {
+    if (!loop.runUntil([&] { return answer.done; }, kAnswerWait)) answer = {true, false, 0, "no answer"};
+  };
+  const auto finish = [&]() -> int {
+    (void)defaults.synchronize();
+    if (answer.ok) {
+      context.out << answer.text << "\n";
+      return 0;
+    }
+    context.out << "failed: status " << answer.status << (answer.text.empty() ? "" : " (" + answer.text + ")") << "\n";
+    return 1;
+  };
+
+  if (call == "create" || call == "find") {
+    need(1, call == "create" ? 2 : 1);
+    const auto made = [&](const platform::Json& player) {
+      answer = {true, true, 200, player.dump(2)};
+      OrbFileSaver::saveValue(player["id"].stringValue(), kPlayerIdKey, true);
+    };
+    if (call == "create") {
+      FestClient::createPlayerWithName(args[1], args.size() > 2 ? std::optional<std::string>(args[2]) : std::nullopt,
+                                       http.get(), made, failure);
+    } else {
+      FestClient::retrievePlayerWithFacebookID(args[1], http.get(), made, failure);
+    }
+    if (!answer.done) wait();
+    if (answer.ok) FestTokenizedExecutor::clearSavedTokens();  // the tokens were another player's
+    return finish();
+  }
+  if (call == "use") {
+    need(1, 1);
+    OrbFileSaver::saveValue(args[1], kPlayerIdKey, true);
+    FestTokenizedExecutor::clearSavedTokens();
+    context.out << "player: " << args[1] << "\n";
+    return 0;
+  }
+
+  const auto kept = OrbFileSaver::recoverValueWithKey(kPlayerIdKey, true);
+  if (!kept || kept->stringValue().empty()) {
+    context.err << "velkor-online: fest: no player yet; run `fest create NAME` first\n";
+    return 1;
+  }
+  FestClient client(http, kept->stringValue());
+  const bool hadTokens = defaults.contains(FestTokenizedExecutor::kTokensKey);
+  if (http) context.out << "tokens: " << (hadTokens ? "kept from an earlier run" : "none yet") << "\n";
+
+  if (call == "player") {
+    need(0, 0);
+    client.playerWithSuccess(value, failure);
+  } else if (call == "config") {
+    need(1, 1);
+    client.configFileWithPath(args[1], value, failure);
+  } else if (call == "tournament") {
+    need(1, 1);
+    client.tournamentWithId(args[1], value, failure);
+  } else if (call == "tournaments") {
+    need(1, 1);
+    client.tournamentsWithListType(args[1], value, failure);
+  } else if (call == "rewards") {
+    need(0, 0);
+    client.rewardsWithSuccess(value, failure);
+  } else if (call == "join") {
+    need(3, 3);
+    client.subscribeToTournamentWithId(args[1], args[2], args[3], value, failure);
+  } else if (call == "start") {
+    need(3, 3);
+    client.publishStartedQualifyingAttemptForTournamentWithId(
+        args[1], args[2], args[3], [&] { answer = {true, true, 200, "started"}; },
+        [&](const std::string& message, long status) { answer = {true, false, status, message}; });
+  } else if (call == "finish") {
+    need(4, 4);
+    publishQualifyAttemptForTournamentWithId(client, args[1], args[2], args[3], completion,
+                                             static_cast<double>(number(args[4], "SECONDS")));
+  } else if (call == "extra-turn") {
+    need(2, 2);
+    client.purchaseExtraTurnForTournamentId(args[1], args[2], completion);
+  } else if (call == "claim") {
+    need(1, 2);
+    if (args.size() == 3 && args[2] != "--ads") throw UsageError("fest claim takes only --ads after the reward");
+    client.claimRewardWithId(args[1], args.size() == 3, value, failure);
+  } else if (call == "slots") {
+    need(2, 2);
+    client.addReservedSlots(number(args[1], "COUNT"), number(args[2], "PRICE"), value, failure);
+  } else if (call == "power-up") {
+    if (args.size() < 3) throw UsageError(std::string("usage: ") + kUsage);
+    client.powerUpWithBaseBikeId(args[1], nlohmann::json(std::vector<std::string>(args.begin() + 2, args.end())),
+                                 value, failure);
+  } else if (call == "blend") {
+    need(2, 4);
+    std::vector<std::string> rest(args.begin() + 2, args.end());
+    const bool confirmed = !rest.empty() && rest.back() == "--confirmed";
+    if (confirmed) rest.pop_back();
+    if (rest.empty() || rest.size() > 2) throw UsageError(std::string("usage: ") + kUsage);
+    client.blendWithRecipeId(args[1], commaList(rest[0]), rest.size() > 1 ? commaList(rest[1]) : std::vector<std::string>{},
+                             confirmed, value,
+                             [&](const std::vector<std::string>& ids) {
+                               answer = {true, true, 422, "confirmation required for: " + nlohmann::json(ids).dump()};
+                             },
+                             failure);
+  } else if (call == "spin") {
+    need(0, 0);
+    client.spinMachineWithSuccess(value, failure);
+  } else if (call == "gems") {
+    need(2, 2);
+    const long long amount = number(args[2], "AMOUNT");
+    if (amount < 0) throw UsageError("fest gems: AMOUNT cannot be negative");
+    client.purchaseGemsWithTransactionId(args[1], static_cast<unsigned long long>(amount),
+                                         [&](long status, const platform::Json& player) {
+                                           answer = {true, true, status, player.dump(2)};
+                                         },
+                                         failure);
+  } else if (call == "refill") {
+    need(0, 0);
+    client.restoreStaminaWithCompletion(completion);
+  } else if (call == "ad") {
+    need(0, 0);
+    client.incrementStaminaWithCompletion([&](bool ok, long status) { answer = {true, ok, status, ok ? "YES" : "NO"}; });
+  } else if (call == "ads-available") {
+    need(0, 0);
+    client.isAdsAvailableWithCompletion(completion);
+  } else if (call == "push") {
+    need(3, 3);
+    client.registerForPushWithToken(args[1], args[2], args[3], completion);
+  } else if (call == "facebook") {
+    need(1, 1);
+    client.associateWithFacebook(args[1], completion);
+  } else {
+    throw UsageError("fest: unknown call " + call + "; " + kUsage);
+  }
+  if (!answer.done) wait();
+  return finish();
+}
+
+}  // namespace velkor::online
