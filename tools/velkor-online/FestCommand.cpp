@@ -69,6 +69,16 @@ int festCommand(CommandContext& context) {
   const auto need = [&](std::size_t least, std::size_t most) {
     if (args.size() - 1 < least || args.size() - 1 > most) throw UsageError(std::string("usage: ") + kUsage);
   };
+  // Each call's counts of arguments (least, most), checked before anything is sent.
+  static const std::map<std::string, std::pair<std::size_t, std::size_t>> kArity = {
+      {"create", {1, 2}}, {"find", {1, 1}}, {"use", {1, 1}}, {"player", {0, 0}}, {"config", {1, 1}},
+      {"tournament", {1, 1}}, {"tournaments", {1, 1}}, {"rewards", {0, 0}}, {"join", {3, 3}}, {"start", {3, 3}},
+      {"finish", {4, 4}}, {"extra-turn", {2, 2}}, {"claim", {1, 2}}, {"slots", {2, 2}}, {"power-up", {2, 99}},
+      {"blend", {2, 4}}, {"spin", {0, 0}}, {"gems", {2, 2}}, {"refill", {0, 0}}, {"ad", {0, 0}},
+      {"ads-available", {0, 0}}, {"push", {3, 3}}, {"facebook", {1, 1}}};
+  const auto arity = kArity.find(call);
+  if (arity == kArity.end()) throw UsageError("fest: unknown call " + call + "; " + kUsage);
+  need(arity->second.first, arity->second.second);
   const auto& settings = platform::ServiceSettings::shared();
   for (const auto& problem : settings.problems()) context.err << "velkor-online: " << problem.describe() << "\n";
   if (settings.isOff("tournaments_host")) context.out << "tournaments_host is off: every call fails at once\n";
