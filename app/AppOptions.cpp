@@ -8,7 +8,7 @@ namespace velkor {
 
 const char* AppOptions::usage() {
   return "usage: velkor [--headless] [--unpaced] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
-         "              [--data-dir DIR] [--race WORLD LEVEL] [--friend-picker] [--print-notifications] [--version]\n"
+         "              [--data-dir DIR] [--race WORLD LEVEL] [--friend-picker] [--gift-list] [--print-notifications] [--version]\n"
          "              [--help]\n"
          "              [LINK]   (a link of the game's own scheme, opened as if the system handed it over)\n";
 }
@@ -33,6 +33,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       options.printNotifications = true;
     } else if (arg == "--friend-picker") {
       options.friendPicker = true;
+    } else if (arg == "--gift-list") {
+      options.giftList = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--unpaced") {
@@ -82,6 +84,10 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       error = "unknown option " + arg;
       return std::nullopt;
     }
+  }
+  if (options.giftList && (options.race || options.friendPicker)) {
+    error = "--gift-list opens over the title screen, not with --race or --friend-picker";
+    return std::nullopt;
   }
   if (options.friendPicker && options.race) {
     error = "--friend-picker opens over the title screen, not with --race";

@@ -27,6 +27,8 @@ struct AppOptions {
   std::optional<Race> race;
   /// Opens the friend picker over the title screen (a debugging aid until the multiplayer flow opens it).
   bool friendPicker = false;
+  /// The gift list over the title screen (the user-levels screen that opens it is not built yet).
+  bool giftList = false;
   /// A link handed over at launch, as the system hands one that opened the game.
   std::optional<std::string> openUrl;
   /// Print the scheduled local notifications of the data folder and exit.

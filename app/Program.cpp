@@ -12,6 +12,7 @@
 #include "AppScriptCommands.hpp"
 #include "BackKey.hpp"
 #include "FriendPickerOption.hpp"
+#include "GiftListOption.hpp"
 #include "SdlEvents.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Paths.hpp"
@@ -145,6 +146,9 @@ int Program::run() {
   }
   if (options_.friendPicker) {
     if (auto* title = ui.keyWindow().rootViewController()) openFriendPicker(*title);
+  }
+  if (options_.giftList) {
+    if (auto* title = ui.keyWindow().rootViewController()) openGiftList(*title);
   }
   // The link waits as the saved link until the first multiplayer initialisation opens it.
   if (options_.openUrl) AppDelegate::sharedInstance().applicationOpenURL(*options_.openUrl);

@@ -39,7 +39,7 @@ class GraphServer {
     std::map<std::string, std::vector<std::string>> frictionless;
   };
 
-  /// The folder of a fixture shipped with the sources ("default", "few").
+  /// The folder of a fixture shipped with the sources ("default", "few", "gifts": "few" with gifts waiting for 200002).
   static std::filesystem::path fixtureFolder(const std::string& name);
   /// Reads a fixture folder; the error names what is wrong.
   static std::optional<Fixture> loadFixture(const std::filesystem::path& folder, std::string* error = nullptr);
