@@ -414,7 +414,9 @@ void GameSessionLogic::selectWithFacebookId(const std::string& userId, GameList&
       if (isNotSynchronized(key)) {
         if (!listed) {
           bool expired = false;
-          if (auto cached = store().selectMultiplayerGameById(key, &expired)) list.push_back(cached);
+          auto cached = store().selectMultiplayerGameById(key, &expired);
+          // The cache answers an empty record for a game it does not hold: nothing to list.
+          if (cached && !cached->getGameId().empty()) list.push_back(cached);
         }
         continue;
       }
@@ -432,7 +434,7 @@ void GameSessionLogic::selectWithFacebookId(const std::string& userId, GameList&
           }
           continue;
         }
-        if (game->isActive()) list.push_back(game);
+        if (game->isActive() && !game->getGameId().empty()) list.push_back(game);
       }
       const bool expired = store().hasGameExpired(key);
       const int notPlayed = game->getMyPoints().empty() ? 1 : 0;

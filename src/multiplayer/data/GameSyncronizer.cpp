@@ -92,6 +92,12 @@ platform::DispatchQueue& GameSyncronizer::mainQueue() const {
   return environment_.mainQueue ? *environment_.mainQueue : platform::DispatchQueue::main();
 }
 
+DynamoUserDao GameSyncronizer::users() const {
+  CloudTablesCollaborators cloud = environment_.cloud;
+  if (!cloud.database) cloud.database = &store();
+  return DynamoUserDao(cloud);
+}
+
 platform::DispatchQueue* GameSyncronizer::replyQueue() const {
   platform::DispatchQueue& main = mainQueue();
   if (platform::OperationQueue::current() || main.isCurrent()) return &main;
@@ -158,10 +164,8 @@ void GameSyncronizer::syncAllGames(const std::string& userId, GameLevelManagerRe
       if (delegate) delegate->handleUpdateInterface(0, 0, userId);
       t.finishMeasure("Sending Games from DB to Delegate");
     }
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
     t.startMeasure("Getting oponnent Ids (SyncAllGames)");
-    const auto opponents = DynamoUserDao(cloud).findOpponentIds(userId);
+    const auto opponents = users().findOpponentIds(userId);
     t.finishMeasure("Getting oponnent Ids (SyncAllGames)");
     if (!opponents) {
       if (delegate) delegate->handleFinishedSyncingForUserId(userId);
@@ -313,9 +317,7 @@ void GameSyncronizer::sendPushNotificationToken(const std::string& userId, const
   timing().startMeasure("sendPushNotificationToken (outsideThread)");
   add(kSyncQueueId, [this, userId, token] {
     timing().startMeasure("sendPushNotificationToken");
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
-    DynamoUserDao(cloud).associateFacebookId(userId, token);
+    users().associateFacebookId(userId, token);
     if (!userId.empty() && !token.empty() && environment_.uploadPushToken) environment_.uploadPushToken(userId, token);
     timing().finishMeasure("sendPushNotificationToken");
   });
@@ -324,9 +326,7 @@ void GameSyncronizer::sendPushNotificationToken(const std::string& userId, const
 
 void GameSyncronizer::removePushNotificationToken(const std::string& userId, const std::string& token) {
   add(kSyncQueueId, [this, userId, token] {
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
-    DynamoUserDao(cloud).disassociateFacebookId(userId, token);
+    users().disassociateFacebookId(userId, token);
   });
 }
 
@@ -387,9 +387,7 @@ void GameSyncronizer::tryToCreateGameWithUser(const std::string& otherUserId, co
 void GameSyncronizer::requestIfUserHasGames(const std::string& userId, GameSyncronizerDelegate* delegate) {
   platform::DispatchQueue* reply = replyQueue();
   add(kUploadsQueueId, [this, userId, delegate, reply] {
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
-    const auto opponents = DynamoUserDao(cloud).findOpponentIds(userId);
+    const auto opponents = users().findOpponentIds(userId);
     const bool hasGames = opponents && !opponents->empty();
     if (reply && delegate) reply->async([delegate, hasGames] { delegate->handleUserHasGames(hasGames); });
   });
@@ -417,9 +415,7 @@ void GameSyncronizer::requestMigrateGuest(const std::shared_ptr<User>& guest, co
 
 void GameSyncronizer::increaseBadPlayerIndicator(const std::string& userId) {
   add(kSyncQueueId, [this, userId] {
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
-    DynamoUserDao(cloud).increasePoorPlayerCount(userId);
+    users().increasePoorPlayerCount(userId);
   });
 }
 
@@ -427,9 +423,7 @@ void GameSyncronizer::requestUserBadPlayerIndicator(const std::string& userId,
                                                     GameSyncronizerBadIndicatorDelegate* delegate) {
   platform::DispatchQueue* reply = replyQueue();
   add(kSyncQueueId, [this, userId, delegate, reply] {
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
-    const int value = DynamoUserDao(cloud).getPoorPlayerIndicator(userId);
+    const int value = users().getPoorPlayerIndicator(userId);
     if (reply && delegate) reply->async([delegate, value, userId] { delegate->handleGotBadIndicator(value, userId); });
   });
 }
@@ -438,9 +432,7 @@ void GameSyncronizer::requesIndicator(const std::string& name, const std::string
                                       GameSyncronizerIndicatorDelegate* delegate) {
   platform::DispatchQueue* reply = replyQueue();
   add(kSyncQueueId, [this, name, userId, delegate, reply] {
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
-    const int value = DynamoUserDao(cloud).getIndicator(name, userId);
+    const int value = users().getIndicator(name, userId);
     if (reply && delegate) {
       reply->async([delegate, name, value, userId] { delegate->handleIndicatorKey(name, value, userId); });
     }
@@ -449,9 +441,7 @@ void GameSyncronizer::requesIndicator(const std::string& name, const std::string
 
 void GameSyncronizer::increaseIndicator(const std::string& name, int value, const std::string& userId) {
   add(kSyncQueueId, [this, name, value, userId] {
-    CloudTablesCollaborators cloud = environment_.cloud;
-    if (!cloud.database) cloud.database = &store();
-    DynamoUserDao(cloud).increaseValue(value, name, userId);
+    users().increaseValue(value, name, userId);
   });
 }
 

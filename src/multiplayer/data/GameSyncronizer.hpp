@@ -27,6 +27,7 @@
 
 namespace velkor {
 
+class DynamoUserDao;
 class GameSessionLogic;
 class GameThreadManager;
 class MultiplayerDBManager;
@@ -133,6 +134,7 @@ class GameSyncronizer final : public SendPushServiceProtocol {
   GameSessionLogic& logic() const;
   MultiplayerDBManager& store() const;
   PerformanceManager& timing() const;
+  DynamoUserDao users() const;
   platform::DispatchQueue& mainQueue() const;
   /// The main queue when the caller may be answered, else none.
   platform::DispatchQueue* replyQueue() const;
