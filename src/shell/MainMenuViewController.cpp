@@ -1,5 +1,7 @@
 #include "shell/MainMenuViewController.hpp"
 
+#include "worldcup/screens/WorldCupMainViewController.hpp"
+
 #include "shop/FRPromoManager.hpp"
 #include "shop/FRPromoSpecialOfferStampViewController.hpp"
 
@@ -333,8 +335,8 @@ void MainMenuViewController::pressedFest() {
 
 void MainMenuViewController::pressedGoToWorldCup() {
   menus().analytics->send("[WC] Go To World Tour - main menu");
-  DVXAlertView::presentWarningWithTitle("World Tour", "The World Tour is not available in this version.",
-                                        std::nullopt, *this);
+  if (!worldCupContext) return;
+  WorldCupMainViewController::presentControllerOnTopOfViewController(*this, worldCupContext());
 }
 
 void MainMenuViewController::closeViewControllersWithCallback(std::function<void()> callback) {

@@ -13,6 +13,7 @@
 #include "screenbase/BaseViewController.hpp"
 #include "shell/OptionsViewController.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
+#include "worldcup/screens/WorldCupScreenContext.hpp"
 
 namespace velkor {
 
@@ -96,6 +97,8 @@ class MainMenuViewController : public BaseViewController,
   std::shared_ptr<TournamentsAvailability> festManager;
   /// The application's World Tour manager; none (or answering none) until its start barrier completes.
   std::function<WorldCupAvailabilityManager*()> worldCupManager;
+  /// What the World Tour screens are handed; none: the World Tour button opens nothing.
+  std::function<WorldCupScreenContext()> worldCupContext;
 
   std::shared_ptr<platform::ui::ImageView> imgBackground;
   std::shared_ptr<platform::ui::View> botaoMoreGames, botaoMultiplayer, multiplayerLock, btnDailyWorld;

@@ -6,6 +6,7 @@
 #include "progress/Records.hpp"
 #include "common/NetworkClock.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/AppWorldCupScreens.hpp"
 #include "shell/MainMenuViewController.hpp"
 
 namespace velkor {
@@ -41,6 +42,8 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   auto title = std::make_shared<MainMenuViewController>();
   title->setMenus(&app.menus());
   title->worldCupManager = [&app] { return app.worldCupManager(); };
+  auto worldCupScreens = std::make_shared<AppWorldCupScreens>(app);
+  title->worldCupContext = [worldCupScreens] { return worldCupScreens->context(); };
   app.setControladorMainMenu(title);
   window.setRootViewController(title);
   return title;

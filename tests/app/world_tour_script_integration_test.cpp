@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -25,11 +28,15 @@ constexpr const char* kKey = "0123456789ab";
 
 std::string binary() { return std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor"; }
 
-test::ProgramRun runScript(const std::filesystem::path& home, const std::string& fileHost, const std::string& script) {
-  const std::string file = std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/" + script;
+test::ProgramRun runScriptFile(const std::filesystem::path& home, const std::string& fileHost,
+                               const std::string& file) {
   return test::runProgram(std::string(test::kChildSanitizerEnvironment) + " VELKOR_FILE_HOST='" + fileHost +
                           "' VELKOR_HOLIDAY_DATE_KEY=" + kKey + " '" + binary() + "' --headless --data-dir '" +
                           home.string() + "' --script '" + file + "' 2>&1");
+}
+
+test::ProgramRun runScript(const std::filesystem::path& home, const std::string& fileHost, const std::string& script) {
+  return runScriptFile(home, fileHost, std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/" + script);
 }
 
 void writeSaveWithNineStars(const std::filesystem::path& documents) {
@@ -104,6 +111,55 @@ TEST(WorldTourScript, ANewPlayerOfTheInstallDateGroupIsRemindedAWeekAfterInstall
   EXPECT_NE(printed.output.find("World Tour is AVAILABLE with awesome NEW BIKES! Collect them all!"), std::string::npos)
       << printed.output;
   EXPECT_NE(printed.output.find("[Collect]"), std::string::npos) << printed.output;
+}
+
+// The World Tour played from the title screen: the main screen opens on the bikes with the daily
+// bonus up, collecting it shows the gem in the header; the coin machine without coins opens the
+// coins help, whose video button leads to the gem shop; the gem pays a spin of the gem machine,
+// whose wheel stops on the drawn part and whose popup then takes it. VELKOR_UI_SNAPSHOT=DIR keeps
+// the screenshots.
+TEST(WorldTourScript, TheEventIsPlayableFromTheTitleScreen) {
+  test::LocalHttpServer server;
+  serve(server, "2099/12/31 23:59:59", 0);
+  test::TempDir dir;
+  writeSaveWithNineStars(dir / "home" / "Documents");
+  const char* keep = std::getenv("VELKOR_UI_SNAPSHOT");
+  const std::filesystem::path shots = keep ? std::filesystem::path(keep) : dir.path();
+  const auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
+  const std::string script =
+      "wait 3\ntap pressedGoToWorldCup:\nwait 1.5\n" + shot("wt_main_bonus.png") + "dump\ntap buttonToCollect1\nwait 0.2\n" +
+      "dump\ntap btnClose\nwait 1\n" + shot("wt_main_bikes.png") + "dump\ntap pressedCEM:\nwait 1\n" +
+      shot("wt_coin_machine.png") + "tap spin:\nwait 1\n" + shot("wt_soft_help.png") + "dump\ntap watchAnAd:\nwait 1\n" +
+      shot("wt_gem_shop.png") + "dump\ntap pressedREM:\nwait 1\ntap spin:\nwait 0.5\n" + shot("wt_gem_machine_spinning.png") +
+      "dump\nwait 12\n" + shot("wt_part_popup.png") + "dump\ntap collect:\nwait 1.5\n" + shot("wt_part_collected.png") +
+      "tap pressedClose:\nwait 1\ndump\n";
+  const auto file = dir / "world_tour_play.script";
+  {
+    std::ofstream out(file);
+    out << script;
+  }
+  const auto run = runScriptFile(dir / "home", server.endpoint(), file.string());
+  if (keep) std::ofstream(shots / "world_tour_play.txt") << run.output;
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::vector<std::string> dumps;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.front() == '{') dumps.push_back(line);
+  }
+  ASSERT_EQ(dumps.size(), 8u) << run.output;
+  const auto has = [](const std::string& dump, const std::string& text) { return dump.find(text) != std::string::npos; };
+  const auto label = [](const std::string& outlet, const std::string& text) {
+    return "\"outlet\":\"" + outlet + "\",\"text\":\"" + text + "\"";
+  };
+  EXPECT_TRUE(has(dumps[0], "\"outlet\":\"buttonToCollect1\"")) << "the daily bonus is up";
+  EXPECT_TRUE(has(dumps[1], label("labelInformationText1", "Collected"))) << dumps[1];
+  EXPECT_TRUE(has(dumps[2], label("lblGems", "1"))) << dumps[2];
+  EXPECT_TRUE(has(dumps[2], label("labelCountry", "USA"))) << "the main screen opens on the bikes";
+  EXPECT_TRUE(has(dumps[3], "NOT ENOUGH COINS!")) << dumps[3];
+  EXPECT_TRUE(has(dumps[4], "\"outlet\":\"scrollViewWithItens\"")) << dumps[4];
+  EXPECT_TRUE(has(dumps[5], label("labelSpin", "STOP"))) << dumps[5];
+  EXPECT_TRUE(has(dumps[6], "\"outlet\":\"labelPartName\"")) << "the part popup is up";
+  EXPECT_TRUE(has(dumps[7], label("lblGems", "0"))) << "the spin took the gem";
 }
 
 }  // namespace

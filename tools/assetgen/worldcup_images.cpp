@@ -1,6 +1,9 @@
 // The World Tour's small pictures: the lit and unlit rating stars and the part slots' backgrounds
 // of the bike cards (plain for a part still missing, yellow for one owned), and the thirteen
-// countries' flags "<country>.png", simplified to shapes that read at card size.
+// countries' flags "<country>.png", simplified to shapes that read at card size; the event
+// screen's own pictures: its background, coin and gem, badge, tabs, the slot machine's frame and
+// cards, the daily bonus's day cards (an arrow for days 1 to 4, a square for day 5, in green for
+// collected, yellow for today and blue for days to come), the gem packs and the video card.
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -189,6 +192,194 @@ void flag(const std::filesystem::path& dir, const std::string& country) {
   c.save(dir / (country + "@2x.png"));
 }
 
+void linear(cairo_t* cr, double y0, double y1, Colour top, Colour bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+void stroke(cairo_t* cr, double width, Colour c) {
+  cairo_set_line_width(cr, width);
+  cairo_set_source_rgb(cr, c.r, c.g, c.b);
+  cairo_stroke(cr);
+}
+constexpr Colour kBrown{0.30, 0.16, 0.04};
+
+/// A stadium at dusk: sky, stands with crowd dots, the pitch.
+void background(const std::filesystem::path& file) {
+  Canvas c(1136, 640);
+  cairo_t* cr = c.cr();
+  cairo_rectangle(cr, 0, 0, 1136, 640);
+  linear(cr, 0, 640, {0.10, 0.18, 0.45}, {0.35, 0.20, 0.45});
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 300);
+  cairo_curve_to(cr, 300, 220, 836, 220, 1136, 300);
+  cairo_line_to(cr, 1136, 640);
+  cairo_line_to(cr, 0, 640);
+  cairo_close_path(cr);
+  linear(cr, 220, 460, {0.22, 0.20, 0.30}, {0.12, 0.10, 0.18});
+  cairo_new_path(cr);
+  for (int i = 0; i < 420; ++i) {
+    const double x = (i * 97) % 1136, y = 270 + ((i * 53) % 180);
+    const Colour crowd[] = {kRed, kYellow, kWhite, kSky, kOrange};
+    cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, crowd[i % 5].r, crowd[i % 5].g, crowd[i % 5].b, 0.55);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, 0, 470, 1136, 170);
+  linear(cr, 470, 640, {0.20, 0.60, 0.25}, {0.10, 0.40, 0.15});
+  cairo_new_path(cr);
+  for (int i = 0; i < 8; ++i) {
+    cairo_rectangle(cr, i * 142, 470, 71, 170);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.06);
+    cairo_fill(cr);
+  }
+  for (double x : {120.0, 1016.0}) {
+    cairo_pattern_t* light = cairo_pattern_create_radial(x, 60, 0, x, 60, 260);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 0.9, 0.55);
+    cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 0.9, 0);
+    cairo_set_source(cr, light);
+    cairo_paint(cr);
+    cairo_pattern_destroy(light);
+  }
+  c.save(file);
+}
+
+void coin(const std::filesystem::path& file) {
+  Canvas c(64, 64);
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, 32, 32, 28, 0, 2 * M_PI);
+  linear(cr, 4, 60, {1.0, 0.90, 0.35}, {0.90, 0.58, 0.05});
+  stroke(cr, 4, kBrown);
+  cairo_arc(cr, 32, 32, 18, 0, 2 * M_PI);
+  stroke(cr, 3, {0.75, 0.45, 0.05});
+  c.save(file);
+}
+
+void gem(const std::filesystem::path& file, double size = 64) {
+  Canvas c(static_cast<int>(size), static_cast<int>(size));
+  cairo_t* cr = c.cr();
+  cairo_scale(cr, size / 64, size / 64);
+  cairo_move_to(cr, 14, 10);
+  cairo_line_to(cr, 50, 10);
+  cairo_line_to(cr, 60, 24);
+  cairo_line_to(cr, 32, 58);
+  cairo_line_to(cr, 4, 24);
+  cairo_close_path(cr);
+  linear(cr, 10, 58, {0.55, 0.90, 1.0}, {0.10, 0.45, 0.85});
+  stroke(cr, 3.5, {0.05, 0.15, 0.35});
+  cairo_move_to(cr, 4, 24);
+  cairo_line_to(cr, 60, 24);
+  cairo_move_to(cr, 22, 10);
+  cairo_line_to(cr, 18, 24);
+  cairo_line_to(cr, 32, 58);
+  cairo_line_to(cr, 46, 24);
+  cairo_line_to(cr, 42, 10);
+  stroke(cr, 2, {0.05, 0.25, 0.50});
+  c.save(file);
+}
+
+void ball(const std::filesystem::path& file) {
+  Canvas c(48, 48);
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, 24, 24, 21, 0, 2 * M_PI);
+  linear(cr, 3, 45, {1.0, 0.35, 0.30}, {0.75, 0.05, 0.05});
+  stroke(cr, 3, kWhite);
+  c.save(file);
+}
+
+void panel(const std::filesystem::path& file, int w, int h, Colour top, Colour bottom, Colour line, double radius = 18) {
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 3, 3, w - 6, h - 6, radius);
+  linear(cr, 0, h, top, bottom);
+  stroke(cr, 5, line);
+  c.save(file);
+}
+
+/// A day card of the daily bonus: an arrow pointing on to the next day, or a square for day 5.
+void dayCard(const std::filesystem::path& file, Colour top, Colour bottom, bool arrow) {
+  Canvas c(168, 300);
+  cairo_t* cr = c.cr();
+  if (arrow) {
+    cairo_move_to(cr, 6, 6);
+    cairo_line_to(cr, 140, 6);
+    cairo_line_to(cr, 162, 150);
+    cairo_line_to(cr, 140, 294);
+    cairo_line_to(cr, 6, 294);
+    cairo_close_path(cr);
+  } else {
+    roundedRect(cr, 6, 6, 156, 288, 16);
+  }
+  linear(cr, 0, 300, top, bottom);
+  stroke(cr, 5, kBrown);
+  c.save(file);
+}
+
+/// Gem packs of growing size: a few loose gems up to a vault full of them.
+void gemPack(const std::filesystem::path& dir, const std::string& name, int count, int kind) {
+  Canvas c(160, 160);
+  cairo_t* cr = c.cr();
+  if (kind == 3) {  // bag
+    cairo_move_to(cr, 50, 60);
+    cairo_curve_to(cr, 10, 90, 20, 150, 80, 150);
+    cairo_curve_to(cr, 140, 150, 150, 90, 110, 60);
+    cairo_close_path(cr);
+    linear(cr, 60, 150, {0.75, 0.55, 0.30}, {0.50, 0.32, 0.15});
+    stroke(cr, 4, kBrown);
+  } else if (kind == 4) {  // cup
+    cairo_move_to(cr, 30, 70);
+    cairo_line_to(cr, 130, 70);
+    cairo_curve_to(cr, 130, 130, 100, 140, 80, 140);
+    cairo_curve_to(cr, 60, 140, 30, 130, 30, 70);
+    cairo_close_path(cr);
+    linear(cr, 70, 140, {1.0, 0.85, 0.30}, {0.85, 0.55, 0.05});
+    stroke(cr, 4, kBrown);
+    cairo_rectangle(cr, 60, 140, 40, 12);
+    linear(cr, 140, 152, {0.85, 0.55, 0.05}, {0.6, 0.4, 0.05});
+    stroke(cr, 3, kBrown);
+  } else if (kind == 5) {  // vault
+    roundedRect(cr, 20, 50, 120, 100, 10);
+    linear(cr, 50, 150, {0.65, 0.68, 0.72}, {0.35, 0.38, 0.42});
+    stroke(cr, 4, {0.15, 0.15, 0.18});
+    cairo_arc(cr, 112, 100, 12, 0, 2 * M_PI);
+    stroke(cr, 4, {0.15, 0.15, 0.18});
+  }
+  for (int i = 0; i < count; ++i) {
+    const double x = 80 + ((i * 37) % 70) - 35 + (count == 1 ? 0 : 0), y = 75 - (i % 3) * 16 + (kind >= 3 ? -10 : 20);
+    cairo_save(cr);
+    cairo_translate(cr, x - 20, y - 20);
+    cairo_scale(cr, 40.0 / 64, 40.0 / 64);
+    cairo_move_to(cr, 14, 10);
+    cairo_line_to(cr, 50, 10);
+    cairo_line_to(cr, 60, 24);
+    cairo_line_to(cr, 32, 58);
+    cairo_line_to(cr, 4, 24);
+    cairo_close_path(cr);
+    linear(cr, 10, 58, {0.55, 0.90, 1.0}, {0.10, 0.45, 0.85});
+    stroke(cr, 3.5, {0.05, 0.15, 0.35});
+    cairo_restore(cr);
+  }
+  c.save(dir / (name + "@2x.png"));
+}
+
+void videoCard(const std::filesystem::path& file) {
+  Canvas c(160, 160);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 16, 30, 128, 96, 14);
+  linear(cr, 30, 126, {0.25, 0.25, 0.30}, {0.10, 0.10, 0.12});
+  stroke(cr, 4, kBrown);
+  cairo_move_to(cr, 66, 56);
+  cairo_line_to(cr, 102, 78);
+  cairo_line_to(cr, 66, 100);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill(cr);
+  c.save(file);
+}
+
 }  // namespace
 
 VELKOR_ASSET_GENERATOR(worldcup_flags) {
@@ -196,6 +387,30 @@ VELKOR_ASSET_GENERATOR(worldcup_flags) {
                               "France", "Argentina", "Germany", "Mexico", "Spain", "Japan"}) {
     flag(outDir, country);
   }
+}
+
+VELKOR_ASSET_GENERATOR(worldcup_screens) {
+  background(outDir / "WC_Background@2x.png");
+  coin(outDir / "WC_Coin@2x.png");
+  gem(outDir / "WC_Gem@2x.png");
+  ball(outDir / "WC_Ball@2x.png");
+  panel(outDir / "WC_Tab@2x.png", 240, 110, {0.25, 0.35, 0.70}, {0.12, 0.18, 0.45}, kBrown);
+  panel(outDir / "WC_TabSelected@2x.png", 240, 110, {1.0, 0.80, 0.30}, {0.90, 0.50, 0.08}, kBrown);
+  panel(outDir / "WC_SlotFrame@2x.png", 600, 428, {0.85, 0.25, 0.20}, {0.55, 0.10, 0.10}, {0.35, 0.08, 0.04}, 30);
+  panel(outDir / "WC_SlotCard@2x.png", 340, 92, {0.98, 0.95, 0.86}, {0.85, 0.80, 0.70}, kBrown, 10);
+  dayCard(outDir / "WC_GreenBgSeta@2x.png", {0.45, 0.85, 0.40}, {0.20, 0.60, 0.20}, true);
+  dayCard(outDir / "WC_GreenBgSquare@2x.png", {0.45, 0.85, 0.40}, {0.20, 0.60, 0.20}, false);
+  dayCard(outDir / "WC_YellowBgSeta@2x.png", {1.0, 0.90, 0.40}, {0.95, 0.65, 0.10}, true);
+  dayCard(outDir / "WC_YellowBgSquare@2x.png", {1.0, 0.90, 0.40}, {0.95, 0.65, 0.10}, false);
+  dayCard(outDir / "WC_BlueBgSeta@2x.png", {0.45, 0.65, 0.95}, {0.20, 0.35, 0.75}, true);
+  dayCard(outDir / "WC_BlueBgSquare@2x.png", {0.45, 0.65, 0.95}, {0.20, 0.35, 0.75}, false);
+  gemPack(outDir, "00_pack_gems", 1, 0);
+  gemPack(outDir, "01_handful_gems", 3, 1);
+  gemPack(outDir, "02_pile_gems", 6, 2);
+  gemPack(outDir, "03_bag_gems", 3, 3);
+  gemPack(outDir, "04_cup_gems", 4, 4);
+  gemPack(outDir, "05_vault_gems", 3, 5);
+  videoCard(outDir / "WC_Video@2x.png");
 }
 
 VELKOR_ASSET_GENERATOR(worldcup_ui) {

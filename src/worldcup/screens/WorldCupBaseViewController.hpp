@@ -13,13 +13,18 @@ class WorldCupBaseViewController : public BaseViewController {
  public:
   static constexpr double kCoveredFadeSeconds = 0.5;
 
-  using BaseViewController::BaseViewController;
+  // Each names the event's view classes for interface files first.
+  WorldCupBaseViewController();
+  explicit WorldCupBaseViewController(std::string nibName);
   void showShop() override {}
 
   /// Presents `popup` over `covered` without animation; once it is up, the covered screen's view
   /// goes to alpha 0 without touches and fades back to 1 over half a second before it takes
   /// touches again.
   static void presentPopup(platform::ui::ViewController& covered, const platform::ui::ViewController::Ptr& popup);
+
+  /// Dismisses this popup without animation.
+  void closePopup(std::function<void()> completion = {});
 
   const WorldCupScreenContext& context() const { return context_; }
   void setContext(WorldCupScreenContext context) { context_ = std::move(context); }

@@ -6,10 +6,13 @@
 #include "worldcup/WorldCupBike.hpp"
 #include "worldcup/WorldCupRatingViewController.hpp"
 #include "worldcup/WorldCupUtils.hpp"
+#include "worldcup/screens/WorldCupScreens.hpp"
 
 namespace velkor {
 
 using namespace platform::ui;
+
+WorldCupBikeCardViewController::WorldCupBikeCardViewController() { registerWorldCupScreens(); }
 
 void WorldCupBikeCardViewController::bindInterface(InterfaceBindings& b) {
   b.outlet("labelCountry", labelCountry);

@@ -29,6 +29,7 @@ class WorldCupBikeCardViewController : public platform::ui::ViewController {
   static constexpr const char* kOwnedBackground = "WC_Bg_Bike_Shop_Small_yellow.png";
   static constexpr const char* kMissingBackground = "WC_Bg_Bike_Shop_Small.png";
 
+  WorldCupBikeCardViewController();
   std::string className() const override { return "WorldCupBikeCardViewController"; }
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;

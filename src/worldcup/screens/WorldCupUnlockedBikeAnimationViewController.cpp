@@ -18,7 +18,7 @@ std::shared_ptr<WorldCupUnlockedBikeAnimationViewController> WorldCupUnlockedBik
   controller.setModalPresentationStyle(ModalPresentationStyle::CurrentContext);
   controller.presentViewController(screen, false);
   if (context.shop) context.shop->earnedWorldCupBike(bike.countryKey());
-  if (context.sendEvent) context.sendEvent("[WC] Desbloqueou moto " + bike.countryKey());
+  context.send("[WC] Desbloqueou moto " + bike.countryKey());
   screen->startAnimation();
   return screen;
 }
@@ -34,7 +34,7 @@ void WorldCupUnlockedBikeAnimationViewController::startAnimation() {
   // Held off by a flag rather than by the view's interaction, so that an early touch is swallowed
   // here instead of reaching the screen underneath.
   acceptsTouches_ = false;
-  context().play(context().bikeEarnedSound);
+  context().sound().bikeEarned();
   loadViewIfNeeded();
   if (!imageBike || !imageFlare || !imageGlow) {
     acceptsTouches_ = true;

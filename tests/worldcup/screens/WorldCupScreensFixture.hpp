@@ -3,6 +3,8 @@
 // are kept in `unlocks`).
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +21,10 @@
 
 namespace velkor::test {
 
+struct ManualNow {
+  double value = 1.4e9;
+};
+
 struct WorldCupScreensGround {
   struct Unlocks : VelkorAnalytics {
     using VelkorAnalytics::VelkorAnalytics;
@@ -32,8 +38,17 @@ struct WorldCupScreensGround {
   GameAnalytics sink;
   std::shared_ptr<Unlocks> unlocks = std::make_shared<Unlocks>(sink, defaults);
   ShopViewController shop;
+  std::uint32_t nextRandom = 0;
+  struct Sounds : WorldCupSounds {
+    int bikeEarnedCount = 0, collectCount = 0, sellCount = 0;
+    void bikeEarned() override { ++bikeEarnedCount; }
+    void partCollect() override { ++collectCount; }
+    void partSell() override { ++sellCount; }
+  } sounds;
   std::vector<std::string> events;
-  int bikeEarnedSounds = 0;
+  std::vector<std::map<std::string, std::string>> eventParameters;
+  platform::NotificationCenter notifications;
+  ManualNow clockNow;
 
   WorldCupScreensGround() {
     WorldCupBike::useStore(OrbFileSaver::Backing{defaults, udid});
@@ -54,8 +69,16 @@ struct WorldCupScreensGround {
   WorldCupScreenContext context() {
     WorldCupScreenContext c;
     c.shop = &shop;
-    c.bikeEarnedSound = [this] { ++bikeEarnedSounds; };
-    c.sendEvent = [this](const std::string& e) { events.push_back(e); };
+    c.sounds = &sounds;
+    c.sendEvent = [this](const std::string& e, const std::map<std::string, std::string>& p) {
+      events.push_back(e);
+      eventParameters.push_back(p);
+    };
+    c.store = std::make_shared<OrbFileSaver::Backing>(OrbFileSaver::Backing{defaults, udid});
+    c.defaults = &defaults;
+    c.notifications = &notifications;
+    c.now = [this] { return clockNow.value; };
+    c.random = [this] { return nextRandom++; };
     return c;
   }
   static WorldCupBike& own(const std::string& country, std::vector<int> parts) {

@@ -99,7 +99,7 @@ TEST_F(WorldCupScreens, TheCelebrationReportsTheBikeOnceAndIgnoresTouchesUntilTh
   EXPECT_EQ(root->presentedViewController(), screen.get());
   EXPECT_EQ(unlocks->log, (std::vector<std::pair<std::string, int>>{{"Italy", 3}}));
   EXPECT_EQ(events, std::vector<std::string>{"[WC] Desbloqueou moto Italy"});
-  EXPECT_EQ(bikeEarnedSounds, 1);
+  EXPECT_EQ(sounds.bikeEarnedCount, 1);
   EXPECT_EQ(screen->lblBikeName->text(), "Italy");
 
   ui.step(0.4);
