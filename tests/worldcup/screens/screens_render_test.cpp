@@ -10,10 +10,18 @@
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Application.hpp"
+#include "common/ScreenSize.hpp"
 #include "support/OffscreenGL.hpp"
+#include "support/WorldCupTestEnvironment.hpp"
 #include "worldcup/WorldCupRatingViewController.hpp"
 #include "worldcup/screens/WorldCupBikeCardViewController.hpp"
 #include "worldcup/screens/WorldCupScreens.hpp"
+#include "worldcup/screens/PartPickedPopupViewController.hpp"
+#include "worldcup/screens/SlotMachineViewController.hpp"
+#include "worldcup/screens/WorldCupCanvasMachineViewController.hpp"
+#include "worldcup/screens/WCDailyBonusToCollectViewController.hpp"
+#include "worldcup/screens/WorldCupHelpViewControllers.hpp"
+#include "worldcup/screens/WorldCupMainViewController.hpp"
 #include "worldcup/screens/WorldCupUnlockedBikeAnimationViewController.hpp"
 
 namespace velkor::test {
@@ -32,6 +40,7 @@ struct Device {
   Screen screen;
 };
 const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
+const Device kAllDevices[] = {{"phone", Screen::phone()}, {"four-inch", Screen::fourInchPhone()}, {"tablet", Screen::tablet()}};
 
 // One device's picture: a dark blue screen holding what a test puts on it.
 struct Render : WorldCupScreensGround {
@@ -51,6 +60,7 @@ struct Render : WorldCupScreensGround {
         gl(pw, ph),
         app(s, clock) {
     Screen::setMain(s);
+    ScreenSize::set(static_cast<float>(s.bounds().width()), static_cast<float>(s.bounds().height()));
     platform::Clock::setShared(clock);
     registerWorldCupScreens();
     app.keyWindow().setRootViewController(root);
@@ -59,6 +69,7 @@ struct Render : WorldCupScreensGround {
   ~Render() {
     platform::Clock::setShared(nullptr);
     Screen::setMain(previous);
+    ScreenSize::set(static_cast<float>(previous.bounds().width()), static_cast<float>(previous.bounds().height()));
   }
   double scale() const { return screen.scale(); }
   platform::Bitmap frame(double seconds = 1.0 / 60) {
@@ -168,6 +179,94 @@ TEST(WorldCupScreensRender, TheCelebrationGrowsTheBikeIn) {
     }
     EXPECT_GE(changed, 4) << "the bike has appeared over the glow";
     EXPECT_FALSE(background(r.at(done, r.root->view(), {5, 5}))) << "the celebration covers the screen";
+  }
+}
+
+/// How many of a grid of points inside `view` differ between two pictures.
+int changedPoints(const Render& r, const platform::Bitmap& a, const platform::Bitmap& b, const View& view) {
+  int changed = 0;
+  for (double x = 0.1; x < 0.95; x += 0.1) {
+    for (double y = 0.1; y < 0.95; y += 0.1) {
+      const Point p{view.bounds().width() * x, view.bounds().height() * y};
+      changed += r.at(a, view, p) != r.at(b, view, p);
+    }
+  }
+  return changed;
+}
+
+// The event screen on each of its canvases and under each of its popups: every canvas and popup
+// paints its own part of the screen (the coin machine mid-spin included).
+TEST(WorldCupScreensRender, TheMainScreenItsCanvasesAndItsPopups) {
+  for (const Device& d : kAllDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    WorldCupTestEnvironment world{8e8};
+    auto manager = world.manager(true);
+    manager->setUnlockCriteria([](std::optional<double>) { return true; });
+    world.clock->setNow(8e8 + 86400);
+    r.clockNow.value = 8e8 + 86400;
+    WorldCupScreenContext c = r.context();
+    c.availability = manager.get();
+    r.frame();
+    const auto blank = r.frame();
+    auto screen = std::make_shared<WorldCupMainViewController>(c);
+    r.root->presentViewController(screen, false);
+    auto img = r.frame(0.7);
+    keep(img, std::string("wt_main_bonus_") + d.name + ".png");
+    ASSERT_NE(dynamic_cast<WCDailyBonusToCollectViewController*>(screen->presentedViewController()), nullptr);
+    const View& card = *static_cast<WCDailyBonusToCollectViewController*>(screen->presentedViewController())->viewForDay[0];
+    EXPECT_TRUE(yellowish(r.at(img, card, {card.bounds().width() * 0.1, card.bounds().height() * 0.62})))
+        << "today's card on yellow";
+    screen->dismissViewController(false);
+    std::vector<platform::Bitmap> canvases;
+    const char* names[] = {"bikes", "coin", "gem", "shop"};
+    for (int type = 0; type < 4; ++type) {
+      screen->updateCanvasTo(type);
+      canvases.push_back(r.frame(0.6));
+      keep(canvases.back(), std::string("wt_main_") + names[type] + "_" + d.name + ".png");
+      EXPECT_GE(changedPoints(r, blank, canvases.back(), *screen->viewCanvas), 40) << names[type];
+    }
+    for (int type = 1; type < 4; ++type) {
+      EXPECT_GE(changedPoints(r, canvases[0], canvases[static_cast<std::size_t>(type)], *screen->viewCanvas), 20)
+          << names[type] << " differs from the bikes";
+    }
+    // The coin machine mid-spin: the strip has moved.
+    screen->updateCanvasTo(WorldCupCanvasDelegate::CoinMachine);
+    const auto still = r.frame(0.2);
+    auto* machine = dynamic_cast<WorldCupCEMCanvasViewController*>(screen->currentCanvas());
+    ASSERT_NE(machine, nullptr);
+    SlotMachineViewController& wheel = *machine->controllerMachine();
+    wheel.spinForPart(wheel.partBelow(), {});
+    const auto spinning = r.frame(0.35);
+    keep(spinning, std::string("wt_spinning_") + d.name + ".png");
+    EXPECT_GE(changedPoints(r, still, spinning, *wheel.viewSlot), 10);
+    r.frame(12);
+
+    // The popups over the screen.
+    const auto popups = [&](const std::string& name, const std::shared_ptr<WorldCupBaseViewController>& popup,
+                            const std::function<void()>& setUp) {
+      const auto before = r.frame(0.6);
+      WorldCupBaseViewController::presentPopup(*screen, popup);
+      if (setUp) setUp();
+      const auto shown = r.frame(0.7);
+      keep(shown, "wt_" + name + "_" + d.name + ".png");
+      EXPECT_GE(changedPoints(r, before, shown, screen->view()), 30) << name;
+      popup->closePopup();
+      r.frame(0.6);
+    };
+    auto soft = std::make_shared<WorldCupSoftHelpViewController>();
+    soft->setContext(c);
+    popups("soft_help", soft, {});
+    auto hard = std::make_shared<WorldCupHardHelpViewController>();
+    hard->setContext(c);
+    popups("hard_help", hard, {});
+    WorldCupBike& spain = WorldCupScreensGround::own("Spain", {0});
+    for (const int drawn : {0, 2}) {
+      auto part = std::make_shared<PartPickedPopupViewController>();
+      part->setContext(c);
+      popups(drawn == 0 ? "part_duplicate" : "part_new", part,
+             [&] { part->setupWithPart(*spain.partsByRarity()[static_cast<std::size_t>(drawn)], c.softWallet(), 1); });
+    }
   }
 }
 
