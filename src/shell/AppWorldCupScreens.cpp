@@ -66,11 +66,15 @@ void AppWorldCupScreens::pressSpin() {
 }
 void AppWorldCupScreens::startSpinLoop() {
   stopSpinLoop();
-  if (on()) spinLoop_ = SimpleAudioController::getInstance().effectSpinning();
+  if (!on()) return;
+  auto loop = SimpleAudioController::getInstance().effectSpinning();
+  stopSpinLoop_ = [loop] {
+    if (loop) loop->stop();
+  };
 }
 void AppWorldCupScreens::stopSpinLoop() {
-  if (spinLoop_) spinLoop_->stop();
-  spinLoop_.reset();
+  if (stopSpinLoop_) stopSpinLoop_();
+  stopSpinLoop_ = nullptr;
 }
 void AppWorldCupScreens::spinEnd() {
   if (on()) SimpleAudioController::getInstance().effectSpinEnd();

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/audio/SoundSource.hpp"
+#include <functional>
 #include "worldcup/screens/WorldCupScreenContext.hpp"
 
 namespace velkor {
@@ -34,7 +34,8 @@ class AppWorldCupScreens final : public WorldCupSounds, public WorldCupVideos {
  private:
   bool on() const;
   AppDelegate& app_;
-  std::shared_ptr<platform::SoundSource> spinLoop_;
+  /// Stops the spin loop while one plays.
+  std::function<void()> stopSpinLoop_;
 };
 
 }  // namespace velkor
