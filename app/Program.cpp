@@ -63,6 +63,7 @@ Program::~Program() {
   lifeEvents_.reset();
   actions_.reset();
   touches_.reset();
+  typing_.reset();
   loop_.reset();
   events_.reset();
   surface_.reset();
@@ -153,6 +154,13 @@ int Program::run() {
   // The link waits as the saved link until the first multiplayer initialisation opens it.
   if (options_.openUrl) AppDelegate::sharedInstance().applicationOpenURL(*options_.openUrl);
   touches_ = platform::DesktopInput::shared().onTouch([&ui](const platform::TouchEvent& touch) { ui.touch(touch); });
+  typing_ = platform::DesktopInput::shared().onText([&ui](const platform::DesktopInput::TextInput& input) {
+    using Kind = platform::DesktopInput::TextInput::Kind;
+    platform::ui::Window& window = ui.keyWindow();
+    if (input.kind == Kind::Insert) window.insertText(input.text);
+    if (input.kind == Kind::DeleteBackward) window.deleteBackward();
+    if (input.kind == Kind::Return) window.returnKey();
+  });
   FrameLoop::Phases phases;
   if (events_) {
     phases.events = [this](double now) {

@@ -63,6 +63,7 @@ class Program final : public platform::ScriptHost, private MenuRaceStarter {
   bool screenshotAsked_ = false;
   platform::DesktopInput::Subscription actions_;
   platform::DesktopInput::Subscription touches_;
+  platform::DesktopInput::Subscription typing_;
   std::unique_ptr<DesktopLifecycle> life_;
   platform::DesktopInput::Subscription lifeEvents_;
   std::shared_ptr<GameViewController> raceScreen_;

@@ -67,7 +67,15 @@ bool SdlEvents::pump(const Letterbox& box, double now) {
         }
         break;
       case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+          input_.text({platform::DesktopInput::TextInput::Kind::DeleteBackward, {}});
+        } else if (event.key.keysym.sym == SDLK_RETURN && !event.key.repeat) {
+          input_.text({platform::DesktopInput::TextInput::Kind::Return, {}});
+        }
         if (!event.key.repeat) input_.keyDown(SDL_GetKeyName(event.key.keysym.sym));
+        break;
+      case SDL_TEXTINPUT:
+        input_.text({platform::DesktopInput::TextInput::Kind::Insert, event.text.text});
         break;
       case SDL_KEYUP:
         input_.keyUp(SDL_GetKeyName(event.key.keysym.sym));

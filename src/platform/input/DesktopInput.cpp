@@ -75,6 +75,8 @@ void DesktopInput::setAnalogTilt(double tilt) { analogTilt_ = std::clamp(tilt, -
 
 void DesktopInput::touch(const TouchEvent& touch) { tell(touchListeners_, touch); }
 
+void DesktopInput::text(const TextInput& input) { tell(textListeners_, input); }
+
 void DesktopInput::window(WindowEvent event) {
   if (event == WindowEvent::FocusLost) releaseAll();
   tell(windowListeners_, event);
@@ -108,6 +110,15 @@ DesktopInput::Subscription DesktopInput::onTouch(TouchListener listener) {
   const int id = nextId_++;
   touchListeners_->emplace(id, std::move(listener));
   std::weak_ptr<std::map<int, TouchListener>> listeners = touchListeners_;
+  return Subscription([listeners, id] {
+    if (auto map = listeners.lock()) map->erase(id);
+  });
+}
+
+DesktopInput::Subscription DesktopInput::onText(TextListener listener) {
+  const int id = nextId_++;
+  textListeners_->emplace(id, std::move(listener));
+  std::weak_ptr<std::map<int, TextListener>> listeners = textListeners_;
   return Subscription([listeners, id] {
     if (auto map = listeners.lock()) map->erase(id);
   });

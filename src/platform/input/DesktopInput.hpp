@@ -38,6 +38,13 @@ class DesktopInput {
   using ActionListener = std::function<void(InputAction action, bool pressed)>;
   using TouchListener = std::function<void(const TouchEvent& touch)>;
   using WindowListener = std::function<void(WindowEvent event)>;
+  /// Typing for a text field: text to insert, or one of the editing keys.
+  struct TextInput {
+    enum class Kind { Insert, DeleteBackward, Return };
+    Kind kind = Kind::Insert;
+    std::string text;
+  };
+  using TextListener = std::function<void(const TextInput& input)>;
 
   explicit DesktopInput(Accelerometer& accelerometer) : accelerometer_(accelerometer) {}
   static DesktopInput& shared();
@@ -49,6 +56,8 @@ class DesktopInput {
   /// A gamepad stick's lean, -1 (full forward) to 1 (full back); 0 when centred.
   void setAnalogTilt(double tilt);
   void touch(const TouchEvent& touch);
+  /// Text the keyboard typed (UTF-8), or an editing key.
+  void text(const TextInput& input);
   /// The window changed; losing focus also releases every held key.
   void window(WindowEvent event);
   /// Releases every held key (the window lost focus).
@@ -65,6 +74,7 @@ class DesktopInput {
   Subscription onAction(ActionListener listener);
   Subscription onTouch(TouchListener listener);
   Subscription onWindow(WindowListener listener);
+  Subscription onText(TextListener listener);
 
  private:
   void changed(InputAction action, bool pressed);
@@ -77,6 +87,7 @@ class DesktopInput {
   std::shared_ptr<std::map<int, ActionListener>> actionListeners_ = std::make_shared<std::map<int, ActionListener>>();
   std::shared_ptr<std::map<int, TouchListener>> touchListeners_ = std::make_shared<std::map<int, TouchListener>>();
   std::shared_ptr<std::map<int, WindowListener>> windowListeners_ = std::make_shared<std::map<int, WindowListener>>();
+  std::shared_ptr<std::map<int, TextListener>> textListeners_ = std::make_shared<std::map<int, TextListener>>();
 };
 
 }  // namespace velkor::platform

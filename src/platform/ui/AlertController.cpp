@@ -18,6 +18,34 @@ AlertController::AlertController(std::string title, std::string message) : messa
 
 void AlertController::addAction(AlertAction action) { actions_.push_back(std::move(action)); }
 
+void AlertController::addTextField(std::string placeholder, TextAlignment alignment) {
+  textField_ = View::make<TextField>();
+  textField_->placeholder = std::move(placeholder);
+  textField_->textAlignment = alignment;
+  textField_->font = Font::system(17);
+  textField_->setOutletName("textField");
+  textField_->addTarget([this](Control&) { updateEnabledButtons(); }, ControlEventEditingChanged, "editingChanged:");
+}
+
+void AlertController::enableActionWhen(const std::string& title, std::function<bool(const std::string&)> test) {
+  enabledWhen_[title] = std::move(test);
+  updateEnabledButtons();
+}
+
+void AlertController::viewDidAppear(bool animated) {
+  ViewController::viewDidAppear(animated);
+  if (textField_ && !closing_) textField_->becomeFirstResponder();
+}
+
+void AlertController::updateEnabledButtons() {
+  if (!textField_) return;
+  const std::vector<AlertAction> order = buttonOrder();
+  for (std::size_t i = 0; i < order.size() && i < buttons_.size(); ++i) {
+    const auto test = enabledWhen_.find(order[i].title);
+    if (test != enabledWhen_.end()) buttons_[i]->setEnabled(test->second(textField_->text()));
+  }
+}
+
 std::vector<AlertAction> AlertController::buttonOrder() const {
   std::vector<AlertAction> order;
   for (auto& a : actions_) {
@@ -54,7 +82,9 @@ void AlertController::loadView() {
   std::vector<AlertAction> order = buttonOrder();
   bool sideBySide = order.size() == 2;
   std::size_t rows = order.empty() ? 0 : sideBySide ? 1 : order.size();
-  double textHeight = (title->text().empty() ? 0 : ts.height + 6) + (message_.empty() ? 0 : ms.height);
+  constexpr double kFieldHeight = 32;
+  double textHeight = (title->text().empty() ? 0 : ts.height + 6) + (message_.empty() ? 0 : ms.height) +
+                      (textField_ ? kFieldHeight + 10 : 0);
   double height = kPadding + textHeight + kPadding + rows * (kButtonHeight + 8) + (rows ? kPadding - 8 : 0);
   Rect panelFrame(screen.midX() - kPanelWidth / 2, screen.midY() - height / 2, kPanelWidth, height);
 
@@ -83,6 +113,15 @@ void AlertController::loadView() {
     panel->addSubview(message);
     y += ms.height;
   }
+  if (textField_) {
+    y += 10;
+    textField_->setFrame(Rect(kPadding, y, inner, kFieldHeight));
+    textField_->setBackgroundColor(Color::rgba(0.08f, 0.09f, 0.13f, 0.9f));
+    textField_->textColor = Color::white();
+    textField_->setCornerRadius(4);
+    panel->addSubview(textField_);
+    y += kFieldHeight;
+  }
   y += kPadding;
   auto normal = Image::named("ui_button");
   auto highlighted = Image::named("ui_button_pressed");
@@ -108,12 +147,15 @@ void AlertController::loadView() {
     panel->addSubview(b);
     buttons_.push_back(b);
   }
+  updateEnabledButtons();
   setView(root);
 }
 
 void AlertController::pressed(std::size_t index) {
   if (closing_) return;
   closing_ = true;
+  // The window keeps no pointer to a field that goes with the alert.
+  if (textField_) textField_->resignFirstResponder();
   std::vector<AlertAction> order = buttonOrder();
   auto handler = index < order.size() ? order[index].handler : nullptr;
   auto keep = shared_from_this();

@@ -48,7 +48,7 @@ UIScriptCommands::UIScriptCommands(Window& window, std::function<double()> now, 
     : window_(window), now_(std::move(now)), out_(out) {}
 
 bool UIScriptCommands::handles(const std::string& name) const {
-  return name == "tap" || name == "drag" || name == "dump" || name == "expect";
+  return name == "tap" || name == "drag" || name == "dump" || name == "expect" || name == "type";
 }
 
 void UIScriptCommands::touch(int phase, Point p) {
@@ -132,6 +132,11 @@ void UIScriptCommands::run(const platform::ScriptCommand& c, platform::ScriptHos
   using Phase = platform::TouchEvent::Phase;
   if (c.name == "dump") {
     out_ << dump() << std::endl;
+    return;
+  }
+  if (c.name == "type") {
+    if (c.rest.empty()) throw platform::ScriptError("type: no text given");
+    if (!window_.insertText(c.rest)) throw platform::ScriptError("type: no text field is being edited");
     return;
   }
   if (c.name == "expect") {

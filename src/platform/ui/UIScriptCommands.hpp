@@ -2,7 +2,7 @@
 // name or title is NAME), `tap X Y` (points), `drag X1 Y1 X2 Y2 SECONDS`, `dump` (one JSON line:
 // the presented controllers from the root by class, and every view of the front screen with
 // class, outlet, text, frame in points, hidden and enabled) and `expect TEXT` (a visible label
-// or button shows TEXT).
+// or button shows TEXT), `type TEXT` (TEXT typed into the text field being edited).
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "platform/ui/Window.hpp"
 
+#include "platform/ui/TextField.hpp"
+
 #include "platform/ui/GestureRecognizer.hpp"
 #include "platform/ui/NavigationController.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -145,6 +147,33 @@ void Window::frame(double now) {
       a.target->touchesCancelled(a.touch);
     }
   }
+}
+
+namespace {
+
+TextField* editedField(Responder* responder) {
+  auto* field = dynamic_cast<TextField*>(responder);
+  return field && field->isEditing() ? field : nullptr;
+}
+
+}  // namespace
+
+bool Window::insertText(const std::string& utf8) {
+  TextField* field = editedField(firstResponder_);
+  if (field) field->insertText(utf8);
+  return field != nullptr;
+}
+
+bool Window::deleteBackward() {
+  TextField* field = editedField(firstResponder_);
+  if (field) field->deleteBackward();
+  return field != nullptr;
+}
+
+bool Window::returnKey() {
+  TextField* field = editedField(firstResponder_);
+  if (field) field->returnKey();
+  return field != nullptr;
 }
 
 }  // namespace velkor::platform::ui

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/input/TouchEvent.hpp"
@@ -37,6 +38,12 @@ class Window : public View {
   void setFirstResponder(Responder* responder) { firstResponder_ = responder; }
 
   Responder* nextResponder() const override { return nullptr; }
+
+  /// Typed text, a deletion and the return key for the text field being edited; false when no
+  /// field is being edited.
+  bool insertText(const std::string& utf8);
+  bool deleteBackward();
+  bool returnKey();
 
  private:
   struct Active {

@@ -134,3 +134,34 @@ TEST(Alert, CancelComesFirstAndOnlyThePressedHandlerRuns) {
   EXPECT_EQ(ran, std::vector<std::string>{"second"});
   EXPECT_EQ(root->presentedViewController(), nullptr);
 }
+
+TEST(Alert, ItsTextFieldTakesTypedTextAndEnablesAnActionByItsLength) {
+  Fixture f;
+  std::string played;
+  auto alert = AlertController::make("Custom Level", "Enter the 6 letters code:");
+  alert->addTextField("XXXXXX", TextAlignment::Center);
+  alert->addAction({"Cancel", AlertAction::Style::Cancel, {}});
+  alert->addAction({"Play", AlertAction::Style::Default, [&] { played = alert->textField()->text(); }});
+  alert->enableActionWhen("Play", [](const std::string& text) { return text.size() > 5; });
+
+  auto r = f.run("type ABC");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.reason.find("no text field is being edited"), std::string::npos) << r.reason;
+
+  f.demo->presentViewController(alert, false);
+  f.ui.step(0.02);
+  ASSERT_TRUE(alert->textField()->isEditing());
+  r = f.run("type ABCDE");
+  ASSERT_TRUE(r.ok) << r.reason;
+  EXPECT_FALSE(alert->buttons()[1]->isEnabled());
+  EXPECT_TRUE(f.ui.window->insertText("F"));
+  EXPECT_TRUE(alert->buttons()[1]->isEnabled());
+  EXPECT_TRUE(f.ui.window->deleteBackward());
+  EXPECT_FALSE(alert->buttons()[1]->isEnabled());
+  r = f.run("type Fg\ntap Play");
+  f.ui.step(0.02);
+  ASSERT_TRUE(r.ok) << r.reason;
+  EXPECT_EQ(played, "ABCDEFg");
+  EXPECT_EQ(f.ui.window->firstResponder(), nullptr);
+  EXPECT_FALSE(f.ui.window->insertText("more"));
+}
