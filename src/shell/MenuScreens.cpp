@@ -15,6 +15,7 @@
 #include "shop/ShopInterfaceClasses.hpp"
 #include "social/SocialScreens.hpp"
 #include "social/GiftListInterfaceClasses.hpp"
+#include "userlevels/screens/UserLevelScreens.hpp"
 #include "worldcup/screens/WorldCupScreens.hpp"
 
 namespace velkor {
@@ -41,6 +42,7 @@ void registerAll() {
   registerSocialScreens();
   registerWorldCupScreens();
   registerGiftListInterfaceClasses();
+  registerUserLevelScreens();
 }
 }  // namespace
 

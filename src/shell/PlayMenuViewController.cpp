@@ -12,6 +12,8 @@
 #include "shop/GiftCardBadgeView.hpp"
 #include "shop/GiftCardEarnViewController.hpp"
 #include "shop/GiftCardShelf.hpp"
+#include "multiplayer/data/MultiplayerConfiguration.hpp"
+#include "userlevels/screens/CustomLevelsViewController.hpp"
 
 namespace velkor {
 
@@ -133,8 +135,7 @@ void PlayMenuViewController::goWorldHoliday() {
 void PlayMenuViewController::goCustomLevels() {
   Records* r = records();
   if (r && r->isUnlockedMundo(Records::kUserLevelsWorld)) {
-    DVXAlertView::presentWarningWithTitle("User levels", "User-made levels are not available in this version.",
-                                          std::nullopt, *this);
+    presentViewController(customLevels().shared_from_this(), true);
     return;
   }
   popUpMundoLocked(r ? r->nEstrelas() : 0, r ? r->needNEstrelasToUnlockMundo(Records::kUserLevelsWorld) : 0, nullptr,
@@ -142,9 +143,19 @@ void PlayMenuViewController::goCustomLevels() {
 }
 
 void PlayMenuViewController::goCustomLevelsOnTopOfController(platform::ui::ViewController& top, const std::string& code) {
-  DVXAlertView::presentWarningWithTitle("User levels",
-                                        "Track " + code + ": user-made levels are not available in this version.",
-                                        std::nullopt, top);
+  CustomLevelsViewController& screen = customLevels();
+  top.presentViewController(screen.shared_from_this(), true);
+  screen.loadStartGameWithLevelCode(code);
+}
+
+CustomLevelsViewController& PlayMenuViewController::customLevels() {
+  if (!controladorCustomLevels) {
+    CustomLevelsViewController::Collaborators c;
+    c.freeDailyTracks = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().freeDailyTracks(); };
+    controladorCustomLevels = std::make_shared<CustomLevelsViewController>(std::move(c));
+    controladorCustomLevels->setMenus(&menus());
+  }
+  return *controladorCustomLevels;
 }
 
 void PlayMenuViewController::goBack() {

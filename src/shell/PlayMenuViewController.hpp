@@ -10,6 +10,7 @@
 
 namespace velkor {
 
+class CustomLevelsViewController;
 class GiftCardBadgeView;
 class MainMenuViewController;
 
@@ -29,8 +30,7 @@ class PlayMenuViewController : public PickWorldViewController {
   void goWorldHoliday();
   void goCustomLevels();
   /// The user-levels screen over `top`, asked to start the track of `code` (a checked six-letter
-  /// code). The user-levels screen is not part of this build: the player is told which track the
-  /// link named.
+  /// code).
   void goCustomLevelsOnTopOfController(platform::ui::ViewController& top, const std::string& code);
   void goBack();
   void goMoreGames();
@@ -43,6 +43,9 @@ class PlayMenuViewController : public PickWorldViewController {
   /// The title screen below, told to refresh its multiplayer button on the way back.
   MainMenuViewController* mainMenu = nullptr;
   std::shared_ptr<platform::ui::ViewController> controladorMoreGames;
+  /// The user-levels screen: made when first opened, then kept.
+  std::shared_ptr<CustomLevelsViewController> controladorCustomLevels;
+  CustomLevelsViewController& customLevels();
 
   /// Indexed by world number (0 unused).
   std::array<std::shared_ptr<platform::ui::View>, 13> btnMundo{};

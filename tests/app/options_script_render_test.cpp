@@ -52,8 +52,8 @@ TEST(LinkScript, ATrackLinkAtLaunchIsCheckedThenOpened) {
   };
   for (const Case& c : {Case{"velkor://tracks.velkor.example/ABCDE", "The link you entered is invalid."},
                         Case{"velkor://tracks.velkor.example/AB%2F12", "The link you entered is invalid."},
-                        Case{"velkor://TRACKS.velkor.example/AbC123",
-                             "Track AbC123: user-made levels are not available in this version."},
+                        // No level server is set: the user-levels screen tells its download failed.
+                        Case{"velkor://TRACKS.velkor.example/AbC123", "Error fetching level."},
                         Case{"velkor://newgame?name=Ana", "Sorry but it was not possible to start the new game"}}) {
     const auto run = test::runProgram("cd '" + dir.path().string() + "' && VELKOR_WEB_LINK_HOST=tracks.velkor.example '" +
                                       binary + "' --headless --data-dir '" + (dir.path() / "home").string() +
