@@ -349,8 +349,9 @@ void CustomLevelsViewController::fetchThumbnail(const std::string& url, std::int
   if (!platform::Url::isAllowed(url) || !stackController_) return;
   std::weak_ptr<bool> alive = alive_;
   const std::string levelId = pages_[static_cast<std::size_t>(page)].id;
-  stackController_->addBlock([this, alive, url, levelId] {
-    const platform::HttpResult result = platform::HttpSession::shared().sendSynchronous(
+  platform::HttpSession* session = c_.session ? c_.session : &platform::HttpSession::shared();
+  stackController_->addBlock([this, alive, url, levelId, session] {
+    const platform::HttpResult result = session->sendSynchronous(
         platform::HttpRequest::get(url, LevelEditorClient::kTimeoutSeconds));
     if (!result.ok() || result.response.status != 200 || result.response.body.size() > kMaxThumbnailBytes) return;
     const std::vector<std::uint8_t> bytes(result.response.body.begin(), result.response.body.end());
@@ -688,7 +689,6 @@ void CustomLevelsViewController::enterCode() {
 }
 
 void CustomLevelsViewController::presentRaceOver(ViewController& presenter, bool animated) {
-  if (c_.startRace) return;
   if (auto race = menus().race->raceScreen()) presenter.presentViewController(race, animated);
 }
 

@@ -34,6 +34,9 @@
 namespace velkor {
 
 class VelkorAnalytics;
+namespace platform {
+class HttpSession;
+}
 class MyTracksViewController;
 class StatusLevelitemViewController;
 
@@ -85,6 +88,8 @@ class CustomLevelsViewController : public BaseViewController,
     std::function<void(const std::string& name, const std::string& levelId)> levelEvent;
     /// Where thumbnail downloads run; none: the global queue.
     platform::DispatchQueue* thumbnailQueue = nullptr;
+    /// The session thumbnails are fetched through; none: the shared one.
+    platform::HttpSession* session = nullptr;
   };
 
   CustomLevelsViewController();

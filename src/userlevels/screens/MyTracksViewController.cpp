@@ -62,8 +62,9 @@ void MyTracksViewController::viewWillAppear(bool animated) {
   reloadTracks();
   currentPage_ = numberOfPages_;
   gotoPage(true);
-  AchievementsManager& achievements = AchievementsManager::sharedAchievementsManager();
-  const auto pending = achievements.getPendingAchievement("kAchivGetXStarsUserCreatedTracks");
+  AchievementsManager* achievements = AchievementsManager::installedAchievementsManager();
+  if (!achievements) return;
+  const auto pending = achievements->getPendingAchievement("kAchivGetXStarsUserCreatedTracks");
   if (!pending.empty()) {
     const int stars = tracks().getPlayersTotalStars();
     for (const auto& entry : pending) entry->setNumber(stars);
