@@ -27,6 +27,15 @@ GetFeaturedLevelsResponse::GetFeaturedLevelsResponse(std::string_view body) : Re
   if (auto parsed = platform::Json::parse(body)) featuredLevels_ = std::move(parsed).value();
 }
 
+std::vector<FeaturedLevel> GetFeaturedLevelsResponse::levelsOf(const platform::Json& list) {
+  std::vector<FeaturedLevel> levels;
+  for (const platform::Json& level : list["levels"].elements()) {
+    FeaturedLevel entry{level["id"].stringValue(), level["title"].stringValue(), level["thumb_url"].stringValue()};
+    if (LevelEditorClient::isLevelId(entry.id)) levels.push_back(std::move(entry));
+  }
+  return levels;
+}
+
 LevelEditorClient::LevelEditorClient()
     : LevelEditorClient(platform::ServiceSettings::shared().value("level_server_host"),
                         platform::ServiceSettings::shared().value("level_code_salt"),

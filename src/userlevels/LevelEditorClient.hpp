@@ -32,6 +32,13 @@ class GetLevelDataResponse final : public Response {
   std::optional<std::vector<std::uint8_t>> data;
 };
 
+/// One entry of the featured list as the game reads it.
+struct FeaturedLevel {
+  std::string id;
+  std::string title;
+  std::string thumbUrl;
+};
+
 class GetFeaturedLevelsResponse final : public Response {
  public:
   /// A received list: code 200, no message; the body parsed when it is JSON.
@@ -40,6 +47,9 @@ class GetFeaturedLevelsResponse final : public Response {
 
   /// The parsed list; missing when the body was not JSON (or on failure).
   const platform::Json& getFeaturedLevels() const { return featuredLevels_; }
+  /// The entries of a list's "levels" array in server order, without those whose id is not of
+  /// the server's form (it would go into a request path). Anything else in the list is ignored.
+  static std::vector<FeaturedLevel> levelsOf(const platform::Json& list);
 
  private:
   platform::Json featuredLevels_;

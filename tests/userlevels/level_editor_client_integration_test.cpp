@@ -148,3 +148,19 @@ TEST(LevelEditorClient, TheFeaturedListByTheServersAnswer) {
 
 }  // namespace
 }  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(LevelEditorClient, FeaturedEntriesWithoutAServerIdAreLeftOut) {
+  const GetFeaturedLevelsResponse r(
+      R"({"levels": [{"id": "../../tracks/secret", "title": "x"}, {"id": "BF3A4AC4D7D74E0B7D5CFEA59D5E93BD",
+          "title": "Ramp Up", "thumb_url": "http://127.0.0.1:1/thumbs/BF3A4AC4D7D74E0B7D5CFEA59D5E93BD.jpg"}, 7]})");
+  const auto levels = GetFeaturedLevelsResponse::levelsOf(r.getFeaturedLevels());
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0].title, "Ramp Up");
+  EXPECT_TRUE(GetFeaturedLevelsResponse::levelsOf(GetFeaturedLevelsResponse("[1, 2]").getFeaturedLevels()).empty());
+}
+
+}  // namespace
+}  // namespace velkor

@@ -212,6 +212,15 @@ void CustomLevelsViewController::fetchFeaturedLevels() {
       [done](const GetFeaturedLevelsResponse&) { done(false, {}); });
 }
 
+void CustomLevelsViewController::setFeaturedLevelsData(platform::Json list) {
+  featuredLevelsData_ = std::move(list);
+  refreshedLevelsAt_ = now();
+  errorShown_ = false;
+  if (errorGettingTracksLabel) errorGettingTracksLabel->setHidden(true);
+  if (noMoreTracksLabel) noMoreTracksLabel->setHidden(true);
+  loadFeaturedLevels();
+}
+
 std::vector<UserLevelGift> CustomLevelsViewController::getAllRequestsExceptSpecificTrack() const {
   std::vector<UserLevelGift> others;
   if (!c_.cachedGifts) return others;
@@ -242,11 +251,9 @@ void CustomLevelsViewController::loadFeaturedLevels() {
 void CustomLevelsViewController::rebuildPages() {
   std::vector<std::string> saved;
   for (const auto& entry : tracksManager().getLevelList()) saved.push_back(entry.id);
-  for (const platform::Json& level : featuredLevelsData_["levels"].elements()) {
-    const std::string id = level["id"].stringValue();
-    // A featured id goes into a request path and a card: only the server's form is taken.
-    if (!LevelEditorClient::isLevelId(id) || std::find(saved.begin(), saved.end(), id) != saved.end()) continue;
-    pages_.push_back({Page::Kind::Featured, id, level["title"].stringValue(), level["thumb_url"].stringValue(), std::nullopt});
+  for (FeaturedLevel& level : GetFeaturedLevelsResponse::levelsOf(featuredLevelsData_)) {
+    if (std::find(saved.begin(), saved.end(), level.id) != saved.end()) continue;
+    pages_.push_back({Page::Kind::Featured, std::move(level.id), std::move(level.title), std::move(level.thumbUrl), std::nullopt});
   }
   const std::string thumbnails = platform::ServiceSettings::shared().value("level_thumbnail_host");
   if (c_.cachedGifts) {
@@ -316,7 +323,9 @@ void CustomLevelsViewController::loadPage(int page) {
   View& view = slot->view();
   if (view.superview() != scrollView.get()) {
     const Rect f = view.frame();
-    view.setFrame(Rect(page * scrollView->bounds().width(), 0, f.width(), f.height()));
+    // A page narrower than the strip (the one card file on a tablet) sits in the middle of its page.
+    const double width = scrollView->bounds().width();
+    view.setFrame(Rect(page * width + std::max(0.0, (width - f.width()) / 2), 0, f.width(), f.height()));
     scrollView->addSubview(view.shared_from_this());
     if (scrollViewFrameStart) scrollView->bringSubviewToFront(scrollViewFrameStart.get());
     if (scrollViewFrameEnd) scrollView->bringSubviewToFront(scrollViewFrameEnd.get());
@@ -640,7 +649,7 @@ void CustomLevelsViewController::removeTrack(std::int32_t page) {
     if (auto g = std::dynamic_pointer_cast<CustomLevelItemGenericGiftView>(later)) g->pageNumber = static_cast<std::int32_t>(p);
     if (later->isViewLoaded()) {
       const Rect f = later->view().frame();
-      later->view().setFrame(Rect(static_cast<double>(p) * width, f.minY(), f.width(), f.height()));
+      later->view().setFrame(Rect(static_cast<double>(p) * width + std::max(0.0, (width - f.width()) / 2), f.minY(), f.width(), f.height()));
     }
   }
   if (scrollView) scrollView->setContentSize({numberOfPages_ * width, scrollView->bounds().height()});

@@ -109,6 +109,8 @@ class CustomLevelsViewController : public BaseViewController,
   void refreshParent() { refreshRemainingFreeTracks(); }
   void loadFeaturedLevels();
   void fetchFeaturedLevels();
+  /// Takes `list` as a successful download would (now is its time) and rebuilds the pages.
+  void setFeaturedLevelsData(platform::Json list);
   void adjustTracksFrames();
   void gotoPage(bool animated);
   void changePage();
