@@ -3,6 +3,7 @@
 #include "common/DVXAlertView.hpp"
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "userlevels/MyTracksManager.hpp"
+#include "userlevels/screens/CustomLevelsViewController.hpp"
 
 namespace velkor {
 
@@ -15,10 +16,9 @@ void AppGiftHost::logInWithFacebook() {
 bool AppGiftHost::addTrackVouchers(int count) { return MyTracksManager::sharedInstance().addTrackVouchers(count); }
 
 void AppGiftListParent::askParentToPlayById(const std::string& userLevelId, std::function<void(bool started)> handler) {
-  DVXAlertView::presentWarningWithTitle("User levels",
-                                        "Track " + userLevelId + ": user-made levels are not available in this version.",
-                                        std::nullopt, screen_);
-  if (handler) handler(false);
+  screen_.askParentToPlayById(userLevelId, std::move(handler));
 }
+
+void AppGiftListParent::refreshParent() { screen_.refreshParent(); }
 
 }  // namespace velkor

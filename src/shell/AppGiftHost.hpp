@@ -1,7 +1,6 @@
 // What the gifts of the social layer reach above it: the Facebook login through the
 // Facebook-or-guest chooser, the saved track vouchers of My Tracks; and the parent the gift list
-// is laid over until the user-levels screen exists, which answers a gifted track with the notice
-// a track link shows.
+// is laid over, the user-levels screen, which plays a gifted track and refreshes its count.
 #pragma once
 
 #include "social/GiftListParent.hpp"
@@ -11,6 +10,7 @@ namespace velkor {
 namespace platform::ui {
 class ViewController;
 }
+class CustomLevelsViewController;
 
 class AppGiftHost final : public GiftHost {
  public:
@@ -20,11 +20,12 @@ class AppGiftHost final : public GiftHost {
 
 class AppGiftListParent final : public GiftListParent {
  public:
-  explicit AppGiftListParent(platform::ui::ViewController& screen) : screen_(screen) {}
+  explicit AppGiftListParent(CustomLevelsViewController& screen) : screen_(screen) {}
   void askParentToPlayById(const std::string& userLevelId, std::function<void(bool started)> handler) override;
+  void refreshParent() override;
 
  private:
-  platform::ui::ViewController& screen_;
+  CustomLevelsViewController& screen_;
 };
 
 }  // namespace velkor

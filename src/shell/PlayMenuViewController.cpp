@@ -14,6 +14,9 @@
 #include "shop/GiftCardShelf.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "userlevels/screens/CustomLevelsViewController.hpp"
+#include "shell/AppGiftHost.hpp"
+#include "social/GiftManager.hpp"
+#include "social/GiftMediator.hpp"
 
 namespace velkor {
 
@@ -152,6 +155,29 @@ CustomLevelsViewController& PlayMenuViewController::customLevels() {
   if (!controladorCustomLevels) {
     CustomLevelsViewController::Collaborators c;
     c.freeDailyTracks = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().freeDailyTracks(); };
+    c.cachedGifts = [] {
+      std::vector<UserLevelGift> gifts;
+      for (const auto& g : GiftMediator::sharedInstance().gifts().getRequestCached()) {
+        gifts.push_back({g->appRequestId(), g->type(), g->userLevelId().value_or(""), g->senderId(), g->senderName()});
+      }
+      return gifts;
+    };
+    c.giftUsed = [](const std::string& requestId) {
+      GiftManager& gifts = GiftMediator::sharedInstance().gifts();
+      gifts.addRequestIdToDeleteList(requestId, true);
+      gifts.deleteGifts();
+    };
+    c.fetchPendingGifts = [] { GiftMediator::sharedInstance().gifts().receiveAllPendingGiftsWithCompletionHandler({}); };
+    c.giftsChangedNotification = kGiftUpdatedCachedNotification;
+    c.sendOneMoreTrackToUser = [](const std::string& user) {
+      GiftMediator::sharedInstance().sendOneMoreTrackOrTryLoginToFBToSpecificUser(user);
+    };
+    c.sendOneTrack = [] { GiftMediator::sharedInstance().sendGeneralGiftOneMoreTrackOrTryLoginToFB(); };
+    c.askForMoreTracks = [] { GiftMediator::sharedInstance().askForMoreTracksOrTryToLoginToFB(); };
+    c.showGiftList = [this] {
+      GiftMediator::sharedInstance().showGiftListOnTopOfController(
+          controladorCustomLevels, std::make_shared<AppGiftListParent>(*controladorCustomLevels));
+    };
     controladorCustomLevels = std::make_shared<CustomLevelsViewController>(std::move(c));
     controladorCustomLevels->setMenus(&menus());
   }

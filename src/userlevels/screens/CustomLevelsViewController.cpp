@@ -53,7 +53,10 @@ CustomLevelsViewController::CustomLevelsViewController() : CustomLevelsViewContr
 CustomLevelsViewController::CustomLevelsViewController(Collaborators collaborators)
     : BaseViewController(Utils::isIpad() ? "CustomLevelsViewIpad" : "CustomLevelsView"), c_(std::move(collaborators)) {}
 
-CustomLevelsViewController::~CustomLevelsViewController() { *alive_ = false; }
+CustomLevelsViewController::~CustomLevelsViewController() {
+  *alive_ = false;
+  if (!c_.giftsChangedNotification.empty()) center().removeObserver(this, c_.giftsChangedNotification);
+}
 
 MyTracksManager& CustomLevelsViewController::tracksManager() const {
   return c_.tracks ? *c_.tracks : MyTracksManager::sharedInstance();
@@ -142,6 +145,14 @@ void CustomLevelsViewController::viewDidLoad() {
   if (lblGiftALevel) lblGiftALevel->setText(platform::localized("GIFT A LEVEL"));
   myTracks().remainingFeatured = 0;
   refreshRemainingFreeTracks();
+  if (!c_.giftsChangedNotification.empty()) {
+    std::weak_ptr<bool> alive = alive_;
+    center().addObserver(this, c_.giftsChangedNotification, nullptr, [this, alive](const platform::Notification&) {
+      platform::DispatchQueue::main().async([this, alive] {
+        if (!alive.expired()) loadFeaturedLevels();
+      });
+    });
+  }
 }
 
 void CustomLevelsViewController::viewWillAppear(bool animated) {

@@ -77,6 +77,8 @@ class CustomLevelsViewController : public BaseViewController,
     /// A custom-level gift's request was used: queue it for deletion and delete.
     std::function<void(const std::string& requestId)> giftUsed;
     std::function<void()> fetchPendingGifts;
+    /// Posted when the gift cache changed: the pages are rebuilt (empty: not observed).
+    std::string giftsChangedNotification;
     /// The gift mediator's calls; none: nothing to send with (no social login here).
     std::function<void(const std::string& userId)> sendOneMoreTrackToUser;
     std::function<void()> sendOneTrack, askForMoreTracks, showGiftList;
