@@ -16,9 +16,18 @@ void AppGiftHost::logInWithFacebook() {
 bool AppGiftHost::addTrackVouchers(int count) { return MyTracksManager::sharedInstance().addTrackVouchers(count); }
 
 void AppGiftListParent::askParentToPlayById(const std::string& userLevelId, std::function<void(bool started)> handler) {
-  screen_.askParentToPlayById(userLevelId, std::move(handler));
+  if (levels_) {
+    levels_->askParentToPlayById(userLevelId, std::move(handler));
+    return;
+  }
+  if (other_) {
+    DVXAlertView::presentWarningWithTitle("User levels", "Open the user levels to play this track.", std::nullopt, *other_);
+  }
+  if (handler) handler(false);
 }
 
-void AppGiftListParent::refreshParent() { screen_.refreshParent(); }
+void AppGiftListParent::refreshParent() {
+  if (levels_) levels_->refreshParent();
+}
 
 }  // namespace velkor

@@ -20,12 +20,16 @@ class AppGiftHost final : public GiftHost {
 
 class AppGiftListParent final : public GiftListParent {
  public:
-  explicit AppGiftListParent(CustomLevelsViewController& screen) : screen_(screen) {}
+  explicit AppGiftListParent(CustomLevelsViewController& screen) : levels_(&screen) {}
+  /// Over another screen (the list opened on its own): a gifted track is played from the
+  /// user-levels screen, which the player is pointed to.
+  explicit AppGiftListParent(platform::ui::ViewController& screen) : other_(&screen) {}
   void askParentToPlayById(const std::string& userLevelId, std::function<void(bool started)> handler) override;
   void refreshParent() override;
 
  private:
-  CustomLevelsViewController& screen_;
+  CustomLevelsViewController* levels_ = nullptr;
+  platform::ui::ViewController* other_ = nullptr;
 };
 
 }  // namespace velkor
