@@ -1,5 +1,7 @@
 #include "rankings/RDStagingRemoteStorage.hpp"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -92,6 +94,16 @@ std::optional<std::string> RDStagingRemoteStorage::marshal(const RDStagingDataSt
   for (const auto& name : t.metadataNames) {
     const auto it = record.additionalMetadata.find(name);
     if (it != record.additionalMetadata.end() && wanted(name)) updates.emplace_back(name, json{{"S", it->second}});
+  }
+  // A field asked for by name is sent from the record's metadata even when the table does not
+  // list it: the later attributes of an item ("facebook_id") are set this way.
+  if (fields) {
+    for (const auto& [name, value] : record.additionalMetadata) {
+      const bool listed = std::find(t.metadataNames.begin(), t.metadataNames.end(), name) != t.metadataNames.end();
+      if (!listed && fields->count(name) && name != t.conditionKeyName && name != t.dataName) {
+        updates.emplace_back(name, json{{"S", value}});
+      }
+    }
   }
   updates.emplace_back(kTimestamp, json{{"S", timestamp()}});
 
