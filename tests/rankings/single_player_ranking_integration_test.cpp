@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CloudStagingTestbed.hpp"
+#include "RankingFriendsTestbed.hpp"
 #include "multiplayer/data/GuestManager.hpp"
 #include "platform/foundation/SerialQueue.hpp"
 #include "progress/DadosCorrida.hpp"
@@ -238,4 +239,43 @@ TEST(SinglePlayerRanking, AGhostBeatenOnAnotherDeviceIsDownloaded) {
   const auto now = SinglePlayerRanking::dadosCorridaFromEntry(table.getData(keysOf(kGuest, r.group)));
   EXPECT_EQ(now->tempo(), 40.0f);
   EXPECT_EQ(now->nbFrames(), 12);
+}
+
+TEST(SinglePlayerRanking, TheFriendRankingListsTheFriendsAndThePlayerFastestFirst) {
+  test::CloudStaging cloud;
+  test::Friends f;
+  ScriptedFacebook facebook;
+  f.current.user = std::make_shared<User>("me", "Me");
+  f.games->insertMultiplayerGame(test::makeGame({.otherId = "o1", .otherName = "Ola"}));
+  f.games->insertMultiplayerGame(test::makeGame({.otherId = "o2", .otherName = "Ben"}));
+  const std::shared_ptr<SPRankingFriends> friends(&f.friends, [](SPRankingFriends*) {});
+  SinglePlayerSameBikeRanking ranking{friends, cloud.factory, nullptr, {&facebook, &f.guests}};
+  ranking.startSinglePlayerRace(1, 1, kBike);
+  const std::string group = "1_1_" + SinglePlayerRanking::categoryStringFromBike(kBike);
+  cloud.putInCloud(bestTime("o1", group, 30.0f));
+  cloud.putInCloud(RDStagingDataStructure::entryWithKeys(keysOf("o2", group), 20.0f, std::nullopt, {}));
+  ranking.localStorage()->saveAsNotPending(bestTime("me", group, 31.0f));
+  ranking.localStorage()->saveAsNotPending(bestTime("me", "1_1_999", 1.0f));
+
+  bool done = false;
+  bool failed = false;
+  std::vector<SinglePlayerRankingEntry> entries;
+  ranking.retrieveFriendRanking(
+      [&](const std::vector<SinglePlayerRankingEntry>& got) {
+        entries = got;
+        done = true;
+      },
+      [&] { done = failed = true; });
+  ASSERT_TRUE(f.world.pumpUntil([&] {
+    while (platform::RunLoop::main().pump() > 0) {
+    }
+    return done;
+  }));
+  ASSERT_FALSE(failed);
+  ASSERT_EQ(entries.size(), 2u) << "the row without a bike is left out";
+  EXPECT_EQ(entries[0].facebookId, "o1");
+  EXPECT_EQ(entries[0].name, "Ola");
+  EXPECT_EQ(entries[0].time, 30.0f);
+  EXPECT_EQ(entries[1].facebookId, "me");
+  EXPECT_EQ(entries[1].time, 31.0f);
 }
