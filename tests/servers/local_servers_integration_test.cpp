@@ -86,6 +86,17 @@ TEST(LocalServers, AServerThatNeverComesUpIsReportedWithItsOutput) {
   }
 }
 
+TEST(LocalServers, AnAnswerFromAnotherProgramOnThePortIsNotTheServerStarting) {
+  // The port picked free taken by someone else before the server binds it: whoever answers there,
+  // the server is only up once it holds the port itself.
+  LocalServer::Options o;
+  o.name = "server that never binds";
+  o.command = [](const std::filesystem::path&, int) { return std::vector<std::string>{"sleep", "30"}; };
+  o.ready = [](int) { return true; };
+  o.startTimeoutSeconds = 0.3;
+  EXPECT_THROW(LocalServer server(std::move(o)), std::runtime_error);
+}
+
 TEST(LocalServers, InProcessHttpServerAnswersLibcurl) {
   LocalHttpServer http;
   http.server().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/system/SntpClient.hpp"
 
@@ -34,6 +35,44 @@ sockaddr_in loopback(int port) {
 bool exited(pid_t pid) {
   int status = 0;
   return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// The socket inodes bound to `port` in one of /proc/net's tables ("tcp", "udp6", ...); for TCP
+// only those listening.
+std::vector<std::string> boundInodes(const char* table, int port, bool tcp) {
+  std::vector<std::string> inodes;
+  std::ifstream in(std::string("/proc/net/") + table);
+  std::string line;
+  std::getline(in, line);  // the column titles
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+    if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode)) continue;
+    const auto colon = local.rfind(':');
+    if (colon == std::string::npos || std::stoi(local.substr(colon + 1), nullptr, 16) != port) continue;
+    if (tcp && state != "0A") continue;
+    inodes.push_back(inode);
+  }
+  return inodes;
+}
+
+// Whether process `pid` itself holds the socket bound to `port`: a probe that reaches the port
+// proves nothing when another program took it between our pick and the server's bind.
+bool holdsPort(pid_t pid, int port, LocalServer::Transport transport) {
+  const bool tcp = transport == LocalServer::Transport::Tcp;
+  std::vector<std::string> inodes = boundInodes(tcp ? "tcp" : "udp", port, tcp);
+  for (const auto& inode : boundInodes(tcp ? "tcp6" : "udp6", port, tcp)) inodes.push_back(inode);
+  if (inodes.empty()) return false;
+  std::error_code ec;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+    std::error_code linkError;
+    const std::string target = std::filesystem::read_symlink(fd.path(), linkError).string();
+    if (linkError) continue;
+    for (const auto& inode : inodes) {
+      if (target == "socket:[" + inode + "]") return true;
+    }
+  }
+  return false;
 }
 
 std::filesystem::path nodePeers() { return LocalServer::sourceDir() / "tests" / "servers" / "node"; }
@@ -87,7 +126,7 @@ bool LocalServer::launch(int port) {
       pid_ = -1;
       return false;
     }
-    if (options_.ready(port)) return true;
+    if (options_.ready(port) && holdsPort(pid_, port, options_.transport)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   stop();
