@@ -22,7 +22,7 @@ class FestOperationExecutor;
 
 /// How a call's reply may be reused.
 enum class FestMaxAge {
-  Fixed,           // the spec's seconds
+  Fixed,           // the request table's own seconds
   Player,          // until the player's next free gas point
   Tournament,      // until the tournament expires, at most 30 s
   TournamentList,  // until the first listed tournament expires, at most 120 s
