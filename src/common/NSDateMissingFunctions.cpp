@@ -1,6 +1,7 @@
 #include "common/NSDateMissingFunctions.hpp"
 
 #include "platform/foundation/Calendar.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 
 namespace velkor {
 
@@ -30,6 +31,20 @@ double NSDateMissingFunctions::dateWithYear(int year, int month, int day, int ho
   c.hour = hour;
   c.minute = minute;
   return platform::Calendar::local().date(c).value_or(0);
+}
+
+std::optional<double> NSDateMissingFunctions::dateWithISOMessage(std::string_view text) {
+  static const platform::DateFormatter format("yyyy-MM-dd'T'HH:mm:ss.SSSZ", platform::TimeZoneKind::Utc);
+  std::string t(text);
+  if (!t.empty() && (t.back() == 'Z' || t.back() == 'z')) {
+    t.back() = '+';
+    t += "0000";
+  } else if (t.size() >= 6 && t[t.size() - 3] == ':' && (t[t.size() - 6] == '+' || t[t.size() - 6] == '-')) {
+    t.erase(t.size() - 3, 1);
+  }
+  auto parsed = format.parse(t);
+  if (!parsed) return std::nullopt;
+  return parsed.value();
 }
 
 }  // namespace velkor

@@ -1,8 +1,11 @@
 // Remaining-time texts of dates on the device clock: only the units present ("1h 5s", "2m"), and
-// "0s" for a date that is not in the future; and dates of calendar fields in the local time zone.
+// "0s" for a date that is not in the future; dates of calendar fields in the local time zone; and
+// the tournaments server's date texts.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -16,6 +19,9 @@ class NSDateMissingFunctions {
   static bool future(double date, double now) { return !past(date, now); }
   /// The date of those fields in the Gregorian calendar and the device's time zone.
   static double dateWithYear(int year, int month, int day, int hour, int minute);
+  /// A "yyyy-MM-dd'T'HH:mm:ss.SSSZ" text read as the POSIX English locale would (the zone as
+  /// "+hhmm", "+hh:mm" or "Z"); none for a text of another form.
+  static std::optional<double> dateWithISOMessage(std::string_view text);
 };
 
 }  // namespace velkor

@@ -1,5 +1,7 @@
 #include "fest/FestBike.hpp"
 
+#include "fest/FestUtils.hpp"
+
 namespace velkor {
 
 namespace {
@@ -10,6 +12,10 @@ std::optional<std::string> textOf(const platform::Json& value) {
 }
 
 }  // namespace
+
+std::string FestBike::imageForType(const std::string& type) {
+  return FestUtils::isSafeImageName(type) ? type + "_bike" : std::string();
+}
 
 FestBike::FestBike(std::optional<std::string> uid, std::string type, std::uint64_t xp)
     : uid_(std::move(uid)), type_(std::move(type)), xp_(xp) {}

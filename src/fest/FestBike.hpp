@@ -21,7 +21,8 @@ class FestBike final : public ItemProtocol {
   /// From an item object: "item_id", "bike_id", "xp" (missing: no id, no type, 0).
   static std::shared_ptr<FestBike> bikeWithDictionary(const platform::Json& item);
 
-  static std::string imageForType(const std::string& type) { return type + "_bike"; }
+  /// "<type>_bike"; empty for a type that could not be part of a file name.
+  static std::string imageForType(const std::string& type);
 
   const std::optional<std::string>& uid() const override { return uid_; }
   std::string imageName() const override { return imageForType(type_); }

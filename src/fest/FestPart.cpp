@@ -1,6 +1,13 @@
 #include "fest/FestPart.hpp"
 
+#include "fest/FestUtils.hpp"
+
 namespace velkor {
+
+std::string FestPart::imageForType(const std::string& type, const std::string& bikeType) {
+  if (!FestUtils::isSafeImageName(type) || !FestUtils::isSafeImageName(bikeType)) return {};
+  return bikeType + "_" + type;
+}
 
 FestPart::FestPart(std::optional<std::string> uid, std::string type, std::string bikeType)
     : uid_(std::move(uid)), type_(std::move(type)), bikeType_(std::move(bikeType)) {}

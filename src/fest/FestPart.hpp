@@ -21,9 +21,8 @@ class FestPart final : public ItemProtocol {
   /// From an item object: "item_id", "part_id", "bike_id".
   static std::shared_ptr<FestPart> partWithDictionary(const platform::Json& item);
 
-  static std::string imageForType(const std::string& type, const std::string& bikeType) {
-    return bikeType + "_" + type;
-  }
+  /// "<bike type>_<part type>"; empty when either could not be part of a file name.
+  static std::string imageForType(const std::string& type, const std::string& bikeType);
 
   const std::optional<std::string>& uid() const override { return uid_; }
   std::string imageName() const override { return imageForType(type_, bikeType_); }

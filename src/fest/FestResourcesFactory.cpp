@@ -6,6 +6,7 @@
 #include "config/VelkorAnalytics.hpp"
 #include "fest/FestClient.hpp"
 #include "fest/FestConfigurations.hpp"
+#include "fest/FestUtils.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/BikeInfoFactory.hpp"
 
@@ -17,33 +18,11 @@ constexpr int kTournamentBike = 2;
 
 int wrapped(int rarity) { return ((rarity % 5) + 5) % 5; }
 
-// A catalogue string may name an image only when it could be a plain file name.
-bool safeName(const std::string& name) {
-  if (name.empty() || name.find("..") != std::string::npos) return false;
-  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '.' || c == '-';
-  });
-}
-
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
-std::string capitalised(const std::string& text) {
-  std::string out = text;
-  bool start = true;
-  for (auto& ch : out) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (std::isspace(c)) {
-      start = true;
-      continue;
-    }
-    ch = static_cast<char>(start ? std::toupper(c) : std::tolower(c));
-    start = false;
-  }
-  return out;
-}
 
 std::vector<std::int64_t> numbers(const nlohmann::json& list) {
   std::vector<std::int64_t> out;
@@ -147,12 +126,12 @@ std::string FestResourcesFactory::imageNameForPowerType(const std::string& power
 }
 
 std::string FestResourcesFactory::imageNameForPowerName(const std::string& powerName) {
-  if (!safeName(powerName)) return {};
+  if (!FestUtils::isSafeImageName(powerName)) return {};
   return "ability_" + lower(powerName);
 }
 
 std::string FestResourcesFactory::nameForPart(const FestPart& part) const {
-  return nameForPartOfBike(nameForBikeType(part.bikeType()).value_or(""), capitalised(part.type()));
+  return nameForPartOfBike(nameForBikeType(part.bikeType()).value_or(""), FestUtils::capitalizedString(part.type()));
 }
 
 std::string FestResourcesFactory::nameForPartOfBike(const std::string& bikeName, const std::string& partType) {

@@ -133,7 +133,7 @@ TEST_F(FestClientTest, OperationsWaitForOneTokenChainAndALaterRunReusesTheTokens
   for (const auto& o : all) EXPECT_TRUE(o.ok) << o.status;
   EXPECT_EQ(all[0].value["id"].stringValue(), playerId);
   EXPECT_EQ(all[1].value["items"].size(), 15u);
-  EXPECT_EQ(all[2].value.size(), 2u);
+  EXPECT_EQ(all[2].value.size(), 5u);
   EXPECT_EQ(server->count("request_token"), 1);
   EXPECT_EQ(server->count("access_token"), 1);
   EXPECT_EQ(server->count("player"), 1);

@@ -36,6 +36,12 @@ TEST(FestGarageItems, CategoriesImagesAndIds) {
   EXPECT_EQ(part->imageName(), "4_R_G_S_front");
   EXPECT_EQ(part->bikeType(), "4_R_G_S");
   EXPECT_EQ(FestBike::imageForType("3_A_S"), "3_A_S_bike");
+  // Image names come from catalogue strings a server sends: nothing that could leave the folder.
+  for (const std::string bad : {"../x", "a/b", "a..b", "", "a b"}) {
+    EXPECT_EQ(FestBike::imageForType(bad), "") << bad;
+    EXPECT_EQ(FestPart::imageForType("front", bad), "") << bad;
+    EXPECT_EQ(FestPart::imageForType(bad, "3_A_S"), "") << bad;
+  }
 
   const auto bare = FestBike::bikeWithDictionary(json(R"({"type": "bike", "bike_id": "3_A_S"})"));
   EXPECT_EQ(bare->xp(), 0u);

@@ -302,8 +302,24 @@ void TournamentsServer::finish(Tournament& t) {
 json TournamentsServer::tournamentJson(Tournament& t, const std::string& forPlayer) {
   json j = t.fixture;
   j.erase("duration");
+  j.erase("special_prize");
+  j.erase("special_duration");
   j["starts_at"] = dateText(t.startsAt);
   j["expires_at"] = dateText(t.expiresAt);
+  j["category_id"] = t.fixture.value("category", t.fixture.value("bike_category", 1));
+  j["stamina_fee"] = t.fixture.value("entry_fee", 0);
+  json courseTracks = json::array();
+  for (const auto& track : t.fixture.value("tracks", json::array())) {
+    courseTracks.push_back({{"id", track.value("id", "")},
+                            {"type", "qualifying"},
+                            {"world", track.value("world", 1)},
+                            {"level", track.value("level", 1)}});
+  }
+  j["course_info"] = {{"tracks", courseTracks}};
+  if (t.fixture.contains("special_prize")) {
+    j["category_reward_descriptor"] = t.fixture["special_prize"];
+    j["category_expires_at"] = dateText(t.startsAt + t.fixture.value("special_duration", 3600.0));
+  }
   j["ended"] = t.ended;
   json members = json::array();
   json standings = json::array();
@@ -334,6 +350,16 @@ json TournamentsServer::tournamentJson(Tournament& t, const std::string& forPlay
     json attempts = json::object();
     for (const auto& [track, left] : me->second.attemptsLeft) attempts[track] = left;
     j["membership"] = {{"bike_item_id", me->second.bikeItemId}, {"attempts_left", attempts}};
+    j["bike_item_id"] = me->second.bikeItemId;
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+      if (standings[i]["player_id"] == forPlayer) position = i + 1;
+    }
+    json prizes = t.fixture.value("prizes", json::array());
+    const bool eligible = std::any_of(prizes.begin(), prizes.end(), [&](const json& p) {
+      return p.value("position", 0) == static_cast<int>(position);
+    });
+    j["member_standing"] = {{"position", position}, {"reward_eligible", eligible}};
   }
   return j;
 }

@@ -24,6 +24,11 @@
 //   "attempts" and the best time per track counts; standings order members by their summed best
 //   times (members with a time on every track first). Ending a tournament (a switch, or its
 //   time) gives each member a reward with the prize of their position (rubies), claimed once.
+// - A tournament's reply adds what the lists show: "category_id" (the fixture's "category"),
+//   "stamina_fee" (its entry fee), "course_info" with the tracks' world and level, its
+//   "requirements" as the fixture gives them, a special prize ("category_reward_descriptor" and
+//   "category_expires_at") when the fixture has "special_prize", and for a member
+//   "bike_item_id" and "member_standing" (position, whether a prize is given there).
 // - A chest spin costs machine.json's "spin_price" and draws, from a generator seeded by the
 //   server's seed, a catalogue item: a part of a bike type the player collects, or a whole bike;
 //   the fourth part of one bike type merges into a bike. The reply is {"machine_spin": {"item",
