@@ -88,6 +88,8 @@ void AppAnalytics::retentionUserEntered() {
   if (retention_) retention_->userHasEnteredApplicationWithTimeToSendEvent(MultiplayerConfiguration::sharedMultiplayerConfiguration().retentionDays());
 }
 
+bool AppAnalytics::isOnFirst5MinutesSession() const { return retention_ && retention_->isOnFirst5MinutesSession(); }
+
 void AppAnalytics::didEnterBackground() { GameAnalytics::shared().sessionDidEnterBackground(); }
 
 void AppAnalytics::didEnterForeground() { GameAnalytics::shared().sessionDidEnterForeground(); }

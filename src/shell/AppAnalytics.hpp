@@ -45,6 +45,8 @@ class AppAnalytics {
   void startSession(bool firstSession);
   void considerRetention(bool firstSession);
   void retentionUserEntered();
+  /// Within five minutes of the install; NO before the retention record exists.
+  bool isOnFirst5MinutesSession() const;
   void didEnterBackground();
   void didEnterForeground();
   /// Closes, uploads and waits for that work a few seconds at most.

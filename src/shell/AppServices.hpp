@@ -138,6 +138,8 @@ class AppServices : public SaveFileServices {
 
   // Questions the lifecycle asks.
   virtual int abTestGroup(const std::string& test) { return 0; }
+  /// `AppDelegate.isOnFirst5MinutesSession`: the first five minutes after the install.
+  virtual bool isOnFirst5MinutesSession() { return false; }
   /// `Records.nEstrelas`
   virtual int totalStars() { return 0; }
   /// `MultiplayerConfiguration.shouldUseMultiplayer`

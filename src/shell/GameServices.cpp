@@ -414,6 +414,8 @@ void GameServices::setAccel(const Accel& accel) {
   GameLogic::setAccel(reading);
 }
 
+bool GameServices::isOnFirst5MinutesSession() { return appAnalytics_ && appAnalytics_->isOnFirst5MinutesSession(); }
+
 int GameServices::abTestGroup(const std::string& test) {
   return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test);
 }

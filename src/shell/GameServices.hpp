@@ -64,6 +64,7 @@ class GameServices final : public AppServices {
     entryPoints_.appTriggeredFromRemoteNotification(payload);
   }
   int abTestGroup(const std::string& test) override;
+  bool isOnFirst5MinutesSession() override;
   void downloadRemoteConfigFile(std::function<void(bool success)> done) override;
   void abTestUpdateInformationFromServer(platform::NotificationCenter& center) override;
   Records* recordsJogo() override { return records_.get(); }

@@ -203,7 +203,7 @@ void MainMenuViewController::showOrHideViewWithBikeFest() {
 }
 
 void MainMenuViewController::updateDailyTracks() {
-  if (btnDailyWorld) btnDailyWorld->setHidden(true);
+  if (btnDailyWorld) btnDailyWorld->setHidden(!(dailyWorldAvailable && dailyWorldAvailable()));
 }
 
 void MainMenuViewController::setMultiplayerVisibility(bool unlocked, bool inUse) {
@@ -314,8 +314,8 @@ void MainMenuViewController::presentUpdateAppPopup() {
 }
 
 void MainMenuViewController::showDailyWorld() {
-  DVXAlertView::presentWarningWithTitle("Daily World", "The daily world is not available in this version.",
-                                        std::nullopt, *this);
+  if (!makeDailyWorld) return;
+  if (auto screen = makeDailyWorld()) presentViewController(screen, true);
 }
 
 void MainMenuViewController::pressedFest() {

@@ -99,6 +99,10 @@ class MainMenuViewController : public BaseViewController,
   std::function<WorldCupAvailabilityManager*()> worldCupManager;
   /// What the World Tour screens are handed; none: the World Tour button opens nothing.
   std::function<WorldCupScreenContext()> worldCupContext;
+  /// Whether the daily world's button shows; none: it stays hidden.
+  std::function<bool()> dailyWorldAvailable;
+  /// A new daily world screen for each visit; none: the button opens nothing.
+  std::function<platform::ui::ViewController::Ptr()> makeDailyWorld;
 
   std::shared_ptr<platform::ui::ImageView> imgBackground;
   std::shared_ptr<platform::ui::View> botaoMoreGames, botaoMultiplayer, multiplayerLock, btnDailyWorld;

@@ -6,6 +6,8 @@
 #include "progress/Records.hpp"
 #include "common/NetworkClock.hpp"
 #include "shell/AppDelegate.hpp"
+#include "shell/AppSideModes.hpp"
+#include "userlevels/screens/DailyTracksViewController.hpp"
 #include "shell/AppWorldCupScreens.hpp"
 #include "shell/MainMenuViewController.hpp"
 
@@ -44,6 +46,8 @@ std::shared_ptr<MainMenuViewController> TitleScreenStart::install(platform::ui::
   title->worldCupManager = [&app] { return app.worldCupManager(); };
   auto worldCupScreens = std::make_shared<AppWorldCupScreens>(app);
   title->worldCupContext = [worldCupScreens] { return worldCupScreens->context(); };
+  title->dailyWorldAvailable = [&app] { return AppSideModes::dailyWorldAvailable(app); };
+  title->makeDailyWorld = [&app]() -> platform::ui::ViewController::Ptr { return AppSideModes::makeDailyWorld(app); };
   app.setControladorMainMenu(title);
   window.setRootViewController(title);
   return title;

@@ -4,6 +4,7 @@
 #include "userlevels/screens/CustomLevelItemGenericGiftView.hpp"
 #include "userlevels/screens/CustomLevelItemViewController.hpp"
 #include "userlevels/screens/CustomLevelsViewController.hpp"
+#include "userlevels/screens/DailyTracksViewController.hpp"
 #include "userlevels/screens/MyTrackItemViewController.hpp"
 #include "userlevels/screens/MyTracksViewController.hpp"
 #include "userlevels/screens/StatusLevelitemViewController.hpp"
@@ -20,6 +21,9 @@ void registerUserLevelScreens() {
                                         [] { return std::make_shared<CustomLevelItemViewController>(0, nullptr); });
     InterfaceLoader::registerOwnerClass("CustomLevelItemGenericGiftView", [] {
       return std::make_shared<CustomLevelItemGenericGiftView>(0, nullptr, std::vector<UserLevelGift>{});
+    });
+    InterfaceLoader::registerOwnerClass("DailyTracksViewController", [] {
+      return std::make_shared<DailyTracksViewController>(DailyTracksViewController::Collaborators{});
     });
     InterfaceLoader::registerOwnerClass("StatusLevelitemViewController", [] { return std::make_shared<StatusLevelitemViewController>(); });
     return true;

@@ -1,0 +1,40 @@
+#include "shell/AppSideModes.hpp"
+
+#include "platform/foundation/RandomSource.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shop/ShopViewController.hpp"
+#include "userlevels/DailyTracksManager.hpp"
+#include "userlevels/screens/DailyTracksViewController.hpp"
+
+namespace velkor {
+
+bool AppSideModes::dailyWorldAvailable(AppDelegate& app) {
+  DailyTracksManager::AvailabilityInputs in;
+  in.abGroup = [&app] { return app.appServices().abTestGroup(DailyTracksManager::kShowDailyWorldTest); };
+  in.isOnFirstFiveMinutesSession = [&app] { return app.appServices().isOnFirst5MinutesSession(); };
+  in.dailyBikeOwned = [&app] { return app.controladorLoja().comprouDailyBike(); };
+  return DailyTracksManager::isDailyWorldAvailable(in);
+}
+
+std::shared_ptr<DailyTracksViewController> AppSideModes::makeDailyWorld(AppDelegate& app) {
+  DailyTracksViewController::Collaborators c;
+  c.environment.defaults = &platform::UserDefaults::standard();
+  c.environment.now = [&app]() -> std::optional<double> { return app.currentTime(); };
+  c.environment.random = [] { return static_cast<std::uint32_t>(platform::RandomSource::shared().next()); };
+  c.paidEdition = app.isPaidEdition();
+  ShopViewController& shop = app.controladorLoja();
+  c.dailyBikeOwned = [&shop] { return shop.comprouDailyBike(); };
+  c.dailyBikeInUse = [&shop] { return shop.useDailyBike(); };
+  c.setUseDailyBike = [&shop](bool on) { shop.setUseDailyBike2(on); };
+  c.setComprouDailyBike = [&shop](bool on) { shop.setComprouDailyBike2(on); };
+  c.priceOf = [&shop](const std::string& id) { return shop.getPriceForShopIdentifier(id); };
+  c.buy = [&shop](const std::string& id, const std::string& source, std::function<void()> answered) {
+    shop.buyProduct(id, source, answered, answered);
+  };
+  auto screen = std::make_shared<DailyTracksViewController>(std::move(c));
+  screen->setMenus(&app.menus());
+  return screen;
+}
+
+}  // namespace velkor

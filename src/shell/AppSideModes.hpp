@@ -1,0 +1,18 @@
+// The side modes as the application hands them what they use of the game: the daily world's
+// screen (the shop's daily bike, the clock, the race screen) and its button's rule.
+#pragma once
+
+#include <memory>
+
+namespace velkor {
+
+class AppDelegate;
+class DailyTracksViewController;
+
+class AppSideModes {
+ public:
+  static bool dailyWorldAvailable(AppDelegate& app);
+  static std::shared_ptr<DailyTracksViewController> makeDailyWorld(AppDelegate& app);
+};
+
+}  // namespace velkor

@@ -1,0 +1,109 @@
+// The side-mode screens drawn offscreen at phone and tablet size: the daily world with earned
+// stars and medals. VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/Utils.hpp"
+#include "platform/foundation/Calendar.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/gl/PngCodec.hpp"
+#include "platform/ui/Application.hpp"
+#include "support/OffscreenGL.hpp"
+#include "support/TempDir.hpp"
+#include "userlevels/screens/DailyTracksViewController.hpp"
+#include "userlevels/screens/UserLevelScreens.hpp"
+
+namespace velkor::test {
+namespace {
+
+using namespace platform::ui;
+
+void keep(const platform::Bitmap& img, const std::string& name) {
+  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
+    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
+  }
+}
+
+struct Device {
+  const char* name;
+  Screen screen;
+};
+const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
+
+struct Render {
+  Screen previous = Screen::main();
+  Screen screen;
+  int pw, ph;
+  OffscreenGL gl;
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000, 10);
+  Application app;
+  TempDir dir;
+  platform::UserDefaults defaults{dir / "defaults.plist"};
+
+  explicit Render(const Screen& s)
+      : screen(s),
+        pw(static_cast<int>(s.bounds().width() * s.scale())),
+        ph(static_cast<int>(s.bounds().height() * s.scale())),
+        gl(pw, ph),
+        app(s, clock) {
+    Screen::setMain(s);
+    Utils::setScreenSize(static_cast<float>(s.bounds().width()), static_cast<float>(s.bounds().height()));
+    platform::Clock::setShared(clock);
+    registerUserLevelScreens();
+  }
+  ~Render() {
+    platform::Clock::setShared(nullptr);
+    Screen::setMain(previous);
+    Utils::setScreenSize(static_cast<float>(previous.bounds().width()), static_cast<float>(previous.bounds().height()));
+  }
+  platform::Bitmap frame(double seconds = 1.0 / 60) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      clock->advance(1.0 / 60);
+      app.frame();
+      platform::RunLoop::main().pump();
+    }
+    app.draw(0, 0, pw, ph);
+    return gl.read();
+  }
+  std::array<int, 3> centre(const platform::Bitmap& img, const View& view, double fy = 0.5) const {
+    const Point w = view.convertPointToView({view.bounds().width() / 2, view.bounds().height() * fy}, nullptr);
+    const auto px = img.pixel(static_cast<int>(w.x * screen.scale()), static_cast<int>(w.y * screen.scale()));
+    return {px[0], px[1], px[2]};
+  }
+};
+
+TEST(SideModesRender, TheDailyWorldShowsEarnedStarsTheWeekdayMedalsAndTheBikeOffer) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    DailyTracksViewController::Collaborators c;
+    c.environment.defaults = &r.defaults;
+    // A Wednesday at midday, UTC, with Monday's medal from earlier.
+    double now = 694267200 + 3 * 86400;
+    c.environment.now = [&now]() -> std::optional<double> { return now; };
+    c.environment.calendar = platform::Calendar::utc();
+    c.environment.random = [n = 0u]() mutable { return n += 5; };
+    auto screen = std::make_shared<DailyTracksViewController>(std::move(c));
+    r.app.keyWindow().setRootViewController(screen);
+    r.frame(0.2);
+    for (int i = 0; i < 8; ++i) screen->tracksManager().setStars(1 + i % 3, i);
+    screen->updateScreen();
+    auto img = r.frame(0.2);
+    keep(img, std::string("daily_world_") + d.name + ".png");
+    EXPECT_EQ(screen->lblCurrentDayLevelsTitle->text(), "WEDNESDAY LEVELS");
+    const auto star = r.centre(img, *screen->imgLevelStars[2][2]);
+    EXPECT_GT(star[0], 200) << "a third star in gold";
+    EXPECT_GT(star[1], 150);
+    EXPECT_LT(star[2], 120);
+    const auto medal = r.centre(img, *screen->imgWeekdayMedals[3], 0.27);
+    EXPECT_GT(medal[0], 200) << "Wednesday's medal";
+    EXPECT_TRUE(screen->imgWeekdayMedals[1]->isHidden());
+    EXPECT_FALSE(screen->btnBuyBike->isHidden());
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Writes the interface files of the side-mode screens (daily world, Easter screens, bonus round)
+into assets/ui/: each layout is drawn once at phone size (568 x 320 points) and written again for
+tablets ("~ipad", 1024 x 768) scaled by 1.8 and centred.
+
+  sidemodes.py      (re)write every file
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+UI = os.path.join(ROOT, 'assets', 'ui')
+GAME_FONT = 'Avengeance Mightiest Avenger'
+PAD_SCALE = 1.8
+
+
+def font(size):
+    return {'family': GAME_FONT, 'size': size}
+
+
+def label(frame, text, size, outlet=None, color='#ffffff', align='center', lines=None, outline=True, **extra):
+    v = {'class': 'Label', 'frame': frame, 'text': text, 'font': font(size), 'textColor': color, 'alignment': align}
+    if outline:
+        v.update(outlineWidth=1.2, outlineColor='#3a1c00')
+    if lines:
+        v['lines'] = lines
+    if outlet:
+        v['outlet'] = outlet
+    v.update(extra)
+    return v
+
+
+def image(frame, name, outlet=None, **extra):
+    v = {'class': 'ImageView', 'frame': frame, 'image': name, 'contentMode': 'aspectFit'}
+    if outlet:
+        v['outlet'] = outlet
+    v.update(extra)
+    return v
+
+
+def button(frame, title, action, outlet=None, size=14, background='ui_button', **extra):
+    v = {'class': 'Button', 'frame': frame, 'title': title, 'font': font(size), 'titleColor': '#ffffff',
+         'titleOutlineColor': '#3a1c00', 'titleOutlineWidth': 1.2, 'actions': {'touchUpInside': action}}
+    if background:
+        v['backgroundImage'] = {'name': background, 'capInsets': [12, 12, 12, 12]}
+        v['backgroundImageHighlighted'] = {'name': background + '_pressed', 'capInsets': [12, 12, 12, 12]}
+    if outlet:
+        v['outlet'] = outlet
+    v.update(extra)
+    return v
+
+
+def view(frame, subviews, outlet=None, **extra):
+    v = {'class': 'View', 'frame': frame, 'subviews': subviews}
+    if outlet:
+        v['outlet'] = outlet
+    v.update(extra)
+    return v
+
+
+def screen(owner, subviews, background=None):
+    root = {'class': 'View', 'frame': [0, 0, 568, 320], 'autoresizing': ['flexibleWidth', 'flexibleHeight'],
+            'subviews': subviews}
+    if background:
+        root['backgroundColor'] = background
+    return {'owner': owner, 'view': root}
+
+
+def _scaled(v, k):
+    v = copy.deepcopy(v)
+    if 'frame' in v:
+        v['frame'] = [round(x * k, 1) for x in v['frame']]
+    if 'font' in v:
+        v['font']['size'] = round(v['font']['size'] * k, 1)
+    if 'subviews' in v:
+        v['subviews'] = [_scaled(s, k) for s in v['subviews']]
+    return v
+
+
+def pad(doc):
+    """The tablet file: the phone layout scaled up inside a centred frame of the tablet screen."""
+    k = PAD_SCALE
+    root = doc['view']
+    content = {'class': 'View', 'frame': [round((1024 - 568 * k) / 2, 1), round((768 - 320 * k) / 2, 1),
+                                          round(568 * k, 1), round(320 * k, 1)],
+               'autoresizing': ['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin',
+                                'flexibleBottomMargin'],
+               'subviews': [_scaled(s, k) for s in root['subviews']]}
+    backdrop = []
+    first = root['subviews'][0] if root['subviews'] else {}
+    if first.get('class') == 'ImageView' and first.get('frame') == [0, 0, 568, 320]:
+        # A full-screen picture covers the tablet's whole screen rather than the scaled frame.
+        backdrop = [dict(copy.deepcopy(first), frame=[0, 0, 1024, 768])]
+        content['subviews'] = content['subviews'][1:]
+    out = {'class': 'View', 'frame': [0, 0, 1024, 768], 'autoresizing': ['flexibleWidth', 'flexibleHeight'],
+           'backgroundColor': root.get('backgroundColor', '#2a1606'), 'subviews': backdrop + [content]}
+    return {'owner': doc['owner'], 'view': out}
+
+
+def write(name, doc, tablet=True):
+    with open(os.path.join(UI, name + '.json'), 'w') as f:
+        json.dump(doc, f, indent=1)
+        f.write('\n')
+    if tablet:
+        with open(os.path.join(UI, name + '~ipad.json'), 'w') as f:
+            json.dump(pad(doc), f, indent=1)
+            f.write('\n')
+
+
+WEEKDAYS = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thrusday', 'Friday', 'Saturday']
+SHORT = ['SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT']
+
+
+def content(subviews):
+    """The screen's content, 480 points wide: centred on wider phones, the whole width on 3.5-inch ones."""
+    return view([44, 0, 480, 320], subviews,
+                autoresizing=['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleHeight'])
+
+
+def background(name):
+    return image([0, 0, 568, 320], name, contentMode='scaleToFill', autoresizing=['flexibleWidth', 'flexibleHeight'])
+
+
+def daily_world():
+    levels = []
+    for i in range(8):
+        x, y = (i % 4) * 76, (i // 4) * 90
+        levels.append(button([x, y, 70, 70], str(i + 1), 'pressedLevel%d:' % (i + 1), size=22,
+                             background=None, backgroundImage={'name': 'daily_level_btn'}))
+        for s in range(3):
+            levels.append(image([x + 6 + s * 20, y + 48, 18, 18], 'daily_star_slot', userInteractionEnabled=False))
+            levels.append(image([x + 6 + s * 20, y + 48, 18, 18], 'daily_star', 'imgLevel%dStar%d' % (i + 1, s + 1),
+                                userInteractionEnabled=False))
+    medals = []
+    for d in range(7):
+        x = d * 50
+        medals.append(image([x + 7, 0, 36, 36], 'daily_medal_slot'))
+        medals.append(image([x + 7, 0, 36, 36], WEEKDAYS[d][:3].replace('Thr', 'Thu') + '_medal',
+                            'img%sMedal' % WEEKDAYS[d]))
+        medals.append(label([x, 36, 50, 12], SHORT[d], 10, 'lbl%s' % WEEKDAYS[d]))
+    bike = [
+        image([0, 0, 150, 76], 'daily_bike', 'imgBike'),
+        label([0, 76, 150, 20], 'DAILY BIKE', 16, 'lblBikeName'),
+        label([0, 96, 150, 30], 'Collect all seven medals to win it', 10, 'lblBikeSubtitle', lines=2),
+        {'class': 'Switch', 'frame': [50, 134, 51, 31], 'outlet': 'switchUnableBike',
+         'actions': {'valueChanged': 'switchUseBikeValueChanged:'}},
+        label([0, 128, 150, 16], 'OR BUY FOR', 12, 'lblOrBuyFor'),
+        label([0, 144, 150, 18], '$0.99', 14, 'lblBikePrice', color='#ffe27a'),
+        button([25, 166, 100, 32], 'BUY', 'pressedBuyBike:', 'btnBuyBike'),
+    ]
+    doc = screen('DailyTracksViewController', [
+        background('vk_customlevels_fundo'),
+        content([
+            button([6, 8, 70, 32], 'BACK', 'goBack:', size=13),
+            view([96, 4, 268, 48], [
+                label([0, 0, 268, 28], 'TODAY LEVELS', 22, 'lblCurrentDayLevelsTitle'),
+                label([0, 28, 268, 18], 'Beat all levels to collect the daily Medal!', 11, 'lblCurrentDaySubtitle'),
+            ], 'viewWithTitle'),
+            image([372, 4, 44, 44], 'Sun_medal', 'imgDailyMedal', hidden=True),
+            view([12, 60, 300, 160], levels, 'viewWithLevels'),
+            view([322, 56, 150, 200], bike),
+            view([0, 266, 350, 50], medals),
+        ]),
+    ])
+    write('DailyTracksViewController', doc)
+
+
+if __name__ == '__main__':
+    daily_world()
