@@ -336,14 +336,19 @@ GameServices::GameServices(ShopViewController& shop, bool paidEdition,
     PushTokenClient::initWithUserID(userId, paidEdition, platform::ServiceSettings::shared())->uploadToken(token);
   });
   GameSessionLogic::sharedGameSessionLogic().setFlow(&gameLevels);
+  gameLevels.setTotalWinsReporter([this](int wins) {
+    if (records_) records_->reportTotalWins(wins);
+  });
   GameCenterEntryPoints::Collaborators c;
   c.applicationState = std::move(applicationState);
   c.isPushNotificationEnabled = [] { return MultiplayerConfiguration::sharedMultiplayerConfiguration().isPushNotificationEnabled(); };
   c.canSendText = [] { return false; };
-  c.sendPushNotificationToken = [this](const std::string& token) {
-    const auto& user = GameLevelManager::sharedGameLevelManager().currentUser();
-    if (!user) return;
-    PushTokenClient::initWithUserID(user->getUserId(), paidEdition_, platform::ServiceSettings::shared())->uploadToken(token);
+  // The device's push token is kept for the multiplayer player who logs in later.
+  auto pushToken = std::make_shared<std::optional<std::string>>();
+  gameLevels.setPushTokenSource([pushToken] { return *pushToken; });
+  c.sendPushNotificationToken = [pushToken](const std::string& token) {
+    *pushToken = token;
+    GameLevelManager::sharedGameLevelManager().sendPushNotificationToken(token);
   };
   c.schedulePushToken = [this](const std::string& token) {
     if (festConfigurations_) festConfigurations_->schedulePushToken(token);

@@ -3,6 +3,7 @@
 // of a new turn.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,29 @@ class MultiplayerUtils {
   /// otherwise the id that sorts later first.
   static std::string getTableItemKey(const std::string& userId, const std::string& other);
 
+  /// Whether the whole text, blanks around it allowed, is one signed decimal integer.
+  static bool isNumeric(const std::string& text);
+
+  /// The index of a level (1 to 8) of a world (from 1): world 1 level 1 is 0.
+  static int getIndexByLevel(int level, int world);
+  /// The level and world of an index.
+  static LevelAndWorld getLevelByIndex(int index);
+  /// The count of the first pending multiplayer-wins achievement, 0 when none is pending.
+  static int getAchievementMultiplayerWins();
+
+  /// The pairs of "k=v&k2=v2" with percent escapes resolved; a later key replaces an earlier one.
+  /// Pieces without "=" and pieces whose escapes do not decode to UTF-8 are skipped.
+  static std::map<std::string, std::string> parseQueryString(const std::string& query);
+  /// An http, https or velkor link: "scheme://", then word characters, "-", "|" and "_" with at
+  /// least one ".", "|" or "/" among them, an optional ":port" after the host. Linear in the
+  /// text, and nothing longer than kMaxUrlLength is accepted.
+  static bool isValidUrl(const std::string& text);
+  static constexpr std::size_t kMaxUrlLength = 2048;
+  /// Only ASCII letters, digits, "_", blank and "-" (the empty name included).
+  static bool isValidName(const std::string& text);
+  /// Guest ids are "b" and the device identifier.
+  static bool isUserIdOfGuest(const std::string& userId);
+
   /// "yyyy-MM-dd'T'HH:mm:ss'Z'" in UTC: now, or of a date (seconds since 2001).
   static std::string getCurrentTimeAsString(const platform::Clock& clock = platform::Clock::shared());
   static std::string getStringFromTime(double date);
@@ -36,6 +60,8 @@ class MultiplayerUtils {
 
   /// The application's version, or "unknown" when it is empty.
   static std::string appVersion();
+  /// The application's short (marketing) version, or "unknown" when it is empty.
+  static std::string appShortVersion();
   /// The hardware model name, or "ios" when it is empty.
   static std::string deviceType();
 

@@ -76,7 +76,73 @@ platform::ui::ViewController* MultiplayerFlowManager::topViewController() const 
 }
 
 void MultiplayerFlowManager::showPopUpWithTitle(const std::string& title, const std::string& message,
+                                                bool useOkForCancellingPopup, bool forceGamePause) {
+  if (forceGamePause) record("pause");
+  showPopUpWithTitle(title, message, useOkForCancellingPopup);
+}
+
+void MultiplayerFlowManager::record(std::string call) {
+  std::lock_guard lock(callsLock_);
+  calls_.push_back(std::move(call));
+}
+
+std::vector<std::string> MultiplayerFlowManager::calls() const {
+  std::lock_guard lock(callsLock_);
+  return calls_;
+}
+
+void MultiplayerFlowManager::clearCalls() {
+  std::lock_guard lock(callsLock_);
+  calls_.clear();
+}
+
+void MultiplayerFlowManager::showLoading(const std::string& text) {
+  std::lock_guard lock(callsLock_);
+  ++loadingCount_;
+  loadingText_ = text;
+  calls_.push_back("loading " + text);
+}
+
+void MultiplayerFlowManager::dismissLoading() {
+  std::lock_guard lock(callsLock_);
+  if (loadingCount_ > 0) --loadingCount_;
+  calls_.push_back("dismiss");
+}
+
+int MultiplayerFlowManager::loadingCount() const {
+  std::lock_guard lock(callsLock_);
+  return loadingCount_;
+}
+
+std::string MultiplayerFlowManager::loadingText() const {
+  std::lock_guard lock(callsLock_);
+  return loadingText_;
+}
+
+void MultiplayerFlowManager::shouldShowLoadingOnMainScreen(int done, int total) {
+  record("progress " + std::to_string(done) + "/" + std::to_string(total));
+}
+
+void MultiplayerFlowManager::shouldUpdateMainScreen(bool syncing) {
+  record(std::string("update main screen") + (syncing ? " syncing" : ""));
+}
+
+void MultiplayerFlowManager::shouldCallGameController() { record("call game controller"); }
+
+void MultiplayerFlowManager::callNextControllerForCurrentGame() { record("call next controller"); }
+
+void MultiplayerFlowManager::callMainController() { record("call main controller"); }
+
+int MultiplayerFlowManager::tryToStartMultiplayer(int loginType) {
+  record("start multiplayer " + std::to_string(loginType));
+  return 0;
+}
+
+void MultiplayerFlowManager::logout() { record("logout"); }
+
+void MultiplayerFlowManager::showPopUpWithTitle(const std::string& title, const std::string& message,
                                                 bool useOkForCancellingPopup) {
+  record("popup " + title);
   if (auto* top = topViewController()) {
     DVXAlertView::presentWarningWithTitle(title, message,
                                           DVXAction::actionWithTitle(useOkForCancellingPopup ? "OK" : "Cancel"), *top);

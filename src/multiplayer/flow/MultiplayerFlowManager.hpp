@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,29 @@ class MultiplayerFlowManager {
   /// "Cancel". Main thread only.
   void showPopUpWithTitle(const std::string& title, const std::string& message, bool useOkForCancellingPopup);
 
+  /// Also a popup, with a running race paused for it when `forceGamePause` is set.
+  void showPopUpWithTitle(const std::string& title, const std::string& message, bool useOkForCancellingPopup,
+                          bool forceGamePause);
+
+  // The mode's operations the game manager, the random search and the guest move call. Until the
+  // mode's screens exist each one is recorded, in order, as its name and arguments; the loading
+  // overlay is counted (every `showLoading` needs one `dismissLoading`) and keeps its last text.
+  void showLoading(const std::string& text);
+  void dismissLoading();
+  int loadingCount() const;
+  std::string loadingText() const;
+  void shouldShowLoadingOnMainScreen(int done, int total);
+  void shouldUpdateMainScreen(bool syncing);
+  void shouldCallGameController();
+  void callNextControllerForCurrentGame();
+  void callMainController();
+  /// 0 when the mode opened; the login type is handed to the game manager.
+  int tryToStartMultiplayer(int loginType);
+  void logout();
+  /// The recorded calls, e.g. "popup Racing against yourself?" or "progress 3/10".
+  std::vector<std::string> calls() const;
+  void clearCalls();
+
   /// A new game a link asked for: the opponent's id and name (percent escapes decoded).
   struct NewGame {
     std::string opponentId;
@@ -83,6 +107,12 @@ class MultiplayerFlowManager {
 
  private:
   platform::ui::ViewController* topViewController() const;
+  void record(std::string call);
+
+  mutable std::mutex callsLock_;
+  std::vector<std::string> calls_;
+  int loadingCount_ = 0;
+  std::string loadingText_;
 
   std::vector<TurnResult> turns_;
   std::vector<std::string> handledUrls_;

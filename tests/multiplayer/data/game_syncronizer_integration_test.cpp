@@ -19,6 +19,7 @@
 #include "platform/foundation/SerialQueue.hpp"
 #include "support/CloudTablesTestbed.hpp"
 #include "support/Gate.hpp"
+#include "support/MultiplayerClient.hpp"
 #include "support/MultiplayerGames.hpp"
 
 using namespace velkor;
@@ -76,63 +77,12 @@ struct Answers final : CheckIfUserExistDelegate, GameSyncronizerDelegate {
   std::vector<std::string> calls;  // main queue only
 };
 
-/// One client of the local cloud: its cache and outbox, session logic and synchroniser. `offline`
-/// points the tables at a port nobody answers.
-struct Client {
-  Client(test::CloudTablesTestbed& cloud, platform::DispatchQueue& main, bool offline) {
-    settings = cloud.settings;
-    if (offline) settings.set("cloud_table_host", "http://127.0.0.1:" + std::to_string(test::LocalServer::freePort()));
-    AmazonClientManager::Collaborators c;
-    c.keychain = &keychain;
-    c.settings = &settings;
-    c.performance = &cloud.performance;
-    manager = std::make_unique<AmazonClientManager>(c);
-    manager->setCredentialValidationProblemHandler([] {});
-    MultiplayerDBManager::Environment e;
-    e.database = &database;
-    e.configuration = &configuration;
-    e.performance = &cloud.performance;
-    e.queues = &queues;
-    e.mainQueue = &main;
-    store = std::make_unique<MultiplayerDBManager>(e);
-    GameSessionLogic::Environment l;
-    l.cloud = collaborators();
-    l.store = store.get();
-    l.configuration = &configuration;
-    l.log = [](const std::string&) {};
-    logic = std::make_unique<GameSessionLogic>(l);
-    GameSyncronizer::Environment s;
-    s.queues = &queues;
-    s.logic = logic.get();
-    s.store = store.get();
-    s.cloud = collaborators();
-    s.mainQueue = &main;
-    s.sendMessage = [this](const std::string& m) {
-      std::lock_guard lock(pushLock);
-      pushes.push_back(m);
-    };
-    s.newTurnLevel.achievementWins = [] { return 0; };
-    sync = std::make_unique<GameSyncronizer>(s);
+struct Client : test::MultiplayerClient {
+  Client(test::CloudTablesTestbed& cloud, platform::DispatchQueue& main, bool offline)
+      : test::MultiplayerClient(cloud, main, offline) {
     sync->setFlow(&flow);
   }
-  ~Client() { sync->waitUntilIdle(); }
-  CloudTablesCollaborators collaborators() {
-    return {manager.get(), &settings, nullptr, {}, store.get(), &configuration};
-  }
-
-  test::TempDir dir;
-  platform::Keychain keychain{dir / "Keychain"};
-  platform::ServiceSettings settings;
-  std::unique_ptr<AmazonClientManager> manager;
-  MultiplayerLocalDB database{MultiplayerLocalDB::Folders{dir / "Documents", dir / "Caches"}};
-  MultiplayerConfiguration configuration;
-  GameThreadManager queues;
-  std::unique_ptr<MultiplayerDBManager> store;
-  std::unique_ptr<GameSessionLogic> logic;
   Flow flow;
-  std::unique_ptr<GameSyncronizer> sync;
-  std::mutex pushLock;
-  std::vector<std::string> pushes;
 };
 
 class Syncronizer : public testing::Test {

@@ -22,12 +22,67 @@ TEST(MultiplayerUtils, Md5KeyAndGameIds) {
       // Ids beyond 64 bits are compared exactly, not through a rounded number.
       {{"100000000000000000001", "100000000000000000000"}, "100000000000000000000_100000000000000000001"},
       {{"99", "100"}, "99_100"},
+      {{"100", "99"}, "99_100"},
+      {{"b123", "555"}, "b123_555"},
+      {{"abc", "abd"}, "abd_abc"},
+      {{"7", "007"}, "007_7"},  // equal numbers: the second id first
   };
   for (const auto& [pair, id] : ids) EXPECT_EQ(MultiplayerUtils::getTableItemKey(pair.first, pair.second), id) << id;
 
   const auto item = DynamoDao::dynamoDBKeyWithHashName("id", "1_2", "md5", "X");
   EXPECT_EQ(item.at("id"), platform::AttributeValue::string("1_2"));
   EXPECT_EQ(item.at("md5"), platform::AttributeValue::string("X"));
+}
+
+TEST(MultiplayerUtils, NumbersLevelIndexesNamesAndGuests) {
+  for (const char* yes : {"123", " -42 ", "+7", "0"}) EXPECT_TRUE(MultiplayerUtils::isNumeric(yes)) << yes;
+  for (const char* no : {"", " ", "-", "12a", "1 2", "b123"}) EXPECT_FALSE(MultiplayerUtils::isNumeric(no)) << no;
+
+  EXPECT_EQ(MultiplayerUtils::getIndexByLevel(8, 6), 47);
+  EXPECT_EQ(MultiplayerUtils::getIndexByLevel(1, 1), 0);
+  EXPECT_EQ(MultiplayerUtils::getLevelByIndex(47), (LevelAndWorld{8, 6}));
+  EXPECT_EQ(MultiplayerUtils::getLevelByIndex(151), (LevelAndWorld{8, 19}));
+
+  for (const char* yes : {"Ann_B-1 x", "", "Rider 42"}) EXPECT_TRUE(MultiplayerUtils::isValidName(yes)) << yes;
+  for (const char* no : {"Jo\xC3\xA9", "a.b", "a&b", "tab\there"}) EXPECT_FALSE(MultiplayerUtils::isValidName(no)) << no;
+
+  EXPECT_TRUE(MultiplayerUtils::isUserIdOfGuest("b1"));
+  EXPECT_FALSE(MultiplayerUtils::isUserIdOfGuest("b"));
+  EXPECT_FALSE(MultiplayerUtils::isUserIdOfGuest("123"));
+  EXPECT_FALSE(MultiplayerUtils::appShortVersion().empty());
+}
+
+TEST(MultiplayerUtils, QueryStringsDecodeAsUtf8AndSkipWhatCannot) {
+  using Pairs = std::map<std::string, std::string>;
+  EXPECT_EQ(MultiplayerUtils::parseQueryString("id=123&name=Ann%20B.&flag"), (Pairs{{"id", "123"}, {"name", "Ann B."}}));
+  EXPECT_EQ(MultiplayerUtils::parseQueryString("id=1&id=2"), (Pairs{{"id", "2"}}));
+  EXPECT_EQ(MultiplayerUtils::parseQueryString("name=Jo%C3%A9=extra"), (Pairs{{"name", "Jo\xC3\xA9"}}));
+  EXPECT_EQ(MultiplayerUtils::parseQueryString("name=A%26B%3D1&id=9"), (Pairs{{"name", "A&B=1"}, {"id", "9"}}));
+  // An escape that is no UTF-8 or no escape at all drops its pair, not the others.
+  EXPECT_EQ(MultiplayerUtils::parseQueryString("name=%FF%FE&id=9&x=%G1&y=%4"), (Pairs{{"id", "9"}}));
+  EXPECT_EQ(MultiplayerUtils::parseQueryString(""), Pairs{});
+}
+
+TEST(MultiplayerUtils, LinksAreCheckedInLinearTime) {
+  const std::pair<std::string, bool> cases[] = {
+      {"http://short.ly/abc", true},
+      {"https://a.b", true},
+      {"velkor://newgame", false},  // no separator after the host
+      {"velkor://a/b", true},
+      {"http://127.0.0.1:8080/s/Ab_9", true},
+      {"http://host:/x", false},
+      {"http://a.b/x?y=1", false},
+      {"ftp://a.b", false},
+      {"HTTP://a.b", false},
+      {"http://", false},
+      {"http://a b.c", false},
+      {"abc", false},
+  };
+  for (const auto& [link, valid] : cases) EXPECT_EQ(MultiplayerUtils::isValidUrl(link), valid) << link;
+  // A long hostile header that would make a backtracking matcher run for ages.
+  EXPECT_FALSE(MultiplayerUtils::isValidUrl("http://" + std::string(2000, '-') + "!"));
+  EXPECT_TRUE(MultiplayerUtils::isValidUrl("http://a/" + std::string(2000, 'x')));
+  EXPECT_FALSE(MultiplayerUtils::isValidUrl("http://a/" + std::string(MultiplayerUtils::kMaxUrlLength, 'x')));
 }
 
 TEST(MultiplayerUtils, UtcTimeTexts) {
