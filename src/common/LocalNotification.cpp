@@ -29,12 +29,14 @@ LocalNotification& LocalNotification::shared() {
 
 void LocalNotification::setShared(LocalNotification* instance) { installed() = instance; }
 
-void LocalNotification::sendAt(const std::string& message, const std::string& button, double date) {
+void LocalNotification::sendAt(const std::string& message, const std::string& button, double date,
+                               const std::map<std::string, std::string>& userInfo) {
   platform::LocalNotificationEntry entry;
   entry.fireDate = date;
   entry.alertBody = message;
   entry.alertAction = button;
   entry.applicationIconBadgeNumber = 1;
+  entry.userInfo = userInfo;
   report(scheduler_.scheduleLocalNotification(std::move(entry)));
 }
 

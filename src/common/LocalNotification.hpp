@@ -5,6 +5,7 @@
 // install their own with `setShared`.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace velkor {
@@ -27,8 +28,9 @@ class LocalNotification {
   static void sendNotification(const std::string& message, const std::string& button, double afterSeconds) {
     shared().send(message, button, afterSeconds);
   }
-  static void sendNotificationAtTime(const std::string& message, const std::string& button, double date) {
-    shared().sendAt(message, button, date);
+  static void sendNotificationAtTime(const std::string& message, const std::string& button, double date,
+                                     const std::map<std::string, std::string>& userInfo = {}) {
+    shared().sendAt(message, button, date, userInfo);
   }
   static void sendNotificationDuringDayTime(const std::string& message, const std::string& button,
                                             double afterSeconds) {
@@ -41,7 +43,8 @@ class LocalNotification {
   static void sendBadgeNumber(int badge, double hours) { shared().sendBadge(badge, hours); }
   static void clearAllNotifications() { shared().clearAll(); }
 
-  void sendAt(const std::string& message, const std::string& button, double date);
+  void sendAt(const std::string& message, const std::string& button, double date,
+              const std::map<std::string, std::string>& userInfo = {});
   void send(const std::string& message, const std::string& button, double afterSeconds);
   void sendDuringDayTime(const std::string& message, const std::string& button, double afterSeconds);
   void sendInDays(const std::string& message, const std::string& button, int days, int hour, bool respectDay);

@@ -1,8 +1,19 @@
 #include "fest/FestConfigurations.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <random>
 
+#include "common/DVXKeyChainWrapper.hpp"
+#include "common/NetworkClock.hpp"
+#include "config/GameAnalytics.hpp"
+#include "config/VelkorAnalytics.hpp"
+#include "fest/FestClient.hpp"
+#include "platform/foundation/Clock.hpp"
 #include "platform/foundation/DateFormatter.hpp"
+#include "platform/net/ServiceSettings.hpp"
+#include "platform/system/Keychain.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "common/LocalNotification.hpp"
@@ -14,6 +25,8 @@ using platform::PlistValue;
 namespace {
 
 constexpr const char* kPlay = "Play";
+// How an opened reminder says it came from the tournaments.
+const std::map<std::string, std::string> kTournamentInfo{{"type", "tournament"}};
 
 // Stored in the device's time zone, as the tournaments' end dates were shown to the player.
 const platform::DateFormatter& storedDateFormat() {
@@ -112,13 +125,13 @@ void FestTournamentNotifications::scheduleNotifications() const {
     const double aboutToEnd = g.date - kAboutToEndBefore;
     if (aboutToEnd - now > kAboutToEndMinimumLead) {
       LocalNotification::sendNotificationAtTime(text(single ? "singleAboutToEndFormat" : "aggregateAboutToEndFormat", value),
-                                                kPlay, aboutToEnd);
+                                                kPlay, aboutToEnd, kTournamentInfo);
     }
     if (g.date > now) {
       const double spread = static_cast<double>(randomNumber(c_.random) % kEndedSpread);
       LocalNotification::sendNotificationAtTime(
           text(single ? "singleTourneyEndedFormat" : "aggregateTourneyEndedFormat", value), kPlay,
-          g.date + spread + kEndedDelay);
+          g.date + spread + kEndedDelay, kTournamentInfo);
     }
   }
 }
@@ -158,14 +171,182 @@ void FestStaminaNotification::scheduleNotifications() const {
 }
 
 FestConfigurations::FestConfigurations(Collaborators c)
-    : notificationsTour_(std::make_unique<FestTournamentNotifications>(
-          FestTournamentNotifications::Collaborators{c.defaults, c.deviceNow, c.text, c.random})),
+    : c_(std::move(c)),
+      notificationsTour_(std::make_unique<FestTournamentNotifications>(
+          FestTournamentNotifications::Collaborators{c_.defaults, c_.deviceNow, c_.text, c_.random})),
       notificationsStamina_(std::make_unique<FestStaminaNotification>(
-          FestStaminaNotification::Collaborators{c.defaults, c.networkNow, c.text})) {}
+          FestStaminaNotification::Collaborators{c_.defaults, c_.networkNow, c_.text})) {
+  const platform::ServiceSettings& settings = c_.settings ? *c_.settings : platform::ServiceSettings::shared();
+  httpClient_ = FestClient::makeHttpClient(settings, c_.session, c_.deliverOn);
+}
+
+FestConfigurations::~FestConfigurations() {
+  // The ruby store hands back what it holds before the client it delivers through goes.
+  rubyStore_.reset();
+}
 
 void FestConfigurations::scheduleNotifications() const {
   notificationsTour_->scheduleNotifications();
   notificationsStamina_->scheduleNotifications();
+}
+
+std::string FestConfigurations::keychainService() const {
+  return c_.paidEdition ? "com.dravix.velkorpaid.fest" : "com.dravix.velkorfree.fest";
+}
+
+std::string FestConfigurations::bundleId() const {
+  return c_.paidEdition ? "com.dravix.velkorpro" : "com.dravix.velkorfree";
+}
+
+OrbFileSaver::Backing FestConfigurations::backing() const {
+  return c_.store ? *c_.store : OrbFileSaver::Backing::standard();
+}
+
+platform::Keychain& FestConfigurations::keychain() const {
+  return c_.keychain ? *c_.keychain : platform::Keychain::shared();
+}
+
+void FestConfigurations::setIsFestOpen(bool open) {
+  if (festOpen_ && !open) clear();
+  festOpen_ = open;
+}
+
+void FestConfigurations::clear() { playerId_.reset(); }
+
+void FestConfigurations::setPlayerId(const std::optional<std::string>& playerId) {
+  // An empty text names no player.
+  const std::optional<std::string> id = playerId && !playerId->empty() ? playerId : std::nullopt;
+  const bool first = !playerId_ && id;
+  playerId_ = id;
+  if (!first) return;
+  setup();
+  const platform::PlistValue::Dictionary attributes{{"trnID", platform::PlistValue(*id)}};
+  if (c_.setUserAttributes) c_.setUserAttributes(attributes);
+  else GameAnalytics::shared().setUserAttributes(attributes);
+}
+
+std::optional<std::string> FestConfigurations::restorePlayerId() {
+  std::lock_guard hold(lock_);
+  if (playerId_) return playerId_;
+  int status = 0;
+  setPlayerId(DVXKeyChainWrapper::stringDataFromKeyChainKey(kPlayerIdKey, keychainService(), &status, keychain()));
+  if (!playerId_) {
+    if (c_.analytics) c_.analytics->keychainReadFailedWithStatus(status);
+    const auto copy = OrbFileSaver::recoverValueWithKey(kPlayerIdKey, true, backing());
+    if (copy && copy->is(platform::PlistValue::Type::String)) setPlayerId(copy->stringValue());
+  }
+  persistPlayerId();
+  return playerId_;
+}
+
+void FestConfigurations::persistPlayerId() {
+  if (!playerId_) return;
+  int status = 0;
+  if (!DVXKeyChainWrapper::setKeyChainString(*playerId_, kPlayerIdKey, keychainService(), &status, keychain()) ||
+      status != 0) {
+    if (c_.analytics) c_.analytics->keychainWriteFailedWithStatus(status);
+  }
+  // A failed copy leaves the keychain's; the next restore writes both again.
+  (void)OrbFileSaver::saveValue(platform::PlistValue(*playerId_), kPlayerIdKey, true, backing());
+}
+
+void FestConfigurations::createPlayerWithName(const std::string& name, const std::optional<std::string>& facebookId,
+                                              PlayerSuccess success, PlayerFailure failure) {
+  std::weak_ptr<bool> alive = alive_;
+  FestClient::createPlayerWithName(
+      name, facebookId, httpClient_.get(),
+      [this, alive, success, failure](const platform::Json& player) {
+        if (!player["id"].isString() || player["id"].stringValue().empty()) {
+          if (failure) failure(-1);
+          return;
+        }
+        if (alive.expired()) return;
+        const std::string id = player["id"].stringValue();
+        std::lock_guard hold(lock_);
+        setPlayerId(id);
+        persistPlayerId();
+        if (success) success(player);
+        if (c_.analytics) c_.analytics->tournamentUserCreated(id);
+      },
+      [failure](long code) {
+        if (failure) failure(code);
+      });
+}
+
+void FestConfigurations::retrievePlayerWithFacebook(const std::string& facebookId, PlayerSuccess success,
+                                                    PlayerFailure failure) {
+  FestClient::retrievePlayerWithFacebookID(facebookId, httpClient_.get(), std::move(success), std::move(failure));
+}
+
+void FestConfigurations::deletePlayer() {
+  if (client_) client_->reset();
+  client_.reset();
+  playerId_.reset();
+  FestTokenizedExecutor::clearSavedTokens(backing());
+  DVXKeyChainWrapper::removeKeyChainStringForKey(kPlayerIdKey, keychainService(), keychain());
+  OrbFileSaver::Backing store = backing();
+  store.defaults.remove(kPlayerIdKey);
+  // The device token was registered for this player; a new player registers it again.
+  store.defaults.remove(kPushTokenKey);
+  (void)store.defaults.synchronize();
+}
+
+void FestConfigurations::setup() {
+  setupClient();
+  setupRubyStore();
+}
+
+void FestConfigurations::setupClient() {
+  FestExecutorCollaborators executor = c_.executor;
+  if (!executor.store) executor.store = c_.store;
+  client_ = std::make_shared<FestClient>(httpClient_, playerId_.value_or(""), std::move(executor));
+  if (pushTokenToSend_) sendPushToken();
+}
+
+void FestConfigurations::setupRubyStore() {
+  RubyStore::Collaborators store = c_.rubyStore;
+  store.paidEdition = c_.paidEdition;
+  // The store it replaces hands its waiting transactions to the new one as it goes.
+  rubyStore_ = std::make_unique<RubyStore>(client_, playerId_.value_or(""), c_.analytics, std::move(store));
+}
+
+namespace {
+bool isHexadecimal(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+    return std::isxdigit(static_cast<unsigned char>(ch)) != 0;
+  });
+}
+}  // namespace
+
+void FestConfigurations::schedulePushToken(const std::string& token) {
+  if (isHexadecimal(token)) pushTokenToSend_ = token;
+}
+
+void FestConfigurations::sendPushToken() {
+  if (!pushTokenToSend_ || !client_) return;
+  const std::string token = *pushTokenToSend_;
+  const auto stored = OrbFileSaver::recoverValueWithKey(kPushTokenKey, true, backing());
+  if (stored && stored->is(platform::PlistValue::Type::Dictionary)) {
+    const platform::PlistValue& sent = (*stored)["token"];
+    const platform::PlistValue& until = (*stored)["expires_at"];
+    const double deviceNow = c_.deviceNow ? c_.deviceNow() : platform::Clock::shared().now();
+    if (sent.is(platform::PlistValue::Type::String) && sent.stringValue() == token &&
+        until.is(platform::PlistValue::Type::Date) && until.dateValue().seconds > deviceNow) {
+      return;
+    }
+  }
+  std::weak_ptr<bool> alive = alive_;
+  client_->registerForPushWithToken(token, bundleId(), kPushEnvironment, [this, alive, token](bool succeeded) {
+    if (!succeeded || alive.expired()) return;
+    const double networkNow = c_.networkNow ? c_.networkNow() : NetworkClock::shared().currentTime();
+    (void)OrbFileSaver::saveValue(
+        platform::PlistValue(platform::PlistValue::Dictionary{
+            {"token", platform::PlistValue(token)},
+            {"expires_at", platform::PlistValue(platform::PlistValue::Date{networkNow + kPushTokenLifetime})}}),
+        kPushTokenKey, true, backing());
+    // A newer token that came meanwhile still waits.
+    if (pushTokenToSend_ == token) pushTokenToSend_.reset();
+  });
 }
 
 }  // namespace velkor

@@ -1,21 +1,35 @@
-// The tournament mode's configuration as the application shell reaches it: the device token kept
-// until a tournaments player exists to register it, and the reminders the mode leaves when the
-// application goes to the background (the joined tournaments' ends and the full gas). The server
-// client, the player and the ruby store come with the tournaments client.
+// The tournament mode's configuration as the application shell reaches it: the server client, the
+// player id and what is made for it, the device token, and the reminders the mode leaves when the
+// application goes to the background (the joined tournaments' ends and the full gas).
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/OrbFileSaver.hpp"
+#include "fest/FestTokenizedExecutor.hpp"
+#include "fest/RubyStore.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/foundation/PlistValue.hpp"
+
 namespace velkor {
 
+class FestClient;
+class OAuth1Client;
+class VelkorAnalytics;
+
 namespace platform {
+class DispatchQueue;
+class HttpSession;
+class Keychain;
+class ServiceSettings;
 class UserDefaults;
-}
+}  // namespace platform
 
 /// A remote text with one placeholder filled as plain text (the built-in text when unset).
 using FestText = std::function<std::string(const std::string& property, const std::string& placeholder,
@@ -92,36 +106,108 @@ class FestStaminaNotification {
   std::optional<double> staminaFullDate_;
 };
 
+/// The tournament mode's long-lived root: the signed client of the tournaments server, the
+/// player id (in the keychain and, as a second copy, in the encrypted store), the `FestClient` and
+/// `RubyStore` made for it, the mode's reminders, and the device token waiting to be registered
+/// (at most once per 7 days for the same token). Main thread; restoring the id and a creation
+/// reply take the object's lock, so that they do not interleave.
 class FestConfigurations {
  public:
+  static constexpr const char* kPlayerIdKey = "FestMainViewController_playerId";
+  static constexpr const char* kPushTokenKey = "FestConfigurations_pushToken";
+  static constexpr double kPushTokenLifetime = 7 * 24 * 3600;
+  static constexpr const char* kPushEnvironment = "production";
+
   struct Collaborators {
     platform::UserDefaults* defaults = nullptr;  // none: the user's standard defaults
     std::function<double()> deviceNow;
     std::function<double()> networkNow;
     FestText text;
     std::function<unsigned()> random;
+    VelkorAnalytics* analytics = nullptr;
+    /// The analytics user attributes; none: the run's analytics.
+    std::function<void(const platform::PlistValue::Dictionary& attributes)> setUserAttributes;
+    bool paidEdition = false;
+    /// Where the tournaments host and its consumer key and secret come from; none: the run's.
+    const platform::ServiceSettings* settings = nullptr;
+    platform::HttpSession* session = nullptr;
+    platform::DispatchQueue* deliverOn = nullptr;
+    platform::Keychain* keychain = nullptr;   // none: the user's keychain
+    OrbFileSaver::Backing* store = nullptr;  // none: the standard encrypted store
+    /// What each new client's token executor works with (its store defaults to `store`).
+    FestExecutorCollaborators executor;
+    /// What each new ruby store works with (its edition is `paidEdition`).
+    RubyStore::Collaborators rubyStore;
   };
 
   explicit FestConfigurations(Collaborators c);
+  ~FestConfigurations();
 
-  /// Kept until a tournaments player exists to register it with the tournaments server.
-  void schedulePushToken(const std::string& token) { pushTokenToSend_ = token; }
+  bool isFestOpen() const { return festOpen_; }
+  /// The hub says it opened or closed; closing an open hub clears the player id first.
+  void setIsFestOpen(bool open);
+
+  /// Forgets the player id; the client and the ruby store stay.
+  void clear();
+  /// The first id after none sets up the client and the ruby store; a second id replaces the
+  /// first and nothing else.
+  void setPlayerId(const std::optional<std::string>& playerId);
+  const std::optional<std::string>& playerId() const { return playerId_; }
+  /// The id in memory, else the keychain's, else the encrypted copy's (both rewritten).
+  std::optional<std::string> restorePlayerId();
+  void persistPlayerId();
+
+  using PlayerSuccess = std::function<void(const platform::Json& player)>;
+  using PlayerFailure = std::function<void(long code)>;
+  /// Failure -1 for a reply whose player has no text "id"; otherwise the client's codes.
+  void createPlayerWithName(const std::string& name, const std::optional<std::string>& facebookId,
+                            PlayerSuccess success, PlayerFailure failure);
+  /// Looks the player of a Facebook account up; nothing is stored. The server grants the account
+  /// to whoever names its id, so callers pass only the id of the account logged in on the device.
+  void retrievePlayerWithFacebook(const std::string& facebookId, PlayerSuccess success, PlayerFailure failure);
+  /// Every trace of the player on the device: tokens, cache, keychain item, encrypted copy and
+  /// the record of the registered device token.
+  void deletePlayer();
+
+  void setup();
+  void setupClient();
+  void setupRubyStore();
+
+  /// Kept until the next client is made, which registers it; only hexadecimal text is a token.
+  void schedulePushToken(const std::string& token);
   const std::optional<std::string>& pushTokenToSend() const { return pushTokenToSend_; }
+  void sendPushToken();
 
   /// The tournament reminders, then the full-gas one.
   void scheduleNotifications() const;
 
-  bool isFestOpen() const { return festOpen_; }
-  void setIsFestOpen(bool open) { festOpen_ = open; }
-
+  OAuth1Client* httpClient() const { return httpClient_.get(); }
+  FestClient* client() const { return client_.get(); }
+  const std::shared_ptr<FestClient>& sharedClient() const { return client_; }
+  RubyStore* rubyStore() const { return rubyStore_.get(); }
+  VelkorAnalytics* analytics() const { return c_.analytics; }
   FestTournamentNotifications& notificationsTour() { return *notificationsTour_; }
   FestStaminaNotification& notificationsStamina() { return *notificationsStamina_; }
+  /// "com.dravix.velkorpaid.fest" or "com.dravix.velkorfree.fest".
+  std::string keychainService() const;
+  /// "com.dravix.velkorpro" or "com.dravix.velkorfree".
+  std::string bundleId() const;
 
  private:
+  OrbFileSaver::Backing backing() const;
+  platform::Keychain& keychain() const;
+
+  Collaborators c_;
   std::unique_ptr<FestTournamentNotifications> notificationsTour_;
   std::unique_ptr<FestStaminaNotification> notificationsStamina_;
+  std::shared_ptr<OAuth1Client> httpClient_;
+  std::shared_ptr<FestClient> client_;
+  std::unique_ptr<RubyStore> rubyStore_;
+  std::optional<std::string> playerId_;
   std::optional<std::string> pushTokenToSend_;
   bool festOpen_ = false;
+  mutable std::recursive_mutex lock_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace velkor

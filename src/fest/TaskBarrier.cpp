@@ -4,13 +4,17 @@ namespace velkor {
 
 TaskBarrier::TaskBarrier(const std::vector<std::string>& taskNames, Completion completion)
     : completion_(std::move(completion)) {
-  for (const auto& name : taskNames) taskFinished_[name] = false;
+  for (const auto& name : taskNames) {
+    if (!name.empty()) taskFinished_[name] = false;
+  }
 }
 
 TaskBarrier::TaskBarrier(const std::vector<std::string>& taskNames, TaskBarrierProtocol* delegate)
     : TaskBarrier(taskNames, delegate ? Completion([delegate] { delegate->allTasksCompleted(); }) : Completion()) {}
 
 void TaskBarrier::taskDone(const std::string& taskName) {
+  // A task without a name is no task: it neither counts nor completes the barrier.
+  if (taskName.empty()) return;
   taskFinished_[taskName] = true;
   checkAllTasksCompleted();
 }

@@ -3,6 +3,7 @@
 #include "config/ABTestManagerVelkor.hpp"
 #include "config/RemoteConfig.hpp"
 #include "fest/BikeFestAvailability.hpp"
+#include "fest/FestUpdateManager.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppManagers.hpp"
@@ -64,6 +65,8 @@ bool AppMenus::shouldUseMultiplayer() { return app_.managers().multiplayerConfig
 platform::PlistValue AppMenus::refreshRate() { return app_.managers().remoteConfig->value("gadBannersRefreshRate"); }
 
 bool AppMenus::noAdsBought() { return app_.controladorLoja().comprouNoAds(); }
+
+bool AppMenus::festUpdateRequired() { return FestUpdateManager::updateRequired(*app_.managers().remoteConfig); }
 
 std::shared_ptr<TournamentsAvailability> AppMenus::createBikeFestAvailability() {
   return TitleScreenStart::createBikeFestAvailability(app_);

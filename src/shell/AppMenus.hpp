@@ -46,6 +46,7 @@ class AppMenus final : public PickerProgress,
 
   std::shared_ptr<TournamentsAvailability> createBikeFestAvailability() override;
   std::string overrideFestText() override;
+  bool festUpdateRequired() override;
   bool showFestTimeLeft() override;
 
   int abTestGroup(const std::string& test) override;

@@ -380,6 +380,11 @@ void GameServices::makeFestConfigurations() {
   c.text = [](const std::string& property, const std::string& placeholder, const std::string& value) {
     return RemoteConfig::sharedInstance().filled(property, placeholder, {value});
   };
+  c.analytics = analytics_.get();
+  c.paidEdition = paidEdition_;
+  ShopViewController& shop = shop_;
+  c.rubyStore.setNoAds = [&shop] { shop.setComprouNoAds(true); };
+  c.rubyStore.userPaid = [this] { call(ShellCall::AdsUserPaid, false); };
   festConfigurations_ = std::make_unique<FestConfigurations>(std::move(c));
 }
 

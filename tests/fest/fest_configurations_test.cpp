@@ -2,6 +2,7 @@
 // in a temp data root: the joined tournaments' ends as the user defaults keep them, and the full gas.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ TEST_F(FestRemindersTest, JoinedTournamentsAreRemindedBeforeAndAfterTheirEndGrou
     // A later run reads the list the defaults kept.
     make().scheduleNotifications();
     EXPECT_EQ(scheduled(), c.reminders);
+    for (const auto& e : scheduler.scheduledLocalNotifications()) {
+      EXPECT_EQ(e.userInfo, (std::map<std::string, std::string>{{"type", "tournament"}}));
+    }
   }
 }
 

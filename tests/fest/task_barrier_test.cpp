@@ -86,6 +86,19 @@ TEST(TaskBarrier, DelegateIsToldAllTasksCompleted) {
   EXPECT_EQ(delegate.calls, 1);
 }
 
+TEST(TaskBarrier, AnEmptyTaskNameNeitherCountsNorCompletes) {
+  int runs = 0;
+  TaskBarrier barrier({"a", ""}, [&] { ++runs; });
+  barrier.taskDone("");
+  EXPECT_EQ(runs, 0);
+  barrier.taskDone("a");
+  EXPECT_EQ(runs, 1) << "an empty name in the list is not waited for";
+  TaskBarrier none({}, [&] { ++runs; });
+  none.taskDone("");
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(none.taskFinished().empty());
+}
+
 TEST(TaskBarrier, OneShotCompletionMayInstallItsSuccessor) {
   int successor = 0;
   TaskBarrier barrier({"a"}, TaskBarrier::Completion());

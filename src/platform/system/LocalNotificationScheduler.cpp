@@ -19,6 +19,7 @@ constexpr const char* kFireDate = "fireDate";
 constexpr const char* kTimeZone = "timeZone";
 constexpr const char* kAlertBody = "alertBody";
 constexpr const char* kAlertAction = "alertAction";
+constexpr const char* kUserInfo = "userInfo";
 constexpr const char* kEntryBadge = "applicationIconBadgeNumber";
 }  // namespace
 
@@ -61,6 +62,9 @@ LocalNotificationScheduler::State LocalNotificationScheduler::read() const {
     entry.alertBody = item[kAlertBody].stringValue();
     entry.alertAction = item[kAlertAction].stringValue();
     entry.applicationIconBadgeNumber = static_cast<int>(item[kEntryBadge].intValue());
+    if (item[kUserInfo].is(PlistValue::Type::Dictionary)) {
+      for (const auto& [key, value] : item[kUserInfo].dictionaryValue()) entry.userInfo[key] = value.stringValue();
+    }
     state.entries.push_back(std::move(entry));
   }
   return state;
@@ -78,6 +82,11 @@ Result<void> LocalNotificationScheduler::write(const State& state) const {
     item[kAlertBody] = PlistValue(entry.alertBody);
     if (!entry.alertAction.empty()) item[kAlertAction] = PlistValue(entry.alertAction);
     item[kEntryBadge] = PlistValue(entry.applicationIconBadgeNumber);
+    if (!entry.userInfo.empty()) {
+      PlistValue::Dictionary info;
+      for (const auto& [key, value] : entry.userInfo) info[key] = PlistValue(value);
+      item[kUserInfo] = PlistValue(std::move(info));
+    }
     items.emplace_back(std::move(item));
   }
   PlistValue::Dictionary root;
@@ -125,7 +134,9 @@ std::string LocalNotificationScheduler::describe(std::vector<LocalNotificationEn
   for (const auto& e : entries) {
     out += utc.format(e.fireDate) + " UTC  " + e.timeZone + "  badge " + std::to_string(e.applicationIconBadgeNumber);
     if (!e.alertAction.empty()) out += "  [" + e.alertAction + "]";
-    out += "  " + e.alertBody + "\n";
+    out += "  " + e.alertBody;
+    for (const auto& [key, value] : e.userInfo) out += "  " + key + "=" + value;
+    out += "\n";
   }
   return out;
 }

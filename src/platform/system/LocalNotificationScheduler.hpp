@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct LocalNotificationEntry {
   /// The action button's title; empty for a notification that only sets the badge.
   std::string alertAction;
   int applicationIconBadgeNumber = 0;
+  /// Text values the game reads back when the notification opens it.
+  std::map<std::string, std::string> userInfo;
 };
 
 class LocalNotificationScheduler {
