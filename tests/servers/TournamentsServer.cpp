@@ -25,6 +25,7 @@ namespace {
 constexpr double kGasPeriod = 600;
 constexpr long long kRefillPrice = 20;
 constexpr long long kExtraTurnPrice = 10;
+constexpr long long kRewardRetryPrice = 10;
 constexpr int kAdsPerPlayer = 5;
 constexpr double kTimestampWindow = 300;
 
@@ -771,7 +772,17 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
       me->gems += gems;
       json reward = *m->second.reward;
       reward["gems_paid"] = gems;
-      return Reply::of(200, json{{"member_reward", reward}, {"player", playerJson(*me)}});
+      json merged, removed;
+      reward["reward_item"] = drawItem(*me, merged, removed);
+      reward["merged_bike"] = merged;
+      reward["consumed_items"] = json::array();
+      for (const auto& id : removed) reward["consumed_items"].push_back({{"item_id", id}});
+      return Reply::of(200, json{{"member_rewards", json::array({reward})},
+                                 {"updated_gems_count", me->gems},
+                                 {"updated_reward_retry_price", kRewardRetryPrice},
+                                 {"updated_ad_for_extra_reward", !(ads != call.params.end() && ads->second == "true")},
+                                 {"player_updates", {{"gems_paid", gems}}},
+                                 {"player", playerJson(*me)}});
     }
     return Reply::error(404, "No such reward.");
   }

@@ -23,7 +23,11 @@
 //   the "entry_fee" in gas and needs a bike of at least "bike_category"; a member has each track's
 //   "attempts" and the best time per track counts; standings order members by their summed best
 //   times (members with a time on every track first). Ending a tournament (a switch, or its
-//   time) gives each member a reward with the prize of their position (rubies), claimed once.
+//   time) gives each member a reward with the prize of their position (rubies), claimed once
+//   (twice the rubies when paid by an ad); the claim also draws a chest item as the prize (see
+//   the chest spin) and answers {"member_rewards": [the reward with "reward_item", "merged_bike",
+//   "consumed_items"]}, "updated_gems_count", "updated_reward_retry_price" (10),
+//   "updated_ad_for_extra_reward" (NO after an ad), "player_updates" and "player".
 // - A tournament's reply adds what the lists show: "category_id" (the fixture's "category"),
 //   "stamina_fee" (its entry fee), "course_info" with the tracks' world and level, its
 //   "requirements" as the fixture gives them, a special prize ("category_reward_descriptor" and
