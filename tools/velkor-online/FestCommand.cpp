@@ -18,6 +18,9 @@
 
 namespace velkor::online {
 
+/// The ruby store's and the prize claimer's calls (FestEconomyCommand.cpp).
+int festEconomy(CommandContext& context, const std::shared_ptr<FestClient>& client, const std::string& playerId);
+
 namespace {
 
 constexpr const char* kPlayerIdKey = "FestMainViewController_playerId";
@@ -34,7 +37,8 @@ struct Answer {
 const char* kUsage =
     "fest create NAME [FACEBOOK] | find FACEBOOK | use ID | player | config PATH | tournament ID | tournaments "
     "subscribed|available|unclaimed | rewards | join TOURNAMENT BIKE_TYPE BIKE_ITEM | start TOURNAMENT ATTEMPT TRACK | "
-    "finish TOURNAMENT ATTEMPT TRACK SECONDS | extra-turn TOURNAMENT TRACK | claim REWARD [--ads] | slots COUNT PRICE | "
+    "finish TOURNAMENT ATTEMPT TRACK SECONDS | extra-turn TOURNAMENT TRACK | claim-reward REWARD [--ads] | "
+    "claim TOURNAMENT [--ads] | buy PRODUCT [SECONDS] | deliver [SECONDS] | slots COUNT PRICE | "
     "power-up BASE ITEM… | blend RECIPE BASE,… [ADDITIONAL,…] [--confirmed] | spin | gems TRANSACTION AMOUNT | refill | "
     "ad | ads-available | push TOKEN BUNDLE ENVIRONMENT | facebook ID";
 
@@ -73,7 +77,7 @@ int festCommand(CommandContext& context) {
   static const std::map<std::string, std::pair<std::size_t, std::size_t>> kArity = {
       {"create", {1, 2}}, {"find", {1, 1}}, {"use", {1, 1}}, {"player", {0, 0}}, {"config", {1, 1}},
       {"tournament", {1, 1}}, {"tournaments", {1, 1}}, {"rewards", {0, 0}}, {"join", {3, 3}}, {"start", {3, 3}},
-      {"finish", {4, 4}}, {"extra-turn", {2, 2}}, {"claim", {1, 2}}, {"slots", {2, 2}}, {"power-up", {2, 99}},
+      {"finish", {4, 4}}, {"extra-turn", {2, 2}}, {"claim-reward", {1, 2}}, {"claim", {1, 2}}, {"buy", {1, 2}}, {"deliver", {0, 1}}, {"slots", {2, 2}}, {"power-up", {2, 99}},
       {"blend", {2, 4}}, {"spin", {0, 0}}, {"gems", {2, 2}}, {"refill", {0, 0}}, {"ad", {0, 0}},
       {"ads-available", {0, 0}}, {"push", {3, 3}}, {"facebook", {1, 1}}};
   const auto arity = kArity.find(call);
@@ -149,10 +153,16 @@ int festCommand(CommandContext& context) {
     context.err << "velkor-online: fest: no player yet; run `fest create NAME` first\n";
     return 1;
   }
-  FestClient client(http, kept->stringValue());
+  auto shared = std::make_shared<FestClient>(http, kept->stringValue());
+  FestClient& client = *shared;
   const bool hadTokens = defaults.contains(FestTokenizedExecutor::kTokensKey);
   if (http) context.out << "tokens: " << (hadTokens ? "kept from an earlier run" : "none yet") << "\n";
 
+  if (call == "claim" || call == "buy" || call == "deliver") {
+    const int status = festEconomy(context, shared, kept->stringValue());
+    (void)defaults.synchronize();
+    return status;
+  }
   if (call == "player") {
     need(0, 0);
     client.playerWithSuccess(value, failure);
@@ -183,9 +193,9 @@ int festCommand(CommandContext& context) {
   } else if (call == "extra-turn") {
     need(2, 2);
     client.purchaseExtraTurnForTournamentId(args[1], args[2], completion);
-  } else if (call == "claim") {
+  } else if (call == "claim-reward") {
     need(1, 2);
-    if (args.size() == 3 && args[2] != "--ads") throw UsageError("fest claim takes only --ads after the reward");
+    if (args.size() == 3 && args[2] != "--ads") throw UsageError("fest claim-reward takes only --ads after the reward");
     client.claimRewardWithId(args[1], args.size() == 3, value, failure);
   } else if (call == "slots") {
     need(2, 2);
