@@ -1,7 +1,8 @@
 // The game run as a player starts it, with its file host pointed at a local server: the remote
 // settings change the title screen and stay after the server has gone, an A/B group sends a
 // new player to the other world menu, and the multiplayer settings of each activation show or
-// hide the title screen's multiplayer button.
+// hide the title screen's multiplayer button; a required version above the game's own keeps the
+// tournaments shut.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -109,6 +110,24 @@ TEST(RemoteSettingsScript, TheTitleScreenShowsTheRemoteTournamentTextsAndKeepsTh
   ASSERT_EQ(offline.status, 0) << offline.output;
   ASSERT_EQ(offline.status, 0) << offline.output;
   EXPECT_TRUE(dumpShows(offline.output, "lblFestTitle", "TOURNAMENTS")) << offline.output;
+}
+
+TEST(RemoteSettingsScript, ARequiredVersionAboveTheGamesOwnKeepsTheTournamentsShut) {
+  const auto key = platform::Hex::decode(kKey);
+  ASSERT_TRUE(key);
+  const std::string finalDate = DateForSpecialHolidaysDecrypter::encipherDate("2099/12/31 23:59:59", key.bytes());
+  test::LocalHttpServer server;
+  server.server().Get("/velkor/remote-config.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"defaults": {"festrequiredappversion": "99.0", "fest_final_date": ")" + finalDate + "\"}}",
+                    "application/json");
+  });
+  server.start();
+  test::TempDir dir;
+  writeSaveWithNineStars(dir / "home" / "Documents");
+  const auto run = runScript(dir.path(), server.endpoint(), "fest_update_required.script");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Please update to the latest version of Velkor in the App Store."), std::string::npos)
+      << run.output;
 }
 
 TEST(RemoteSettingsScript, ANewPlayerInTheSecondGroupOfHardLevelsAsOneGetsTheOtherWorldMenu) {
