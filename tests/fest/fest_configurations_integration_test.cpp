@@ -9,61 +9,33 @@
 #include <string>
 #include <vector>
 
+#include "FestServerTest.hpp"
 #include "common/DVXKeyChainWrapper.hpp"
-#include "common/NetworkClock.hpp"
-#include "common/OrbFileSaver.hpp"
-#include "common/OrbSecureUDID.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "fest/FestClient.hpp"
 #include "fest/FestConfigurations.hpp"
-#include "multiplayer/data/GameThreadManager.hpp"
-#include "platform/foundation/Clock.hpp"
-#include "platform/foundation/RunLoop.hpp"
-#include "platform/foundation/UserDefaults.hpp"
-#include "platform/net/HttpSession.hpp"
-#include "platform/net/ServiceSettings.hpp"
 #include "platform/store/PaymentQueue.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "platform/system/AnalyticsServiceClient.hpp"
 #include "platform/system/Keychain.hpp"
 #include "servers/TournamentsServer.hpp"
 #include "shop/DVXStoreKit/DVXStoreKit.hpp"
-#include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
 
 using test::TournamentsServer;
 
-constexpr double kNow = 800000000.0;
 constexpr double kDay = 24 * 3600;
 constexpr const char* kService = "com.dravix.velkorfree.fest";
 
-class NoNetwork final : public NetworkTimeSource {
- public:
-  std::optional<std::int32_t> measureOffsetMs() override { return std::nullopt; }
-};
-
-class FestConfigurationsTest : public ::testing::Test {
+class FestConfigurationsTest : public test::FestServerTest {
  protected:
   FestConfigurationsTest() {
-    platform::Clock::setShared(clock);
-    NetworkClock::setShared(&network);
-    auto fixture = TournamentsServer::loadFixture(TournamentsServer::fixtureFolder(), nullptr);
-    server = std::make_unique<TournamentsServer>(std::move(*fixture));
-    server->setClock([c = clock] { return c->now() + platform::kReferenceDateUnixOffset; });
-    server->start();
     settings.set("tournaments_host", server->host());
     settings.set("tournaments_consumer_key", server->options().consumerKey);
     settings.set("tournaments_consumer_secret", server->options().consumerSecret);
-    platform::ServiceSettings::setShared(std::make_shared<platform::ServiceSettings>(settings));
-  }
-  ~FestConfigurationsTest() override {
-    server->stop();
-    platform::ServiceSettings::setShared(nullptr);
-    NetworkClock::setShared(nullptr);
-    platform::Clock::setShared(nullptr);
   }
 
   std::unique_ptr<FestConfigurations> make() {
@@ -120,16 +92,7 @@ class FestConfigurationsTest : public ::testing::Test {
     loop.runUntil([] { return false; }, 1);
   }
 
-  test::TempDir dir;
-  platform::UserDefaults defaults{dir / "defaults.plist"};
-  OrbSecureUDID udid{defaults};
-  OrbFileSaver::Backing store{defaults, udid};
   platform::Keychain keychain{dir / "Keychain"};
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(kNow);
-  NetworkClock network{clock, std::make_unique<NoNetwork>()};
-  platform::RunLoop loop{clock};
-  platform::HttpSession session;
-  GameThreadManager threads;
   platform::ServiceSettings settings;
   platform::RecordingAnalyticsServiceClient recorded;
   GameAnalytics analytics{&defaults, GameAnalytics::BackEnds{&recorded}};
@@ -138,7 +101,6 @@ class FestConfigurationsTest : public ::testing::Test {
   platform::store::ScriptedStoreBackend storeBackend;
   platform::store::PaymentQueue queue{storeBackend};
   DVXStoreKit kit{DVXStoreKit::Collaborators{&queue, &storeBackend, &loop, [](auto&&...) {}, {}}};
-  std::unique_ptr<TournamentsServer> server;
 };
 
 TEST_F(FestConfigurationsTest, CreationStoresBothCopiesAndTheFirstIdSetsUpTheClientAndTheRubyStore) {

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/NetworkClock.hpp"
-#include "common/OrbFileSaver.hpp"
-#include "common/OrbSecureUDID.hpp"
+#include "FestServerTest.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "fest/FestClient.hpp"
@@ -17,28 +15,13 @@
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/FestRewardClaimer.hpp"
 #include "fest/TournamentsManager.hpp"
-#include "multiplayer/data/GameThreadManager.hpp"
-#include "platform/foundation/Clock.hpp"
-#include "platform/foundation/RunLoop.hpp"
-#include "platform/foundation/UserDefaults.hpp"
-#include "platform/net/HttpSession.hpp"
-#include "platform/net/ServiceSettings.hpp"
 #include "platform/system/AnalyticsServiceClient.hpp"
-#include "servers/TournamentsServer.hpp"
-#include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
 
 using test::TournamentsServer;
 using Answer = TournamentsServer::Answer;
-
-constexpr double kNow = 800000000.0;
-
-class NoNetwork final : public NetworkTimeSource {
- public:
-  std::optional<std::int32_t> measureOffsetMs() override { return std::nullopt; }
-};
 
 struct Claimed {
   bool done = false, ok = false;
@@ -50,30 +33,11 @@ struct Claimed {
   bool adForExtra = false;
 };
 
-class FestRewardClaimerTest : public ::testing::Test {
+class FestRewardClaimerTest : public test::FestServerTest {
  protected:
   FestRewardClaimerTest() {
-    platform::Clock::setShared(clock);
-    NetworkClock::setShared(&network);
-    platform::ServiceSettings::setShared(std::make_shared<platform::ServiceSettings>());
-    auto fixture = TournamentsServer::loadFixture(TournamentsServer::fixtureFolder(), nullptr);
-    server = std::make_unique<TournamentsServer>(std::move(*fixture));
-    server->setClock([c = clock] { return c->now() + platform::kReferenceDateUnixOffset; });
-    server->start();
-    auto http = std::make_shared<DVXSecureClient>(server->host(), server->options().consumerKey,
-                                                  server->options().consumerSecret, &session, &loop.queue());
-    bool made = false;
-    FestClient::createPlayerWithName("Rider", std::nullopt, http.get(),
-                                     [&](const platform::Json& p) { playerId = p["id"].stringValue(), made = true; },
-                                     [&](long) { made = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return made; }, 30));
-    FestTokenizedExecutor::Collaborators c;
-    c.threads = &threads;
-    c.mainQueue = &loop.queue();
-    c.store = &store;
-    c.clock = &network;
-    c.errorEvent = [](const platform::PlistValue::Dictionary&) {};
-    client = std::make_unique<FestClient>(http, playerId, c);
+    playerId = createPlayer();
+    client = std::make_unique<FestClient>(httpClient(), playerId, executor());
     manager = std::make_unique<TournamentsManager>(playerId, client.get(), nullptr);
     FestResourcesFactory::Collaborators f;
     f.defaults = &defaults;
@@ -87,10 +51,6 @@ class FestRewardClaimerTest : public ::testing::Test {
   ~FestRewardClaimerTest() override {
     manager.reset();
     client.reset();
-    server->stop();
-    platform::ServiceSettings::setShared(nullptr);
-    NetworkClock::setShared(nullptr);
-    platform::Clock::setShared(nullptr);
   }
   static nlohmann::json items() {
     return TournamentsServer::loadFixture(TournamentsServer::fixtureFolder(), nullptr)->items;
@@ -130,19 +90,9 @@ class FestRewardClaimerTest : public ::testing::Test {
     return out;
   }
 
-  test::TempDir dir;
-  platform::UserDefaults defaults{dir / "defaults.plist"};
-  OrbSecureUDID udid{defaults};
-  OrbFileSaver::Backing store{defaults, udid};
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(kNow);
-  NetworkClock network{clock, std::make_unique<NoNetwork>()};
-  platform::RunLoop loop{clock};
-  platform::HttpSession session;
-  GameThreadManager threads;
   platform::RecordingAnalyticsServiceClient recorded;
   GameAnalytics analytics{&defaults, GameAnalytics::BackEnds{&recorded}};
   VelkorAnalytics vocabulary{analytics, defaults};
-  std::unique_ptr<TournamentsServer> server;
   std::string playerId;
   std::unique_ptr<FestClient> client;
   std::unique_ptr<TournamentsManager> manager;

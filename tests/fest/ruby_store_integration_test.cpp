@@ -8,22 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "common/NetworkClock.hpp"
-#include "common/OrbFileSaver.hpp"
-#include "common/OrbSecureUDID.hpp"
+#include "FestServerTest.hpp"
 #include "fest/FestClient.hpp"
 #include "fest/RubyStore.hpp"
-#include "multiplayer/data/GameThreadManager.hpp"
-#include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "platform/foundation/UserDefaults.hpp"
-#include "platform/net/HttpSession.hpp"
-#include "platform/net/ServiceSettings.hpp"
 #include "platform/store/PaymentQueue.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
-#include "servers/TournamentsServer.hpp"
 #include "shop/DVXStoreKit/DVXStoreKit.hpp"
-#include "support/TempDir.hpp"
 
 namespace velkor {
 namespace {
@@ -32,13 +23,7 @@ using test::TournamentsServer;
 using Answer = TournamentsServer::Answer;
 using platform::store::TransactionState;
 
-constexpr double kNow = 800000000.0;
 constexpr const char* kTwelve = "velkorfree.twelverubies";
-
-class NoNetwork final : public NetworkTimeSource {
- public:
-  std::optional<std::int32_t> measureOffsetMs() override { return std::nullopt; }
-};
 
 struct Delegate : RubyStoreDelegate {
   std::vector<long long> credited;  // the player's rubies after each credit
@@ -56,45 +41,18 @@ struct Event {
   FestEvents::Parameters parameters;
 };
 
-class RubyStoreTest : public ::testing::Test {
+class RubyStoreTest : public test::FestServerTest {
  protected:
-  RubyStoreTest() {
-    platform::Clock::setShared(clock);
-    NetworkClock::setShared(&network);
-    platform::ServiceSettings::setShared(std::make_shared<platform::ServiceSettings>());
-    auto fixture = TournamentsServer::loadFixture(TournamentsServer::fixtureFolder(), nullptr);
-    server = std::make_unique<TournamentsServer>(std::move(*fixture));
-    server->setClock([c = clock] { return c->now() + platform::kReferenceDateUnixOffset; });
-    server->start();
-    bool done = false;
-    FestClient::createPlayerWithName("Rider", std::nullopt, httpClient().get(),
-                                     [&](const platform::Json& p) { playerId = p["id"].stringValue(), done = true; },
-                                     [&](long) { done = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return done; }, 30));
+  // The payment queue tells its observers on the main queue, so everything runs on the main loop.
+  RubyStoreTest() : FestServerTest(true) {
+    playerId = createPlayer();
     client = std::make_shared<FestClient>(httpClient(), playerId, executor());
   }
   ~RubyStoreTest() override {
     stores.clear();
     client.reset();
-    server->stop();
-    platform::ServiceSettings::setShared(nullptr);
-    NetworkClock::setShared(nullptr);
-    platform::Clock::setShared(nullptr);
   }
 
-  std::shared_ptr<DVXSecureClient> httpClient() {
-    return std::make_shared<DVXSecureClient>(server->host(), server->options().consumerKey,
-                                             server->options().consumerSecret, &session, &loop.queue());
-  }
-  FestTokenizedExecutor::Collaborators executor() {
-    FestTokenizedExecutor::Collaborators c;
-    c.threads = &threads;
-    c.mainQueue = &loop.queue();
-    c.store = &store;
-    c.clock = &network;
-    c.errorEvent = [](const platform::PlistValue::Dictionary&) {};
-    return c;
-  }
   /// The purchase layer over the scripted store, with the ruby packs loaded.
   void makeKit() {
     queue = std::make_unique<platform::store::PaymentQueue>(backend);
@@ -151,17 +109,6 @@ class RubyStoreTest : public ::testing::Test {
   }
   long long serverRubies() const { return server->player(playerId)["gems_count"].get<long long>(); }
 
-  test::TempDir dir;
-  platform::UserDefaults defaults{dir / "defaults.plist"};
-  OrbSecureUDID udid{defaults};
-  OrbFileSaver::Backing store{defaults, udid};
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(kNow);
-  NetworkClock network{clock, std::make_unique<NoNetwork>()};
-  // The payment queue tells its observers on the main queue, so everything runs on the main loop.
-  platform::RunLoop& loop = platform::RunLoop::main();
-  platform::HttpSession session;
-  GameThreadManager threads;
-  std::unique_ptr<TournamentsServer> server;
   std::string playerId;
   std::shared_ptr<FestClient> client;
   platform::store::ScriptedStoreBackend backend;
