@@ -246,6 +246,8 @@ void Program::makeRaceScreen() {
   c.promotions = managers.promotions.get();
   c.menus = &app.menus();
   raceScreen_ = std::make_shared<GameViewController>(std::move(c));
+  raceScreen_->setSameBikeRanking(app.appServices().singlePlayerSameBikeRanking());
+  raceScreen_->setAllBikeRanking(app.appServices().singlePlayerAllBikeRanking());
   raceScreen_->awakeFromNib();
   launcher_ = std::make_unique<GameViewControllerLauncher>(*raceScreen_);
   AppDelegate::sharedInstance().setControladorJogo(raceScreen_.get());

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <functional>
+#include <memory>
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/PlistValue.hpp"
@@ -18,6 +19,7 @@
 namespace velkor {
 
 class Records;
+class SinglePlayerRanking;
 
 // Every call into another subsystem the lifecycle makes, named as the called operation.
 #define VELKOR_SHELL_CALLS(X)                                                              \
@@ -175,6 +177,10 @@ class AppServices : public SaveFileServices {
   // The race input.
   /// `GameLogic.setAccel:`
   virtual void setAccel(const Accel& accel) {}
+
+  // The single-player rankings built by `RankingsBuild`; none before, or in the stand-in.
+  virtual std::shared_ptr<SinglePlayerRanking> singlePlayerAllBikeRanking() { return nullptr; }
+  virtual std::shared_ptr<SinglePlayerRanking> singlePlayerSameBikeRanking() { return nullptr; }
 
   // Progress records and the sound volumes, as the save file sees them.
   /// `recordsJogo`, once made by the deferred start; none while only the stand-in keeps progress.

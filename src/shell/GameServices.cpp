@@ -2,6 +2,7 @@
 #include "multiplayer/data/AmazonClientManager.hpp"
 #include "multiplayer/data/PerformanceManager.hpp"
 #include "shell/AppCloudServices.hpp"
+#include "shell/AppRankings.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "social/DVXFacebookCache.hpp"
 #include "social/DVXFacebookSessionWithCache.hpp"
@@ -309,6 +310,9 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::TrySyncAllGames:
       GameLevelManager::sharedGameLevelManager().trySyncAllGames();
       break;
+    case ShellCall::RankingsBuild:
+      buildRankings();
+      break;
     default:
       if (!callAds(call)) AppServices::call(call, flag);
       break;
@@ -402,6 +406,26 @@ void GameServices::reportAchievementIdentifier(const std::string& identifier, fl
 }
 
 GameServices::~GameServices() { stopObservingStoreSwitch(); }
+
+void GameServices::buildRankings() {
+  if (!rankings_) rankings_ = std::make_unique<AppRankings>();
+  rankings_->build();
+  RaceAnalytics::shared().setSinglePlayerSameBikeRanking(rankings_->sameBikeRanking());
+  RaceAnalytics::shared().setSinglePlayerAllBikesRanking(rankings_->allBikeRanking());
+  // The race screen is made on first use; one made later takes them from these accessors.
+  if (auto* screen = AppDelegate::sharedInstance().controladorJogo()) {
+    screen->setSameBikeRanking(rankings_->sameBikeRanking());
+    screen->setAllBikeRanking(rankings_->allBikeRanking());
+  }
+}
+
+std::shared_ptr<SinglePlayerRanking> GameServices::singlePlayerAllBikeRanking() {
+  return rankings_ ? rankings_->allBikeRanking() : nullptr;
+}
+
+std::shared_ptr<SinglePlayerRanking> GameServices::singlePlayerSameBikeRanking() {
+  return rankings_ ? rankings_->sameBikeRanking() : nullptr;
+}
 
 void GameServices::observeStoreSwitch() {
   stopObservingStoreSwitch();

@@ -10,8 +10,8 @@
 // the multiplayer settings (whether the mode is offered, their download and saving).
 // Also: the Facebook cache (made at launch and held by races), the silent session open at launch,
 // the session's activation, the logged-in player's e-mail for the analytics.
-// Not yet: ads, Game Center, multiplayer,
-// rankings, World Cup, gift cards (see AppServices).
+// Also: the single-player rankings, built at launch and handed to the race flow and race screen.
+// Not yet: ads, Game Center, multiplayer, World Cup, gift cards (see AppServices).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@
 
 namespace velkor {
 
+class AppRankings;
 class UserLocationManager;
 class AppAdsSettings;
 class AppAnalytics;
@@ -74,6 +75,8 @@ class GameServices final : public AppServices {
   /// `AppDelegate.festConfigurations`, made at launch; none before.
   FestConfigurations* festConfigurations() const { return festConfigurations_.get(); }
   const std::shared_ptr<VelkorAnalytics>& analytics() const { return analytics_; }
+  std::shared_ptr<SinglePlayerRanking> singlePlayerAllBikeRanking() override;
+  std::shared_ptr<SinglePlayerRanking> singlePlayerSameBikeRanking() override;
   platform::PlistValue::Array serializeRecords() override;
   void initRecords(const platform::PlistValue::Array& progress) override;
   void resetRecords() override;
@@ -88,6 +91,7 @@ class GameServices final : public AppServices {
   void observeStoreSwitch();
   void stopObservingStoreSwitch();
   void makeFestConfigurations();
+  void buildRankings();
 
   ShopViewController& shop_;
   bool paidEdition_;
@@ -97,6 +101,7 @@ class GameServices final : public AppServices {
   std::unique_ptr<OrbFacebookManagerEventListener> facebookListener_;
   std::unique_ptr<Records> records_;
   std::unique_ptr<FestConfigurations> festConfigurations_;
+  std::unique_ptr<AppRankings> rankings_;
   GameCenterEntryPoints entryPoints_;
   /// `AppDelegate.userLocator`: made at launch, asked at every multiplayer initialisation.
   std::unique_ptr<UserLocationManager> userLocator_;

@@ -1,0 +1,42 @@
+// The two single-player rankings of the run and what they share: the Facebook friends with the
+// game, the friend list over them (with the multiplayer flow's current user), one staging factory
+// of the best-times table and one overtake-push sender. Made once at start-up; the race flow and
+// the race screen keep the rankings for the whole run.
+#pragma once
+
+#include <memory>
+
+#include "rankings/SPRankingFriends.hpp"
+
+namespace velkor {
+
+class RDStagingFactory;
+class SPRankingFacebookFriends;
+class SPRankingNotificationSender;
+class SinglePlayerRanking;
+
+class AppRankings {
+ public:
+  AppRankings();
+  ~AppRankings();
+  AppRankings(const AppRankings&) = delete;
+  AppRankings& operator=(const AppRankings&) = delete;
+
+  /// The same-bike ranking first, then the all-bikes ranking, each over the shared parts.
+  void build();
+  bool built() const { return allBike_ != nullptr; }
+
+  const std::shared_ptr<SinglePlayerRanking>& allBikeRanking() const { return allBike_; }
+  const std::shared_ptr<SinglePlayerRanking>& sameBikeRanking() const { return sameBike_; }
+
+ private:
+  std::unique_ptr<SPRankingCurrentUser> currentUser_;
+  std::shared_ptr<SPRankingFacebookFriends> facebookFriends_;
+  std::shared_ptr<SPRankingFriends> friends_;
+  std::shared_ptr<RDStagingFactory> factory_;
+  std::shared_ptr<SPRankingNotificationSender> pushSender_;
+  std::shared_ptr<SinglePlayerRanking> sameBike_;
+  std::shared_ptr<SinglePlayerRanking> allBike_;
+};
+
+}  // namespace velkor
