@@ -1,5 +1,8 @@
 #include "shell/AppRaceSession.hpp"
 
+#include "shell/AppSideModes.hpp"
+#include "userlevels/screens/BonusRoundScreens.hpp"
+
 #include <memory>
 #include <random>
 
@@ -71,9 +74,12 @@ bool AppRaceServices::showPopup(const std::string& popup) {
     if (screen) screen->popUpRating();
     return true;
   }
-  // The bonus-round wheel and its rules are not built: it never comes up.
-  if (popup == "bonus round") return false;
   return true;
+}
+
+bool AppRaceServices::showBonusRound(int level, int world) {
+  GameViewController* screen = app_.controladorJogo();
+  return screen && showBonusRoundOnTopOfController(*screen, level, world, AppSideModes::bonusRound(app_));
 }
 
 void AppRaceServices::setWorldUnlockAnimation(int world) {

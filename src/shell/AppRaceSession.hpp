@@ -65,6 +65,7 @@ class AppRaceServices : public RaceProgressFiles,
 
   /// The race screen's notices and rating prompt.
   bool showPopup(const std::string& popup) override;
+  bool showBonusRound(int level, int world) override;
   void setWorldUnlockAnimation(int world) override;
 
   int percentile() override;

@@ -5,7 +5,11 @@
 #include "shell/AppDelegate.hpp"
 #include "shop/ShopViewController.hpp"
 #include "userlevels/DailyTracksManager.hpp"
+#include "userlevels/screens/BonusRoundScreens.hpp"
 #include "userlevels/screens/DailyTracksViewController.hpp"
+#include "config/GameAnalytics.hpp"
+#include "config/RemoteConfig.hpp"
+#include "platform/foundation/Clock.hpp"
 
 namespace velkor {
 
@@ -35,6 +39,30 @@ std::shared_ptr<DailyTracksViewController> AppSideModes::makeDailyWorld(AppDeleg
   auto screen = std::make_shared<DailyTracksViewController>(std::move(c));
   screen->setMenus(&app.menus());
   return screen;
+}
+
+BonusRoundContext AppSideModes::bonusRound(AppDelegate& app) {
+  BonusRoundContext c;
+  ShopViewController& shop = app.controladorLoja();
+  c.abTestGroup = [&app](const std::string& test) { return app.appServices().abTestGroup(test); };
+  c.bikesBought = [&shop] {
+    return std::array<bool, 3>{shop.comprouUltraBike(), shop.comprouSuperNivlo(), shop.comprouMagicNivlo()};
+  };
+  c.environment.defaults = &platform::UserDefaults::standard();
+  c.environment.deviceClock = platform::Clock::sharedPointer();
+  c.environment.thresholds = RemoteConfig::sharedInstance().value("bonusRoundLevelsWorldToShowBonus").arrayValue();
+  c.sendEvent = [](const std::string& name, const platform::PlistValue::Dictionary& params) {
+    GameAnalytics::sendEvent(name, params);
+  };
+  c.shop.paidEdition = app.isPaidEdition();
+  c.shop.priceOf = [&shop](const std::string& id) { return shop.getPriceForProductIdentifier(id); };
+  c.shop.owned = [&shop](int bike) {
+    return bike == 0 ? shop.comprouUltraBike() : bike == 1 ? shop.comprouSuperNivlo() : shop.comprouMagicNivlo();
+  };
+  c.shop.buy = [&shop](const std::string& id, const std::string& source, std::function<void(bool)> answered) {
+    shop.buyProduct(id, source, [answered] { answered(true); }, [answered] { answered(false); });
+  };
+  return c;
 }
 
 }  // namespace velkor

@@ -8,11 +8,14 @@ namespace velkor {
 
 class AppDelegate;
 class DailyTracksViewController;
+struct BonusRoundContext;
 
 class AppSideModes {
  public:
   static bool dailyWorldAvailable(AppDelegate& app);
   static std::shared_ptr<DailyTracksViewController> makeDailyWorld(AppDelegate& app);
+  /// What the bonus round decides with and sells through.
+  static BonusRoundContext bonusRound(AppDelegate& app);
 };
 
 }  // namespace velkor

@@ -166,5 +166,57 @@ def daily_world():
     write('DailyTracksViewController', doc)
 
 
+def bonus_round():
+    congratulations = view([0, 0, 480, 320], [
+        image([90, 10, 300, 300], 'bonus_flare', 'imgBackFlare'),
+        image([40, 132, 400, 58], 'bonus_congratulations', 'lblCongratulations'),
+    ], 'viewWithCongratulationsAnimatin', hidden=True)
+    wheel = screen('BonusRoundViewController', [
+        content([
+            label([0, 6, 480, 30], 'BONUS ROUND!', 26, color='#ffd84a'),
+            label([0, 34, 480, 18], 'Spin the wheel and win a discount!', 12, 'lblSubtitleSpin'),
+            image([120, 62, 240, 240], 'wheel', 'imgWheel'),
+            image([226, 50, 28, 33], 'spin_pointer'),
+            {'class': 'Button', 'frame': [362, 160, 110, 44], 'outlet': 'btnSpinStop', 'image': 'btn_spin',
+             'actions': {'touchUpInside': 'pressedSpin:'}},
+            congratulations,
+        ]),
+    ], background='#1a0b02e6')
+    write('BonusRoundViewController', wheel)
+
+    columns = []
+    bikes = [('ULTRA BIKE', 'shop_ultra', 'UltraBike', 'Ultra', 'Ultra'),
+             ('SUPER BIKE', 'super', 'SuperBike', 'SuperBike', 'Super'),
+             ('GHOST BIKE', 'shop_ghostA', 'GhostBike', 'Ghost', 'Ghost')]
+    for i, (name, picture, outlet, buy, has) in enumerate(bikes):
+        columns.append(view([12 + i * 156, 100, 144, 200], [
+            image([0, 0, 144, 80], picture),
+            label([0, 80, 144, 20], name, 15),
+            label([0, 102, 60, 16], 'WAS', 11, align='right'),
+            label([64, 102, 80, 16], 'Buy it', 12, 'lblOldPrice' + outlet, color='#c9c9c9', align='left'),
+            view([0, 124, 144, 50], [
+                button([12, 4, 120, 38], 'Buy it', 'buy%s:' % outlet, 'btnBuy' + outlet, size=14),
+            ], 'view%sBuy' % buy),
+            view([0, 124, 144, 50], [
+                label([0, 10, 144, 24], 'YOU OWN IT!', 15, color='#9dff8a'),
+            ], 'view%sHasItText' % has, hidden=True),
+        ], backgroundColor='#00000055', cornerRadius=10))
+    offer = screen('BonusRoundShopViewController', [
+        background('vk_customlevels_fundo'),
+        content([
+            label([0, 8, 480, 30], 'ONE-TIME OFFER!', 26, color='#ffd84a'),
+            image([150, 40, 180, 55], 'txt_50', 'imgDiscountImage'),
+            button([440, 6, 34, 34], 'X', 'pressedClose:', size=16),
+        ] + columns + [
+            view([0, 0, 480, 320], [label([0, 140, 480, 30], 'LOADING...', 20)], 'viewLoading',
+                 backgroundColor='#000000aa', hidden=True),
+        ]),
+        view([0, 0, 568, 320], [], 'viewToAnimate', backgroundColor='#ffffff',
+             autoresizing=['flexibleWidth', 'flexibleHeight']),
+    ])
+    write('BonusRoundShopViewController', offer)
+
+
 if __name__ == '__main__':
     daily_world()
+    bonus_round()

@@ -255,7 +255,10 @@ void RaceSession::showFimDaFasePopups(int s) {
         tryPopup("popUpUnlockUserCreatedLevels");
       }
       if (records->isFestUnlocked()) tryPopup("popUpUnlockTournaments");
-      tryPopup("bonus round");
+      if (!shown && services.popups.showBonusRound(corrida.level, corrida.world)) {
+        rel.popups.push_back("bonus round");
+        shown = true;
+      }
       if (!shown) {
         if (services.rewards.produceGiftCard(corrida.level, corrida.world)) {
           rel.popups.push_back("gift card");

@@ -70,9 +70,11 @@ class RaceRewards {
 class RaceEndPopups {
  public:
   virtual ~RaceEndPopups() = default;
-  /// The end popups ("popUpRating", the unlock notices, "bonus round"); answers whether it
-  /// showed itself.
+  /// The end popups ("popUpRating", the unlock notices); answers whether it showed itself.
   virtual bool showPopup(const std::string& /*popup*/) { return false; }
+  /// The bonus-round wheel after this finished level, when its rules allow it; answers whether it
+  /// came up (the later popups of this level end are then skipped).
+  virtual bool showBonusRound(int /*level*/, int /*world*/) { return false; }
   /// Arms the world menu's unlock animation of this world (-1 disarms it); nothing while the menu
   /// does not exist.
   virtual void setWorldUnlockAnimation(int /*world*/) {}

@@ -1,5 +1,6 @@
 // The side-mode screens drawn offscreen at phone and tablet size: the daily world with earned
-// stars and medals. VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
+// stars and medals, the bonus round's wheel stopped on its sector and the offer at 40 % off.
+// VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/ui/Application.hpp"
 #include "support/OffscreenGL.hpp"
 #include "support/TempDir.hpp"
+#include "userlevels/screens/BonusRoundScreens.hpp"
 #include "userlevels/screens/DailyTracksViewController.hpp"
 #include "userlevels/screens/UserLevelScreens.hpp"
 
@@ -102,6 +104,39 @@ TEST(SideModesRender, TheDailyWorldShowsEarnedStarsTheWeekdayMedalsAndTheBikeOff
     EXPECT_GT(medal[0], 200) << "Wednesday's medal";
     EXPECT_TRUE(screen->imgWeekdayMedals[1]->isHidden());
     EXPECT_FALSE(screen->btnBuyBike->isHidden());
+  }
+}
+
+TEST(SideModesRender, TheWheelLightsItsSectorAndTheOfferShowsTheDiscountAndTheOwnedBike) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    BonusRoundShopViewController::Shop shop;
+    shop.priceOf = [](const std::string&) { return std::string("$2.99"); };
+    shop.owned = [](int bike) { return bike == 1; };
+    auto race = std::make_shared<ViewController>();
+    r.app.keyWindow().setRootViewController(race);
+    auto wheel = std::make_shared<BonusRoundViewController>(shop);
+    race->presentViewController(wheel, false);
+    wheel->setParent(race.get());
+    r.frame(0.1);
+    wheel->pressedSpin();
+    r.frame(0.5);
+    wheel->pressedSpin();  // p = 0.5: the second 50 % sector
+    auto img = r.frame(0.1);
+    keep(img, std::string("bonus_wheel_") + d.name + ".png");
+    EXPECT_TRUE(wheel->wheelON());
+    r.frame(4.3);
+    ASSERT_TRUE(wheel->offer());
+    img = r.frame(0.7);
+    keep(img, std::string("bonus_offer_") + d.name + ".png");
+    auto offer = wheel->offer();
+    EXPECT_EQ(offer->discount(), 0);
+    EXPECT_FALSE(offer->viewSuperHasItText->isHidden());
+    EXPECT_TRUE(offer->viewSuperBikeBuy->isHidden());
+    EXPECT_TRUE(offer->viewToAnimate->isHidden()) << "the white cover has faded";
+    const auto caption = r.centre(img, *offer->imgDiscountImage, 0.5);
+    EXPECT_GT(caption[0] + caption[1], 200) << "the discount caption is drawn";
   }
 }
 
