@@ -1,5 +1,7 @@
 #include "shell/AppDelegate.hpp"
 
+#include "worldcup/screens/WorldCupBikeShopViewController.hpp"
+
 #include "progress/Achievement.hpp"
 #include "progress/AchievementGroup.hpp"
 #include "raceflow/session/GameLogic.hpp"
@@ -133,6 +135,9 @@ AppDelegate::AppDelegate(Context c)
   purchases.giftCards = [this] { return giftCardStorage(); };
   purchases.useStoreKit = [] { return RemoteConfig::sharedInstance().useStoreKit(); };
   purchases.addTrackVouchers = [](int vouchers) { MyTracksManager::sharedInstance().addTrackVouchers(vouchers); };
+  purchases.openWorldCupBikeList = [this](platform::ui::ViewController& shop) {
+    shop.presentViewController(std::make_shared<WorldCupBikeShopViewController>(controladorLoja_.get()), true);
+  };
   controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setScreenHooks(shopScreenHooks());
   controladorLoja_->setMenus(&menus_);

@@ -24,4 +24,28 @@ void CollectionCardViewController::layout() {
   lblDescription->setText(n == 1 ? "1 bike to ride" : std::to_string(n) + " bikes to ride");
 }
 
+void WorldCupCardForRegularShopViewController::bindInterface(platform::ui::InterfaceBindings& b) {
+  b.outlet("lblTitle", lblTitle);
+  b.outlet("labelCollected", labelCollected);
+  b.action("pressedGoToWorldCup:", [this](platform::ui::View& sender) { pressedGoToWorldCup(sender); });
+}
+
+void WorldCupCardForRegularShopViewController::viewDidLoad() {
+  ShopCard::viewDidLoad();
+  shopstyle::font(lblTitle);
+  shopstyle::font(labelCollected);
+  if (lblTitle) lblTitle->setText(platform::localized(cardName()));
+}
+
+void WorldCupCardForRegularShopViewController::layout() {
+  if (labelCollected) {
+    labelCollected->setText("Collected bikes: " + std::to_string(count ? count() : 0) + "/" + std::to_string(kCountryBikes));
+  }
+}
+
+void WorldCupCardForRegularShopViewController::pressedGoToWorldCup(platform::ui::View&) {
+  if (sendEvent) sendEvent("[WC] Go To World Tour - card shop");
+  if (open) open();
+}
+
 }  // namespace velkor

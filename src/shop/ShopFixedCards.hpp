@@ -1,5 +1,5 @@
 // The two collection cards at the head of the shop's row: the tournament bikes that can be ridden
-// in regular play and the World Tour's completed country bikes, each with how many are had.
+// in regular play, and the World Tour's completed country bikes with the list to ride them.
 #pragma once
 
 #include <functional>
@@ -31,10 +31,25 @@ class FestCardForRegularShopViewController final : public CollectionCardViewCont
   FestCardForRegularShopViewController() : CollectionCardViewController("FestCardForRegularShopViewController", "Tournament Bikes") {}
 };
 
-class WorldCupCardForRegularShopViewController final : public CollectionCardViewController {
+/// The World Tour's card, shown once a country bike is complete: how many are, and the way to the
+/// list where the player picks the one to ride (the application's, handed in as `open`).
+class WorldCupCardForRegularShopViewController final : public ShopCard {
  public:
-  WorldCupCardForRegularShopViewController()
-      : CollectionCardViewController("WorldCupCardForRegularShopViewController", "World Tour Bikes") {}
+  static constexpr int kCountryBikes = 13;
+  WorldCupCardForRegularShopViewController() : ShopCard("WorldCupCardForRegularShopViewController") {}
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
+  void viewDidLoad() override;
+  bool shouldShowCard() override { return count && count() > 0; }
+  void layout() override;
+  std::string cardName() const override { return "World Tour Bikes"; }
+  void pressedGoToWorldCup(platform::ui::View& sender);
+
+  /// How many country bikes are complete.
+  std::function<int()> count;
+  /// Opens the list of completed bikes over the shop.
+  std::function<void()> open;
+  std::function<void(const std::string&)> sendEvent;
+  std::shared_ptr<platform::ui::Label> lblTitle, labelCollected;
 };
 
 }  // namespace velkor

@@ -135,6 +135,10 @@ void ShopViewController::viewDidLoad() {
   fest->count = [this] { return static_cast<int>((wiring_.c.festBikeTypes ? wiring_.c.festBikeTypes() : std::vector<int>{}).size()); };
   auto worldCup = addCard(std::make_shared<WorldCupCardForRegularShopViewController>());
   worldCup->count = [this] { return static_cast<int>(worldCupCompleted().size()); };
+  worldCup->sendEvent = [this](const std::string& event) { generalEvent(event); };
+  worldCup->open = [this] {
+    if (wiring_.c.openWorldCupBikeList) wiring_.c.openWorldCupBikeList(*this);
+  };
   s.classicBikeCardViewController = addCard(ClassicBikeCardViewController::initWithShopViewController(this));
 
   const auto bought = [this](bool (ShopViewController::*flag)() const) {

@@ -261,6 +261,8 @@ class ShopViewController : public BaseViewController,
     FRPromoManager* promotions = nullptr;
     std::function<std::vector<int>()> festBikeTypes;
     std::function<std::vector<int>()> worldCupBikeTypesCompleted;
+    /// Presents the World Tour's list of completed bikes over the shop screen; none: the card opens nothing.
+    std::function<void(platform::ui::ViewController& shop)> openWorldCupBikeList;
     platform::UserDefaults* defaults = nullptr;
     std::shared_ptr<OrbFileSaver::Backing> fileSaver;
     platform::RunLoop* timers = nullptr;

@@ -106,7 +106,7 @@ TEST_F(ScreenTest, TheRowStartsAtTheStatusPanelWithoutGapsAndAUsableGiftCardPuts
   const auto names = shop->shownCardNames();
   ASSERT_GE(names.size(), 4u);
   EXPECT_EQ(names[0], "Tournament Bikes");
-  EXPECT_EQ(names[1], "World Tour Bikes");
+  EXPECT_EQ(std::find(names.begin(), names.end(), "World Tour Bikes"), names.end()) << "no country bike is complete";
   // The classic card is hidden for A/B group 0: the Retro card follows the collections directly.
   EXPECT_EQ(std::find(names.begin(), names.end(), "Standard Bike"), names.end());
   const auto& s = shop->screenParts();

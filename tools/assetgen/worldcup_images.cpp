@@ -416,6 +416,8 @@ VELKOR_ASSET_GENERATOR(worldcup_screens) {
 VELKOR_ASSET_GENERATOR(worldcup_ui) {
   ratingStar(outDir / "WC_StarYellow@2x.png", true);
   ratingStar(outDir / "WC_StarGray@2x.png", false);
+  // The lit star of the shop's list of completed bikes.
+  ratingStar(outDir / "VK_levelselect_estrela_acesa@2x.png", true);
   slotBackground(outDir / "WC_Bg_Bike_Shop_Small@2x.png", false);
   slotBackground(outDir / "WC_Bg_Bike_Shop_Small_yellow@2x.png", true);
 }

@@ -7,6 +7,7 @@
 #include "worldcup/screens/SlotMachineViewController.hpp"
 #include "worldcup/screens/WCDailyBonusToCollectViewController.hpp"
 #include "worldcup/screens/WorldCupBikeCardViewController.hpp"
+#include "worldcup/screens/WorldCupBikeShopViewController.hpp"
 #include "worldcup/screens/WorldCupHelpViewControllers.hpp"
 #include "worldcup/screens/WorldCupMainViewController.hpp"
 #include "worldcup/screens/WorldCupUnlockedBikeAnimationViewController.hpp"
@@ -36,6 +37,10 @@ void registerWorldCupScreens() {
     owner<CareerShopCardVideoViewController>("CareerShopCardVideoViewController");
     platform::ui::InterfaceLoader::registerOwnerClass(
         "WorldCupMainViewController", [] { return std::make_shared<WorldCupMainViewController>(WorldCupScreenContext{}); });
+    platform::ui::InterfaceLoader::registerOwnerClass(
+        "WorldCupBikeShopViewController", [] { return std::make_shared<WorldCupBikeShopViewController>(nullptr); });
+    platform::ui::InterfaceLoader::registerViewClass("WorldCupBikeShopCell",
+                                                     [] { return platform::ui::View::make<WorldCupBikeShopCell>(); });
     platform::ui::InterfaceLoader::registerViewClass("DailyCardView",
                                                      [] { return platform::ui::View::make<DailyCardView>(); });
     return true;

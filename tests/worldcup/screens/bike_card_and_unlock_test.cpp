@@ -6,7 +6,9 @@
 #include "WorldCupScreensFixture.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "platform/ui/InterfaceReader.hpp"
+#include "shop/ShopFixedCards.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
+#include "worldcup/screens/WorldCupBikeShopViewController.hpp"
 #include "worldcup/screens/WorldCupBikeCardViewController.hpp"
 #include "worldcup/screens/WorldCupScreens.hpp"
 #include "worldcup/screens/WorldCupUnlockedBikeAnimationViewController.hpp"
@@ -132,6 +134,37 @@ TEST_F(WorldCupScreens, APopupBlanksTheCoveredScreenAndFadesItBackBeforeItTakesT
   ui.step(0.3);
   EXPECT_DOUBLE_EQ(root->view().alpha(), 1.0);
   EXPECT_TRUE(root->view().isUserInteractionEnabled());
+}
+
+TEST_F(WorldCupScreens, TheShopsCardCountsTheCompletedBikesAndTheListKeepsOneInUse) {
+  WorldCupCardForRegularShopViewController card;
+  card.loadViewIfNeeded();
+  int n = 0;
+  card.count = [&] { return n; };
+  EXPECT_FALSE(card.shouldShowCard()) << "no card before the first complete bike";
+  complete("Brazil");
+  complete("Japan");
+  n = static_cast<int>(WorldCupBike::bikesCompleted().size());
+  EXPECT_TRUE(card.shouldShowCard());
+  card.layout();
+  EXPECT_EQ(card.labelCollected->text(), "Collected bikes: 2/13");
+
+  auto root = std::make_shared<WorldCupBaseViewController>();
+  ui.window->setRootViewController(root);
+  auto list = std::make_shared<WorldCupBikeShopViewController>(&shop);
+  root->presentViewController(list, false);
+  ui.step(0.1);
+  ASSERT_EQ(list->bikes().size(), 2u);
+  std::vector<WorldCupBikeShopCell*> cells;
+  for (const auto& c : list->collectionView->visibleCells()) cells.push_back(dynamic_cast<WorldCupBikeShopCell*>(c.get()));
+  ASSERT_EQ(cells.size(), 2u);
+  for (WorldCupBikeShopCell* cell : cells) {
+    cell->switchBikeSelected->setOn(true);
+    cell->switchValueChanged(*cell->switchBikeSelected);
+  }
+  EXPECT_FALSE(cells[0]->switchBikeSelected->isOn()) << "the bike switched on before is off";
+  EXPECT_TRUE(cells[1]->switchBikeSelected->isOn());
+  EXPECT_TRUE(shop.isUsingWorldCupBike(cells[1]->bike()->countryKey()));
 }
 
 TEST_F(WorldCupScreens, TheEventsInterfaceFilesBindToTheirScreens) {
