@@ -115,7 +115,8 @@ TEST(WorldTourScript, ANewPlayerOfTheInstallDateGroupIsRemindedAWeekAfterInstall
 
 // The World Tour played from the title screen: the main screen opens on the bikes with the daily
 // bonus up, collecting it shows the gem in the header; the coin machine without coins opens the
-// coins help, whose video button leads to the gem shop; the gem pays a spin of the gem machine,
+// coins help, whose video button leads to the gem shop; two house videos there pay their coins and
+// a gem pack bought in the local store shows in the header; a gem pays a spin of the gem machine,
 // whose wheel stops on the drawn part and whose popup then takes it. VELKOR_UI_SNAPSHOT=DIR keeps
 // the screenshots.
 TEST(WorldTourScript, TheEventIsPlayableFromTheTitleScreen) {
@@ -126,11 +127,15 @@ TEST(WorldTourScript, TheEventIsPlayableFromTheTitleScreen) {
   const char* keep = std::getenv("VELKOR_UI_SNAPSHOT");
   const std::filesystem::path shots = keep ? std::filesystem::path(keep) : dir.path();
   const auto shot = [&](const char* name) { return "screenshot " + (shots / name).string() + "\n"; };
+  // A house video counts down for five seconds and closes itself.
+  const std::string watchVideo = "reveal button near 2 COINS\ntap button near 2 COINS\nwait 6\nexpect 2 COINS\n";
   const std::string script =
       "wait 3\ntap pressedGoToWorldCup:\nwait 1.5\n" + shot("wt_main_bonus.png") + "dump\ntap buttonToCollect1\nwait 0.2\n" +
       "dump\ntap btnClose\nwait 1\n" + shot("wt_main_bikes.png") + "dump\ntap pressedCEM:\nwait 1\n" +
       shot("wt_coin_machine.png") + "tap spin:\nwait 1\n" + shot("wt_soft_help.png") + "dump\ntap watchAnAd:\nwait 1\n" +
-      shot("wt_gem_shop.png") + "dump\ntap pressedREM:\nwait 1\ntap spin:\nwait 0.5\n" + shot("wt_gem_machine_spinning.png") +
+      shot("wt_gem_shop.png") + "dump\n" + watchVideo + watchVideo + "dump\nreveal button near 6 GEMS\ntap button near 6 GEMS\n" +
+      "wait 0.5\nexpect Local store\n" + shot("wt_gem_pack_store.png") + "tap Buy\nwait 1\n" + shot("wt_gem_pack_bought.png") +
+      "dump\ntap pressedREM:\nwait 1\ntap spin:\nwait 0.5\n" + shot("wt_gem_machine_spinning.png") +
       "dump\nwait 12\n" + shot("wt_part_popup.png") + "dump\ntap collect:\nwait 1.5\n" + shot("wt_part_collected.png") +
       "tap pressedClose:\nwait 1\ndump\n";
   const auto file = dir / "world_tour_play.script";
@@ -146,7 +151,7 @@ TEST(WorldTourScript, TheEventIsPlayableFromTheTitleScreen) {
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.front() == '{') dumps.push_back(line);
   }
-  ASSERT_EQ(dumps.size(), 8u) << run.output;
+  ASSERT_EQ(dumps.size(), 10u) << run.output;
   const auto has = [](const std::string& dump, const std::string& text) { return dump.find(text) != std::string::npos; };
   const auto label = [](const std::string& outlet, const std::string& text) {
     return "\"outlet\":\"" + outlet + "\",\"text\":\"" + text + "\"";
@@ -157,9 +162,12 @@ TEST(WorldTourScript, TheEventIsPlayableFromTheTitleScreen) {
   EXPECT_TRUE(has(dumps[2], label("labelCountry", "USA"))) << "the main screen opens on the bikes";
   EXPECT_TRUE(has(dumps[3], "NOT ENOUGH COINS!")) << dumps[3];
   EXPECT_TRUE(has(dumps[4], "\"outlet\":\"scrollViewWithItens\"")) << dumps[4];
-  EXPECT_TRUE(has(dumps[5], label("labelSpin", "STOP"))) << dumps[5];
-  EXPECT_TRUE(has(dumps[6], "\"outlet\":\"labelPartName\"")) << "the part popup is up";
-  EXPECT_TRUE(has(dumps[7], label("lblGems", "0"))) << "the spin took the gem";
+  EXPECT_TRUE(has(dumps[4], label("lblCoins", "0"))) << dumps[4];
+  EXPECT_TRUE(has(dumps[5], label("lblCoins", "4"))) << "two house videos pay 2 coins each: " << dumps[5];
+  EXPECT_TRUE(has(dumps[6], label("lblGems", "7"))) << "the 6-gem pack bought in the local store: " << dumps[6];
+  EXPECT_TRUE(has(dumps[7], label("labelSpin", "STOP"))) << dumps[7];
+  EXPECT_TRUE(has(dumps[8], "\"outlet\":\"labelPartName\"")) << "the part popup is up";
+  EXPECT_TRUE(has(dumps[9], label("lblGems", "6"))) << "the spin took a gem";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "platform/ui/UIScriptCommands.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "platform/ui/Control.hpp"
 #include "platform/ui/GestureRecognizer.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Switch.hpp"
 
 namespace velkor::platform::ui {
@@ -48,7 +50,7 @@ UIScriptCommands::UIScriptCommands(Window& window, std::function<double()> now, 
     : window_(window), now_(std::move(now)), out_(out) {}
 
 bool UIScriptCommands::handles(const std::string& name) const {
-  return name == "tap" || name == "drag" || name == "dump" || name == "expect" || name == "type";
+  return name == "tap" || name == "drag" || name == "dump" || name == "expect" || name == "type" || name == "reveal";
 }
 
 void UIScriptCommands::touch(int phase, Point p) {
@@ -69,15 +71,65 @@ void UIScriptCommands::tapAt(Point p, platform::ScriptHost& host) {
   host.runFrames(1);
 }
 
-View* UIScriptCommands::findTappable(const std::string& name, std::string& why) const {
+namespace {
+
+/// The centre of `v` in window points.
+Point centreOnScreen(const View& v) { return v.convertPointToView(v.bounds().center(), nullptr); }
+
+double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+/// Splits "NAME near TEXT" into its two halves; `near` stays empty without the word.
+std::string splitNear(const std::string& target, std::string& near) {
+  const std::string word = " near ";
+  const std::size_t at = target.find(word);
+  if (at == std::string::npos) return target;
+  near = target.substr(at + word.size());
+  return target.substr(0, at);
+}
+
+}  // namespace
+
+View* UIScriptCommands::findShown(const std::string& text) const {
   window_.layoutIfNeeded();
   std::vector<View*> all;
   collect(window_, all);
+  for (View* v : all) {
+    if (isVisible(*v) && (v->displayedText() == text || v->outletName() == text)) return v;
+  }
+  return nullptr;
+}
+
+std::vector<View*> UIScriptCommands::candidates(const std::string& target, std::string& name, std::string& why) const {
+  std::string near;
+  name = splitNear(target, near);
+  window_.layoutIfNeeded();
+  std::vector<View*> all;
+  collect(window_, all);
+  std::vector<View*> found;
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {  // front-most first
+    if (answersTo(**it, name)) found.push_back(*it);
+  }
+  if (near.empty()) return found;
+  const View* anchor = findShown(near);
+  if (!anchor) {
+    why = "nothing on screen shows \"" + near + "\"";
+    return {};
+  }
+  // Rows of cards repeat their buttons' names: the one meant is the one closest to its card's title.
+  const Point from = centreOnScreen(*anchor);
+  std::stable_sort(found.begin(), found.end(), [&](View* a, View* b) {
+    return distance(centreOnScreen(*a), from) < distance(centreOnScreen(*b), from);
+  });
+  return found;
+}
+
+View* UIScriptCommands::findTappable(const std::string& target, std::string& why) const {
+  std::string name;
+  const std::vector<View*> found = candidates(target, name, why);
+  if (!why.empty()) return nullptr;
   View* hiddenMatch = nullptr;
   View* disabledMatch = nullptr;
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {  // front-most first
-    View* v = *it;
-    if (!answersTo(*v, name)) continue;
+  for (View* v : found) {
     if (!isVisible(*v)) {
       hiddenMatch = hiddenMatch ? hiddenMatch : v;
       continue;
@@ -86,8 +138,7 @@ View* UIScriptCommands::findTappable(const std::string& name, std::string& why) 
       disabledMatch = disabledMatch ? disabledMatch : v;
       continue;
     }
-    Point center = v->convertPointToView(v->bounds().center(), nullptr);
-    View* hit = window_.hitTest(center);
+    View* hit = window_.hitTest(centreOnScreen(*v));
     if (!hit || !hit->isDescendantOf(v)) {
       why = "\"" + name + "\" (" + describe(*v) + ") is covered by " + (hit ? describe(*hit) : "nothing that takes touches");
       return nullptr;
@@ -98,6 +149,27 @@ View* UIScriptCommands::findTappable(const std::string& name, std::string& why) 
   else if (hiddenMatch) why = "\"" + name + "\" (" + describe(*hiddenMatch) + ") is hidden";
   else why = "no control called \"" + name + "\" on screen";
   return nullptr;
+}
+
+void UIScriptCommands::reveal(const std::string& target) {
+  std::string name, why;
+  View* chosen = nullptr;
+  for (View* v : candidates(target, name, why)) {
+    if (isVisible(*v)) {
+      chosen = v;
+      break;
+    }
+  }
+  if (!why.empty()) throw platform::ScriptError("reveal: " + why);
+  if (!chosen) chosen = findShown(name);
+  if (!chosen) throw platform::ScriptError("reveal: nothing called or showing \"" + name + "\" is shown");
+  // Innermost first, so an outer scroll view brings in the inner one where it settled.
+  for (View* p = chosen->superview(); p; p = p->superview()) {
+    if (auto* scroll = dynamic_cast<ScrollView*>(p)) {
+      scroll->scrollRectToVisible(chosen->convertRectToView(chosen->bounds(), scroll), false);
+    }
+  }
+  window_.layoutIfNeeded();
 }
 
 std::string UIScriptCommands::dump() const {
@@ -164,6 +236,12 @@ void UIScriptCommands::run(const platform::ScriptCommand& c, platform::ScriptHos
     View* v = findTappable(name, why);
     if (!v) throw platform::ScriptError("tap: " + why);
     tapAt(v->convertPointToView(v->bounds().center(), nullptr), host);
+    return;
+  }
+  if (c.name == "reveal") {
+    if (c.rest.empty()) throw platform::ScriptError("reveal: expected a control's name or a text");
+    reveal(c.rest);
+    host.runFrames(1);
     return;
   }
   if (c.name == "drag") {

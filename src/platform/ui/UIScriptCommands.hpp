@@ -2,12 +2,17 @@
 // name or title is NAME), `tap X Y` (points), `drag X1 Y1 X2 Y2 SECONDS`, `dump` (one JSON line:
 // the presented controllers from the root by class, and every view of the front screen with
 // class, outlet, text, frame in points, hidden and enabled) and `expect TEXT` (a visible label
-// or button shows TEXT), `type TEXT` (TEXT typed into the text field being edited).
+// or button shows TEXT), `type TEXT` (TEXT typed into the text field being edited) and `reveal NAME`
+// (the scroll views holding the control called, or the view showing, NAME scrolled the least that
+// shows it all, unanimated). `tap` and `reveal` take `NAME near TEXT` for the control called NAME
+// closest to the view showing TEXT, so a script reaches one card's button in a row of alike cards
+// however many cards come before it.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/script/ScriptCommandHandler.hpp"
 #include "platform/ui/Window.hpp"
@@ -24,10 +29,17 @@ class UIScriptCommands : public platform::ScriptCommandHandler {
 
   /// The `dump` line for the window as it is now.
   std::string dump() const;
-  /// The visible view `tap NAME` would press, or nullptr with the reason in `why`.
-  View* findTappable(const std::string& name, std::string& why) const;
+  /// The visible view `tap NAME` (or `tap NAME near TEXT`) would press, or nullptr with the
+  /// reason in `why`.
+  View* findTappable(const std::string& target, std::string& why) const;
 
  private:
+  /// The first visible view showing `text` or with that outlet name.
+  View* findShown(const std::string& text) const;
+  /// The views answering to the name in `target` (put in `name`), front-most first or, with
+  /// "near TEXT", closest to TEXT first; empty with the reason in `why` when TEXT is not shown.
+  std::vector<View*> candidates(const std::string& target, std::string& name, std::string& why) const;
+  void reveal(const std::string& target);
   void touch(int phase, Point p);
   void tapAt(Point p, platform::ScriptHost& host);
 

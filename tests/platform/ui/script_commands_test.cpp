@@ -7,6 +7,9 @@
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/DemoViewController.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
 
 using namespace velkor::platform;
@@ -108,6 +111,44 @@ TEST(ScriptCommands, DragScrollsTheListAndTapByPointSelectsARow) {
   ASSERT_TRUE(r.ok) << r.reason;
   EXPECT_EQ(f.demo->tableList->indexPathForSelectedRow(), (IndexPath{0, 0}));
   EXPECT_EQ(f.demo->lblSubtitle->text(), "Track 1 chosen");
+}
+
+TEST(ScriptCommands, RevealAndTapNearReachOneCardOfARowOfAlikeCards) {
+  Fixture f;
+  // A row wider than the window: cards whose buttons all read "BUY", past the right edge.
+  auto root = std::make_shared<ViewController>();
+  root->setView(View::make<View>(Rect(0, 0, 568, 320)));
+  auto row = View::make<ScrollView>(Rect(0, 0, 568, 320));
+  const int cards = 6;
+  row->setContentSize({static_cast<float>(cards * 200), 320});
+  root->view().addSubview(row);
+  std::vector<std::string> bought;
+  for (int i = 0; i < cards; ++i) {
+    auto card = View::make<View>(Rect(static_cast<float>(i * 200), 0, 200, 320));
+    auto title = View::make<Label>(Rect(10, 10, 180, 30));
+    title->setText("Card " + std::to_string(i));
+    auto buy = View::make<Button>(Rect(50, 250, 100, 40));
+    buy->setTitle("BUY");
+    buy->addTarget([&bought, i](Control&) { bought.push_back("Card " + std::to_string(i)); }, ControlEventTouchUpInside);
+    card->addSubview(title);
+    card->addSubview(buy);
+    row->addSubview(card);
+  }
+  f.ui.window->setRootViewController(root);
+  f.ui.step(0.02);
+
+  auto r = f.run("tap BUY near Card 4");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.reason.find("covered by nothing"), std::string::npos) << r.reason;
+  r = f.run("reveal BUY near Card 4\ntap BUY near Card 4\nreveal Card 1\ntap BUY near Card 1\ntap BUY near Card 2");
+  ASSERT_TRUE(r.ok) << r.line << ": " << r.reason;
+  EXPECT_EQ(bought, (std::vector<std::string>{"Card 4", "Card 1", "Card 2"}));
+  EXPECT_EQ(row->contentOffset().x, 210);  // the least scroll that shows card 1's title
+
+  r = f.run("reveal BUY near Card 9");
+  EXPECT_NE(r.reason.find("nothing on screen shows \"Card 9\""), std::string::npos) << r.reason;
+  r = f.run("reveal SELL");
+  EXPECT_NE(r.reason.find("nothing called or showing \"SELL\""), std::string::npos) << r.reason;
 }
 
 TEST(Alert, CancelComesFirstAndOnlyThePressedHandlerRuns) {
