@@ -7,6 +7,8 @@
 // shop's cards with the premium bikes' pictures ("kids.png", "super.png", "shop_ultra.png") and
 // the locked cards' silhouettes ("shop_retroA.png" and the others). The World Tour's country bikes
 // get their whole pictures "moto_<country>.png" and their four parts from the same bodies.
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,8 +62,8 @@ void tube(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb
 }
 
 /// Paints the bike in world units, y up, chassis at the origin; `top` is the highest point the
-/// image leaves room for above the chassis.
-void paintBody(cairo_t* cr, const Look& look, const Placement& p, double top) {
+/// image leaves room for above the chassis. Without `rider`, the machine alone.
+void paintBody(cairo_t* cr, const Look& look, const Placement& p, double top, bool rider = true) {
   const double rx = p.hog ? -0.285 : -0.2, fx = p.hog ? 0.25 : 0.17, ay = -0.32;
   const double alpha = look.deco == Deco::Ghost ? 0.8 : 1.0;
   const Rgb dark = shade(look.body, 0.45), metal = rgb(0xadb5bd);
@@ -165,6 +167,15 @@ void paintBody(cairo_t* cr, const Look& look, const Placement& p, double top) {
   circle(cr, stockX + 0.03, stockY - 0.005, 0.018);
   cairo_fill(cr);
 
+  if (!rider) {  // the handlebar the rider's hands would hide
+    tube(cr, stockX, stockY, stockX - 0.025, stockY + 0.06, 0.018, metal);
+    setColor(cr, rgb(0x343a40));
+    circle(cr, stockX - 0.025, stockY + 0.06, 0.018);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    return;
+  }
   // rider: leg, torso, arm, head
   limb(cr, hipX, hipY, hipX + 0.12, hipY - 0.03, hipX + 0.06, -0.27, 0.05, shade(look.suit, 0.8));
   setColor(cr, rgb(0x212529));
@@ -338,7 +349,8 @@ void paintPicture(const std::filesystem::path& file, const Look& look, bool hog,
   double x0 = rx - kWheelRadius - 0.04, x1 = fx + kWheelRadius + 0.04;
   if (piece == Piece::Front) x0 = kSeatX;
   if (piece == Piece::Back) x1 = kSeatX;
-  const double y0 = ay - kWheelRadius - 0.03, y1 = kTop + 0.03;
+  // Without the rider a part needs no room above the handlebar.
+  const double y0 = ay - kWheelRadius - 0.03, y1 = piece == Piece::Whole ? kTop + 0.03 : 0.0;
   const double scale = std::min(kW / (x1 - x0), kH / (y1 - y0));  // pixels per world unit
   cairo_translate(cr, kW / 2.0 - scale * (x0 + x1) / 2, kH / 2.0 + scale * (y0 + y1) / 2);
   cairo_scale(cr, scale, -scale);
@@ -354,7 +366,8 @@ void paintPicture(const std::filesystem::path& file, const Look& look, bool hog,
     paintWheel(cr, 0, 0, kNominalRadius, wheels);
     cairo_restore(cr);
   }
-  paintBody(cr, look, p, kTop);
+  // A part is a piece of the machine: the rider shows on the suit and helmet parts instead.
+  paintBody(cr, look, p, kTop, piece == Piece::Whole);
   if (locked) {
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
@@ -397,85 +410,242 @@ VELKOR_ASSET_GENERATOR(race_bike_pictures) {
                WheelStyle::Default);
 }
 
-/// A rider's jersey (the World Tour's suit part) in the bike's suit colours, or a silhouette.
+/// A part picture's finish: the dark outline of the path kept in `outline`, then, for a part still
+/// missing, everything drawn turned into the shop's dark brown silhouette.
+void finishPart(cairo_t* cr, const std::function<void()>& outline, bool silhouette) {
+  outline();
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 5);
+  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
+  cairo_stroke(cr);
+  if (silhouette) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.33, 0.17, 0.05, 0.92);
+    cairo_paint(cr);
+  }
+}
+
+/// Light from the upper left over what was drawn inside the current clip.
+void sheen(cairo_t* cr, double x0, double y0, double x1, double y1) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.3);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+}
+
+/// A rider's racing jacket (the World Tour's suit part) in the bike's suit colours: sleeves with
+/// cuffs, side panels, collar and zip, and the bike's colour on the chest; or its silhouette.
 void paintSuit(const std::filesystem::path& file, const Look& look, bool silhouette, double size) {
   const int S = static_cast<int>(160 * size);
   Canvas canvas(S, S);
   cairo_t* cr = canvas.cr();
   cairo_scale(cr, S / 160.0, S / 160.0);
+  const Rgb dark = shade(look.suit, 0.75), trim = look.accent;
   const auto outline = [cr] {
-    cairo_move_to(cr, 56, 18);
-    cairo_curve_to(cr, 66, 30, 94, 30, 104, 18);
-    cairo_line_to(cr, 140, 36);
-    cairo_line_to(cr, 128, 72);
-    cairo_line_to(cr, 114, 66);
-    cairo_line_to(cr, 114, 146);
-    cairo_line_to(cr, 46, 146);
-    cairo_line_to(cr, 46, 66);
-    cairo_line_to(cr, 32, 72);
-    cairo_line_to(cr, 20, 36);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 60, 16);
+    cairo_curve_to(cr, 68, 26, 92, 26, 100, 16);
+    cairo_curve_to(cr, 122, 20, 134, 28, 140, 44);  // shoulder
+    cairo_line_to(cr, 148, 108);                     // sleeve's outer seam
+    cairo_line_to(cr, 126, 112);
+    cairo_line_to(cr, 116, 66);  // armpit
+    cairo_line_to(cr, 118, 142);
+    cairo_curve_to(cr, 100, 148, 60, 148, 42, 142);
+    cairo_line_to(cr, 44, 66);
+    cairo_line_to(cr, 34, 112);
+    cairo_line_to(cr, 12, 108);
+    cairo_line_to(cr, 20, 44);
+    cairo_curve_to(cr, 26, 28, 38, 20, 60, 16);
     cairo_close_path(cr);
   };
   outline();
-  cairo_set_source_rgb(cr, look.suit.r, look.suit.g, look.suit.b);
+  setColor(cr, look.suit);
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  cairo_set_source_rgb(cr, look.accent.r, look.accent.g, look.accent.b);
-  cairo_rectangle(cr, 46, 78, 68, 16);
-  cairo_rectangle(cr, 20, 48, 140, 8);
+  // sleeves a shade darker than the chest, their cuffs and shoulder pads in the trim colour
+  setColor(cr, dark);
+  cairo_move_to(cr, 20, 40);
+  cairo_line_to(cr, 46, 58);
+  cairo_line_to(cr, 34, 116);
+  cairo_line_to(cr, 0, 116);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 140, 40);
+  cairo_line_to(cr, 114, 58);
+  cairo_line_to(cr, 126, 116);
+  cairo_line_to(cr, 160, 116);
+  cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_set_source_rgb(cr, look.body.r, look.body.g, look.body.b);
-  cairo_arc(cr, 80, 118, 14, 0, 2 * M_PI);
+  setColor(cr, trim);
+  cairo_move_to(cr, 12, 96);
+  cairo_line_to(cr, 36, 100);
+  cairo_line_to(cr, 34, 112);
+  cairo_line_to(cr, 10, 110);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 148, 96);
+  cairo_line_to(cr, 124, 100);
+  cairo_line_to(cr, 126, 112);
+  cairo_line_to(cr, 150, 110);
+  cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_set_line_width(cr, 4);
-  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
-  cairo_stroke(cr);
-  if (silhouette) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr, 0.33, 0.17, 0.05, 0.92);
-    cairo_paint(cr);
+  for (const double x : {26.0, 134.0}) {
+    cairo_save(cr);
+    cairo_translate(cr, x, 40);
+    cairo_scale(cr, 14, 9);
+    circle(cr, 0, 0, 1);
+    cairo_restore(cr);
   }
+  setColor(cr, shade(trim, 0.9));
+  cairo_fill(cr);
+  // side panels down from the armpits and the waistband
+  setColor(cr, trim);
+  cairo_rectangle(cr, 44, 66, 12, 80);
+  cairo_rectangle(cr, 104, 66, 12, 80);
+  cairo_fill(cr);
+  setColor(cr, dark);
+  cairo_rectangle(cr, 40, 130, 80, 20);
+  cairo_fill(cr);
+  // the bike's colour across the chest, with its star
+  setColor(cr, look.body);
+  cairo_move_to(cr, 56, 56);
+  cairo_line_to(cr, 104, 56);
+  cairo_line_to(cr, 104, 74);
+  cairo_line_to(cr, 56, 74);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  setColor(cr, trim);
+  cairo_move_to(cr, 66, 100);
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 6.0 : 14.0;
+    cairo_line_to(cr, 66 + r * std::cos(a), 100 + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  sheen(cr, 20, 16, 140, 150);
+  cairo_restore(cr);
+  // collar, zip and its pull, and the seams
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setColor(cr, trim);
+  cairo_set_line_width(cr, 7);
+  cairo_move_to(cr, 60, 17);
+  cairo_curve_to(cr, 68, 28, 92, 28, 100, 17);
+  cairo_stroke(cr);
+  setColor(cr, rgb(0xced4da));
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 88, 26);
+  cairo_line_to(cr, 88, 146);
+  cairo_stroke(cr);
+  roundedRect(cr, 84, 30, 8, 13, 3);
+  cairo_fill(cr);
+  setColor(cr, shade(look.suit, 0.55), 0.8);
+  cairo_set_line_width(cr, 1.5);
+  const double dashes[] = {4, 3};
+  cairo_set_dash(cr, dashes, 2, 0);
+  cairo_move_to(cr, 46, 58);
+  cairo_line_to(cr, 44, 128);
+  cairo_move_to(cr, 114, 58);
+  cairo_line_to(cr, 116, 128);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  finishPart(cr, outline, silhouette);
   canvas.save(file);
 }
 
-/// A rider's helmet with its visor (the World Tour's helmet part), or a silhouette.
+/// A rider's full-face helmet seen from the side, facing the way the bike rides (the World Tour's
+/// helmet part): its shell in the bike's helmet colour with a stripe and peak in the trim, the
+/// goggles in the eye port and a vented chin bar; or its silhouette.
 void paintHelmet(const std::filesystem::path& file, const Look& look, bool silhouette, double size) {
   const int S = static_cast<int>(160 * size);
   Canvas canvas(S, S);
   cairo_t* cr = canvas.cr();
   cairo_scale(cr, S / 160.0, S / 160.0);
-  cairo_move_to(cr, 26, 110);
-  cairo_curve_to(cr, 16, 40, 70, 14, 100, 22);
-  cairo_curve_to(cr, 140, 32, 150, 80, 140, 118);
-  cairo_line_to(cr, 108, 136);
-  cairo_line_to(cr, 40, 136);
-  cairo_close_path(cr);
-  cairo_set_source_rgb(cr, look.helmet.r, look.helmet.g, look.helmet.b);
+  const Rgb shell = look.helmet, trim = look.accent;
+  const auto outline = [cr] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, 122);
+    cairo_curve_to(cr, 14, 88, 18, 40, 60, 26);      // back of the shell
+    cairo_curve_to(cr, 96, 14, 130, 30, 138, 60);    // crown to the brow
+    cairo_line_to(cr, 140, 86);                      // above the eye port
+    cairo_curve_to(cr, 150, 100, 150, 118, 140, 132);  // chin bar
+    cairo_line_to(cr, 104, 138);
+    cairo_curve_to(cr, 80, 142, 50, 140, 30, 122);
+    cairo_close_path(cr);
+  };
+  outline();
+  setColor(cr, shell);
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  cairo_set_source_rgb(cr, look.accent.r, look.accent.g, look.accent.b);
-  cairo_rectangle(cr, 0, 40, 160, 12);
+  // stripe over the crown, and the neck roll
+  setColor(cr, trim);
+  cairo_set_line_width(cr, 13);
+  cairo_move_to(cr, 18, 86);
+  cairo_curve_to(cr, 30, 42, 80, 20, 140, 48);
+  cairo_stroke(cr);
+  setColor(cr, shade(look.helmet, 0.7));
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 20, 94);
+  cairo_curve_to(cr, 32, 50, 82, 30, 140, 58);
+  cairo_stroke(cr);
+  setColor(cr, rgb(0x343a40));
+  cairo_move_to(cr, 28, 120);
+  cairo_curve_to(cr, 50, 138, 80, 142, 106, 138);
+  cairo_line_to(cr, 106, 150);
+  cairo_line_to(cr, 20, 150);
+  cairo_close_path(cr);
   cairo_fill(cr);
+  sheen(cr, 30, 20, 130, 140);
   cairo_restore(cr);
-  cairo_set_line_width(cr, 4);
-  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
+  // eye port with the goggles, their strap running back round the shell
+  setColor(cr, rgb(0x212529));
+  cairo_set_line_width(cr, 9);
+  cairo_move_to(cr, 96, 80);
+  cairo_curve_to(cr, 70, 74, 40, 78, 22, 92);
   cairo_stroke(cr);
-  roundedRect(cr, 84, 62, 60, 32, 10);
-  cairo_set_source_rgba(cr, 0.15, 0.22, 0.30, 0.95);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
-  cairo_stroke(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-  cairo_rectangle(cr, 92, 68, 22, 5);
+  roundedRect(cr, 96, 62, 50, 32, 12);
   cairo_fill(cr);
-  if (silhouette) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr, 0.33, 0.17, 0.05, 0.92);
-    cairo_paint(cr);
+  cairo_pattern_t* lens = cairo_pattern_create_linear(0, 66, 0, 90);
+  cairo_pattern_add_color_stop_rgb(lens, 0, 0.55, 0.80, 0.95);
+  cairo_pattern_add_color_stop_rgb(lens, 1, 0.12, 0.25, 0.45);
+  roundedRect(cr, 102, 67, 40, 22, 8);
+  cairo_set_source(cr, lens);
+  cairo_fill(cr);
+  cairo_pattern_destroy(lens);
+  setColor(cr, rgb(0xffffff), 0.7);
+  cairo_move_to(cr, 108, 84);
+  cairo_line_to(cr, 122, 70);
+  cairo_line_to(cr, 128, 70);
+  cairo_line_to(cr, 114, 84);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  // the chin bar's vents
+  setColor(cr, rgb(0x212529));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 3.5);
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, 122 + i * 6, 104);
+    cairo_line_to(cr, 118 + i * 6, 122);
   }
+  cairo_stroke(cr);
+  // the peak over the brow, in the trim colour
+  const auto peak = [cr] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 104, 34);
+    cairo_curve_to(cr, 126, 34, 146, 42, 156, 52);
+    cairo_line_to(cr, 150, 62);
+    cairo_curve_to(cr, 136, 56, 118, 54, 100, 56);
+    cairo_close_path(cr);
+  };
+  peak();
+  setColor(cr, trim);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 3.5);
+  cairo_set_source_rgb(cr, 0.13, 0.10, 0.08);
+  cairo_stroke(cr);
+  finishPart(cr, outline, silhouette);
   canvas.save(file);
 }
 
