@@ -1,5 +1,7 @@
 #include "config/RemoteConfig.hpp"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -303,6 +305,20 @@ bool listContains(const PlistValue& list, const PlistValue& object) {
 bool RemoteConfig::isIniOS7WhiteList(const PlistValue& object) const { return listContains(value("iOS7WhiteList"), object); }
 bool RemoteConfig::isInPreiOS7WhiteList(const PlistValue& object) const {
   return listContains(value("preiOS7WhiteList"), object);
+}
+
+std::vector<int> RemoteConfig::bikesToOfferOnFriendReplay() const {
+  std::vector<int> bikes;
+  const platform::PlistValue list = value("bikesToOfferOnFriendReplay");
+  if (!list.is(platform::PlistValue::Type::Array)) return bikes;
+  for (const platform::PlistValue& item : list.arrayValue()) {
+    // Bike types are small numbers; anything else names no bike.
+    const bool whole = item.is(platform::PlistValue::Type::Integer) ||
+                       (item.is(platform::PlistValue::Type::Real) && std::floor(item.doubleValue()) == item.doubleValue());
+    const double number = item.doubleValue();
+    if (whole && number >= 0 && number < 1000) bikes.push_back(static_cast<int>(number));
+  }
+  return bikes;
 }
 
 }  // namespace velkor

@@ -63,6 +63,9 @@ class RemoteConfig : public DVXJSONRemoteConfig {
   bool shouldHideEasterBike() const { return boolValue("shouldHideEasterBike"); }
   bool isEasterBikeExpired() const { return boolValue("isEasterBikeExpired"); }
   bool enableRanking() const { return boolValue("enableRanking"); }
+  /// "sp_bike_offers": the bike types offered after a friend's replay, in order; an entry that is
+  /// not a whole number is left out.
+  std::vector<int> bikesToOfferOnFriendReplay() const;
   std::string ratingTitle() const { return stringValue("ratingTitle"); }
   std::string ratingMessage() const { return stringValue("ratingMessage"); }
   std::string ratingCancelButton() const { return stringValue("ratingCancelButton"); }

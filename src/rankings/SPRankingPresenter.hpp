@@ -1,8 +1,9 @@
-// The friends ranking of the current level shown in a container view: the dark style on the pause
-// screen, the bright one on the end-of-race panel. Each row is a friend's best; picking a row with a
-// recorded race plays it on the race screen, and once that replay ends the presenter has the race
-// screen fill its replay result. The presenter lives as long as the ranking it put in the container
-// (and, while a replay it started runs, as long as that replay).
+// Puts the friends ranking of the current level into a container view (the dark style on the
+// pause screen, the bright one under the end-of-level view) and runs what follows a tap on a
+// friend: the replay popup with a rewarded video (free edition, by A/B group), the download of the
+// friend's ghost from the same-bike ranking, the ghost race and its result panel. Without an
+// active multiplayer game the container gets the connect prompt instead. The presenter lives as
+// long as the panel it put in the container (and, while a replay it started runs, that replay).
 #pragma once
 
 #include <functional>
@@ -14,7 +15,11 @@
 
 namespace velkor {
 
+class OrbFacebookManager;
 class SPRankingReplayPresenterProtocol;
+class SPRankingServices;
+class SPRankingView;
+class VelkorAnalytics;
 
 namespace platform::ui {
 class View;
@@ -23,47 +28,65 @@ class ViewController;
 
 class SPRankingPresenter : public std::enable_shared_from_this<SPRankingPresenter> {
  public:
-  /// Given the completion to run once it has made room for the replay.
-  using LoadingBlock = std::function<void(std::function<void()> then)>;
-  /// Given whether the replay could be had.
+  /// Given the block that fetches the ghost, to run once it has made room for the replay.
+  using LoadingBlock = std::function<void(std::function<void()> fetch)>;
+  /// YES when a replay starts, NO when its ghost could not be had.
   using WatchBlock = std::function<void(bool success)>;
   using QuitReplayBlock = std::function<void()>;
+  static constexpr const char* kVideoABTest = "kABTest_video_ad_ranking";
+  static constexpr double kPlayDelayAfterVideo = 3.0;
 
+  /// `facebook` unset: the application's; `analytics` unset: no reports or watch events.
   static std::shared_ptr<SPRankingPresenter> initWithRankingView(
       std::shared_ptr<platform::ui::View> rankingView, platform::ui::ViewController* rankingViewController,
       SPRankingReplayPresenterProtocol* replayViewController, std::shared_ptr<SinglePlayerRanking> allBikeRanking,
-      std::shared_ptr<SinglePlayerRanking> sameBikeRanking);
+      std::shared_ptr<SinglePlayerRanking> sameBikeRanking, OrbFacebookManager* facebook = nullptr,
+      VelkorAnalytics* analytics = nullptr);
 
-  /// The bike type whose best times are the player's own row; none: the classic bike.
-  void setBikeInUse(std::function<int()> bikeInUse) { bikeInUse_ = std::move(bikeInUse); }
+  /// Unset: the application's.
+  void setServices(SPRankingServices* services) { services_ = services; }
 
   void setupDarkSinglePlayerRanking(LoadingBlock loading, WatchBlock watch, QuitReplayBlock quitReplay);
   void setupBrightSinglePlayerRanking(LoadingBlock loading, WatchBlock watch, QuitReplayBlock quitReplay);
+  void setupSinglePlayerRanking(int style, LoadingBlock loading, WatchBlock watch, QuitReplayBlock quitReplay);
+  void addRankingView(int style);
 
-  /// The rows shown, in order (the player's own best among them, named by the ranking).
-  const std::vector<SPRankingEntry>& rows() const { return rows_; }
-  /// Plays the replay of row `index` as a tap on it does.
-  void watchRow(std::size_t index);
+  /// What a tap on `entry` of the list of `type` (0 all bikes, 1 same group) does.
+  void watch(const SinglePlayerRankingEntry& entry, int type, const std::vector<SinglePlayerRankingEntry>& list);
+  void showVideoBeforeReplay(const SinglePlayerRankingEntry& entry, int type,
+                             const std::vector<SinglePlayerRankingEntry>& list);
+  void showReplay(const SinglePlayerRankingEntry& entry, int type, const std::vector<SinglePlayerRankingEntry>& list);
 
-  SPRankingPresenter(std::shared_ptr<platform::ui::View> rankingView,
+  bool checkIfThereAreMultiplayerGames();
+  bool isFacebookFriend(const std::string& facebookId);
+  static int typeFromEntry(const SinglePlayerRankingEntry& entry);
+
+  /// The panel put in the container; none while the connect prompt shows.
+  const std::shared_ptr<SPRankingView>& rankingPanel() const { return panel_; }
+
+  SPRankingPresenter(std::shared_ptr<platform::ui::View> rankingView, platform::ui::ViewController* rankingViewController,
                      SPRankingReplayPresenterProtocol* replayViewController,
                      std::shared_ptr<SinglePlayerRanking> allBikeRanking,
-                     std::shared_ptr<SinglePlayerRanking> sameBikeRanking);
+                     std::shared_ptr<SinglePlayerRanking> sameBikeRanking, OrbFacebookManager* facebook,
+                     VelkorAnalytics* analytics);
 
  private:
-  void setup(bool dark, LoadingBlock loading, WatchBlock watch, QuitReplayBlock quitReplay);
-  void startReplay(const SPRankingEntry& entry);
-  /// Once the replay ends, has the replay result filled.
-  void awaitReplayEnd(const SPRankingEntry& entry);
-  int bikeInUse() const { return bikeInUse_ ? bikeInUse_() : 0; }
+  SPRankingServices& services() const;
+  OrbFacebookManager& facebook() const;
+  /// The video road: the free edition without the no-ads product, in A/B group 0.
+  bool videoRoad();
+  void fetchGhost(const SinglePlayerRankingEntry& entry, std::shared_ptr<platform::ui::View> overlay);
 
-  /// Weak: the rows the presenter puts in it keep the presenter alive.
+  /// Weak: the panel the presenter puts in it keeps the presenter alive.
   std::weak_ptr<platform::ui::View> rankingView_;
+  platform::ui::ViewController* rankingViewController_;
   SPRankingReplayPresenterProtocol* replay_;
   std::shared_ptr<SinglePlayerRanking> allBikeRanking_;
   std::shared_ptr<SinglePlayerRanking> sameBikeRanking_;
-  std::function<int()> bikeInUse_;
-  std::vector<SPRankingEntry> rows_;
+  OrbFacebookManager* facebook_;
+  VelkorAnalytics* analytics_;
+  SPRankingServices* services_ = nullptr;
+  std::shared_ptr<SPRankingView> panel_;
   LoadingBlock loading_;
   WatchBlock watch_;
   QuitReplayBlock quitReplay_;

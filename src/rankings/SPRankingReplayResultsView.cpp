@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "common/DVXAlertView.hpp"
+#include "multiplayer/data/MultiplayerUtils.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "platform/ui/Label.hpp"
+#include "rankings/SPRankingReport.hpp"
 
 namespace velkor {
 namespace {
@@ -21,10 +24,13 @@ const Color kBrown = Color::rgba(133 / 255.0f, 60 / 255.0f, 9 / 255.0f);
 
 std::shared_ptr<platform::ui::Label> label(double y, double width, double size, const std::string& text) {
   auto l = platform::ui::View::make<platform::ui::Label>();
-  l->setFrame({0, y, width, size + 8});
+  l->setFrame({8, y, width - 16, size + 8});
   l->setFont(platform::ui::Font::game(size));
   l->setTextColor(kBrown);
   l->setTextAlignment(platform::ui::TextAlignment::Center);
+  // A long name shrinks rather than leaving the panel.
+  l->setAdjustsFontSizeToFitWidth(true);
+  l->setMinimumScaleFactor(0.4);
   l->setText(text);
   return l;
 }
@@ -35,48 +41,110 @@ std::string seconds(float t) {
   return text;
 }
 
+std::shared_ptr<platform::ui::Button> button(const platform::ui::Rect& frame, const char* title,
+                                             std::function<void()> action) {
+  auto b = platform::ui::View::make<platform::ui::Button>();
+  b->setFrame(frame);
+  b->setTitle(title);
+  b->setTitleColor(Color::white());
+  b->setBackgroundColor(kBrown);
+  b->setCornerRadius(6);
+  b->addTarget(
+      [action = std::move(action)](platform::ui::Control&) {
+        if (action) action();
+      },
+      platform::ui::ControlEventTouchUpInside);
+  return b;
+}
+
 }  // namespace
 
 void SPRankingReplayResultsView::setupReplayResults(const std::optional<std::string>& friendName, float time,
                                                     float myTime, Action goToMultiplayer, Action playAgain,
-                                                    Action continueAction, Action comment) {
+                                                    Action continueAction, Action comment, bool fbUser,
+                                                    std::shared_ptr<SPRankingReport> report,
+                                                    platform::ui::ViewController* viewController,
+                                                    Action restartAnimation) {
+  (void)kRegistered;
   const auto old = subviews();
   for (const auto& v : old) v->removeFromSuperview();
+  fbUser_ = fbUser;
+  report_ = std::move(report);
+  viewController_ = viewController;
+  restartAnimation_ = std::move(restartAnimation);
   const double w = bounds().width();
   const double h = bounds().height();
-  // A friend without a name leaves the title empty.
   std::string title = "Your replay";
   if (friendName) title = friendName->empty() ? std::string() : *friendName + "'s replay";
-  titleLabel = label(h * 0.08, w, 26, title);
-  friendTimeLabel = label(h * 0.30, w, 18, "Replay time: " + seconds(time));
-  myTimeLabel = label(h * 0.45, w, 18, myTime > 0 ? "Your time: " + seconds(myTime) : "Your time: -");
-  for (const auto& l : {titleLabel, friendTimeLabel, myTimeLabel}) addSubview(l);
-  struct Choice {
-    std::shared_ptr<platform::ui::Button>* button;
-    const char* title;
-    Action action;
-  };
-  Choice choices[] = {{&playAgainButton, "Play again", std::move(playAgain)},
-                      {&continueButton, "Continue", std::move(continueAction)},
-                      {&multiplayerButton, "Multiplayer", std::move(goToMultiplayer)},
-                      {&commentButton, "Post on wall", std::move(comment)}};
-  const double bw = w / 4;
-  for (std::size_t i = 0; i < 4; ++i) {
-    auto b = platform::ui::View::make<platform::ui::Button>();
-    b->setFrame({static_cast<double>(i) * bw + 4, h * 0.70, bw - 8, 36});
-    b->setTitle(choices[i].title);
-    b->setTitleColor(Color::white());
-    b->setBackgroundColor(kBrown);
-    b->setCornerRadius(6);
-    Action action = choices[i].action;
-    b->addTarget(
-        [action](platform::ui::Control&) {
-          if (action) action();
-        },
-        platform::ui::ControlEventTouchUpInside);
-    addSubview(b);
-    *choices[i].button = b;
+  titleLabel = label(h * 0.06, w, 24, title);
+  labelFriendTime = label(h * 0.28, w, 18,
+                          friendName ? MultiplayerUtils::adjustName(*friendName) + " best time: " + seconds(time)
+                                     : "Your best time: " + seconds(time));
+  labelMyTime = label(h * 0.42, w, 18, std::string("Your best time: ") + (myTime < 0.1f ? "--" : seconds(myTime)));
+  labelMyTime->setHidden(!friendName);
+  for (const auto& l : {titleLabel, labelFriendTime, labelMyTime}) addSubview(l);
+
+  viewButtons = platform::ui::View::make();
+  viewButtons->setFrame({0, h * 0.60, w, h * 0.40});
+  addSubview(viewButtons);
+  const double bw = w / 5;
+  const double bh = 36;
+  viewSquareButtons = platform::ui::View::make();
+  viewSquareButtons->setFrame({0, 0, bw * 4, bh});
+  viewButtons->addSubview(viewSquareButtons);
+  playAgainButton = button({4, 0, bw - 8, bh}, "Play again", std::move(playAgain));
+  continueButton = button({bw + 4, 0, bw - 8, bh}, "Continue", std::move(continueAction));
+  multiplayerButton = button({2 * bw + 4, 0, bw - 8, bh}, "Multiplayer", std::move(goToMultiplayer));
+  buttonWatchComment = button({3 * bw + 4, 0, bw - 8, bh}, "Post on wall", std::move(comment));
+  for (const auto& b : {playAgainButton, continueButton, multiplayerButton, buttonWatchComment}) viewSquareButtons->addSubview(b);
+
+  buttonReport = button({8, h * 0.60 - 30, bw, 24}, kReport, [this] { reportReplay(); });
+  buttonReport->setHidden(!report_);
+  addSubview(buttonReport);
+  updateReportButton();
+  setupSharePosition();
+}
+
+void SPRankingReplayResultsView::updateReportButton() {
+  if (!buttonReport) return;
+  const bool reported = report_ && report_->alreadyReported();
+  buttonReport->setEnabled(!reported);
+  buttonReport->setTitle(reported ? kReported : kReport);
+}
+
+void SPRankingReplayResultsView::setupSharePosition() {
+  if (!viewButtons || !viewSquareButtons || !buttonWatchComment) return;
+  const platform::ui::Rect outer = viewButtons->bounds();
+  const platform::ui::Rect inner = viewSquareButtons->frame();
+  buttonWatchComment->setHidden(!fbUser_);
+  if (fbUser_) {
+    viewSquareButtons->setFrame({outer.width() - inner.width(), outer.height() - inner.height(), inner.width(), inner.height()});
+  } else {
+    viewSquareButtons->setFrame({(outer.width() - inner.width()) / 2, (outer.height() - inner.height()) / 2,
+                                 inner.width(), inner.height()});
   }
+}
+
+void SPRankingReplayResultsView::reportReplay() {
+  if (!report_ || report_->alreadyReported() || !viewController_) return;
+  auto restart = restartAnimation_;
+  platform::ui::ViewController* controller = viewController_;
+  std::weak_ptr<platform::ui::View> weak = weak_from_this();
+  DVXAlertView::presentAlertWithTitle(
+      "Report this replay?", "Reported replays will be submitted to cheating analysis and may be removed.",
+      {DVXAction::actionWithTitle("Report",
+                                  [weak, restart, controller] {
+                                    if (restart) restart();
+                                    auto self = std::static_pointer_cast<SPRankingReplayResultsView>(weak.lock());
+                                    if (!self || !self->report_) return;
+                                    self->report_->sendReport();
+                                    self->updateReportButton();
+                                    DVXAlertView::presentWarningWithTitle(
+                                        "Friend race reported!",
+                                        "Thanks for the report. We'll analyze your request and take appropriate measures.",
+                                        DVXAction::actionWithTitle("OK", restart), *controller);
+                                  })},
+      DVXAction::actionWithTitle("No", restart), *controller);
 }
 
 }  // namespace velkor

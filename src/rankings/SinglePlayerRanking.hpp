@@ -35,16 +35,6 @@ class RDStagingWriter;
 class SPRankingFriends;
 class SPRankingNotificationSender;
 
-/// One friend's best on the current level, as the ranking panels list it.
-struct SPRankingEntry {
-  std::string name;
-  std::string facebookId;
-  float time = 0;
-  int bikeType = 0;
-  /// The friend's recorded race; none when its replay cannot be watched.
-  std::shared_ptr<DadosCorrida> race;
-};
-
 class SinglePlayerRanking : public OrbFacebookManagerEventListener {
  public:
   static constexpr const char* kLongTaskQueueLabel = "com.dravix.velkor.spr.longtask";
@@ -95,7 +85,7 @@ class SinglePlayerRanking : public OrbFacebookManagerEventListener {
   std::string facebookHashKey() const { return facebookUser_ ? facebookUser_->facebookId : std::string(); }
   /// The guest id, the guest logged in first when needed.
   std::string localUserID();
-  std::string currentPlayerID();
+  virtual std::string currentPlayerID();
   /// The player's name as the ranking shows it.
   virtual std::string currentUserName();
   /// The player's Facebook id; empty without a Facebook login.
@@ -121,10 +111,8 @@ class SinglePlayerRanking : public OrbFacebookManagerEventListener {
   using RaceSuccess = std::function<void(std::shared_ptr<DadosCorrida> race)>;
   /// A player's best race of the current level for the bike's group, with its ghost (downloaded
   /// when the local row has none).
-  void retrieveBestRaceForCurrentLevelFrom(const std::string& playerId, int bikeType, RaceSuccess success,
-                                           std::function<void()> failure);
-  /// The friends' bests on the current level, fastest first; empty while nothing is known.
-  virtual std::vector<SPRankingEntry> friendsRankingForCurrentLevel() { return {}; }
+  virtual void retrieveBestRaceForCurrentLevelFrom(const std::string& playerId, int bikeType, RaceSuccess success,
+                                                   std::function<void()> failure);
 
   using RankingSuccess = std::function<void(const std::vector<SinglePlayerRankingEntry>& entries)>;
   using RankingFailure = std::function<void()>;

@@ -1,7 +1,7 @@
 // The two single-player rankings of the run and what they share: the Facebook friends with the
 // game, the friend list over them (with the multiplayer flow's current user), one staging factory
 // of the best-times table and one overtake-push sender. Made once at start-up; the race flow and
-// the race screen keep the rankings for the whole run.
+// the race screen keep the rankings for the whole run. Also the ranking screens' services.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@ class RDStagingFactory;
 class SPRankingFacebookFriends;
 class SPRankingNotificationSender;
 class SinglePlayerRanking;
+class SPRankingServices;
 
 class AppRankings {
  public:
@@ -30,6 +31,9 @@ class AppRankings {
   const std::shared_ptr<SinglePlayerRanking>& sameBikeRanking() const { return sameBike_; }
 
  private:
+  // What the ranking screens reach above their room; installed for this object's lifetime.
+  std::unique_ptr<SPRankingServices> services_;
+  SPRankingServices* previousServices_ = nullptr;
   std::unique_ptr<SPRankingCurrentUser> currentUser_;
   std::shared_ptr<SPRankingFacebookFriends> facebookFriends_;
   std::shared_ptr<SPRankingFriends> friends_;

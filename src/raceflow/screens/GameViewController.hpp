@@ -278,13 +278,13 @@ class GameViewController : public platform::ui::ViewController,
   std::shared_ptr<SinglePlayerRanking> sameBikeRanking() const;
   void watchReplay(const DadosCorrida& race, const std::string& name, int bike) override;
   void removeLoadingView(platform::ui::View& loadingView) override;
-  void setupSinglePlayerReplayResults(const std::string& friendFacebookId, const std::string& name, float time,
-                                      int bike, const std::string& myFacebookId, float myTime,
-                                      std::function<void()> dismiss) override;
-  void setReplayEndedHandler(std::function<void()> handler) override { replayEnded_ = std::move(handler); }
+  /// Fills the replay result now; it shows once the replay has ended.
+  void setupSinglePlayerReplayResults(const SPRankingReplayResults& results) override;
+  void setReplayEndedHandler(std::function<void()> handler) { replayEnded_ = std::move(handler); }
   /// A watched replay of a friend's race has ended: whoever played it hears so, once.
   void replayFinished();
   platform::ui::View* replayHostView() override { return isViewLoaded() ? &view() : nullptr; }
+  platform::ui::ViewController* replayViewController() override { return this; }
   /// The wall text of the replay result's post for the player's time on the level labelled `level`.
   static std::string replayWallText(float myTime, const std::string& level);
   void handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool posted) override;

@@ -54,16 +54,19 @@ void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void(
   connectPause(*pause);
   pause->loadViewIfNeeded();
   auto presenter = SPRankingPresenter::initWithRankingView(pause->viewRanking, pause.get(), this, allBikeRanking(),
-                                                           sameBikeRanking());
-  presenter->setBikeInUse([] { return GameLogic::bikeTypeFromStoreState(); });
+                                                           sameBikeRanking(), &facebook(), analyticsObject());
   std::weak_ptr<ViewController> self = weak_from_this();
   std::weak_ptr<PauseViewController> weakPause = pause;
   presenter->setupDarkSinglePlayerRanking(
-      [weakPause](std::function<void()> then) {
+      [weakPause](std::function<void()> fetch) {
         auto p = weakPause.lock();
         if (!p) return;
-        if (p->viewRanking) removeSubviews(*p->viewRanking);
-        p->dismissViewController(false, std::move(then));
+        // The pause screen goes before the ghost is fetched; its ranking goes with it.
+        auto area = p->viewRanking;
+        p->dismissViewController(false, [area, fetch = std::move(fetch)] {
+          if (area) removeSubviews(*area);
+          if (fetch) fetch();
+        });
       },
       [this, self](bool success) {
         if (success || !self.lock()) return;
@@ -104,9 +107,8 @@ void GameViewController::setupSinglePlayerRanking() {
     rankingView->setFrame({x + panel.width() + gap, panel.minY(), rankingView->frame().width(), panel.height()});
   }
   rankingView->setHidden(false);
-  auto presenter =
-      SPRankingPresenter::initWithRankingView(rankingView, this, this, allBikeRanking(), sameBikeRanking());
-  presenter->setBikeInUse([] { return GameLogic::bikeTypeFromStoreState(); });
+  auto presenter = SPRankingPresenter::initWithRankingView(rankingView, this, this, allBikeRanking(), sameBikeRanking(),
+                                                           &facebook(), analyticsObject());
   std::weak_ptr<ViewController> self = weak_from_this();
   presenter->setupBrightSinglePlayerRanking(
       {},
@@ -138,21 +140,22 @@ std::string GameViewController::replayWallText(float myTime, const std::string& 
   return text;
 }
 
-void GameViewController::setupSinglePlayerReplayResults(const std::string& friendFacebookId, const std::string& name,
-                                                        float time, int bike, const std::string& myFacebookId,
-                                                        float myTime, std::function<void()> dismiss) {
+void GameViewController::setupSinglePlayerReplayResults(const SPRankingReplayResults& r) {
   if (!fimDaFaseWatchView) return;
+  // The player's own replay has no friend's name.
   std::optional<std::string> shownName;
-  if (friendFacebookId.empty() || friendFacebookId != myFacebookId) shownName = name;
-  showFimDaFaseView();
-  if (fimDaFaseRaceView) fimDaFaseRaceView->setHidden(true);
-  fimDaFaseWatchView->setHidden(false);
+  if (r.friendFacebookId.empty() || r.friendFacebookId != r.myFacebookId) shownName = r.name;
   std::weak_ptr<ViewController> self = weak_from_this();
   auto dismissWith = [this, self](int action) {
     if (!self.lock()) return false;
     if (VelkorAnalytics* a = analyticsObject()) a->endOfReplayDismissedWithAction(action);
     return true;
   };
+  const std::string friendFacebookId = r.friendFacebookId;
+  const float myTime = r.myTime;
+  const float time = r.time;
+  const int bike = r.bike;
+  const auto dismiss = r.dismiss;
   fimDaFaseWatchView->setupReplayResults(
       shownName, time, myTime,
       [this, dismissWith] {
@@ -169,7 +172,17 @@ void GameViewController::setupSinglePlayerReplayResults(const std::string& frien
         facebook().postMessage("Velkor", friendFacebookId, kWallImageURL, kWallLink,
                                "Available on App Store and Google Play",
                                replayWallText(myTime, GameLogic::getCurrentLevelDescription()), *this);
+      },
+      r.fbUser, r.report, this, [this, self] {
+        if (self.lock()) startAnimation();
       });
+  // The result is ready before the ghost arrives; it shows once the replay has ended.
+  setReplayEndedHandler([this, self] {
+    if (!self.lock() || !fimDaFaseWatchView) return;
+    showFimDaFaseView();
+    if (fimDaFaseRaceView) fimDaFaseRaceView->setHidden(true);
+    fimDaFaseWatchView->setHidden(false);
+  });
 }
 
 void GameViewController::handleDialogExhibitionFinishedWithSuccessAndCompletedAction(bool posted) {

@@ -6,47 +6,79 @@
 #include "raceflow/session/GameLogic.hpp"
 #include "progress/DadosCorrida.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
+#include "rankings/SPRankingServices.hpp"
+#include "rankings/SPRankingView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "raceflow/screens/PauseViewController.hpp"
 
 namespace velkor::test {
 namespace {
 
+// Ana has a ghost, Bo none; the player has a game, so the panel shows (the paid road: no popup).
 struct FriendsRanking : SinglePlayerRanking {
-  std::vector<SPRankingEntry> friends;
-  float mine = 0;
+  std::vector<SinglePlayerRankingEntry> friends;
   std::string currentUserName() override { return "Me"; }
   std::string currentUserFacebookId() override { return "me-id"; }
-  float myBestTimeForCurrentLevelWithBike(int bike) override {
-    bikesAsked.push_back(bike);
-    return mine;
+  std::string currentPlayerID() override { return "me-id"; }
+  void retrieveFriendRanking(RankingSuccess success, RankingFailure) override { success(friends); }
+  int currentBike() override { return 0; }
+  void retrieveBestRaceForCurrentLevelFrom(const std::string& playerId, int, RaceSuccess success,
+                                           std::function<void()> failure) override {
+    asked.push_back(playerId);
+    if (playerId != "ana-id") return failure();
+    std::vector<MotoFantasma> frames(40);
+    for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = {{0.1f * static_cast<float>(i), 0.3f}, 0};
+    success(std::make_shared<DadosCorrida>(frames, 21.5f, 4));
   }
-  std::vector<int> bikesAsked;
-  std::vector<SPRankingEntry> friendsRankingForCurrentLevel() override { return friends; }
+  std::vector<std::string> asked;
+};
+
+struct PaidPlayerWithAGame : SPRankingServices {
+  bool paidEdition() override { return true; }
+  bool hasActiveMultiplayerGames() override { return true; }
 };
 
 std::shared_ptr<FriendsRanking> twoFriends() {
   auto r = std::make_shared<FriendsRanking>();
-  std::vector<MotoFantasma> frames(40);
-  for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = {{0.1f * static_cast<float>(i), 0.3f}, 0};
-  r->friends = {{"Ana", "ana-id", 21.5f, 4, std::make_shared<DadosCorrida>(frames, 21.5f, 4)},
-                {"Bo", "bo-id", 19.25f, 0, nullptr}};
-  r->mine = 20;
+  r->friends = {{"Bo", "0", 19.25f, "bo-id"}, {"Me", "0", 20.0f, "me-id"}, {"Ana", "4", 21.5f, "ana-id"}};
   return r;
 }
 
-// The buttons the ranking put in `area`, in order, by their titles.
-std::vector<platform::ui::Button*> rankingRows(platform::ui::View& area) {
-  std::vector<platform::ui::Button*> rows;
-  for (const auto& list : area.subviews()) {
-    for (const auto& v : list->subviews()) {
-      if (auto* b = dynamic_cast<platform::ui::Button*>(v.get())) rows.push_back(b);
+// The all-bikes cards the ranking put in `area`.
+SPRankingView* rankingPanel(platform::ui::View& area) {
+  for (const auto& holder : area.subviews()) {
+    for (const auto& v : holder->subviews()) {
+      if (auto* panel = dynamic_cast<SPRankingView*>(v.get())) return panel;
     }
   }
-  return rows;
+  return nullptr;
+}
+
+std::vector<std::string> cardNames(SPRankingView& panel) {
+  std::vector<std::string> names;
+  for (const auto& e : panel.rankingTopFriends()) names.push_back(e.name);
+  return names;
+}
+
+SPRankingReplayResults results(const std::string& id, const std::string& name, float myTime, std::function<void()> dismiss) {
+  SPRankingReplayResults r;
+  r.friendFacebookId = id;
+  r.fbUser = true;
+  r.name = name;
+  r.time = 12;
+  r.myFacebookId = "me-id";
+  r.myTime = myTime;
+  r.dismiss = std::move(dismiss);
+  return r;
 }
 
 void tap(platform::ui::Button& b) { b.sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside); }
+
+struct ServicesScope {
+  PaidPlayerWithAGame services;
+  SPRankingServices* previous = SPRankingServices::setShared(&services);
+  ~ServicesScope() { SPRankingServices::setShared(previous); }
+};
 
 TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithTheRankingOn) {
   struct Case {
@@ -68,9 +100,12 @@ TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PopupTest t;
+    ServicesScope services;
     t.rankingSwitch = c.rankingSwitch;
     t.unlocked = c.unlocked;
-    t.screen->setAllBikeRanking(twoFriends());
+    auto ranking = twoFriends();
+    t.screen->setAllBikeRanking(ranking);
+    t.screen->setSameBikeRanking(ranking);
     GameLogic::race().gameState = c.state;
     GameLogic::race().isMultiplayer = c.multiplayer;
     bool completed = false;
@@ -81,18 +116,17 @@ TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithT
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(pause != t.screen->controladorPause(), c.rankingPause);
     if (!c.rankingPause) continue;
-    const auto rows = rankingRows(*pause->viewRanking);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0]->currentTitle(), "1. Bo  19.25s");
-    EXPECT_EQ(rows[1]->currentTitle(), "2. Me  20.00s");
-    EXPECT_EQ(rows[2]->currentTitle(), "3. Ana  21.50s");
+    SPRankingView* panel = rankingPanel(*pause->viewRanking);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(cardNames(*panel), (std::vector<std::string>{"Bo", "Me", "Ana"}));
 
     // Picking a friend closes the pause and plays the friend's race.
     GameLogic::race().level = 2;
     GameLogic::race().world = 1;
     const auto area = pause->viewRanking;  // the pause screen itself goes once dismissed
-    tap(*rows[2]);
+    panel->watchReplayForCellAtIndex(3, *panel->collectionTopFriends);
     t.base.settle();
+    EXPECT_EQ(ranking->asked, std::vector<std::string>{"ana-id"}) << "the ghost comes from the same-bike ranking";
     EXPECT_EQ(t.screen->presentedViewController(), nullptr);
     EXPECT_TRUE(area->subviews().empty());
     EXPECT_TRUE(GameLogic::race().isWatching);
@@ -104,13 +138,18 @@ TEST(RaceScreenRankingPause, TheRankingPauseOnlyForARunningSinglePlayerRaceWithT
 
 TEST(RaceScreenRankingPause, AReplayThatCannotBeHadSaysSoAndPausesAgain) {
   PopupTest t;
-  t.screen->setAllBikeRanking(twoFriends());
+  ServicesScope services;
+  auto ranking = twoFriends();
+  t.screen->setAllBikeRanking(ranking);
+  t.screen->setSameBikeRanking(ranking);
   GameLogic::race().gameState = kGameStatePlaying;
   t.screen->pauseWithCompletion({});
   t.base.settle();
   auto* pause = dynamic_cast<PauseViewController*>(t.screen->presentedViewController());
   ASSERT_NE(pause, nullptr);
-  tap(*rankingRows(*pause->viewRanking)[0]);  // Bo: no recorded race
+  SPRankingView* panel = rankingPanel(*pause->viewRanking);
+  ASSERT_NE(panel, nullptr);
+  panel->watchReplayForCellAtIndex(1, *panel->collectionTopFriends);  // Bo: no recorded race
   t.base.settle();
   EXPECT_EQ(alertTitles(t.base), std::vector<std::string>{"Download Error"});
   EXPECT_EQ(frontAlert(t.base)->message(), "The replay couldn't be downloaded. Please try again later.");
@@ -122,7 +161,10 @@ TEST(RaceScreenRankingPause, AReplayThatCannotBeHadSaysSoAndPausesAgain) {
 
 TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAndComesBack) {
   PopupTest t;
-  t.screen->setAllBikeRanking(twoFriends());
+  ServicesScope services;
+  auto ranking = twoFriends();
+  t.screen->setAllBikeRanking(ranking);
+  t.screen->setSameBikeRanking(ranking);
   GameLogic::race().level = 3;
   GameLogic::race().world = 1;
   t.screen->fillResult(20, 2, 15, 0);
@@ -130,10 +172,9 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   t.screen->setupSinglePlayerRanking();
   EXPECT_LT(t.screen->fimDaFaseRaceView->frame().minX(), centred.minX()) << "the panel makes room for the ranking";
   EXPECT_GE(t.screen->rankingView->frame().minX(), t.screen->fimDaFaseRaceView->frame().maxX());
-  const auto rows = rankingRows(*t.screen->rankingView);
-  ASSERT_EQ(rows.size(), 3u);
-
-  tap(*rows[2]);
+  SPRankingView* panel = rankingPanel(*t.screen->rankingView);
+  ASSERT_NE(panel, nullptr);
+  panel->watchReplayForCellAtIndex(3, *panel->collectionTopFriends);
   ASSERT_TRUE(GameLogic::race().isWatching);
   GameLogic::race().gameState = kGameStateFinished;
   t.base.driver.refresh(1.0);  // the next frame sees the replay's end
@@ -141,8 +182,7 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   EXPECT_FALSE(watch.isHidden());
   EXPECT_TRUE(t.screen->fimDaFaseRaceView->isHidden());
   EXPECT_EQ(watch.titleLabel->text(), "Ana's replay");
-  EXPECT_EQ(watch.friendTimeLabel->text(), "Replay time: 21.50s");
-  EXPECT_EQ(watch.myTimeLabel->text(), "Your time: 20.00s");
+  EXPECT_EQ(watch.labelFriendTime->text(), "Ana best time: 21.50s");
 
   tap(*watch.continueButton);
   EXPECT_EQ(t.analytics->log, std::vector<std::string>{"endOfReplayDismissed 1"});
@@ -160,31 +200,17 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   EXPECT_TRUE(t.screen->rankingView->subviews().empty()) << "the remote switch is off";
 }
 
-TEST(RaceScreenResultRanking, ThePlayersOwnRowIsTheBestWithTheBikeInUse) {
-  PopupTest t;
-  ShopViewController& shop = AppDelegate::sharedInstance().controladorLoja();
-  shop.setInUse(1, true);
-  auto ranking = twoFriends();
-  t.screen->setAllBikeRanking(ranking);
-  GameLogic::race().level = 3;
-  GameLogic::race().world = 1;
-  t.screen->fillResult(20, 2, 15, 0);
-  t.screen->setupSinglePlayerRanking();
-  shop.setInUse(1, false);
-  EXPECT_EQ(ranking->bikesAsked, std::vector<int>{1});
-}
-
 TEST(RaceScreenReplayResult, OwnReplayHasNoFriendNameAndTheWallPostSaysWhatHappened) {
   PopupTest t;
-  t.screen->setupSinglePlayerReplayResults("me-id", "Me", 12, 0, "me-id", 11, {});
+  t.screen->setupSinglePlayerReplayResults(results("me-id", "Me", 11, {}));
   EXPECT_EQ(t.screen->fimDaFaseWatchView->titleLabel->text(), "Your replay");
-  t.screen->setupSinglePlayerReplayResults("bo-id", "", 12, 0, "me-id", 11, {});
+  t.screen->setupSinglePlayerReplayResults(results("bo-id", "", 11, {}));
   EXPECT_EQ(t.screen->fimDaFaseWatchView->titleLabel->text(), "") << "no name, no title";
 
   bool dismissed = false;
-  t.screen->setupSinglePlayerReplayResults("ana-id", "Ana", 12, 0, "me-id", 0.05f, [&] { dismissed = true; });
+  t.screen->setupSinglePlayerReplayResults(results("ana-id", "Ana", 0.05f, [&] { dismissed = true; }));
   EXPECT_EQ(t.screen->fimDaFaseWatchView->titleLabel->text(), "Ana's replay");
-  tap(*t.screen->fimDaFaseWatchView->commentButton);
+  tap(*t.screen->fimDaFaseWatchView->buttonWatchComment);
   ASSERT_EQ(t.facebook.posts.size(), 1u);
   const auto& post = t.facebook.posts[0];
   EXPECT_EQ(post[0], "Velkor");
