@@ -13,6 +13,9 @@
 // `sync USER`: a synchronisation of USER's games as the game runs one (the outbox drained first),
 // then the games it read. `game show ID`: the game item as the cloud table holds it.
 // `opponents USER`: USER's opponents.
+// `link USER NAME`: the new-game link of USER called NAME, and its short form from the link
+// shortener (`link_shortener_host`; none when it is off or keeps failing, status 1).
+// `nudge USER OPPONENT`: USER nudges OPPONENT (the "nudge" push), as the menu's nudge button does.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -33,6 +36,8 @@
 #include "multiplayer/data/MultiplayerUtils.hpp"
 #include "multiplayer/data/SQSUtilities.hpp"
 #include "multiplayer/data/SerializedClassesHelper.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "platform/net/ServiceSettings.hpp"
 #include "platform/sqlite/Database.hpp"
 #include "platform/sqlite/Statement.hpp"
@@ -362,6 +367,49 @@ int syncCommand(CommandContext& context) {
   }
   if (waiting) context.err << "velkor-online: " << waiting << " writes still waiting in the outbox\n";
   return answers.opponentsRead && !waiting ? 0 : 1;
+}
+
+int linkCommand(CommandContext& context) {
+  if (context.arguments.size() != 2) throw UsageError("usage: link USER NAME");
+  struct Screen final : GameLevelManagerGetLinkDelegate {
+    void setLink(const std::string& longLink, const std::optional<std::string>& shortLink) override {
+      this->longLink = longLink;
+      if (shortLink) this->shortLink = shortLink;
+      told = true;
+    }
+    bool told = false;
+    std::string longLink;
+    std::optional<std::string> shortLink;
+  } screen;
+  GameLevelManager& levels = GameLevelManager::sharedGameLevelManager();
+  levels.setCurrentUser(std::make_shared<User>(context.arguments[0], context.arguments[1]));
+  levels.tryToSetLinkToDelegate(&screen);
+  // Six tries of at most a minute each, then the long link alone.
+  platform::RunLoop::main().runUntil([&] { return screen.told && (screen.shortLink || !levels.isGettingLink()); }, 400);
+  levels.clearLinkDelegate(&screen);
+  context.out << "link " << screen.longLink << "\n";
+  if (!screen.shortLink) {
+    const bool off = platform::ServiceSettings::shared().value("link_shortener_host").empty();
+    context.err << "velkor-online: no short link (" << (off ? "link_shortener_host is not set" : "the shortener failed")
+                << ")\n";
+    return 1;
+  }
+  context.out << "short " << *screen.shortLink << "\n";
+  return 0;
+}
+
+int nudgeCommand(CommandContext& context) {
+  if (context.arguments.size() != 2) throw UsageError("usage: nudge USER OPPONENT");
+  CachedGamesFlow flow(context.arguments[0]);
+  GameSyncronizer& syncronizer = toolSyncronizer(flow);
+  GameLevelManager::Environment e;
+  e.syncronizer = &syncronizer;
+  GameLevelManager levels(e);
+  levels.setCurrentUser(std::make_shared<User>(context.arguments[0], std::nullopt));
+  levels.sendNudgeToOpponent(std::make_shared<User>(context.arguments[1], std::nullopt));
+  syncronizer.waitUntilIdle();
+  context.out << context.arguments[0] << " nudged " << context.arguments[1] << "\n";
+  return 0;
 }
 
 int opponentsCommand(CommandContext& context) {

@@ -47,6 +47,8 @@ int outboxCommand(CommandContext& context);
 int drainCommand(CommandContext& context);
 int opponentsCommand(CommandContext& context);
 int syncCommand(CommandContext& context);
+int linkCommand(CommandContext& context);
+int nudgeCommand(CommandContext& context);
 int randomOpponentCommand(CommandContext& context);
 int stagingCommand(CommandContext& context);
 int festCommand(CommandContext& context);

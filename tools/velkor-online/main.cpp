@@ -40,6 +40,8 @@ const std::vector<Command>& commands() {
       {"drain", "drain [USER]", drainCommand},
       {"opponents", "opponents USER", opponentsCommand},
       {"sync", "sync USER", syncCommand},
+      {"link", "link USER NAME", linkCommand},
+      {"nudge", "nudge USER OPPONENT", nudgeCommand},
       {"random-opponent", "random-opponent", randomOpponentCommand},
       {"staging", "staging write PLAYER LEVEL TIME [--flagged] | staging read PLAYER LEVEL", stagingCommand},
       {"fest", "fest CALL [ARGUMENTS]", festCommand},

@@ -693,6 +693,8 @@ void GameLevelManager::tryToSetLinkToDelegate(GameLevelManagerGetLinkDelegate* d
   sendLinkRequest();
 }
 
+bool GameLevelManager::isGettingLink() const { return linkRetries_ > 0 || connection().connection(); }
+
 void GameLevelManager::clearLinkDelegate(GameLevelManagerGetLinkDelegate* delegate) {
   if (linkDelegate_ == delegate) linkDelegate_ = nullptr;
 }

@@ -194,6 +194,8 @@ class GameLevelManager final : public GameLevelManagerReceiveGameDelegate,
   /// Drops a waiting screen that goes away.
   void clearLinkDelegate(GameLevelManagerGetLinkDelegate* delegate);
   const std::string& uriLinkToCreateGame() const { return uriLinkToCreateGame_; }
+  /// A short link is being asked for (a request out, or a repeat about to go).
+  bool isGettingLink() const;
   void responseLocationReceived(const std::string& location) override;
   void dataReceived(const std::optional<std::string>& data) override;
   void noInformationReturned() override;
