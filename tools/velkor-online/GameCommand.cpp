@@ -11,7 +11,7 @@
 // tables; finished writes leave it, the others wait for the next drain. A game put that leaves a
 // cached game waiting for the opponent sends the opponent the "challenge" push at once.
 // `sync USER`: a synchronisation of USER's games as the game runs one (the outbox drained first),
-// then the games it read. `game show ID`: the game item as the cloud table holds it.
+// then the games it read in the menu's order. `game show ID`: the game item as the cloud table holds it.
 // `opponents USER`: USER's opponents.
 // `link USER NAME`: the new-game link of USER called NAME, and its short form from the link
 // shortener (`link_shortener_host`; none when it is off or keeps failing, status 1).
@@ -358,7 +358,14 @@ int syncCommand(CommandContext& context) {
   SyncAnswers answers;
   syncronizer.syncAllGames(user, &answers);
   syncronizer.waitUntilIdle();
-  for (const auto& game : answers.games) printGame(context.out, *game);
+  // In the order the multiplayer menu shows them: games waiting for this player first, then the
+  // most recent first, within the list's limit.
+  GameLevelManager::Environment e;
+  e.syncronizer = &syncronizer;
+  GameLevelManager menu(e);
+  menu.setGameList(answers.games);
+  menu.sortGameListByMostRecent();
+  for (const auto& game : menu.gameList()) printGame(context.out, *game);
   const auto waiting = MultiplayerDBManager::sharedMultiplayerDBManager().selectAllPendingUploadsByUserId(user).size();
   if (!answers.opponentsRead) {
     context.err << "velkor-online: the opponents could not be read; the cached games are shown\n";
