@@ -1,5 +1,6 @@
 #include "shell/AppDelegate.hpp"
 
+#include "shell/AppSideModes.hpp"
 #include "worldcup/screens/WorldCupBikeShopViewController.hpp"
 
 #include "progress/Achievement.hpp"
@@ -501,6 +502,7 @@ void AppDelegate::checkForFileSaverIntialization() {
 
 ShopViewController::ScreenHooks AppDelegate::shopScreenHooks() {
   ShopViewController::ScreenHooks h;
+  h.easterEggScreen = [](bool location) { return AppSideModes::makeEasterScreen(location); };
   h.verifyAchievementsOfStars = [this] {
     if (Records* r = recordsJogo()) r->verifyAchievementsOfStars();
   };

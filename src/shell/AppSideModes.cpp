@@ -7,6 +7,8 @@
 #include "userlevels/DailyTracksManager.hpp"
 #include "userlevels/screens/BonusRoundScreens.hpp"
 #include "userlevels/screens/DailyTracksViewController.hpp"
+#include "userlevels/screens/EasterScreens.hpp"
+#include "platform/ads/AdsControllerRewardedVideo.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/RemoteConfig.hpp"
 #include "platform/foundation/Clock.hpp"
@@ -39,6 +41,39 @@ std::shared_ptr<DailyTracksViewController> AppSideModes::makeDailyWorld(AppDeleg
   auto screen = std::make_shared<DailyTracksViewController>(std::move(c));
   screen->setMenus(&app.menus());
   return screen;
+}
+
+namespace {
+
+class VideoListener final : public AdsControllerRewardedVideoDelegate {
+ public:
+  explicit VideoListener(std::function<void()> listener) : listener_(std::move(listener)) {}
+  void watchedFullVideo() override { listener_(); }
+
+ private:
+  std::function<void()> listener_;
+};
+
+}  // namespace
+
+std::shared_ptr<platform::ui::ViewController> AppSideModes::makeEasterScreen(bool location) {
+  EasterScreensContext c;
+  c.eggs = &EasterEggsManager::getInstance();
+  c.videosPerEgg = [] { return RemoteConfig::sharedInstance().numberOfVideosToWatchForFreeEgg(); };
+  c.addRewardedVideoListener = [](std::function<void()> listener) {
+    auto* delegate = new VideoListener(std::move(listener));
+    AdsControllerRewardedVideo::instance().addRewardedVideoDelegate(delegate);
+    return std::shared_ptr<void>(delegate, [](void* d) {
+      auto* l = static_cast<VideoListener*>(d);
+      AdsControllerRewardedVideo::instance().removeRewardedVideoDelegate(l);
+      delete l;
+    });
+  };
+  c.showVideo = [](platform::ui::ViewController& over) {
+    return AdsControllerRewardedVideo::instance().showOneVideoOnTopOfController(&over);
+  };
+  if (location) return std::make_shared<EasterShowEggsLocationViewController>(std::move(c));
+  return std::make_shared<EasterBikeWatchVideosViewController>(std::move(c));
 }
 
 BonusRoundContext AppSideModes::bonusRound(AppDelegate& app) {

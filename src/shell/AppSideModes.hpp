@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/ui/ViewController.hpp"
+
 namespace velkor {
 
 class AppDelegate;
@@ -16,6 +18,8 @@ class AppSideModes {
   static std::shared_ptr<DailyTracksViewController> makeDailyWorld(AppDelegate& app);
   /// What the bonus round decides with and sells through.
   static BonusRoundContext bonusRound(AppDelegate& app);
+  /// The shop's Easter screens: the egg locations, or the videos toward a bonus egg.
+  static std::shared_ptr<platform::ui::ViewController> makeEasterScreen(bool location);
 };
 
 }  // namespace velkor

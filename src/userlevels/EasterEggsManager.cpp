@@ -51,7 +51,8 @@ bool EasterEggsManager::shouldShowEggs() const {
 EasterEggsManager::Eggs EasterEggsManager::eggsOfLevel(int level, int world, int collected) const {
   if (!shouldShowEggs()) return {};
   Eggs out;
-  for (const auto& egg : getAllEggs()) {
+  const auto eggs = eggListSnapshot();
+  for (const auto& egg : *eggs) {
     if (egg->level() != level || egg->world() != world) continue;
     if (collected >= 0 && isEggCollected(*egg) != (collected == 1)) continue;
     out.push_back(egg);
@@ -87,14 +88,17 @@ void EasterEggsManager::increaseBonusEggs() {
 
 int EasterEggsManager::totalEggsCollected() const { return static_cast<int>(collectedEggs_.size()) + bonusEggs_; }
 
-EasterEggsManager::Eggs EasterEggsManager::getAllEggs() const {
+std::shared_ptr<const EasterEggsManager::Eggs> EasterEggsManager::eggListSnapshot() const {
   std::lock_guard lock(listMutex_);
   return eggList_;
 }
 
+EasterEggsManager::Eggs EasterEggsManager::getAllEggs() const { return *eggListSnapshot(); }
+
 void EasterEggsManager::updateEggsListWithList(Eggs eggs) {
+  auto published = std::make_shared<const Eggs>(std::move(eggs));
   std::lock_guard lock(listMutex_);
-  eggList_ = std::move(eggs);
+  eggList_ = std::move(published);
 }
 
 void EasterEggsManager::setValues(const PlistValue& value, const std::string&) {

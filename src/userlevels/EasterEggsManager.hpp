@@ -66,6 +66,8 @@ class EasterEggsManager {
   int totalEggsCollected() const;
   int bonusEggs() const { return bonusEggs_; }
   Eggs getAllEggs() const;
+  /// The list in force, shared: a later delivery publishes a new one and leaves this unchanged.
+  std::shared_ptr<const Eggs> eggListSnapshot() const;
   void updateEggsListWithList(Eggs eggs);
 
   /// A remote "EasterEggs" value: an array of {"id", "l", "w", "px", "py"}; anything else is
@@ -79,7 +81,8 @@ class EasterEggsManager {
 
   Collaborators c_;
   mutable std::mutex listMutex_;
-  Eggs eggList_;
+  // Each list is published whole and never changed; readers take the snapshot in force.
+  std::shared_ptr<const Eggs> eggList_ = std::make_shared<const Eggs>();
   platform::PlistValue::Dictionary collectedEggs_;
   int bonusEggs_ = 0;
 };

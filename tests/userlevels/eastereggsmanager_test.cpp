@@ -2,7 +2,11 @@
 // when the hunt shows, and the achievement counter; and the videos toward a bonus egg.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/Achievement.hpp"
@@ -116,6 +120,9 @@ TEST_F(EasterEggsManagerTest, UnreadableStoredBonusCountsAsNone) {
 namespace velkor {
 namespace {
 
+// Runs a main-queue block at once, for tests that report on the main thread.
+const EasterEggRewardedVideosManager::MainQueue inline_ = [](std::function<void()> block) { block(); };
+
 TEST(EasterEggRewardedVideos, SevenVideosOfFiveMakeOneBonusEggAndStartOver) {
   test::TempDir dir;
   platform::UserDefaults defaults(dir / "defaults.plist");
@@ -123,11 +130,11 @@ TEST(EasterEggRewardedVideos, SevenVideosOfFiveMakeOneBonusEggAndStartOver) {
   c.defaults = &defaults;
   EasterEggsManager eggs(c);
   {
-    EasterEggRewardedVideosManager videos(defaults, eggs, [] { return 5; });
+    EasterEggRewardedVideosManager videos(defaults, eggs, [] { return 5; }, inline_);
     for (int i = 0; i < 4; ++i) videos.watchedFullVideo();
     EXPECT_FALSE(videos.canCollectEgg());
   }
-  EasterEggRewardedVideosManager videos(defaults, eggs, [] { return 5; });  // the count is kept
+  EasterEggRewardedVideosManager videos(defaults, eggs, [] { return 5; }, inline_);  // the count is kept
   EXPECT_EQ(videos.videosWatched(), 4);
   for (int i = 0; i < 3; ++i) videos.watchedFullVideo();
   EXPECT_TRUE(videos.canCollectEgg());
@@ -135,6 +142,49 @@ TEST(EasterEggRewardedVideos, SevenVideosOfFiveMakeOneBonusEggAndStartOver) {
   EXPECT_EQ(videos.videosWatched(), 0);
   EXPECT_EQ(eggs.bonusEggs(), 1);
   EXPECT_EQ(defaults.integer(EasterEggRewardedVideosManager::kVideosWatchedKey), 0);
+}
+
+TEST(EasterEggRewardedVideos, AVideoReportedOnTheAdsThreadIsCountedOnTheMainQueue) {
+  test::TempDir dir;
+  platform::UserDefaults defaults(dir / "defaults.plist");
+  EasterEggsManager::Collaborators c;
+  c.defaults = &defaults;
+  EasterEggsManager eggs(c);
+  std::mutex m;
+  std::vector<std::function<void()>> queued;
+  EasterEggRewardedVideosManager videos(defaults, eggs, [] { return 5; }, [&](std::function<void()> block) {
+    std::lock_guard lock(m);
+    queued.push_back(std::move(block));
+  });
+  std::thread ads([&] { videos.watchedFullVideo(); });
+  ads.join();
+  EXPECT_EQ(videos.videosWatched(), 0) << "nothing is counted off the main queue";
+  for (auto& block : queued) block();
+  EXPECT_EQ(videos.videosWatched(), 1);
+  EXPECT_EQ(defaults.integer(EasterEggRewardedVideosManager::kVideosWatchedKey), 1);
+}
+
+TEST(EasterEggsList, ARaceReadingTheListWhileADeliveryReplacesItSeesOneWholeList) {
+  EasterEggsManager::Collaborators c;
+  c.easterBikeAvailability = [] { return 0; };
+  c.pendingEggAchievements = [] { return std::vector<std::shared_ptr<Achievement>>{std::make_shared<Achievement>()}; };
+  EasterEggsManager eggs(c);
+  auto list = [](int n) {
+    PlistValue::Array a;
+    for (int i = 0; i < n; ++i) a.push_back(PlistValue(PlistValue::Dictionary{{"id", i}, {"w", 1}, {"l", 1}, {"px", 1.0}, {"py", 2.0}}));
+    return PlistValue(a);
+  };
+  eggs.setValues(list(3), "EasterEggs");
+  std::atomic<bool> done{false};
+  std::thread delivery([&] {
+    for (int i = 0; i < 2000; ++i) eggs.setValues(list(i % 2 ? 3 : 5), "EasterEggs");
+    done = true;
+  });
+  while (!done) {
+    const auto seen = eggs.getEggsForLevel(1, 1).size();
+    ASSERT_TRUE(seen == 3 || seen == 5) << seen;
+  }
+  delivery.join();
 }
 
 }  // namespace

@@ -217,6 +217,43 @@ def bonus_round():
     write('BonusRoundShopViewController', offer)
 
 
+def easter():
+    videos = screen('EasterBikeWatchVideosViewController', [
+        content([
+            view([60, 30, 360, 260], [
+                label([0, 10, 360, 30], 'FREE EASTER EGGS', 24, color='#ffd84a'),
+                image([150, 46, 60, 78], 'egg03'),
+                label([20, 128, 320, 48], 'Watch short videos to earn a bonus egg. Every egg counts toward the Easter bike!',
+                      12, 'lblShortVideosShortExplanation', lines=3),
+                label([0, 178, 360, 20], '0 / 5 videos', 14, 'lblVideosWatched'),
+                button([100, 204, 160, 40], '', 'pressedWatchNext:'),
+                label([100, 204, 160, 40], 'WATCH NEXT', 16, 'lblWatchNext', userInteractionEnabled=False),
+                button([8, 8, 60, 28], 'BACK', 'pressedBack:', size=12),
+            ], backgroundColor='#3a1c00dd', cornerRadius=14),
+        ]),
+    ], background='#00000088')
+    write('EasterBikeWatchVideosViewController', videos)
+    location = screen('EasterShowEggsLocationViewController', [
+        content([
+            view([40, 14, 400, 292], [
+                label([0, 8, 400, 30], 'WHERE ARE THE EGGS?', 22, 'lblTitle', color='#ffd84a'),
+                {'class': 'TableView', 'outlet': 'tableView', 'frame': [10, 44, 380, 240], 'rowHeight': 36,
+                 'backgroundColor': '#00000000'},
+                button([352, 6, 36, 32], 'X', 'close:', size=14),
+            ], backgroundColor='#3a1c00dd', cornerRadius=14),
+        ]),
+    ], background='#00000088')
+    write('EasterShowEggsLocationViewController', location)
+    cell = {'owner': 'self', 'view': {
+        'class': 'EasterShowEggsLocationCellViewController', 'frame': [0, 0, 380, 36], 'backgroundColor': '#00000000',
+        'subviews': [
+            label([10, 6, 300, 24], 'World', 15, 'lblLocationName', align='left'),
+            image([336, 3, 30, 30], 'egg01', 'imgCollectedEgg'),
+        ]}}
+    write('EasterShowEggsLocationCellViewController', cell, tablet=False)
+
+
 if __name__ == '__main__':
     daily_world()
     bonus_round()
+    easter()
