@@ -4,7 +4,9 @@
 #include "userlevels/screens/CustomLevelItemGenericGiftView.hpp"
 #include "userlevels/screens/CustomLevelItemViewController.hpp"
 #include "userlevels/screens/CustomLevelsViewController.hpp"
+#include "userlevels/screens/BonusRoundScreens.hpp"
 #include "userlevels/screens/DailyTracksViewController.hpp"
+#include "userlevels/screens/EasterScreens.hpp"
 #include "userlevels/screens/MyTrackItemViewController.hpp"
 #include "userlevels/screens/MyTracksViewController.hpp"
 #include "userlevels/screens/StatusLevelitemViewController.hpp"
@@ -25,6 +27,14 @@ void registerUserLevelScreens() {
     InterfaceLoader::registerOwnerClass("DailyTracksViewController", [] {
       return std::make_shared<DailyTracksViewController>(DailyTracksViewController::Collaborators{});
     });
+    InterfaceLoader::registerViewClass(EasterShowEggsLocationCellViewController::kInterfaceName,
+                                       [] { return std::make_shared<EasterShowEggsLocationCellViewController>(); });
+    InterfaceLoader::registerOwnerClass("EasterBikeWatchVideosViewController",
+                                        [] { return std::make_shared<EasterBikeWatchVideosViewController>(EasterScreensContext{}); });
+    InterfaceLoader::registerOwnerClass("EasterShowEggsLocationViewController",
+                                        [] { return std::make_shared<EasterShowEggsLocationViewController>(EasterScreensContext{}); });
+    InterfaceLoader::registerOwnerClass("BonusRoundViewController", [] { return std::make_shared<BonusRoundViewController>(); });
+    InterfaceLoader::registerOwnerClass("BonusRoundShopViewController", [] { return std::make_shared<BonusRoundShopViewController>(); });
     InterfaceLoader::registerOwnerClass("StatusLevelitemViewController", [] { return std::make_shared<StatusLevelitemViewController>(); });
     return true;
   }();
