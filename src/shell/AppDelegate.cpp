@@ -1,5 +1,8 @@
 #include "shell/AppDelegate.hpp"
 
+#include "fest/FestResourcesFactory.hpp"
+#include "fest/hub/FestBikeShopViewController.hpp"
+#include "raceflow/session/SimpleAudioController.hpp"
 #include "shell/AppSideModes.hpp"
 #include "worldcup/screens/WorldCupBikeShopViewController.hpp"
 
@@ -537,7 +540,29 @@ ShopViewController::ScreenHooks AppDelegate::shopScreenHooks() {
     alert->addAction({"OK", platform::ui::AlertAction::Style::Cancel, {}});
     over.presentViewController(alert, true);
   };
+  h.buttonSound = [this] {
+    if (playSoundEffects()) SimpleAudioController::getInstance().effectButtonPressed();
+  };
+  h.festCatalogueBikeCount = [this]() -> int {
+    const FestStoredBikes stored = festStoredBikes();
+    const auto catalog = stored.restoreCatalog ? stored.restoreCatalog() : nullptr;
+    return catalog ? static_cast<int>(catalog->bikeTypes().size()) : 0;
+  };
+  h.festBikeCollectionScreen = [this]() -> platform::ui::ViewController::Ptr {
+    FestHubContext context;
+    context.shop = controladorLoja_.get();
+    context.stored = festStoredBikes();
+    context.buttonSound = [this] {
+      if (playSoundEffects()) SimpleAudioController::getInstance().effectButtonPressed();
+    };
+    return std::make_shared<FestBikeShopViewController>(std::move(context));
+  };
   return h;
+}
+
+FestStoredBikes AppDelegate::festStoredBikes() const {
+  // The stored copy of the player's tournament bikes is not kept yet: none are stored.
+  return {};
 }
 
 }  // namespace velkor

@@ -24,6 +24,7 @@
 #include "shell/AppServices.hpp"
 #include "shell/GameCenterEntryPoints.hpp"
 #include "screenbase/MenuCollaborators.hpp"
+#include "fest/hub/FestHubContext.hpp"
 #include "shop/ShopViewController.hpp"
 #include "common/NetworkClock.hpp"
 #include "common/OrbSecureUDID.hpp"
@@ -278,6 +279,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   /// window) this application's clock, edition, shop and settings; `unwireOffers` takes them back.
   void wireOffers();
   ShopViewController::ScreenHooks shopScreenHooks();
+  /// The stored tournament bikes of regular play, as the shop's grid of them reads them.
+  FestStoredBikes festStoredBikes() const;
   void unwireOffers();
 
   // First: every other part may reach the managers from its construction to its destruction.

@@ -1,5 +1,7 @@
 #include "shell/MenuScreens.hpp"
 
+#include "fest/hub/FestHubScreens.hpp"
+
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shell/HardLevelsSelectionViewController.hpp"
 #include "shell/HelpViewController.hpp"
@@ -43,6 +45,7 @@ void registerAll() {
   registerWorldCupScreens();
   registerGiftListInterfaceClasses();
   registerUserLevelScreens();
+  registerFestHubScreens();
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/LocalizedStrings.hpp"
 #include "shop/ShopCardStyle.hpp"
+#include "shop/ShopViewController.hpp"
 
 namespace velkor {
 
@@ -46,6 +47,25 @@ void WorldCupCardForRegularShopViewController::layout() {
 void WorldCupCardForRegularShopViewController::pressedGoToWorldCup(platform::ui::View&) {
   if (sendEvent) sendEvent("[WC] Go To World Tour - card shop");
   if (open) open();
+}
+
+void FestCardForRegularShopViewController::bindInterface(platform::ui::InterfaceBindings& b) {
+  CollectionCardViewController::bindInterface(b);
+  b.outlet("labelCollectedBikes", labelCollectedBikes);
+  b.action("onPressed:", [this](platform::ui::View&) { onPressed(); });
+}
+
+void FestCardForRegularShopViewController::layout() {
+  if (!labelCollectedBikes) return;
+  shopstyle::font(labelCollectedBikes);
+  labelCollectedBikes->setText("Collected bikes: " + std::to_string(count ? count() : 0) + "/" +
+                               std::to_string(catalogueCount ? catalogueCount() : 0));
+}
+
+void FestCardForRegularShopViewController::onPressed() {
+  if (buttonSound) buttonSound();
+  if (!openCollection || !shop_) return;
+  if (auto grid = openCollection()) shop_->presentViewController(grid, true);
 }
 
 }  // namespace velkor

@@ -26,9 +26,21 @@ class CollectionCardViewController : public ShopCard {
   std::string title_;
 };
 
+// Shown once the player owns a tournament bike; its button opens the grid of them, which lives
+// above the shop and comes through `openCollection`.
 class FestCardForRegularShopViewController final : public CollectionCardViewController {
  public:
   FestCardForRegularShopViewController() : CollectionCardViewController("FestCardForRegularShopViewController", "Tournament Bikes") {}
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
+  bool shouldShowCard() override { return (count ? count() : 0) > 0; }
+  void layout() override;
+  void onPressed();
+  /// How many bikes the stored catalogue holds.
+  std::function<int()> catalogueCount;
+  /// The grid to present; none: the button opens nothing.
+  std::function<std::shared_ptr<platform::ui::ViewController>()> openCollection;
+  std::function<void()> buttonSound;
+  std::shared_ptr<platform::ui::Label> labelCollectedBikes;
 };
 
 /// The World Tour's card, shown once a country bike is complete: how many are, and the way to the

@@ -233,6 +233,14 @@ void ShopViewController::setUseBikeInfo2(bool on) {
   refresh();
 }
 
+void ShopViewController::setUseFestBike(int bikeType) {
+  setAllUseItemToNo();
+  setUseBikeInfo(bikeType != 0);
+  selectedBikeInfoType_ = bikeType;
+  refresh();
+  if (wiring_.c.saveRecords) wiring_.c.saveRecords();
+}
+
 void ShopViewController::loadRecentBikes() {
   if (recentlyEquippedBikes_) return;
   std::vector<int> list;

@@ -133,6 +133,13 @@ void ShopViewController::viewDidLoad() {
 
   auto fest = addCard(std::make_shared<FestCardForRegularShopViewController>());
   fest->count = [this] { return static_cast<int>((wiring_.c.festBikeTypes ? wiring_.c.festBikeTypes() : std::vector<int>{}).size()); };
+  fest->catalogueCount = [this] { return screenHooks_.festCatalogueBikeCount ? screenHooks_.festCatalogueBikeCount() : 0; };
+  fest->openCollection = [this] {
+    return screenHooks_.festBikeCollectionScreen ? screenHooks_.festBikeCollectionScreen() : nullptr;
+  };
+  fest->buttonSound = [this] {
+    if (screenHooks_.buttonSound) screenHooks_.buttonSound();
+  };
   auto worldCup = addCard(std::make_shared<WorldCupCardForRegularShopViewController>());
   worldCup->count = [this] { return static_cast<int>(worldCupCompleted().size()); };
   worldCup->sendEvent = [this](const std::string& event) { generalEvent(event); };

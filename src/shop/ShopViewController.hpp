@@ -155,6 +155,9 @@ class ShopViewController : public BaseViewController,
   void setAllUseItemToNo();
   void validateEquippedBikes();
   void setRecentBike(int bikeType);
+  /// Clears every in-use flag and rides the tournament bike `bikeType` in regular play (0: back to
+  /// the shop's own bikes); refreshes the screen and saves the records.
+  void setUseFestBike(int bikeType);
   /// The recent list, most recent first, filtered to the bikes still owned.
   std::vector<int> recentBikes();
   const std::vector<int>& recentlyEquippedBikes();
@@ -419,6 +422,11 @@ class ShopViewController : public BaseViewController,
     std::function<void(platform::ui::ViewController& over)> showAchievements;
     /// The egg hunt's screens: the egg locations (true) or the videos for free eggs (false).
     std::function<platform::ui::ViewController::Ptr(bool locations)> easterEggScreen;
+    /// The tournament bikes' card: how many the stored catalogue holds, the grid its button opens
+    /// (none: nothing), and the button sound.
+    std::function<int()> festCatalogueBikeCount;
+    std::function<platform::ui::ViewController::Ptr()> festBikeCollectionScreen;
+    std::function<void()> buttonSound;
     /// The player's Facebook; none: the application's.
     OrbFacebookManager* facebook = nullptr;
   };

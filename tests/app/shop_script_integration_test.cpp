@@ -90,7 +90,9 @@ TEST(ShopScript, TheTitleScreensShopShowsTheRowInItsOrder) {
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string dump = lastDump(run.output);
   EXPECT_NE(dump.find("\"ShopViewController\""), std::string::npos) << dump;
-  const std::vector<std::string> row = {"Player Status", "Tournament Bikes", "Retro Bike",
+  // No tournament bike is stored, so their card is not in the row.
+  EXPECT_EQ(dump.find("Tournament Bikes"), std::string::npos);
+  const std::vector<std::string> row = {"Player Status", "Retro Bike",
                                         "Girl Bike",     "Acrobatic Bike",   "Bronze Bike",      "Ninja Bike",
                                         "High Tech Bike", "Police Bike",     "Silver Bike",      "Zombie Bike",
                                         "Hog Bike",      "Ghost Bike",       "Army Bike",        "Gold Bike",

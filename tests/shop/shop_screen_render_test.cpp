@@ -97,7 +97,8 @@ TEST(ShopRender, TheRowStartsBesideTheStatusPanelOnPhoneAndTablet) {
     const auto& parts = r.shop->screenParts();
     ASSERT_TRUE(parts.viewStatus);
     const platform::ui::Rect status = r.onScreen(*parts.viewStatus);
-    const auto& first = parts.allShopCards.front();
+    // The tournament bikes' card is not shown without a stored tournament bike.
+    const auto& first = parts.allShopCards.at(1);
     const platform::ui::Rect card = r.onScreen(first->view());
     // The row's origin is summed from interface-file values, so builds may differ in the last bits.
     EXPECT_NEAR(card.minX(), status.maxX(), 1e-4) << c.name;

@@ -710,6 +710,8 @@ VELKOR_ASSET_GENERATOR(race_tournament_bikes) {
     const Placement p = hog ? Placement{0.9921875f, 0.9921875f, 0.53515625f, 0.5546875f, 0.9f, true}
                             : Placement{0.9921875f, 0.9921875f, 0.5078125f, 0.4140625f, 0.684f, false};
     paintBike(outDir / ("texture_" + type + ".png"), look, p);
+    // The tournament screens' picture of the same bike, on its wheels.
+    if (!bowl) paintPicture(outDir / (type + "_bike@2x.png"), look, hog, WheelStyle::Default);
   }
 }
 
