@@ -68,6 +68,8 @@ struct ScreenTest : ::testing::Test {
     c.giftCards = [this] { return cards.get(); };
     c.addGems = [](std::uint64_t) {};
     c.generalEvent = [](const std::string&) {};
+    // One tournament bike stored: the row starts with their card.
+    c.festBikeTypes = [] { return std::vector<int>{54}; };
     shop->setPurchaseCollaborators(c);
     shop->reset();
     ui.window->setRootViewController(root);
