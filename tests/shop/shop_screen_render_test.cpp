@@ -2,6 +2,7 @@
 // the first cards beside it, each with its own interface file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/foundation/RunLoop.hpp"
@@ -97,8 +98,12 @@ TEST(ShopRender, TheRowStartsBesideTheStatusPanelOnPhoneAndTablet) {
     const auto& parts = r.shop->screenParts();
     ASSERT_TRUE(parts.viewStatus);
     const platform::ui::Rect status = r.onScreen(*parts.viewStatus);
-    // The tournament bikes' card is not shown without a stored tournament bike.
-    const auto& first = parts.allShopCards.at(1);
+    // The collection cards show only once there is something in them, so the row starts at the first
+    // card that shows.
+    const auto shown = std::find_if(parts.allShopCards.begin(), parts.allShopCards.end(),
+                                    [](const auto& card) { return card->shouldShowCard(); });
+    ASSERT_NE(shown, parts.allShopCards.end()) << c.name;
+    const auto& first = *shown;
     const platform::ui::Rect card = r.onScreen(first->view());
     // The row's origin is summed from interface-file values, so builds may differ in the last bits.
     EXPECT_NEAR(card.minX(), status.maxX(), 1e-4) << c.name;
