@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,8 @@ class BikeFestAvailability final : public TournamentsAvailability {
     std::function<bool()> festUnlocked;
     platform::RunLoop* loop = nullptr;  // the main one when null
   };
-  /// 30 November 2014 23:59 UTC, until the settings give another.
-  static constexpr double kDefaultEndDate = 439084740.0;
+  /// 30 November 2014 23:59 in the device's time zone, until the settings give another.
+  static double defaultEndDate();
 
   explicit BikeFestAvailability(Collaborators collaborators);
   ~BikeFestAvailability();
@@ -32,6 +33,10 @@ class BikeFestAvailability final : public TournamentsAvailability {
   BikeFestAvailability& operator=(const BikeFestAvailability&) = delete;
 
   void setEndDate(double secondsSinceReferenceDate) { endDate_ = secondsSinceReferenceDate; }
+  /// A date replaces the end date, none keeps it; either way the subscribers are told.
+  void updateFinalDate(std::optional<double> secondsSinceReferenceDate);
+  /// Tells every subscriber, in the order they came.
+  void updateAvailability();
   double endDate() const { return endDate_; }
 
   bool isAvailable() const override;
@@ -44,7 +49,7 @@ class BikeFestAvailability final : public TournamentsAvailability {
 
  private:
   Collaborators c_;
-  double endDate_ = kDefaultEndDate;
+  double endDate_ = defaultEndDate();
   std::vector<BikeFestAvailabilitySubscriber*> subscribers_;
   std::shared_ptr<platform::Timer> timer_;
 };

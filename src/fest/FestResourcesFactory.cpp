@@ -149,10 +149,14 @@ std::map<std::string, int> FestResourcesFactory::partQuantitiesForBikeType(const
   return out;
 }
 
-std::vector<int> FestResourcesFactory::bikeTypes() const {
+FestBikePowers FestResourcesFactory::bikePowers() const {
   FestBikePowers powers;
   for (const auto& [type, entry] : bikeCatalog_) powers[type] = powersForBikeType(type);
-  const BikeInfoFactory factory(powers);
+  return powers;
+}
+
+std::vector<int> FestResourcesFactory::bikeTypes() const {
+  const BikeInfoFactory factory(bikePowers());
   std::vector<int> out;
   for (const auto& [type, entry] : bikeCatalog_) out.push_back(factory.bikeTypeWithFestType(type));
   return out;
@@ -384,9 +388,7 @@ void FestResourcesFactory::refreshPlayerWithClient(FestClient& client, std::func
 void FestResourcesFactory::savePlayerBikes() {
   if (!player_) return;
   const auto bikes = bikesInOrder();
-  FestBikePowers powers;
-  for (const auto& [type, entry] : bikeCatalog_) powers[type] = powersForBikeType(type);
-  const BikeInfoFactory factory(powers);
+  const BikeInfoFactory factory(bikePowers());
   std::vector<int> types;
   for (const auto& b : bikes) {
     if (analytics_) analytics_->bikeUnlocked(nameForBikeType(b->type()).value_or(b->type()), kTournamentBike);

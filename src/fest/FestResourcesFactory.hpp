@@ -21,6 +21,7 @@
 #include "fest/OwnedBikesCatalog.hpp"
 #include "fest/RubyStoreDelegate.hpp"
 #include "platform/foundation/Json.hpp"
+#include "progress/BikeInfoFactory.hpp"
 
 namespace velkor {
 
@@ -87,6 +88,8 @@ class FestResourcesFactory : public RubyStoreDelegate {
   std::map<std::string, int> partQuantitiesForBikeType(const std::string& type) const;
   /// The regular-play bike type number of every catalogue bike type.
   std::vector<int> bikeTypes() const;
+  /// Each catalogue bike type's power names, as the race's bike factory reads them.
+  FestBikePowers bikePowers() const;
 
   // Levels and fusion energy.
   int levelForBike(const FestBike& bike) const;

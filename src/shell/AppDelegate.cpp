@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "config/RemoteConfig.hpp"
+#include "fest/BikeInfoSerializer.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/Operation.hpp"
 #include "platform/foundation/Paths.hpp"
@@ -142,6 +143,8 @@ AppDelegate::AppDelegate(Context c)
   purchases.openWorldCupBikeList = [this](platform::ui::ViewController& shop) {
     shop.presentViewController(std::make_shared<WorldCupBikeShopViewController>(controladorLoja_.get()), true);
   };
+  // The tournament bikes owned there, as the tournament catalogue last saved them.
+  purchases.festBikeTypes = [] { return BikeInfoSerializer::restoreBikes(); };
   controladorLoja_->setPurchaseCollaborators(std::move(purchases));
   controladorLoja_->setScreenHooks(shopScreenHooks());
   controladorLoja_->setMenus(&menus_);

@@ -7,12 +7,15 @@
 #include <random>
 
 #include "config/RemoteConfig.hpp"
+#include "fest/BikeInfoSerializer.hpp"
+#include "fest/FestResourcesFactory.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "platform/ui/Application.hpp"
 #include "progress/BestRaceInformationManager.hpp"
+#include "progress/BikeInfo.hpp"
 #include "progress/Records.hpp"
 #include "raceflow/screens/GameViewController.hpp"
 #include "shell/AppDelegate.hpp"
@@ -46,6 +49,15 @@ MultiplayerConfiguration& AppRaceServices::multiplayerConfiguration() {
 }
 
 bool AppRaceServices::shouldUseMultiplayer() { return multiplayerConfiguration().shouldUseMultiplayer(); }
+
+std::shared_ptr<BikeInfo> AppRaceServices::chosenFestBikeInfo() {
+  const int equipped = app_.controladorLoja().equippedBike();
+  if (equipped < BikeInfoSerializer::kFirstTournamentBikeType) return nullptr;
+  auto info = BikeInfoSerializer::bikeInfoFromStore();
+  return info && bikeInfo_type(info.get()) == equipped ? info : nullptr;
+}
+
+FestBikePowers AppRaceServices::festBikePowers() { return BikeInfoSerializer::restoreCatalog()->bikePowers(); }
 std::string AppRaceServices::currentGameId() {
   const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
   return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->getGameId() : gameLevels.currentGameId();

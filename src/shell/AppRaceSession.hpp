@@ -55,6 +55,9 @@ class AppRaceServices : public RaceProgressFiles,
   MultiplayerConfiguration& multiplayerConfiguration() override;
   std::string currentGameId() override;
   bool shouldUseMultiplayer() override;
+  /// The stored choice's record while the shop rides that same bike.
+  std::shared_ptr<BikeInfo> chosenFestBikeInfo() override;
+  FestBikePowers festBikePowers() override;
 
   WorldCupAvailabilityManager* worldCupManager() override;
   std::unique_ptr<SoftWallet> coinWallet() override;

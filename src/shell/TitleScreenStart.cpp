@@ -19,7 +19,8 @@ std::shared_ptr<BikeFestAvailability> TitleScreenStart::createBikeFestAvailabili
   c.multiplayerUnlocked = [&app] { return app.recordsJogo() && app.recordsJogo()->isMultiplayerUnlocked(); };
   c.festUnlocked = [&app] { return app.recordsJogo() && app.recordsJogo()->isFestUnlocked(); };
   auto readEndDate = [](BikeFestAvailability& a) {
-    if (auto end = RemoteConfig::sharedInstance().dateValue("finalFestDate")) a.setEndDate(end->seconds);
+    const auto end = RemoteConfig::sharedInstance().dateValue("finalFestDate");
+    a.updateFinalDate(end ? std::optional<double>(end->seconds) : std::nullopt);
   };
   auto* made = new BikeFestAvailability(std::move(c));
   readEndDate(*made);

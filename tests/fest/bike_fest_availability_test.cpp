@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/NSDateMissingFunctions.hpp"
 #include "fest/BikeFestAvailability.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -29,7 +30,7 @@ TEST(BikeFestAvailability, OpenBeforeTheEndDateForAPlayerWithMultiplayer) {
   progressed.now = [] { return 0.0; };
   progressed.festUnlocked = [] { return true; };
   BikeFestAvailability a(progressed);
-  EXPECT_EQ(a.endDate(), BikeFestAvailability::kDefaultEndDate);
+  EXPECT_EQ(a.endDate(), NSDateMissingFunctions::dateWithYear(2014, 11, 30, 23, 59));
   a.setEndDate(90061);
   EXPECT_FALSE(a.isLocked());
   EXPECT_EQ(a.timeLeftAsPrettyString(), "1d 01:01:01s");
@@ -54,11 +55,18 @@ TEST(BikeFestAvailability, SubscribersAreToldEverySecondUntilTheLastLeaves) {
   }
   EXPECT_EQ(first.told, 3) << "one subscription however often it subscribes";
   EXPECT_EQ(second.told, 3);
+  a.updateFinalDate(std::nullopt);
+  EXPECT_EQ(first.told, 4) << "a new end date, or none, is told at once";
+  EXPECT_EQ(second.told, 4);
   a.removeSubscriber(&first);
+  clock->advance(1.0);
+  loop.pump();
+  EXPECT_EQ(second.told, 5) << "one left keeps the timer";
   a.removeSubscriber(&second);
   clock->advance(5.0);
   loop.pump();
-  EXPECT_EQ(first.told, 3);
+  EXPECT_EQ(first.told, 4);
+  EXPECT_EQ(second.told, 5);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(FestClientTest, OperationsWaitForOneTokenChainAndALaterRunReusesTheTokens
   waitAll(all);
   for (const auto& o : all) EXPECT_TRUE(o.ok) << o.status;
   EXPECT_EQ(all[0].value["id"].stringValue(), playerId);
-  EXPECT_EQ(all[1].value["items"].size(), 15u);
+  EXPECT_EQ(all[1].value["items"].size(), 185u) << "the shipped catalogue";
   EXPECT_EQ(all[2].value.size(), 5u);
   EXPECT_EQ(server->count("request_token"), 1);
   EXPECT_EQ(server->count("access_token"), 1);
@@ -336,7 +336,7 @@ TEST_F(FestClientTest, RepliesThatNeedTheirOwnUnwrapping) {
   // A membership whose reply has no string id fails with the reply's 2xx status.
   server->answerNext("membership", {{Answer::Body, 201, "{\"tournament_membership\": {\"tournament_id\": 5}}"}});
   Outcome membership;
-  client->subscribeToTournamentWithId("t-weekend", "2_A_S", "x", succeed(membership), fail(membership));
+  client->subscribeToTournamentWithId("t-weekend", "1_I", "x", succeed(membership), fail(membership));
   wait(membership);
   EXPECT_FALSE(membership.ok);
   EXPECT_EQ(membership.status, 201);
@@ -369,7 +369,7 @@ TEST_F(FestClientTest, ATournamentRunThroughTheServersRules) {
   const std::string bike = festPlayer->bikes.begin()->first;
 
   Outcome joined;
-  client->subscribeToTournamentWithId("t-sprint", "2_A_S", bike, succeed(joined), fail(joined));
+  client->subscribeToTournamentWithId("t-sprint", "1_I", bike, succeed(joined), fail(joined));
   wait(joined);
   ASSERT_TRUE(joined.ok) << joined.status;
   EXPECT_EQ(joined.value.stringValue(), "t-sprint");

@@ -127,7 +127,7 @@ TEST_F(TournamentsManagerTest, JoiningMovesATournamentToTheActiveListAndItsRemin
   EXPECT_FALSE(sprint->userJoined);
   EXPECT_EQ(sprint->staminaFee, 1u);
   bool joined = false;
-  sprint->subscribeWithFestClient(*client, "2_A_S", firstBikeId(), [&] { joined = true; }, [&](long s) { FAIL() << s; });
+  sprint->subscribeWithFestClient(*client, "1_I", firstBikeId(), [&] { joined = true; }, [&](long s) { FAIL() << s; });
   ASSERT_TRUE(loop.runUntil([&] { return joined; }, 30));
   EXPECT_EQ(sprint->uid, "t-sprint");
 

@@ -114,14 +114,18 @@ std::optional<TournamentsServer::Fixture> TournamentsServer::loadFixture(const s
                                                                           std::string* error) {
   Fixture f;
   const auto read = [&](const char* name, json& into) {
-    std::ifstream in(folder / name);
+    // The item catalogue is the one the game ships, unless the folder has its own.
+    const std::filesystem::path file = std::string(name) == "items.json" && !std::filesystem::exists(folder / name)
+                                           ? std::filesystem::path(VELKOR_FEST_ITEMS)
+                                           : folder / name;
+    std::ifstream in(file);
     if (!in) {
-      if (error) *error = (folder / name).string() + ": cannot be read";
+      if (error) *error = file.string() + ": cannot be read";
       return false;
     }
     into = json::parse(in, nullptr, false);
     if (into.is_discarded() || !into.is_object()) {
-      if (error) *error = (folder / name).string() + ": not a JSON object";
+      if (error) *error = file.string() + ": not a JSON object";
       return false;
     }
     return true;
@@ -346,6 +350,26 @@ json TournamentsServer::tournamentJson(Tournament& t, const std::string& forPlay
   }
   j["members"] = members;
   j["standings"] = standings;
+  // Each track's members with a time, fastest first.
+  json trackRankings = json::object();
+  for (const auto& track : t.fixture.value("tracks", json::array())) {
+    const std::string trackId = track.value("id", "");
+    std::vector<std::pair<double, std::string>> times;
+    for (const auto& [id, m] : t.members) {
+      if (const auto best = m.best.find(trackId); best != m.best.end()) times.emplace_back(best->second, id);
+    }
+    std::sort(times.begin(), times.end());
+    json ranks = json::array();
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      ranks.push_back({{"player_id", times[i].second},
+                       {"track_position", i + 1},
+                       {"best_elapsed_time", times[i].first},
+                       {"track_points", 0},
+                       {"started", true}});
+    }
+    trackRankings[trackId] = ranks;
+  }
+  j["track_rankings"] = trackRankings;
   auto me = t.members.find(forPlayer);
   if (me != t.members.end()) {
     json attempts = json::object();

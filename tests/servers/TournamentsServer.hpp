@@ -2,7 +2,8 @@
 // OAuth 1.0a exchanges ("/request_token" with "userId", "/access_token", tokens with
 // "oauth_expires_in"), player creation and look-up, and every call of the client's table, with
 // their state in memory, seeded from a fixture folder (tests/servers/tournaments: items.json,
-// machine.json, fame_scale, recipes.json, tournaments). Runs in-process in tests, or by hand
+// machine.json, fame_scale, recipes.json, tournaments; without an items.json, the item catalogue the
+// game ships, assets/fest_items.json). Runs in-process in tests, or by hand
 // (velkor-tournaments-server), where the switches answer under "/_control/" on loopback.
 //
 // Checks, on every request: the OAuth signature (the consumer alone for the first exchange,
@@ -32,7 +33,8 @@
 //   "stamina_fee" (its entry fee), "course_info" with the tracks' world and level, its
 //   "requirements" as the fixture gives them, a special prize ("category_reward_descriptor" and
 //   "category_expires_at") when the fixture has "special_prize", and for a member
-//   "bike_item_id" and "member_standing" (position, whether a prize is given there).
+//   "bike_item_id" and "member_standing" (position, whether a prize is given there); and
+//   "track_rankings", each track's members with a time, fastest first.
 // - A chest spin costs machine.json's "spin_price" and draws, from a generator seeded by the
 //   server's seed, a catalogue item: a part of a bike type the player collects, or a whole bike;
 //   the fourth part of one bike type merges into a bike. The reply is {"machine_spin": {"item",

@@ -52,6 +52,7 @@ CloudProvisioning::Queues CloudProvisioning::provision(const std::string& tableE
   makeTable(tables, kGameSessionsTable, "id", "md5");
   makeTable(tables, kUsersTable, "id", "md5");
   makeTable(tables, kBestTimesTable, "player_id", "best_time_id");
+  makeTable(tables, kLapRecordsTable, "tournament_id_track", "player_id");
   const platform::SqsClient queues(queueEndpoint, kRegion, kLocalCredentials);
   return {makeQueue(queues, kPushQueue), makeQueue(queues, kRandomOpponentsQueue)};
 }

@@ -4,13 +4,24 @@
 // (method and path, never a header) and the call's unwrapped answer; a failed call prints its
 // status and the client's error event (whose code says why: 1 an unsigned reply, 2 a wrongly
 // signed one) and exits 1. `create NAME [FACEBOOK]` makes a player and keeps its id; `use ID` keeps
-// another id.
+// another id. `player` also keeps the player's bikes for regular play, as the game's catalogue does;
+// `tournaments LIST` also prints the list sorted, with each entry rule. `post-ghost TOURNAMENT TRACK FILE [--time SECONDS] [--bike N]` writes a run's ghost
+// (a ghost file; the time is a tenth of a second a frame unless given) to the cloud table of track
+// ghosts under the kept player; `ghosts TOURNAMENT TRACK` reads the tournament, picks the track's
+// ghost positions as a race does and prints them with the times of the ghosts read.
 #include <map>
 
 #include "OnlineCommand.hpp"
 #include "common/OrbFileSaver.hpp"
 #include "fest/FestClient.hpp"
+#include "fest/BikeInfoSerializer.hpp"
 #include "fest/FestEvents.hpp"
+#include "fest/FestResourcesFactory.hpp"
+#include "fest/TournamentsManager.hpp"
+#include "fest/FestTrack.hpp"
+#include "fest/TournamentDetails.hpp"
+#include "platform/foundation/RandomSource.hpp"
+#include "progress/DadosCorrida.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/net/HttpSession.hpp"
@@ -40,7 +51,8 @@ const char* kUsage =
     "finish TOURNAMENT ATTEMPT TRACK SECONDS | extra-turn TOURNAMENT TRACK | claim-reward REWARD [--ads] | "
     "claim TOURNAMENT [--ads] | buy PRODUCT [SECONDS] | deliver [SECONDS] | slots COUNT PRICE | "
     "power-up BASE ITEM… | blend RECIPE BASE,… [ADDITIONAL,…] [--confirmed] | spin | gems TRANSACTION AMOUNT | refill | "
-    "ad | ads-available | push TOKEN BUNDLE ENVIRONMENT | facebook ID";
+    "ad | ads-available | push TOKEN BUNDLE ENVIRONMENT | facebook ID | post-ghost TOURNAMENT TRACK FILE [--time SECONDS] "
+    "[--bike N] | ghosts TOURNAMENT TRACK";
 
 std::vector<std::string> commaList(const std::string& text) {
   std::vector<std::string> out;
@@ -79,7 +91,7 @@ int festCommand(CommandContext& context) {
       {"tournament", {1, 1}}, {"tournaments", {1, 1}}, {"rewards", {0, 0}}, {"join", {3, 3}}, {"start", {3, 3}},
       {"finish", {4, 4}}, {"extra-turn", {2, 2}}, {"claim-reward", {1, 2}}, {"claim", {1, 2}}, {"buy", {1, 2}}, {"deliver", {0, 1}}, {"slots", {2, 2}}, {"power-up", {2, 99}},
       {"blend", {2, 4}}, {"spin", {0, 0}}, {"gems", {2, 2}}, {"refill", {0, 0}}, {"ad", {0, 0}},
-      {"ads-available", {0, 0}}, {"push", {3, 3}}, {"facebook", {1, 1}}};
+      {"ads-available", {0, 0}}, {"push", {3, 3}}, {"facebook", {1, 1}}, {"post-ghost", {3, 7}}, {"ghosts", {2, 2}}};
   const auto arity = kArity.find(call);
   if (arity == kArity.end()) throw UsageError("fest: unknown call " + call + "; " + kUsage);
   need(arity->second.first, arity->second.second);
@@ -243,10 +255,79 @@ int festCommand(CommandContext& context) {
   } else if (call == "facebook") {
     need(1, 1);
     client.associateWithFacebook(args[1], completion);
+  } else if (call == "post-ghost") {
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    const auto timeText = takeOption(rest, "--time", "fest post-ghost");
+    const auto bikeText = takeOption(rest, "--bike", "fest post-ghost");
+    if (rest.size() != 3) throw UsageError(std::string("usage: ") + kUsage);
+    const auto points = readGhost(rest[2], "fest post-ghost");
+    const double time = timeText ? numberOption(*timeText, "fest post-ghost: --time takes a race time in seconds")
+                                 : static_cast<double>(points.size()) / 10.0;
+    const int bike = bikeText ? static_cast<int>(number(*bikeText, "--bike")) : 35;
+    DadosCorrida run(std::vector<MotoFantasma>{}, static_cast<float>(time), bike);
+    setFramesFromDataPoints(run, points);
+    if (!run.dataFrames()) {
+      context.out << "nothing sent: the run has no valid frame\n";
+      return 1;
+    }
+    auto track = std::make_shared<FestTrack>(0, 0, rest[1], "");
+    track->postGhostWithTournamentId(rest[0], kept->stringValue(), run, completion);
+  } else if (call == "ghosts") {
+    need(2, 2);
+    client.tournamentWithId(args[1], value, failure);
+    wait();
+    if (!answer.ok) return finish();
+    const auto details = TournamentDetails::tournamentDetailsWithDictionary(platform::Json::parse(answer.text).value());
+    const auto ranking = details->trackRankings().find(args[2]);
+    const std::vector<TrackRank> ranks = ranking == details->trackRankings().end() ? std::vector<TrackRank>{} : ranking->second;
+    // The same draw twice: once to print, once for the download.
+    const std::uint64_t seed = platform::RandomSource::shared().next();
+    platform::RandomSource shown(seed), used(seed);
+    const auto positions = FestTrack::pickGhostPositionsWithMaxCount(static_cast<std::uint32_t>(ranks.size()),
+                                                                     [&](unsigned b) { return shown.uniform(b); });
+    context.out << "positions:";
+    for (const auto p : positions) context.out << " " << p;
+    context.out << (positions.empty() ? " none (nobody has a time)\n" : "\n");
+    std::shared_ptr<FestTrack> track;
+    for (const auto& t : details->tracks()) {
+      if (t->uid() == args[2]) track = t;
+    }
+    if (!track) track = std::make_shared<FestTrack>(0, 0, args[2], "");
+    answer = {};
+    track->downloadGhostsWithTournamentId(args[1], ranks, completion, {}, [&](unsigned b) { return used.uniform(b); });
+    wait();
+    if (answer.ok) {
+      for (const auto& [player, ghost] : track->ghosts().value_or(FestTrack::Ghosts{})) {
+        context.out << "ghost " << player << ": " << ghost->tempo() << " s, " << ghost->usableFrames() << " frames, bike "
+                    << ghost->bikeType() << "\n";
+      }
+    }
   } else {
     throw UsageError("fest: unknown call " + call + "; " + kUsage);
   }
   if (!answer.done) wait();
+  if (answer.ok && (call == "player" || call == "tournaments")) {
+    // What the game does with these answers: the catalogue takes the player and keeps its bikes
+    // for regular play; the lists are sorted and show their entry rules.
+    const auto reply = platform::Json::parse(answer.text).value();
+    FestResourcesFactory::Collaborators keep;
+    keep.saveBikeTypes = [](const std::vector<int>& types, const FestResourcesFactory& catalogue) {
+      BikeInfoSerializer::saveBikeTypes(types, catalogue);
+    };
+    FestResourcesFactory catalogue(BikeInfoSerializer::restoreCatalog()->serialize(), nullptr, nullptr, keep);
+    if (call == "player") {
+      catalogue.setPlayer(FestPlayer::festPlayerFromDictionary(reply));
+      catalogue.savePlayerBikes();
+      context.out << "bikes kept for regular play: " << BikeInfoSerializer::restoreBikes().size() << "\n";
+    } else {
+      for (const auto& d : TournamentsManager::sortedDescriptions(reply, args[1] != "available")) {
+        context.out << "tournament " << d->uid << " (" << d->name << ", category " << d->category
+                    << (d->reward ? ", special prize" : "") << "): "
+                    << (d->requirement ? d->requirement->descriptionWithResourcesFactory(catalogue) : "no bike may enter")
+                    << "\n";
+      }
+    }
+  }
   return finish();
 }
 

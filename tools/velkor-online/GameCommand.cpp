@@ -149,25 +149,6 @@ GameSyncronizer& toolSyncronizer(CachedGamesFlow& flow) {
   return *syncronizer;
 }
 
-/// Takes "--name VALUE" out of the arguments.
-std::optional<std::string> takeOption(std::vector<std::string>& a, const std::string& name, const std::string& command) {
-  const auto it = std::find(a.begin(), a.end(), name);
-  if (it == a.end()) return std::nullopt;
-  if (std::next(it) == a.end()) throw UsageError(command + ": " + name + " needs a value");
-  std::string value = *std::next(it);
-  a.erase(it, it + 2);
-  return value;
-}
-
-double numberOption(const std::string& text, const std::string& what) {
-  double value = 0;
-  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || problem != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    throw UsageError(what);
-  }
-  return value;
-}
-
 float raceTime(std::vector<std::string>& a, const std::string& command, bool required) {
   const auto text = takeOption(a, "--time", command);
   if (!text) {
@@ -177,24 +158,6 @@ float raceTime(std::vector<std::string>& a, const std::string& command, bool req
   const double value = numberOption(*text, command + ": --time takes a race time in seconds");
   if (value == 0 || value > 1e6 || value < -1e6) throw UsageError(command + ": --time takes a race time in seconds");
   return static_cast<float>(value);
-}
-
-DataPointsList readGhost(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) throw UsageError("game race: cannot read the ghost file " + file);
-  DataPointsList points;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (line.empty()) continue;
-    std::istringstream fields(line);
-    float x = 0, y = 0, angle = 0;
-    if (!(fields >> x >> y >> angle)) throw UsageError("game race: " + file + " line " + std::to_string(number) + " is not \"x y angle\"");
-    points.emplace_back(x, y, angle);
-  }
-  if (points.size() > SerializedClassesHelper::kMaxSamples) throw UsageError("game race: the ghost holds more frames than a race records");
-  return points;
 }
 
 void printGame(std::ostream& out, const MultiplayerGame& game) {
@@ -255,7 +218,7 @@ int raceGame(CommandContext& context) {
     bike = static_cast<int>(value);
   }
   std::optional<DataPointsList> ghost;
-  if (ghostFile) ghost = readGhost(*ghostFile);
+  if (ghostFile) ghost = readGhost(*ghostFile, "game race");
 
   CachedGamesFlow flow(user);
   GameSyncronizer& syncronizer = toolSyncronizer(flow);

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "multiplayer/data/DataPoints.hpp"
 
 namespace velkor::online {
 
@@ -34,6 +37,15 @@ struct Command {
 
 /// One entry per command family, in the order the usage lists them.
 const std::vector<Command>& commands();
+
+/// Takes "NAME VALUE" out of the arguments; none when NAME is not there.
+std::optional<std::string> takeOption(std::vector<std::string>& arguments, const std::string& name,
+                                      const std::string& command);
+/// A finite number, else UsageError(what).
+double numberOption(const std::string& text, const std::string& what);
+/// A ghost file: one "x y angle" line a frame (what `velkor-race --ghost-out` writes), at most a
+/// race's frames.
+DataPointsList readGhost(const std::string& file, const std::string& command);
 
 /// Refuses any argument (for commands that take none).
 void expectNoArguments(const CommandContext& context, const std::string& command);

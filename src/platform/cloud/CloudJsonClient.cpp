@@ -53,13 +53,24 @@ CloudJsonClient::CloudJsonClient(Service service, std::string endpoint, std::str
       session_(session),
       clock_(clock) {}
 
-nlohmann::json CloudJsonClient::call(const std::string& operation, const std::string& body) const {
+nlohmann::json CloudJsonClient::call(const std::string& operation, const std::string& body,
+                                     const CloudCallOptions& options) const {
+  for (int attempt = 0;; ++attempt) {
+    try {
+      return callOnce(operation, body, options.timeout);
+    } catch (const CloudClientException&) {
+      if (attempt >= options.retries || endpoint_.empty()) throw;
+    }
+  }
+}
+
+nlohmann::json CloudJsonClient::callOnce(const std::string& operation, const std::string& body, double timeout) const {
   if (endpoint_.empty()) {
     throw CloudClientException(service_.name + " is off (no endpoint set)",
                                CloudClientException::Error{kUrlErrorDomain, UrlError::kNotConnectedToInternet});
   }
   HttpRequest request = HttpRequest::post(endpoint_ + "/", body);
-  request.timeout = kTimeout;
+  request.timeout = timeout;
   request.followRedirects = false;
   request.storeInCache = false;
   request.cachePolicy = CachePolicy::ReloadIgnoringLocalCacheData;

@@ -16,6 +16,13 @@
 
 namespace velkor::platform {
 
+/// How one call waits: seconds without progress before it fails as timed out, and how many times
+/// a call that got no answer is sent again. The client's own defaults stay as they are.
+struct CloudCallOptions {
+  double timeout = 30.0;
+  int retries = 0;
+};
+
 class CloudJsonClient {
  public:
   struct Service {
@@ -31,7 +38,10 @@ class CloudJsonClient {
                   HttpSession& session = HttpSession::shared(), const Clock& clock = Clock::shared());
 
   /// Sends one operation with `body` (JSON text, sent as it is); an empty answer reads as {}.
-  nlohmann::json call(const std::string& operation, const std::string& body) const;
+  nlohmann::json call(const std::string& operation, const std::string& body) const {
+    return call(operation, body, CloudCallOptions{});
+  }
+  nlohmann::json call(const std::string& operation, const std::string& body, const CloudCallOptions& options) const;
   nlohmann::json call(const std::string& operation, const nlohmann::json& body) const {
     return call(operation, body.dump());
   }
@@ -39,9 +49,11 @@ class CloudJsonClient {
   const std::string& endpoint() const { return endpoint_; }
   const std::string& region() const { return region_; }
   /// Seconds a call waits without progress before it fails as timed out.
-  static constexpr double kTimeout = 30.0;
+  static constexpr double kTimeout = CloudCallOptions{}.timeout;
 
  private:
+  nlohmann::json callOnce(const std::string& operation, const std::string& body, double timeout) const;
+
   Service service_;
   std::string endpoint_;
   std::string region_;

@@ -129,10 +129,10 @@ DynamoDbClient::QueryResult DynamoDbClient::query(const QueryRequest& request) c
 }
 
 DynamoDbClient::BatchGetResult DynamoDbClient::batchGetItem(
-    const std::map<std::string, KeysAndAttributes>& requestItems) const {
+    const std::map<std::string, KeysAndAttributes>& requestItems, const CloudCallOptions& options) const {
   json items = json::object();
   for (const auto& [table, keys] : requestItems) items[table] = keysAndAttributesToJson(keys);
-  const json answer = client_.call("BatchGetItem", json{{"RequestItems", items}});
+  const json answer = client_.call("BatchGetItem", json{{"RequestItems", items}}.dump(), options);
   BatchGetResult result;
   if (auto it = answer.find("Responses"); it != answer.end() && it->is_object()) {
     for (const auto& [table, list] : it->items()) {

@@ -87,7 +87,8 @@ class DynamoDbClient {
   /// The item, or none when there is no such item.
   std::optional<Item> getItem(const GetItemRequest& request) const;
   QueryResult query(const QueryRequest& request) const;
-  BatchGetResult batchGetItem(const std::map<std::string, KeysAndAttributes>& requestItems) const;
+  BatchGetResult batchGetItem(const std::map<std::string, KeysAndAttributes>& requestItems,
+                              const CloudCallOptions& options = {}) const;
 
   /// Any other operation ("CreateTable", "DescribeTable"…) with a JSON body of the caller.
   nlohmann::json call(const std::string& operation, const nlohmann::json& body) const {

@@ -45,6 +45,7 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"game_sessions_table", "velkor_game_sessions_prod", false, false, "cloud table of the two-player games"},
     {"users_table", "velkor_users_prod", false, false, "cloud table of the multiplayer players (opponents, device tokens, counters)"},
     {"best_times_table", "velkor_single_player_best_times_prod", false, false, "cloud table of the single-player best times and ghosts"},
+    {"lap_records_table", "velkor_lap_records_prod", false, false, "cloud table of the tournament tracks' ghosts"},
     {"ca_file", "", false, false, "a PEM file of certificate authorities trusted besides the system's"},
     {"ntp_servers", "", false, false, "network-time servers, `host[:port]` separated by commas, asked in order"},
     {"push_token_secret", "", true, false, "client secret of the push-token server (16 letters and digits)"},

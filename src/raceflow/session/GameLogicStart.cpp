@@ -339,8 +339,8 @@ void RaceSession::carregaFase(int level, int world) {
     }
   }
   RaceState& s = race_;
-  s.bikeInfoFactory = std::make_shared<BikeInfoFactory>();
-  s.playerBikeInfo.reset();
+  s.bikeInfoFactory = std::make_shared<BikeInfoFactory>(services_.modes.festBikePowers());
+  s.playerBikeInfo = services_.modes.chosenFestBikeInfo();
   const int bike = bikeTypeFromStoreState();
   reportLevelAnalytics(s, services_.progress.records(), level, world, bike);
   notifyRankings(s, [&](SinglePlayerRanking& r) { r.startSinglePlayerRace(world, level, bike); });

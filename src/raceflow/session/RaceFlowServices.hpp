@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "progress/BikeInfoFactory.hpp"
 #include "worldcup/SoftWallet.hpp"
 
 namespace velkor {
@@ -17,6 +18,7 @@ class UserDefaults;
 }
 
 class BestRaceInformationManager;
+class BikeInfo;
 class EasterEggsManager;
 class MultiplayerConfiguration;
 class MultiplayerFlowManager;
@@ -37,7 +39,8 @@ class RaceProgressFiles {
   virtual void saveRecords() {}
 };
 
-/// The managers of the modes a race can be run in: user levels and multiplayer.
+/// The managers of the modes a race can be run in: user levels, multiplayer, and the tournament
+/// bikes that regular races may ride.
 class RaceModeManagers {
  public:
   virtual ~RaceModeManagers() = default;
@@ -48,6 +51,10 @@ class RaceModeManagers {
   virtual std::string currentGameId() { return {}; }
   /// Whether the multiplayer configuration allows multiplayer.
   virtual bool shouldUseMultiplayer() { return false; }
+  /// The tournament bike chosen for regular races, when the shop has it on; none otherwise.
+  virtual std::shared_ptr<BikeInfo> chosenFestBikeInfo() { return nullptr; }
+  /// Each tournament bike type's power names, from the kept item catalogue.
+  virtual FestBikePowers festBikePowers() { return {}; }
 };
 
 /// What a race can earn besides its stars: World Cup coins, gift cards, eggs.
