@@ -124,11 +124,11 @@ TEST_F(FestRewardClaimerTest, APrizeIsClaimedAfterTheRewardsDownloadAndASecondCl
 
 TEST_F(FestRewardClaimerTest, APrizePartThatCompletesABikeIsReportedInOrder) {
   joinAndEnd("t-sprint");
-  player().parts["p-used"] = FestPart::initWithPartId(std::string("p-used"), "front", "2_A_S");
+  player().parts["p-used"] = FestPart::initWithPartId(std::string("p-used"), "front", "1_I");
   player().reservedSlotsCount = 12;
   server->answerNext("claim_reward", {{Answer::Body, 200, R"({
-      "member_rewards": [{"reward_item": {"type": "part", "bike_id": "2_A_S", "part_id": "back", "item_id": "p-prize"},
-                          "merged_bike": {"type": "bike", "bike_id": "2_A_S", "item_id": "b-new", "xp": 0},
+      "member_rewards": [{"reward_item": {"type": "part", "bike_id": "1_I", "part_id": "back", "item_id": "p-prize"},
+                          "merged_bike": {"type": "bike", "bike_id": "1_I", "item_id": "b-new", "xp": 0},
                           "consumed_items": [{"item_id": "p-used"}, "p-used", 7, {"item_id": "not-held"}]}],
       "updated_gems_count": 77, "updated_reward_retry_price": 15, "updated_ad_for_extra_reward": false,
       "player_updates": {"level": 2}})"}});
