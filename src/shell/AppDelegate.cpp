@@ -564,8 +564,13 @@ ShopViewController::ScreenHooks AppDelegate::shopScreenHooks() {
 }
 
 FestStoredBikes AppDelegate::festStoredBikes() const {
-  // The stored copy of the player's tournament bikes is not kept yet: none are stored.
-  return {};
+  FestStoredBikes stored;
+  stored.restoreBikes = [] { return BikeInfoSerializer::restoreBikes(); };
+  stored.restoreCatalog = []() -> std::shared_ptr<FestResourcesFactory> { return BikeInfoSerializer::restoreCatalog(); };
+  stored.restorePlayerSelectedBike = [] { return BikeInfoSerializer::restorePlayerSelectedBike(); };
+  stored.savePlayerSelectedBikeType = [](int bikeType) { BikeInfoSerializer::savePlayerSelectedBikeType(bikeType); };
+  stored.clearPlayerSelectedBike = [] { BikeInfoSerializer::clearPlayerSelectedBike(); };
+  return stored;
 }
 
 }  // namespace velkor
