@@ -102,12 +102,14 @@ struct PopupTest {
     }
   };
 
+  // Before the window's base: views still in the window when it goes (the ranking's connect
+  // prompt) deregister from the Facebook manager as they are destroyed.
+  Facebook facebook;
   RaceScreenTest base;
   Records records;
   RecordingChooser chooser;
   Promotions promotions;
   Gifts gifts;
-  Facebook facebook;
   Dialogs dialogs;
   bool rankingSwitch = true;
   std::unique_ptr<OfferBikeManager> offers;
