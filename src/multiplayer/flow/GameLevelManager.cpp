@@ -658,9 +658,10 @@ void GameLevelManager::sendPushNotificationAlertingFriendsThatStartedPlaying(con
   const auto user = currentUser();
   if (!user) return;
   const MultiplayerGameList games = gameList();
-  for (const auto& [id, info] : friends) {
+  for (const auto& entry : friends) {
+    const std::string& id = entry.first;
     const bool opponent = std::any_of(games.begin(), games.end(), [&id](const auto& g) { return otherIdOf(g) == id; });
-    if (!opponent) syncronizer().sendPush(user, std::make_shared<User>(id, info.name), 2);
+    if (!opponent) syncronizer().sendPush(user, std::make_shared<User>(id, entry.second.name), 2);
   }
   configuration().setHasCheckNotificationForUserId(user->getUserId());
 }
