@@ -83,7 +83,7 @@ int deliver(CommandContext& context, const std::shared_ptr<FestClient>& client, 
   RubyStore::Collaborators c;
   c.storeKit = &kit;
   c.timers = &loop;
-  c.sendEvent = [&context, &loop](const std::string& name, int type, const FestEvents::Parameters& parameters) {
+  c.sendEvent = [&context](const std::string& name, int type, const FestEvents::Parameters& parameters) {
     context.out << "event: " << FestEvents::eventName(name, type);
     if (parameters) {
       for (const auto& [key, v] : *parameters) context.out << " " << key << "=" << v.stringValue();

@@ -181,8 +181,8 @@ void DailyTracksViewController::updateScreen() {
     if (switchUnableBike) switchUnableBike->setOn(c_.dailyBikeInUse && c_.dailyBikeInUse());
   }
   if (Utils::isFourInchDisplay()) {
-    if (viewWithLevels) viewWithLevels->setCenter(Point(206, 160));
-    if (viewWithTitle) viewWithTitle->setCenter(Point(149, 27));
+    if (viewWithLevels) viewWithLevels->setCenter(Point{206, 160});
+    if (viewWithTitle) viewWithTitle->setCenter(Point{149, 27});
   }
 }
 
