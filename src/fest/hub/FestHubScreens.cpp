@@ -4,6 +4,8 @@
 #include "fest/hub/FestBikeCardViewController.hpp"
 #include "fest/hub/FestBikeDetailsAbilityView.hpp"
 #include "fest/hub/FestBikeShopViewController.hpp"
+#include "fest/hub/FestLoadingAnimationView.hpp"
+#include "fest/hub/FestLoadingViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "worldcup/WorldCupInterfaceClasses.hpp"
@@ -24,6 +26,10 @@ void registerFestHubScreens() {
     InterfaceLoader::registerViewClass("FestBikeDetailsAbilityView", [] { return FestBikeDetailsAbilityView::make(); });
     InterfaceLoader::registerViewClass("BikeSwitchViewController",
                                        [] { return platform::ui::View::make<BikeSwitchViewController>(); });
+    InterfaceLoader::registerOwnerClass("FestLoadingViewController",
+                                        [] { return std::make_shared<FestLoadingViewController>(); });
+    InterfaceLoader::registerViewClass("FestLoadingAnimationView",
+                                       [] { return platform::ui::View::make<FestLoadingAnimationView>(); });
     InterfaceLoader::registerViewClass("FestProgressView", [] { return platform::ui::View::make<FestProgressView>(); });
     return true;
   }();
