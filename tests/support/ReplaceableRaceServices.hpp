@@ -34,6 +34,7 @@ class ReplaceableRaceServices final : public RaceProgressFiles,
     std::function<EasterEggsManager&()> easterEggs;
     std::function<int()> percentageToShowEggOnMultiplayer;
     std::function<bool(const std::string& popup)> showPopup;
+    std::function<bool(int level, int world)> showBonusRound;
     std::function<void(int world)> setWorldUnlockAnimation;
     std::function<int()> percentile;
     std::function<unsigned()> randomNumber;
@@ -58,6 +59,7 @@ class ReplaceableRaceServices final : public RaceProgressFiles,
     calls.easterEggs = [&a]() -> EasterEggsManager& { return a.easterEggs(); };
     calls.percentageToShowEggOnMultiplayer = [&a] { return a.percentageToShowEggOnMultiplayer(); };
     calls.showPopup = [&a](const std::string& popup) { return a.showPopup(popup); };
+    calls.showBonusRound = [&a](int level, int world) { return a.showBonusRound(level, world); };
     calls.setWorldUnlockAnimation = [&a](int world) { a.setWorldUnlockAnimation(world); };
     calls.percentile = [&a] { return a.percentile(); };
     calls.randomNumber = [&a] { return a.randomNumber(); };
@@ -85,6 +87,7 @@ class ReplaceableRaceServices final : public RaceProgressFiles,
   EasterEggsManager& easterEggs() override { return calls.easterEggs(); }
   int percentageToShowEggOnMultiplayer() override { return calls.percentageToShowEggOnMultiplayer(); }
   bool showPopup(const std::string& popup) override { return calls.showPopup(popup); }
+  bool showBonusRound(int level, int world) override { return calls.showBonusRound(level, world); }
   void setWorldUnlockAnimation(int world) override { calls.setWorldUnlockAnimation(world); }
   int percentile() override { return calls.percentile(); }
   unsigned randomNumber() override { return calls.randomNumber(); }

@@ -6,6 +6,8 @@ writes them as the resources the game reads.
                              designs in daily.json and the runs in tests/data/runs/daily-ID.txt
   daily.py emit              write assets/dailytracks/ID.json ({"data": hex}) and the step files in
                              tools/levelgen/daily/ from daily.json
+  daily.py keys [ID ...]     search a keyboard run (full lean back, none or full forward) for each
+                             emitted track into tests/data/runs/daily-ID-keys.txt, for scripts
 Each track draws its features from one world's mix (the pool walks through all of them), with a
 difficulty that rises along the pool; a good run should take well inside the one-star minute.
 Star times come from the run as for the built-in levels: two stars at 1.25 times it, three at
@@ -181,11 +183,42 @@ def cmd_emit():
             f.write('\n')
 
 
+def keys_run(track_id):
+    """The fastest keyboard run of the searches tried, kept in the runs folder; its race time."""
+    steps = os.path.join(STEPS, track_id + '.steps')
+    out = os.path.join(RUNS, 'daily-%s-keys.txt' % track_id)
+    candidate = os.path.join(tempfile.gettempdir(), 'daily-keys-%s-%d.txt' % (track_id, os.getpid()))
+    best = None
+    for extra in ([], ['--look', '0', '--beam', '60'], ['--energy', '1', '--beam', '40'], ['--towards-finish', '--beam', '60'],
+                  ['--beam', '150', '--look', '60']):
+        found = levelgen.run_levelcheck(['search', '--steps', steps, '--keys', '--limit', '59', '--out', candidate]
+                                        + extra)
+        if found.get('result') == 'finished' and (best is None or found['race_time'] < best):
+            best = found['race_time']
+            os.replace(candidate, out)
+        if best is not None and best <= 45:
+            break
+    return best
+
+
+def cmd_keys(ids):
+    todo = ids or IDS
+    private = os.path.join(tempfile.mkdtemp(prefix='daily-'), 'levelcheck')
+    shutil.copy2(levelgen.LEVELCHECK, private)
+    levelgen.LEVELCHECK = private
+    jobs = int(os.environ.get('DAILY_JOBS', max(1, (os.cpu_count() or 2) // 2)))
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for track_id, time in zip(todo, pool.map(keys_run, todo)):
+            print('%s: %s' % (track_id, 'NO KEYBOARD RUN' if time is None else '%.2f s' % time), flush=True)
+
+
 if __name__ == '__main__':
     if len(sys.argv) >= 2 and sys.argv[1] == 'design':
         cmd_design(sys.argv[2:])
     elif len(sys.argv) >= 2 and sys.argv[1] == 'emit':
         cmd_emit()
+    elif len(sys.argv) >= 2 and sys.argv[1] == 'keys':
+        cmd_keys(sys.argv[2:])
     else:
         print(__doc__)
         sys.exit(2)

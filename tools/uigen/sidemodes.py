@@ -248,7 +248,7 @@ def easter():
         'class': 'EasterShowEggsLocationCellViewController', 'frame': [0, 0, 380, 36], 'backgroundColor': '#00000000',
         'subviews': [
             label([10, 6, 300, 24], 'World', 15, 'lblLocationName', align='left'),
-            image([336, 3, 30, 30], 'egg01', 'imgCollectedEgg'),
+            image([336, 3, 30, 30], 'egg01', 'imgCollectedEgg', autoresizing=['flexibleLeftMargin']),
         ]}}
     write('EasterShowEggsLocationCellViewController', cell, tablet=False)
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,26 @@ TEST_F(RaceFlowTest, BuiltInLevelFinishWritesProgressBestRaceAndSaveFileAndShows
   EXPECT_EQ(records->vezesJogadasFase(1, 1), 1);
   ASSERT_TRUE(s.corridaMinhaBest);
   EXPECT_NEAR(s.bestTime, s.corridaMinhaBest->tempo(), 1e-4);
+}
+
+TEST_F(RaceFlowTest, AWheelShownAtTheRaceEndTakesThePlaceOfTheGiftCardInterstitialAndLevelOffers) {
+  auto& s = raceServices.calls;
+  std::vector<std::pair<int, int>> asked;
+  int giftCards = 0;
+  s.showBonusRound = [&](int level, int world) {
+    asked.emplace_back(level, world);
+    return true;
+  };
+  s.produceGiftCard = [&](int, int) { return ++giftCards > 0; };
+  GameLogic::carregaFase(1, 1);
+  const auto ends = race.run(script(kFinish), 3000);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(ends[0].popups, (std::vector<std::string>{"bonus round"}));
+  EXPECT_EQ(giftCards, 0);
+  // The level still counts as cleared for the shop's offers of later levels.
+  EXPECT_NE(std::find(ends[0].recordsWritten.begin(), ends[0].recordsWritten.end(), "shop cleared level"),
+            ends[0].recordsWritten.end());
 }
 
 TEST_F(RaceFlowTest, EndPopupsFollowTheRatingQuestion) {
