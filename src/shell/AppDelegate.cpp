@@ -2,6 +2,7 @@
 
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/hub/FestBikeShopViewController.hpp"
+#include "fest/screens/FestTournamentScreens.hpp"
 #include "raceflow/session/SimpleAudioController.hpp"
 #include "shell/AppSideModes.hpp"
 #include "worldcup/screens/WorldCupBikeShopViewController.hpp"
@@ -552,15 +553,21 @@ ShopViewController::ScreenHooks AppDelegate::shopScreenHooks() {
     return catalog ? static_cast<int>(catalog->bikeTypes().size()) : 0;
   };
   h.festBikeCollectionScreen = [this]() -> platform::ui::ViewController::Ptr {
-    FestHubContext context;
-    context.shop = controladorLoja_.get();
-    context.stored = festStoredBikes();
-    context.buttonSound = [this] {
-      if (playSoundEffects()) SimpleAudioController::getInstance().effectButtonPressed();
-    };
-    return std::make_shared<FestBikeShopViewController>(std::move(context));
+    return std::make_shared<FestBikeShopViewController>(festHubContext());
   };
   return h;
+}
+
+FestHubContext AppDelegate::festHubContext() {
+  FestHubContext context;
+  context.shop = controladorLoja_.get();
+  context.stored = festStoredBikes();
+  context.buttonSound = [this] {
+    if (playSoundEffects()) SimpleAudioController::getInstance().effectButtonPressed();
+  };
+  if (!festScreens_) festScreens_ = std::make_shared<FestTournamentScreens>(context.buttonSound);
+  context.screens = festScreens_;
+  return context;
 }
 
 FestStoredBikes AppDelegate::festStoredBikes() const {

@@ -281,6 +281,8 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   ShopViewController::ScreenHooks shopScreenHooks();
   /// The stored tournament bikes of regular play, as the shop's grid of them reads them.
   FestStoredBikes festStoredBikes() const;
+  /// What the tournaments hub and its screens reach of the game; the tournament screens are made once.
+  FestHubContext festHubContext();
   void unwireOffers();
 
   // First: every other part may reach the managers from its construction to its destruction.
@@ -294,6 +296,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   std::unique_ptr<NewBikeAnnouncer> newBikeAnnouncer_;
   // Shared: the shop is also the screen any menu presents.
   std::shared_ptr<ShopViewController> controladorLoja_;
+  std::shared_ptr<FestScreens> festScreens_;
   std::unique_ptr<AppServices> ownServices_;
   platform::RunLoop& mainLoop_;
   std::shared_ptr<const platform::Clock> deviceClock_;

@@ -1,6 +1,7 @@
 #include "shell/MenuScreens.hpp"
 
 #include "fest/hub/FestHubScreens.hpp"
+#include "fest/screens/FestTournamentScreens.hpp"
 
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shell/HardLevelsSelectionViewController.hpp"
@@ -46,6 +47,7 @@ void registerAll() {
   registerGiftListInterfaceClasses();
   registerUserLevelScreens();
   registerFestHubScreens();
+  registerFestScreens();
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The tournament screens' own art: the rarity stars of the bike cards, the blue stars of the
 // shop's tournament-bike grid, one icon per bike power, and the grid's and the cards' grounds.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Canvas.hpp"
 #include "Generator.hpp"
@@ -166,6 +168,86 @@ VELKOR_ASSET_GENERATOR(fest_widgets) {
   panel(outDir / "fest_switch_cell@2x.png", 424, 332, {0.2, 0.42, 0.62}, {0.1, 0.22, 0.38}, {0.9, 0.8, 0.35}, 20);
   panel(outDir / "fest_bike_card@2x.png", 380, 540, {0.98, 0.93, 0.8}, {0.85, 0.74, 0.52}, {0.52, 0.24, 0.04}, 24);
   panel(outDir / "fest_grid_background.png", 512, 384, {0.12, 0.26, 0.4}, {0.05, 0.12, 0.22}, {0.05, 0.12, 0.22}, 0);
+}
+
+}  // namespace velkor::assetgen
+
+namespace velkor::assetgen {
+namespace {
+
+// A medal: a coloured disc on a ribbon with the place's number cut in.
+void medal(const std::filesystem::path& file, int place, Rgb light, Rgb dark) {
+  Canvas c(64, 64);
+  cairo_t* cr = c.cr();
+  cairo_set_source_rgb(cr, 0.75, 0.12, 0.12);
+  cairo_move_to(cr, 20, 0);
+  cairo_line_to(cr, 32, 22);
+  cairo_line_to(cr, 44, 0);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_arc(cr, 32, 38, 23, 0, 2 * M_PI);
+  cairo_pattern_t* p = cairo_pattern_create_radial(26, 30, 3, 32, 38, 24);
+  cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, dark.r, dark.g, dark.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  cairo_set_line_width(cr, 3);
+  cairo_set_source_rgb(cr, 0.2, 0.1, 0.02);
+  cairo_stroke(cr);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 28);
+  const std::string text = std::to_string(place);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  cairo_move_to(cr, 32 - e.width / 2 - e.x_bearing, 38 - e.height / 2 - e.y_bearing);
+  cairo_set_source_rgb(cr, 0.2, 0.1, 0.02);
+  cairo_show_text(cr, text.c_str());
+  c.save(file);
+}
+
+// The place badge of a list card: a rounded speech balloon whose tail points left (the card
+// mirrors it to point right).
+void balloon(const std::filesystem::path& file, Rgb fill) {
+  Canvas c(104, 76);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 14, 4, 86, 56, 16);
+  cairo_move_to(cr, 24, 52);
+  cairo_line_to(cr, 4, 72);
+  cairo_line_to(cr, 40, 58);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 3);
+  cairo_set_source_rgb(cr, 0.2, 0.1, 0.02);
+  cairo_stroke(cr);
+  c.save(file);
+}
+
+}  // namespace
+
+VELKOR_ASSET_GENERATOR(fest_tournament_screens) {
+  panel(outDir / "card_tournament@2x.png", 400, 480, {0.22, 0.46, 0.7}, {0.09, 0.2, 0.38}, {0.95, 0.82, 0.35}, 22);
+  panel(outDir / "BoxTittle@2x.png", 400, 480, {0.62, 0.24, 0.72}, {0.3, 0.08, 0.4}, {1.0, 0.86, 0.3}, 22);
+  const Rgb gold{1.0, 0.9, 0.4}, goldDark{0.85, 0.6, 0.05};
+  const Rgb silver{0.95, 0.95, 0.98}, silverDark{0.6, 0.62, 0.68};
+  const Rgb bronze{0.95, 0.68, 0.42}, bronzeDark{0.62, 0.34, 0.12};
+  medal(outDir / "1st@2x.png", 1, gold, goldDark);
+  medal(outDir / "2nd@2x.png", 2, silver, silverDark);
+  medal(outDir / "3rd@2x.png", 3, bronze, bronzeDark);
+  const std::pair<const char*, Rgb> rows[] = {
+      {"1st", {0.62, 0.5, 0.12}}, {"2nd", {0.46, 0.48, 0.54}}, {"3rd", {0.5, 0.3, 0.14}}, {"4th", {0.12, 0.22, 0.36}}};
+  for (const auto& [place, colour] : rows) {
+    const Rgb top{colour.r + 0.12, colour.g + 0.12, colour.b + 0.12};
+    panel(outDir / ("cell_ranking_" + std::string(place) + "@2x.png"), 760, 72, top, colour, {0.05, 0.05, 0.08}, 10);
+    const Rgb cool{colour.r * 0.8, colour.g * 0.9, std::min(1.0, colour.b + 0.15)};
+    panel(outDir / ("cell_ranking_time_" + std::string(place) + "@2x.png"), 760, 72, cool, colour, {0.05, 0.05, 0.08},
+          10);
+  }
+  balloon(outDir / "place_1@2x.png", gold);
+  balloon(outDir / "place_2@2x.png", silver);
+  balloon(outDir / "place_3@2x.png", bronze);
+  balloon(outDir / "place_4@2x.png", {0.55, 0.78, 0.95});
 }
 
 }  // namespace velkor::assetgen

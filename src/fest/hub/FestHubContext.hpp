@@ -2,6 +2,7 @@
 // the shop (the bike in use), the copy of the player's tournament bikes and catalogue kept for
 // regular play, and the button sound. Every member may be left empty; the screens then skip what
 // it would do (no stored bikes read as none).
+// The tournament screens come in as `screens`.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 namespace velkor {
 
 class FestResourcesFactory;
+class FestScreens;
 class ShopViewController;
 
 /// The stored tournament bikes of regular play: the owned bike types, the catalogue kept with
@@ -27,6 +29,8 @@ struct FestHubContext {
   ShopViewController* shop = nullptr;
   FestStoredBikes stored;
   std::function<void()> buttonSound;
+  /// The tournament screens of the room above the hub.
+  std::shared_ptr<FestScreens> screens;
 
   void playButtonSound() const {
     if (buttonSound) buttonSound();

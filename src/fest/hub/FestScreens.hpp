@@ -1,0 +1,124 @@
+// The tournament screens the hub's canvases open. They live in the room above the hub, so the hub
+// reaches them only through this interface, which the application hands in at start-up
+// (`FestHubContext::screens`); the callbacks the screens send back are declared here too.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ui/CollectionViewCell.hpp"
+#include "platform/ui/ViewController.hpp"
+
+namespace velkor {
+
+class FestBike;
+class FestClient;
+class FestResourcesFactory;
+class TournamentCardImageCache;
+class TournamentDescription;
+class TournamentRequirement;
+
+/// What a tournament card tells the canvas; every call passes the card's tournament.
+class TournamentDescriptionProtocol {
+ public:
+  virtual ~TournamentDescriptionProtocol() = default;
+  virtual void pressedResults(const std::shared_ptr<TournamentDescription>& tournament) = 0;
+  virtual void pressedRace(const std::shared_ptr<TournamentDescription>& tournament) = 0;
+  virtual void pressedJoin(const std::shared_ptr<TournamentDescription>& tournament) = 0;
+  virtual void pressedUnmetReqs(const std::shared_ptr<TournamentDescription>& tournament) = 0;
+  virtual void tournamentDescriptionExpired(const std::shared_ptr<TournamentDescription>& tournament) = 0;
+};
+
+/// What the bike choice tells the canvas.
+class BikeSelectionProtocol {
+ public:
+  virtual ~BikeSelectionProtocol() = default;
+  virtual void bikeSelected(const std::shared_ptr<FestBike>& bike) = 0;
+  virtual void removePopup() = 0;
+};
+
+/// The join popup only asks to be closed.
+class JoinTournamentPopupDelegate {
+ public:
+  virtual ~JoinTournamentPopupDelegate() = default;
+  virtual void removePopup() = 0;
+};
+
+/// One card of the tournament list, as the canvas drives it.
+class TournamentCard : public platform::ui::CollectionViewCell {
+ public:
+  static constexpr const char* kInterfaceName = "TournamentDescriptionView";
+  static constexpr const char* kReuseIdentifier = "TournamentDesc";
+
+  struct Setup {
+    std::int32_t position = 0;
+    std::int32_t stars = 0;
+    std::optional<double> timeToFinish;
+    TournamentDescriptionProtocol* delegate = nullptr;
+    std::shared_ptr<TournamentRequirement> requirement;
+    bool userJoined = false;
+    bool userHasBike = false;
+    bool bikeInUse = false;
+    std::shared_ptr<TournamentDescription> description;
+    std::int32_t staminaCost = 0;
+    std::shared_ptr<FestResourcesFactory> resourcesFactory;
+    std::shared_ptr<TournamentCardImageCache> imageCache;
+    std::function<void()> buttonSound;
+  };
+
+  virtual void setup(Setup values) = 0;
+  virtual void updatePosition(std::int32_t position) = 0;
+  /// Starts the one-second countdown unless the card has expired.
+  virtual void beginDisplaying() = 0;
+  virtual void endDisplaying() = 0;
+  virtual const std::shared_ptr<TournamentDescription>& tournament() const = 0;
+};
+
+/// The bike choice, as the canvas drives it after a failed join.
+class BikeSelectionScreen {
+ public:
+  virtual ~BikeSelectionScreen() = default;
+  /// The screen to present.
+  virtual platform::ui::ViewController::Ptr viewController() = 0;
+  virtual void showActivityIndicator() = 0;
+  virtual void hideActivityIndicator() = 0;
+};
+
+/// The join popup's values: a star category, or a special prize with its name, picture and the
+/// special event's end.
+struct JoinPopupValues {
+  std::shared_ptr<TournamentRequirement> requirement;
+  std::optional<double> expireDate;
+  std::optional<double> specialEndDate;
+  std::string worldName;
+  /// -1 marks a special prize.
+  std::int32_t prizeCategory = -1;
+  std::optional<std::string> prizeName;
+  std::optional<std::string> prizeImage;
+  std::int32_t staminaCost = 0;
+  std::shared_ptr<FestResourcesFactory> factory;
+  JoinTournamentPopupDelegate* delegate = nullptr;
+  std::function<void()> joinBlock;
+};
+
+/// Which bikes the bike choice offers, shows as in use, and when an in-use bike is free again.
+struct BikeSelectionValues {
+  FestClient* client = nullptr;
+  std::shared_ptr<FestResourcesFactory> resources;
+  BikeSelectionProtocol* delegate = nullptr;
+  std::function<bool(const FestBike&)> availableBikeSelector;
+  std::function<bool(const FestBike&)> bikeInUseSelector;
+  /// None: the bike is not entered anywhere.
+  std::function<std::optional<double>(const FestBike&)> bikeTimeToFinishMap;
+};
+
+class FestScreens {
+ public:
+  virtual ~FestScreens() = default;
+  virtual platform::ui::ViewController::Ptr makeJoinPopup(JoinPopupValues values) = 0;
+  virtual std::shared_ptr<BikeSelectionScreen> makeBikeSelection(BikeSelectionValues values) = 0;
+};
+
+}  // namespace velkor

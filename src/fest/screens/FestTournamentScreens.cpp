@@ -1,0 +1,47 @@
+#include "fest/screens/FestTournamentScreens.hpp"
+
+#include "fest/screens/BikeSelectionViewController.hpp"
+#include "fest/screens/JoinTournamentPopupViewController.hpp"
+#include "fest/screens/RankingTables.hpp"
+#include "fest/screens/TournamentDescriptionView.hpp"
+#include "platform/ui/InterfaceLoader.hpp"
+
+namespace velkor {
+
+using platform::ui::InterfaceLoader;
+using platform::ui::View;
+
+void registerFestScreens() {
+  static const bool registered = [] {
+    InterfaceLoader::registerViewClass("PositionBalloonView", [] { return View::make<PositionBalloonView>(); });
+    InterfaceLoader::registerViewClass(TournamentCard::kInterfaceName,
+                                       [] { return View::make<TournamentDescriptionView>(); });
+    InterfaceLoader::registerViewClass(TournamentRankingCell::kIdentifier,
+                                       [] { return View::make<TournamentRankingCell>(); });
+    InterfaceLoader::registerViewClass(TrackRankCell::kIdentifier, [] { return View::make<TrackRankCell>(); });
+    InterfaceLoader::registerOwnerClass("JoinTournamentPopupViewController",
+                                        [] { return std::make_shared<JoinTournamentPopupViewController>(); });
+    InterfaceLoader::registerOwnerClass("BikeSelectionViewController",
+                                        [] { return std::make_shared<BikeSelectionViewController>(); });
+    InterfaceLoader::registerOwnerClass("BikeSelectionCardViewController",
+                                        [] { return std::make_shared<BikeSelectionCardViewController>(); });
+    return true;
+  }();
+  (void)registered;
+}
+
+FestTournamentScreens::FestTournamentScreens(std::function<void()> buttonSound) : buttonSound_(std::move(buttonSound)) {
+  registerFestScreens();
+}
+
+platform::ui::ViewController::Ptr FestTournamentScreens::makeJoinPopup(JoinPopupValues values) {
+  return std::make_shared<JoinTournamentPopupViewController>(std::move(values));
+}
+
+std::shared_ptr<BikeSelectionScreen> FestTournamentScreens::makeBikeSelection(BikeSelectionValues values) {
+  auto screen = std::make_shared<BikeSelectionViewController>(std::move(values), buttonSound_);
+  screen->startDownload();
+  return screen;
+}
+
+}  // namespace velkor

@@ -1,0 +1,24 @@
+// The tournament screens as the hub reaches them (`FestScreens`), and their registration with the
+// interface loader.
+#pragma once
+
+#include <functional>
+
+#include "fest/hub/FestScreens.hpp"
+
+namespace velkor {
+
+/// Registers the screens, cells and views of this room with the interface loader (once per run).
+void registerFestScreens();
+
+class FestTournamentScreens final : public FestScreens {
+ public:
+  explicit FestTournamentScreens(std::function<void()> buttonSound = {});
+  platform::ui::ViewController::Ptr makeJoinPopup(JoinPopupValues values) override;
+  std::shared_ptr<BikeSelectionScreen> makeBikeSelection(BikeSelectionValues values) override;
+
+ private:
+  std::function<void()> buttonSound_;
+};
+
+}  // namespace velkor

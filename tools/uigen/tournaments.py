@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes the interface files of the tournament screens (the list card, the join popup, the bike
+choice and its card, the standings and track-ranking rows) into assets/ui/. Screens are drawn at
+phone size and scaled into the tablet screen as the side modes' are; cells and cards are simply
+scaled up for tablets.
+
+  tournaments.py      (re)write every file
+"""
+import copy
+import json
+import os
+
+from sidemodes import UI, PAD_SCALE, _scaled, button, font, image, label, pad, screen, view
+
+
+def _drop_empty_images(v):
+    if v.get('image') == '':
+        del v['image']
+    for s in v.get('subviews', []):
+        _drop_empty_images(s)
+
+
+def write(name, doc, tablet_doc):
+    for d in (doc, tablet_doc):
+        _drop_empty_images(d['view'])
+    for suffix, d in (('', doc), ('~ipad', tablet_doc)):
+        with open(os.path.join(UI, name + suffix + '.json'), 'w') as f:
+            json.dump(d, f, indent=1)
+            f.write('\n')
+
+
+def cell(name, frame, subviews, k=PAD_SCALE):
+    """A self-owned cell or card whose root is `name`; the tablet copy is the same scaled by k."""
+    doc = {'owner': 'self', 'view': {'class': name, 'frame': frame, 'backgroundColor': '#00000000',
+                                     'subviews': subviews}}
+    big = copy.deepcopy(doc)
+    big['view'] = _scaled(doc['view'], k)
+    return doc, big
+
+
+def owned(owner, frame, subviews, k=PAD_SCALE):
+    doc = {'owner': owner, 'view': {'class': 'View', 'frame': frame, 'backgroundColor': '#00000000',
+                                    'subviews': subviews}}
+    big = copy.deepcopy(doc)
+    big['view'] = _scaled(doc['view'], k)
+    return doc, big
+
+
+def centred_panel(frame, subviews):
+    return view(frame, subviews, autoresizing=['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin',
+                                               'flexibleBottomMargin'])
+
+
+def stars(x, y, size, prefix='star', n=5, step=None, name='blue_star_big_big'):
+    step = step or size
+    return [image([x + i * step, y, size, size], name, outlet='%s%d' % (prefix, i + 1)) for i in range(n)]
+
+
+def tournament_card():
+    content = view([0, 0, 200, 240], [
+        label([10, 8, 150, 24], '   JOIN', 17, 'lblTitle', align='left'),
+        {'class': 'PositionBalloonView', 'frame': [142, 4, 52, 38], 'outlet': 'positionView'},
+        view([20, 40, 160, 28], stars(6, 0, 28), 'viewStars'),
+        view([50, 38, 100, 32], [label([0, 0, 100, 32], 'SPECIAL PRIZE', 13, color='#ffe14a')], 'viewSpecial'),
+        label([10, 72, 180, 20], '---', 14, 'lblTimeToFinish'),
+        view([20, 96, 160, 84], [label([0, 0, 160, 16], 'REQUIREMENT', 11, color='#ffe9b0'),
+                                 view([40, 20, 80, 60], [], 'viewRequirement')], 'viewRequirements'),
+        view([30, 104, 140, 64], [button([0, 12, 140, 40], 'RESULTS', 'buttonPressed', 'btnResults', size=15)],
+             'viewButton'),
+        view([40, 186, 120, 30], [label([0, 0, 60, 30], 'GAS', 14, align='right', color='#ffe14a'),
+                                  label([66, 0, 54, 30], '0', 18, 'lblStaminaCost', align='left')],
+             'viewStaminaCost'),
+        label([10, 184, 180, 40], '', 14, 'lblDisabled', lines=2),
+    ], 'viewContent')
+    return cell('TournamentDescriptionView', [0, 0, 200, 240], [
+        image([0, 0, 200, 240], 'card_tournament', 'imgBackground', contentMode='scaleToFill'),
+        content,
+        # The whole card is the main button; its results button sits under it and does the same.
+        {'class': 'Button', 'frame': [0, 0, 200, 240], 'outlet': 'btnMain',
+         'actions': {'touchUpInside': 'buttonPressed'}},
+    ])
+
+
+def ranking_row():
+    return cell('TournamentRankingCell', [0, 0, 380, 36], [
+        image([0, 0, 380, 36], 'cell_ranking_4th', 'imageBG', contentMode='scaleToFill'),
+        image([6, 3, 30, 30], '1st', 'imagePosition'),
+        label([2, 6, 38, 24], '', 15, 'labelPosition'),
+        label([46, 9, 214, 18], '', 14, 'labelName', align='left'),
+        label([46, 9, 214, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True),
+        label([264, 2, 108, 18], '0', 14, 'labelPoints', align='right'),
+        label([264, 19, 108, 15], '', 11, 'labelXP', align='right', color='#9be870'),
+    ])
+
+
+def track_row():
+    return cell('TrackRankCell', [0, 0, 380, 36], [
+        image([0, 0, 380, 36], 'cell_ranking_time_4th', 'imageBG', contentMode='scaleToFill'),
+        image([6, 3, 30, 30], '1st', 'imagePosition'),
+        label([2, 6, 38, 24], '', 15, 'labelPosition'),
+        label([46, 9, 170, 18], '', 14, 'labelName', align='left'),
+        label([46, 9, 170, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True),
+        label([218, 9, 70, 18], '0', 14, 'labelPoints', align='right'),
+        label([292, 9, 80, 18], '--', 14, 'labelTime', align='right', color='#bfe6ff'),
+    ])
+
+
+def join_popup():
+    panel = centred_panel([124, 18, 320, 284], [
+        image([0, 0, 320, 284], 'card_tournament', contentMode='scaleToFill'),
+        image([60, -8, 200, 36], 'BoxTittle', 'imgBanner', contentMode='scaleToFill'),
+        label([40, 6, 240, 24], '', 18, 'lblWorldName'),
+        label([10, 32, 300, 18], '', 14, 'lblTimeLeft', color='#bfe6ff'),
+        view([60, 54, 200, 60], stars(30, 2, 28) + [label([0, 36, 200, 20], '', 13, 'lblPrizeHint')],
+             'viewUnknownPrize'),
+        view([110, 52, 100, 52], [image([0, 0, 100, 52], '', 'imgSpecialPrize')], 'viewSpecialPrize'),
+        label([10, 106, 300, 18], '', 13, 'lblPrizeName', color='#ffe14a'),
+        label([10, 128, 300, 18], '', 13, 'lblRequirementName'),
+        view([126, 148, 68, 44], [], 'viewRequirement'),
+        label([100, 194, 60, 20], 'GAS', 14, align='right', color='#ffe14a'),
+        label([166, 194, 60, 20], '0', 16, 'lblStaminaCost', align='left'),
+        label([10, 214, 300, 18], '', 12, 'lblSpecialEndDate', color='#ffb0b0', hidden=True),
+        view([90, 216, 140, 40], [button([0, 0, 140, 40], 'JOIN', 'joinPressed:', size=17)], 'viewJoinButton'),
+        button([284, 4, 32, 32], 'X', 'closePressed:', size=15),
+    ])
+    doc = screen('JoinTournamentPopupViewController', [panel], background='#000000a0')
+    return doc, pad(doc)
+
+
+def bike_choice():
+    panel = centred_panel([24, 26, 520, 268], [
+        image([0, 0, 520, 268], 'card_tournament', contentMode='scaleToFill'),
+        label([60, 8, 400, 26], 'CHOOSE YOUR BIKE', 19),
+        button([480, 6, 34, 34], 'X', 'leave', size=15),
+        {'class': 'ScrollView', 'frame': [10, 44, 500, 214], 'outlet': 'scroll'},
+        label([20, 130, 480, 40], 'No bike of yours meets this requirement', 15, 'labelNoBikes', lines=2,
+              hidden=True),
+        view([200, 126, 120, 40], [{'class': 'ActivityIndicatorView', 'frame': [40, 0, 40, 40]}],
+             'activityIndicator'),
+    ])
+    doc = screen('BikeSelectionViewController', [panel], background='#000000a0')
+    return doc, pad(doc)
+
+
+def bike_card():
+    return owned('BikeSelectionCardViewController', [0, 0, 140, 196], [
+        image([0, 0, 140, 196], 'fest_bike_card', contentMode='scaleToFill'),
+        label([10, 6, 120, 18], '', 14, 'levelLabel'),
+        *stars(23, 26, 18, prefix='star', step=19),
+        image([10, 48, 120, 70], '', 'bikeImage'),
+        *[image([9 + i * 32, 122, 26, 26], '', 'ability%d' % (i + 1)) for i in range(4)],
+        button([20, 156, 100, 32], 'CHOOSE', 'buttonPressed', 'button', size=14),
+        label([4, 152, 132, 40], '', 11, 'labelUnavailable', lines=2, color='#ffb0b0', hidden=True),
+    ])
+
+
+def main():
+    write('TournamentDescriptionView', *tournament_card())
+    write('TournamentRankingCell', *ranking_row())
+    write('TrackRankCell', *track_row())
+    write('JoinTournamentPopupViewController', *join_popup())
+    write('BikeSelectionViewController', *bike_choice())
+    write('BikeSelectionCardViewController', *bike_card())
+
+
+if __name__ == '__main__':
+    main()
