@@ -81,27 +81,31 @@ def tournament_card():
     ])
 
 
+WIDE = {'autoresizing': ['flexibleWidth']}
+RIGHT = {'autoresizing': ['flexibleLeftMargin']}
+
+
 def ranking_row():
     return cell('TournamentRankingCell', [0, 0, 380, 36], [
-        image([0, 0, 380, 36], 'cell_ranking_4th', 'imageBG', contentMode='scaleToFill'),
+        image([0, 0, 380, 36], 'cell_ranking_4th', 'imageBG', contentMode='scaleToFill', **WIDE),
         image([6, 3, 30, 30], '1st', 'imagePosition'),
         label([2, 6, 38, 24], '', 15, 'labelPosition'),
-        label([46, 9, 214, 18], '', 14, 'labelName', align='left'),
-        label([46, 9, 214, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True),
-        label([264, 2, 108, 18], '0', 14, 'labelPoints', align='right'),
-        label([264, 19, 108, 15], '', 11, 'labelXP', align='right', color='#9be870'),
+        label([46, 9, 214, 18], '', 14, 'labelName', align='left', **WIDE),
+        label([46, 9, 214, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True, **WIDE),
+        label([264, 2, 108, 18], '0', 14, 'labelPoints', align='right', **RIGHT),
+        label([264, 19, 108, 15], '', 11, 'labelXP', align='right', color='#9be870', **RIGHT),
     ])
 
 
 def track_row():
     return cell('TrackRankCell', [0, 0, 380, 36], [
-        image([0, 0, 380, 36], 'cell_ranking_time_4th', 'imageBG', contentMode='scaleToFill'),
+        image([0, 0, 380, 36], 'cell_ranking_time_4th', 'imageBG', contentMode='scaleToFill', **WIDE),
         image([6, 3, 30, 30], '1st', 'imagePosition'),
         label([2, 6, 38, 24], '', 15, 'labelPosition'),
-        label([46, 9, 170, 18], '', 14, 'labelName', align='left'),
-        label([46, 9, 170, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True),
-        label([218, 9, 70, 18], '0', 14, 'labelPoints', align='right'),
-        label([292, 9, 80, 18], '--', 14, 'labelTime', align='right', color='#bfe6ff'),
+        label([46, 9, 170, 18], '', 14, 'labelName', align='left', **WIDE),
+        label([46, 9, 170, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True, **WIDE),
+        label([218, 9, 70, 18], '0', 14, 'labelPoints', align='right', **RIGHT),
+        label([292, 9, 80, 18], '--', 14, 'labelTime', align='right', color='#bfe6ff', **RIGHT),
     ])
 
 
@@ -128,14 +132,15 @@ def join_popup():
 
 
 def bike_choice():
-    panel = centred_panel([24, 26, 520, 268], [
-        image([0, 0, 520, 268], 'card_tournament', contentMode='scaleToFill'),
-        label([60, 8, 400, 26], 'CHOOSE YOUR BIKE', 19),
-        button([480, 6, 34, 34], 'X', 'leave', size=15),
-        {'class': 'ScrollView', 'frame': [10, 44, 500, 214], 'outlet': 'scroll'},
-        label([20, 130, 480, 40], 'No bike of yours meets this requirement', 15, 'labelNoBikes', lines=2,
+    # 460 points wide: it fits the narrowest phone.
+    panel = centred_panel([54, 26, 460, 268], [
+        image([0, 0, 460, 268], 'card_tournament', contentMode='scaleToFill'),
+        label([30, 8, 400, 26], 'CHOOSE YOUR BIKE', 19),
+        button([420, 6, 34, 34], 'X', 'leave', size=15),
+        {'class': 'ScrollView', 'frame': [10, 44, 440, 214], 'outlet': 'scroll'},
+        label([20, 130, 420, 40], 'No bike of yours meets this requirement', 15, 'labelNoBikes', lines=2,
               hidden=True),
-        view([200, 126, 120, 40], [{'class': 'ActivityIndicatorView', 'frame': [40, 0, 40, 40]}],
+        view([170, 126, 120, 40], [{'class': 'ActivityIndicatorView', 'frame': [40, 0, 40, 40]}],
              'activityIndicator'),
     ])
     doc = screen('BikeSelectionViewController', [panel], background='#000000a0')

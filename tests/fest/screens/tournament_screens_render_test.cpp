@@ -1,0 +1,281 @@
+// The tournament screens drawn offscreen at phone and tablet size: list cards of each state, the
+// join popup plain and with a special prize, the bike choice with free and in-use bikes, and both
+// ranking tables. VELKOR_UI_SNAPSHOT=DIR keeps the frames.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "TournamentScreensFixture.hpp"
+#include "fest/hub/TournamentCardImageCache.hpp"
+#include "fest/screens/BikeSelectionViewController.hpp"
+#include "fest/screens/JoinTournamentPopupViewController.hpp"
+#include "fest/screens/RankingTables.hpp"
+#include "fest/screens/TournamentDescriptionView.hpp"
+#include "platform/gl/PngCodec.hpp"
+#include "platform/ui/Application.hpp"
+#include "platform/ui/InterfaceLoader.hpp"
+#include "support/OffscreenGL.hpp"
+
+namespace velkor::test {
+namespace {
+
+using namespace platform::ui;
+
+constexpr double kNow = 800000000.0;
+
+void keep(const platform::Bitmap& img, const std::string& name) {
+  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
+    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
+  }
+}
+
+struct Device {
+  const char* name;
+  Screen screen;
+};
+const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
+
+class NoNetwork final : public NetworkTimeSource {
+ public:
+  std::optional<std::int32_t> measureOffsetMs() override { return std::nullopt; }
+};
+
+using Rgb = std::array<int, 3>;
+
+struct Render {
+  Screen previous = Screen::main();
+  Screen screen;
+  int pw, ph;
+  OffscreenGL gl;
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(kNow, 10);
+  NetworkClock network{clock, std::make_unique<NoNetwork>()};
+  Application app;
+  std::shared_ptr<ViewController> root = std::make_shared<ViewController>();
+  std::shared_ptr<FestResourcesFactory> factory;
+
+  explicit Render(const Screen& s)
+      : screen(s),
+        pw(static_cast<int>(s.bounds().width() * s.scale())),
+        ph(static_cast<int>(s.bounds().height() * s.scale())),
+        gl(pw, ph),
+        app(s, clock) {
+    Screen::setMain(s);
+    platform::Clock::setShared(clock);
+    NetworkClock::setShared(&network);
+    registerFestScreens();
+    factory = std::make_shared<FestResourcesFactory>(platform::Json::parse(kScreensCatalogue).value(), nullptr, nullptr);
+    app.keyWindow().setRootViewController(root);
+    root->view().setBackgroundColor(Color::rgba(0.1f, 0.1f, 0.1f));
+  }
+  ~Render() {
+    app.keyWindow().setRootViewController(nullptr);
+    NetworkClock::setShared(nullptr);
+    platform::Clock::setShared(nullptr);
+    Screen::setMain(previous);
+  }
+  platform::Bitmap frame(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      clock->advance(1.0 / 60);
+      app.frame();
+      platform::RunLoop::main().pump();
+    }
+    app.draw(0, 0, pw, ph);
+    return gl.read();
+  }
+  Rgb at(const platform::Bitmap& img, const View& view, Point p) const {
+    const Point w = view.convertPointToView(p, nullptr);
+    const auto px = img.pixel(static_cast<int>(w.x * screen.scale()), static_cast<int>(w.y * screen.scale()));
+    return {px[0], px[1], px[2]};
+  }
+  Rgb centre(const platform::Bitmap& img, const View& view) const {
+    return at(img, view, {view.bounds().width() / 2, view.bounds().height() / 2});
+  }
+};
+
+bool blueish(Rgb p) { return p[2] > 70 && p[2] > p[0] + 30; }
+bool greyish(Rgb p) { return std::abs(p[0] - p[2]) < 12 && std::abs(p[0] - p[1]) < 12 && p[0] > 20; }
+bool goldish(Rgb p) { return p[0] > 170 && p[1] > 120 && p[2] < 120; }
+
+std::shared_ptr<TournamentDescriptionView> card(Render& r, const std::shared_ptr<TournamentCardImageCache>& cache,
+                                                bool joined, bool eligible, bool hasBike, bool inUse, double left) {
+  auto t = std::make_shared<TournamentDescription>();
+  t->playerEligible = eligible;
+  t->expiresAt = kNow + left;
+  t->requirement = std::make_shared<RequirementCategory>(2);
+  TournamentCard::Setup s;
+  s.position = 1;
+  s.stars = 3;
+  s.timeToFinish = t->expiresAt;
+  s.requirement = t->requirement;
+  s.userJoined = joined;
+  s.userHasBike = hasBike;
+  s.bikeInUse = inUse;
+  s.description = t;
+  s.staminaCost = 3;
+  s.resourcesFactory = r.factory;
+  s.imageCache = cache;
+  auto v = std::dynamic_pointer_cast<TournamentDescriptionView>(InterfaceLoader::loadSelfOwned(TournamentCard::kInterfaceName));
+  v->setup(s);
+  return v;
+}
+
+TEST(TournamentScreensRender, CardsOfEachState) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    auto cache = std::make_shared<TournamentCardImageCache>();
+    std::vector<std::shared_ptr<TournamentDescriptionView>> cards = {
+        card(r, cache, true, true, true, false, 3600),    // racing, with the balloon
+        card(r, cache, false, false, true, false, 600),   // joinable
+        card(r, cache, false, false, true, true, 600),    // bike in use
+        card(r, cache, false, false, false, false, 600),  // requirement not met
+    };
+    const double scale = r.screen.bounds().width() / (cards.size() * cards[0]->frame().width() + 50);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      cards[k]->setTransform(AffineTransform::scale(scale, scale));
+      const Rect f = cards[k]->frame();
+      cards[k]->setCenter({10 + f.width() / 2 + static_cast<double>(k) * (f.width() + 10), 10 + f.height() / 2});
+      r.root->view().addSubview(cards[k]);
+    }
+    const auto img = r.frame(0.2);
+    keep(img, std::string("tournament_cards_") + d.name + ".png");
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      SCOPED_TRACE(k);
+      const Rgb ground = r.at(img, *cards[k], {cards[k]->bounds().width() * 0.1, cards[k]->bounds().height() * 0.45});
+      if (k == 3) {
+        EXPECT_TRUE(greyish(ground)) << ground[0] << "," << ground[1] << "," << ground[2];
+      } else {
+        EXPECT_TRUE(blueish(ground)) << ground[0] << "," << ground[1] << "," << ground[2];
+      }
+    }
+    const auto& balloon = *cards[0]->positionView;
+    EXPECT_TRUE(goldish(r.at(img, balloon, {balloon.bounds().width() * 0.3, balloon.bounds().height() * 0.15})))
+        << "the first place's balloon";
+    EXPECT_FALSE(greyish(r.centre(img, *cards[1]->stars[1])));
+    EXPECT_TRUE(greyish(r.centre(img, *cards[3]->stars[1]))) << "the disabled card's grey stars";
+  }
+}
+
+TEST(TournamentScreensRender, TheJoinPopupPlainAndSpecial) {
+  for (const Device& d : kDevices) {
+    for (bool special : {false, true}) {
+      SCOPED_TRACE(std::string(d.name) + (special ? " special" : " plain"));
+      Render r(d.screen);
+      JoinPopupValues v;
+      v.requirement = std::make_shared<RequirementBike>("3_A_S");
+      v.expireDate = kNow + 5000;
+      v.worldName = "Dunes";
+      v.staminaCost = 3;
+      v.factory = r.factory;
+      if (special) {
+        v.prizeName = "Comet (bike or part)";
+        v.prizeImage = "3_A_S_bike";
+        v.specialEndDate = kNow + 9000;
+      } else {
+        v.prizeCategory = 4;
+      }
+      auto popup = std::make_shared<JoinTournamentPopupViewController>(v);
+      r.root->presentViewController(popup, false);
+      const auto img = r.frame(0.2);
+      keep(img, std::string("join_popup_") + (special ? "special_" : "plain_") + d.name + ".png");
+      if (special) {
+        EXPECT_FALSE(greyish(r.centre(img, *popup->imgBanner))) << "the banner";
+        EXPECT_FALSE(popup->lblSpecialEndDate->isHidden());
+      } else {
+        for (int k = 0; k < 5; ++k) {
+          const Rgb p = r.centre(img, *popup->stars[static_cast<std::size_t>(k)]);
+          EXPECT_EQ(p[1] > 140, k < 4) << k;
+        }
+      }
+    }
+  }
+}
+
+TEST(TournamentScreensRender, TheBikeChoiceWithFreeAndBusyBikes) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    r.factory->setPlayer(FestPlayer::festPlayerFromDictionary(
+        playerWithBikes({{"a", "3_A_S", 0}, {"b", "4_R_G_S", 0}, {"c", "2_I", 0}})));
+    BikeSelectionValues v;
+    v.resources = r.factory;
+    v.availableBikeSelector = [](const FestBike& b) { return b.uid() != "b"; };
+    v.bikeInUseSelector = [](const FestBike& b) { return b.uid() == "b"; };
+    v.bikeTimeToFinishMap = [](const FestBike& b) -> std::optional<double> {
+      if (b.uid() == "b") return kNow + 7500;
+      return std::nullopt;
+    };
+    auto screen = std::dynamic_pointer_cast<BikeSelectionViewController>(FestTournamentScreens().makeBikeSelection(v));
+    r.root->presentViewController(screen->viewController(), false);
+    const auto img = r.frame(0.2);
+    keep(img, std::string("bike_choice_") + d.name + ".png");
+    ASSERT_EQ(screen->cards().size(), 3u);
+    EXPECT_FALSE(screen->cards()[0]->button->isHidden());
+    EXPECT_FALSE(screen->cards()[2]->labelUnavailable->isHidden());
+    for (const auto& c : screen->cards()) {
+      const Rgb ground = r.at(img, c->view(), {4, c->view().bounds().height() * 0.4});
+      EXPECT_GT(ground[0], 150) << "the card's light ground";
+    }
+  }
+}
+
+TEST(TournamentScreensRender, BothRankingTables) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    std::vector<TournamentStanding> standings;
+    for (int i = 1; i <= 5; ++i) {
+      TournamentStanding s;
+      s.playerId = "p" + std::to_string(i);
+      s.playerName = "Player " + std::to_string(i);
+      s.position = i;
+      s.points = 100 - i * 10;
+      s.rewardEligible = true;
+      s.xp = i == 2 ? 0 : 20;
+      standings.push_back(s);
+    }
+    std::vector<TrackRank> ranks;
+    for (std::uint32_t i = 1; i <= 5; ++i) {
+      TrackRank t;
+      t.playerId = "p" + std::to_string(i);
+      t.playerName = "Player " + std::to_string(i);
+      t.trackPosition = i;
+      t.trackPoints = 10;
+      t.bestElapsedTime = 30 + i;
+      t.hasEverRaced = i != 5;
+      ranks.push_back(t);
+    }
+    const Rect b = r.screen.bounds();
+    auto left = View::make(Rect(5, 5, b.width() / 2 - 10, b.height() - 10));
+    auto right = View::make(Rect(b.width() / 2 + 5, 5, b.width() / 2 - 10, b.height() - 10));
+    r.root->view().addSubview(left);
+    r.root->view().addSubview(right);
+    auto standingsTable = std::make_shared<RankingTableViewController>(standings, "p3", true);
+    auto trackTable = std::make_shared<TrackRankingViewController>(ranks, "p3");
+    r.root->addChildViewController(standingsTable);
+    r.root->addChildViewController(trackTable);
+    left->addSubview(standingsTable->viewPointer());
+    right->addSubview(trackTable->viewPointer());
+    standingsTable->viewDidAppear(false);
+    trackTable->viewDidAppear(false);
+    standingsTable->tableView().reloadData();
+    trackTable->tableView().reloadData();
+    const auto img = r.frame(0.2);
+    keep(img, std::string("ranking_tables_") + d.name + ".png");
+    for (auto* table : {&standingsTable->tableView(), &trackTable->tableView()}) {
+      auto first = std::dynamic_pointer_cast<RankingCellBase>(table->cellForRow({0, 0}));
+      ASSERT_TRUE(first);
+      const auto& medal = *first->imagePosition;
+      EXPECT_TRUE(goldish(r.at(img, medal, {medal.bounds().width() * 0.22, medal.bounds().height() * 0.6})))
+          << "the gold medal";
+      const auto& points = *first->labelPoints;
+      EXPECT_LE(points.convertPointToView({points.bounds().width(), 0}, nullptr).x,
+                table->convertPointToView({table->bounds().width(), 0}, nullptr).x + 0.5)
+          << "the points inside the row";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
