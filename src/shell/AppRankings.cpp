@@ -15,11 +15,8 @@
 #include "shell/AppDelegate.hpp"
 #include "shop/ShopEventListener.hpp"
 #include "shop/ShopViewController.hpp"
-#include "rankings/RDStagingFactory.hpp"
-#include "rankings/SPRankingFacebookFriends.hpp"
-#include "rankings/SPRankingNotificationSender.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
-#include "social/DVXFacebookSessionWithCache.hpp"
+#include "rankings/SinglePlayerRankings.hpp"
 
 namespace velkor {
 
@@ -112,14 +109,7 @@ AppRankings::~AppRankings() {
 void AppRankings::build() {
   if (built()) return;
   currentUser_ = std::make_unique<GameLevelManagerCurrentUser>();
-  facebookFriends_ = std::make_shared<SPRankingFacebookFriends>(DVXFacebookSessionWithCache::instance());
-  SPRankingFriends::Collaborators friends;
-  friends.currentUser = currentUser_.get();
-  friends_ = SPRankingFriends::friendsWithFacebookFriends(facebookFriends_, friends);
-  factory_ = RDStagingFactory::bestTimes(nullptr, {});
-  pushSender_ = std::make_shared<SPRankingNotificationSender>();
-  sameBike_ = std::make_shared<SinglePlayerSameBikeRanking>(friends_, factory_, pushSender_);
-  allBike_ = std::make_shared<SinglePlayerAllBikeRanking>(friends_, factory_, pushSender_);
+  rankings_ = SinglePlayerRankings::make(currentUser_.get());
 }
 
 }  // namespace velkor

@@ -7,12 +7,10 @@
 #include <memory>
 
 #include "rankings/SPRankingFriends.hpp"
+#include "rankings/SinglePlayerRankings.hpp"
 
 namespace velkor {
 
-class RDStagingFactory;
-class SPRankingFacebookFriends;
-class SPRankingNotificationSender;
 class SinglePlayerRanking;
 class SPRankingServices;
 
@@ -25,22 +23,17 @@ class AppRankings {
 
   /// The same-bike ranking first, then the all-bikes ranking, each over the shared parts.
   void build();
-  bool built() const { return allBike_ != nullptr; }
+  bool built() const { return rankings_.allBike != nullptr; }
 
-  const std::shared_ptr<SinglePlayerRanking>& allBikeRanking() const { return allBike_; }
-  const std::shared_ptr<SinglePlayerRanking>& sameBikeRanking() const { return sameBike_; }
+  const std::shared_ptr<SinglePlayerRanking>& allBikeRanking() const { return rankings_.allBike; }
+  const std::shared_ptr<SinglePlayerRanking>& sameBikeRanking() const { return rankings_.sameBike; }
 
  private:
   // What the ranking screens reach above their room; installed for this object's lifetime.
   std::unique_ptr<SPRankingServices> services_;
   SPRankingServices* previousServices_ = nullptr;
   std::unique_ptr<SPRankingCurrentUser> currentUser_;
-  std::shared_ptr<SPRankingFacebookFriends> facebookFriends_;
-  std::shared_ptr<SPRankingFriends> friends_;
-  std::shared_ptr<RDStagingFactory> factory_;
-  std::shared_ptr<SPRankingNotificationSender> pushSender_;
-  std::shared_ptr<SinglePlayerRanking> sameBike_;
-  std::shared_ptr<SinglePlayerRanking> allBike_;
+  SinglePlayerRankings rankings_;
 };
 
 }  // namespace velkor

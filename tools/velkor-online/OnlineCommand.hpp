@@ -64,5 +64,6 @@ int nudgeCommand(CommandContext& context);
 int randomOpponentCommand(CommandContext& context);
 int stagingCommand(CommandContext& context);
 int festCommand(CommandContext& context);
+int rankingCommand(CommandContext& context);
 
 }  // namespace velkor::online

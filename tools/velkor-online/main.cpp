@@ -45,6 +45,7 @@ const std::vector<Command>& commands() {
       {"random-opponent", "random-opponent", randomOpponentCommand},
       {"staging", "staging write PLAYER LEVEL TIME [--flagged] | staging read PLAYER LEVEL", stagingCommand},
       {"fest", "fest CALL [ARGUMENTS]", festCommand},
+      {"ranking", "ranking WORLD LEVEL [--bike N] [--ghost PLAYER]", rankingCommand},
   };
   return table;
 }

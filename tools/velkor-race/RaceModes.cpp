@@ -1,6 +1,8 @@
 #include "RaceModes.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +43,8 @@
 #include "raceflow/session/RaceSession.hpp"
 #include "raceflow/session/StandaloneRaceHost.hpp"
 #include "raceflow/screens/ShopControllerRaceShop.hpp"
+#include "rankings/SinglePlayerRanking.hpp"
+#include "rankings/SinglePlayerRankings.hpp"
 #include "progress/Records.hpp"
 #include "common/ScreenSize.hpp"
 #include "userlevels/LevelData.hpp"
@@ -55,6 +59,9 @@ namespace velkor::racetool {
 namespace {
 
 using toolinput::UsageError;
+
+// Longer than a Graph request may take.
+constexpr double kFacebookWait = 60.0;
 
 std::string quoted(const std::string& s) {
   std::string out = "\"";
@@ -152,6 +159,7 @@ int runModeCommand(int argc, char** argv) {
     bool hasWorld = false, hasLevel = false;
     long long maxFrames = 20000;
     float opponentTime = -1;
+    bool withRankings = false;
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
       auto nextValue = [&]() -> std::string {
@@ -167,11 +175,19 @@ int runModeCommand(int argc, char** argv) {
       else if (a == "--max-frames") maxFrames = toolinput::numberAtLeast<long long>(a, nextValue(), 0);
       else if (a == "--opponent-time") opponentTime = toolinput::number<float>(a, nextValue());
       else if (a == "--ghost-out") ghostOut = nextValue();
+      else if (a == "--rankings") withRankings = true;
       else throw UsageError("unknown option " + a);
     }
     if (!ghostOut.empty()) {
       if (mode != "multiplayer") throw UsageError("--ghost-out is for --mode multiplayer");
       toolinput::checkOutputFile(ghostOut, "--ghost-out");
+    }
+    if (withRankings) {
+      if (mode == "multiplayer") throw UsageError("--rankings is for the single-player modes");
+      if (dataDir.empty()) throw UsageError("--rankings needs --data DIR, whose services.conf names the hosts");
+      std::filesystem::create_directories(dataDir);
+      // The settings, the kept logins and the rankings' tables are found through the data root.
+      setenv("VELKOR_HOME", dataDir.c_str(), 1);
     }
     const bool fromLevelFile = mode == "user-level";
     if (fromLevelFile ? levelFile.empty() : !(hasWorld && hasLevel)) {
@@ -231,7 +247,33 @@ int runModeCommand(int argc, char** argv) {
     session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
     ScreenSize::set(568, 320);
 
+    // The rankings as the game makes them at start-up, told of the kept Facebook login before the
+    // race (the flow runner's clock stands still between frames).
+    std::optional<SinglePlayerRankings> rankings;
+    std::size_t pendingAtStart = 0, pendingAfter = 0;
+    std::optional<std::size_t> pendingWhileHeld;
+    const double realNow = platform::Clock::shared().now();
+    if (withRankings) {
+      rankings = SinglePlayerRankings::make(nullptr);
+      rankings->reopenFacebookLogin(kFacebookWait);
+      session.race().allBikesRanking = rankings->allBike;
+      session.race().sameBikeRanking = rankings->sameBike;
+      pendingAtStart = rankings->pendingCount();
+    }
     HeadlessRaceFlow flowRunner(session);
+    if (rankings) {
+      // The rows go up as the race ends, on the flow's stopped clock: it must tell the real time
+      // for the cloud's credentials and the rows' network time.
+      flowRunner.clock()->setNow(realNow);
+      // What still waits for the cloud while the race holds the rankings' queues: nothing may go
+      // out before the race ends.
+      long frame = 0;
+      flowRunner.setFrameObserver([&] {
+        if (++frame % 30 != 0 || !rankings->allBike->queueSuspended()) return;
+        const std::size_t pending = rankings->pendingCount();
+        pendingWhileHeld = pendingWhileHeld ? std::min(*pendingWhileHeld, pending) : pending;
+      });
+    }
     if (mode == "single-player") {
       session.carregaFase(level, world);
     } else if (mode == "special-pack") {
@@ -254,6 +296,10 @@ int runModeCommand(int argc, char** argv) {
       throw UsageError("--mode takes single-player, special-pack, user-level or multiplayer");
     }
     const auto ends = flowRunner.run(inputs, maxFrames);
+    if (rankings) {
+      rankings->settle();
+      pendingAfter = rankings->pendingCount();
+    }
     if (!ghostOut.empty()) {
       // The turn's ghost as the flow was handed it, one frame a line, for velkor-online's game race.
       std::ofstream ghost(ghostOut);
@@ -282,7 +328,17 @@ int runModeCommand(int argc, char** argv) {
     }
     std::vector<std::string> sentNames;
     for (const auto& e : recorded.events()) sentNames.push_back(e.text);
-    out << "], \"analytics_events\": " << quotedList(sentNames) << "}\n";
+    out << "], \"analytics_events\": " << quotedList(sentNames);
+    if (rankings) {
+      out << ", \"rankings\": {\"player\": " << quoted(rankings->allBike->currentPlayerID())
+          << ", \"facebook\": " << (rankings->allBike->facebookHashKey().empty() ? "false" : "true")
+          << ", \"pending_at_start\": " << pendingAtStart << ", \"pending_while_held\": "
+          << (pendingWhileHeld ? std::to_string(*pendingWhileHeld) : std::string("null"))
+          << ", \"pending_after\": " << pendingAfter << "}";
+      session.race().allBikesRanking.reset();
+      session.race().sameBikeRanking.reset();
+    }
+    out << "}\n";
     session.race().analytics.reset();
     AchievementsManager::setSharedAchievementsManager(previousAchievements);
     std::cout << out.str();

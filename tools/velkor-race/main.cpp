@@ -76,6 +76,10 @@ Options of run --mode:
   --opponent-time T    multiplayer: race against an opponent's time of T seconds
   --ghost-out FILE     multiplayer: write the turn's ghost handed to the flow, one "x y angle"
                        line a frame (into an existing folder)
+  --rankings           single-player modes: the friend rankings as the game makes them, over
+                       the hosts of the --data folder's services.conf (its kept Facebook login
+                       reopened first); the race's rows are written and uploaded when it ends,
+                       and "rankings" tells the player and the rows still waiting for the cloud
 
 Options of preview:
   --out FILE           the picture to write, into an existing folder
