@@ -14,6 +14,7 @@
 #include "FriendPickerOption.hpp"
 #include "GiftListOption.hpp"
 #include "SdlEvents.hpp"
+#include "common/ComposeSheetAlert.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "platform/foundation/StartupTrace.hpp"
@@ -21,6 +22,7 @@
 #include "platform/gl/PngCodec.hpp"
 #include "platform/gl/WindowSurface.hpp"
 #include "platform/net/ServiceSettings.hpp"
+#include "platform/system/Composers.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/Application.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
@@ -134,6 +136,7 @@ int Program::run() {
     AchievementsAlertViewController::showAchievementText(
         text, ui.keyWindow(), [] { AchievementsManager::sharedAchievementsManager().finishedShowingAchievement(); });
   });
+  platform::Composers::shared().setSheet(ComposeSheetAlert::show);
   if (options_.race && !openRaceScreen()) {
     life_->quit();
     platform::GLSurface::setShared(nullptr);
