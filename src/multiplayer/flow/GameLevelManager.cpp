@@ -832,6 +832,12 @@ void GameLevelManager::updateAchievementSendSMSorEmailWithFriends(const OrbFaceb
   if (!email.empty() && settings.hasPendingEmailAchievementCount()) addOneToAllAchivements(email);
 }
 
+void GameLevelManager::checkAchievementCreateGameWithFacebook() {
+  addOneToAllAchivements(pending("kAchivCreateGameWithFacebook"));
+}
+
+void GameLevelManager::checkAchievementCreateGameWithRandom() { addOneToAllAchivements(pending("kAchivCreateRandomGame")); }
+
 void GameLevelManager::setFlowFriends(std::optional<OrbFacebookUsers> friends) {
   std::lock_guard lock(friendsLock_);
   flowFriends_ = std::move(friends);

@@ -210,6 +210,10 @@ class GameLevelManager final : public GameLevelManagerReceiveGameDelegate,
   void updateAchievementsFinishedViewingResults(const MultiplayerAchievementsPendingResults& results);
   void updateAchievementsWhenFinishedRace();
   void updateAchievementSendSMSorEmailWithFriends(const OrbFacebookUsers& friends);
+  /// A game just created with a Facebook friend, or with a random opponent: one more to each
+  /// pending achievement of that kind.
+  void checkAchievementCreateGameWithFacebook();
+  void checkAchievementCreateGameWithRandom();
   void updateFacebookFriendsAchievement();
   /// Games of the list against a friend of the dictionary; −1 without friends or when none.
   int numberOfFriendsPlayingWith(const std::optional<OrbFacebookUsers>& friends) const;

@@ -4,11 +4,11 @@
 
 namespace velkor::platform {
 
-Composers::Composers(Outbox outbox, std::shared_ptr<Clock> clock)
-    : outbox_(std::move(outbox)), clock_(std::move(clock)) {}
+Composers::Composers(std::filesystem::path outboxFile, std::shared_ptr<Clock> clock)
+    : outbox_(std::move(outboxFile)), clock_(std::move(clock)) {}
 
 Composers& Composers::shared() {
-  static Composers* composers = new Composers(Outbox(Outbox::fileUnder(Paths::shared().root())), Clock::sharedPointer());
+  static Composers* composers = new Composers(Outbox::fileUnder(Paths::shared().root()), Clock::sharedPointer());
   return *composers;
 }
 

@@ -9,6 +9,7 @@
 // that call.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -27,7 +28,8 @@ class Composers {
   /// Shows what is about to be sent and answers once (true: Send).
   using Sheet = std::function<void(const ComposedMessage& message, std::function<void(bool send)> answer)>;
 
-  Composers(Outbox outbox, std::shared_ptr<Clock> clock);
+  /// Sent messages go to the Outbox in `outboxFile`.
+  Composers(std::filesystem::path outboxFile, std::shared_ptr<Clock> clock);
   /// The user's composers: the Outbox under the data root, the process clock.
   static Composers& shared();
 

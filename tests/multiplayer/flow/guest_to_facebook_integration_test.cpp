@@ -5,9 +5,11 @@
 
 #include "multiplayer/data/DynamoUserDao.hpp"
 #include "multiplayer/data/GuestManager.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/GuestToFacebookHelper.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "platform/foundation/SerialQueue.hpp"
+#include "progress/Achievement.hpp"
 #include "support/MultiplayerClient.hpp"
 
 using namespace velkor;
@@ -17,13 +19,29 @@ namespace {
 struct Facebook final : OrbFacebookManager {
   void performLoginForced(bool, ErrorHandler) override { ++logins; }
   void requestCurrentUserInformationWithPicture(bool, OrbFacebookManagerEventListener&) override { ++userRequests; }
+  void requestCurrentUserFriendsThatHaveTheAppWithPictures(bool, OrbFacebookManagerEventListener&, double) override {}
+  void performLogout() override {}
   int logins = 0;
   int userRequests = 0;
 };
 
 class GuestToFacebook : public testing::Test {
  protected:
-  GuestToFacebook() { guests.logIn(); }
+  GuestToFacebook() {
+    guests.logIn();
+    GameLevelManager::Environment e;
+    e.syncronizer = client.sync.get();
+    e.flow = &flow;
+    e.facebook = &facebook;
+    e.configuration = &client.configuration;
+    e.guests = &guests;
+    e.queues = &client.queues;
+    e.mainQueue = &main;
+    e.pendingAchievements = [](const std::string&) { return std::vector<std::shared_ptr<Achievement>>{}; };
+    levels = std::make_unique<GameLevelManager>(std::move(e));
+    flow.setEnvironment({.games = levels.get(), .facebook = &facebook, .configuration = &client.configuration,
+                         .guests = &guests, .removeCachedGifts = [] {}});
+  }
   std::unique_ptr<GuestToFacebookHelper> helper(test::MultiplayerClient& through) {
     return std::make_unique<GuestToFacebookHelper>(
         GuestToFacebookHelper::Environment{through.sync.get(), &facebook, &guests, &flow});
@@ -49,6 +67,7 @@ class GuestToFacebook : public testing::Test {
                                                client.store.get(), &client.configuration}};
   MultiplayerFlowManager flow;
   Facebook facebook;
+  std::unique_ptr<GameLevelManager> levels;
   GuestManager guests{GuestManager::Collaborators{client.dir / "Documents", [] { return std::string("dev1"); },
                                                   [] { return std::nullopt; }}};
 };

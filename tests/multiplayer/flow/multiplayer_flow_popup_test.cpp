@@ -1,4 +1,5 @@
-// The flow's one-button popup, which the cloud gateway's default problem handler shows.
+// The flow's one-button popup, which the cloud gateway's default problem handler shows: OK, which
+// without the flag also leaves the mode.
 #include <gtest/gtest.h>
 
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
@@ -23,7 +24,7 @@ TEST(MultiplayerFlowPopup, OneButtonOverTheScreenInFront) {
     EXPECT_EQ(alert->title(), "Problem connecting");
     EXPECT_EQ(alert->message(), "Please check time/date on your device and your internet connection.");
     ASSERT_EQ(alert->buttons().size(), 1u);
-    EXPECT_EQ(alert->buttons()[0]->currentTitle(), useOk ? "OK" : "Cancel");
+    EXPECT_EQ(alert->buttons()[0]->currentTitle(), "OK");
   }
 }
 

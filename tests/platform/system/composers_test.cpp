@@ -26,7 +26,7 @@ struct Recorder : MailComposeDelegate, MessageComposeDelegate {
 struct Fixture {
   test::TempDir dir;
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(1000.0);
-  Composers composers{Outbox(Outbox::fileUnder(dir.path())), clock};
+  Composers composers{Outbox::fileUnder(dir.path()), clock};
   std::vector<ComposedMessage> shown;
   void answer(bool send) {
     composers.setSheet([this, send](const ComposedMessage& m, std::function<void(bool)> done) {
