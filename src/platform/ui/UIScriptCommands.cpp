@@ -1,6 +1,7 @@
 #include "platform/ui/UIScriptCommands.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -50,7 +51,8 @@ UIScriptCommands::UIScriptCommands(Window& window, std::function<double()> now, 
     : window_(window), now_(std::move(now)), out_(out) {}
 
 bool UIScriptCommands::handles(const std::string& name) const {
-  return name == "tap" || name == "drag" || name == "dump" || name == "expect" || name == "type" || name == "reveal";
+  return name == "tap" || name == "drag" || name == "dump" || name == "expect" || name == "type" || name == "reveal" ||
+         name == "await";
 }
 
 void UIScriptCommands::touch(int phase, Point p) {
@@ -237,6 +239,23 @@ void UIScriptCommands::run(const platform::ScriptCommand& c, platform::ScriptHos
     if (!v) throw platform::ScriptError("tap: " + why);
     tapAt(v->convertPointToView(v->bounds().center(), nullptr), host);
     return;
+  }
+  if (c.name == "await") {
+    if (c.args.empty()) throw platform::ScriptError("await: expected a text or an outlet name");
+    std::string target = c.rest;
+    double limit = 30;
+    if (c.args.size() >= 2 && c.args.back().find_first_not_of("0123456789.") == std::string::npos) {
+      limit = c.number(c.args.size() - 1, "seconds");
+      target = target.substr(0, target.rfind(' '));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    for (;;) {
+      if (findShown(target)) return;
+      if (std::chrono::steady_clock::now() > deadline) {
+        throw platform::ScriptError("await: \"" + target + "\" not shown within " + std::to_string(limit) + " s");
+      }
+      host.runFrames(6);
+    }
   }
   if (c.name == "reveal") {
     if (c.rest.empty()) throw platform::ScriptError("reveal: expected a control's name or a text");

@@ -6,7 +6,11 @@
 // (the scroll views holding the control called, or the view showing, NAME scrolled the least that
 // shows it all, unanimated). `tap` and `reveal` take `NAME near TEXT` for the control called NAME
 // closest to the view showing TEXT, so a script reaches one card's button in a row of alike cards
-// however many cards come before it.
+// however many cards come before it. `await NAME [SECONDS]` runs frames, six at a time, until a
+// visible view shows NAME or has that outlet name: what comes from outside (a download) arrives in
+// its own wall time, so a script waits on it rather than on a number of frames; the six keep the
+// frame count's phase against the accelerometer's readings, and SECONDS (default 30) of wall time
+// bounds the wait.
 #pragma once
 
 #include <functional>

@@ -20,6 +20,8 @@ namespace {
 /// Frames of the UI alone, at 60 a second on the test's manual clock.
 struct Host : ScriptHost {
   velkor::test::UITest& ui;
+  int frames = 0;
+  std::function<void()> eachFrame;
   explicit Host(velkor::test::UITest& u) : ui(u) {}
   void runFor(double seconds, const std::function<void(double)>& eachFrame) override {
     int frames = std::max(1, static_cast<int>(std::ceil(seconds * 60 - 1e-9)));
@@ -28,8 +30,12 @@ struct Host : ScriptHost {
       ui.step(1.0 / 60);
     }
   }
-  void runFrames(int frames) override {
-    for (int i = 0; i < frames; ++i) ui.step(1.0 / 60);
+  void runFrames(int count) override {
+    for (int i = 0; i < count; ++i) {
+      ++frames;
+      if (eachFrame) eachFrame();
+      ui.step(1.0 / 60);
+    }
   }
   double frameInterval() const override { return 1.0 / 60; }
   void screenshot(const std::filesystem::path&) override {}
@@ -82,6 +88,7 @@ TEST(ScriptCommands, FailuresNameTheReason) {
       {"tap nothingHere", "no control called \"nothingHere\""},
       {"expect Nowhere", "nothing on screen shows \"Nowhere\""},
       {"drag 1 2 3", "expected X1 Y1 X2 Y2 SECONDS"},
+      {"await Nowhere 0.05", "\"Nowhere\" not shown within"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -99,6 +106,19 @@ TEST(ScriptCommands, FailuresNameTheReason) {
   f.demo->btnAlert->setHidden(true);
   r = f.run("tap SHOW ALERT");
   EXPECT_NE(r.reason.find("hidden"), std::string::npos) << r.reason;
+}
+
+// What a download brings shows in its own time: await runs frames until it shows, in steps of six
+// so a ride after it still starts on an accelerometer reading.
+TEST(ScriptCommands, AwaitRunsFramesInSixesUntilTheTextOrOutletShows) {
+  Fixture f;
+  f.demo->btnAlert->setHidden(true);
+  f.host.eachFrame = [&f] {
+    if (f.host.frames == 20) f.demo->btnAlert->setHidden(false);
+  };
+  auto r = f.run("await SHOW ALERT\nawait btnAlert\n");
+  ASSERT_TRUE(r.ok) << r.line << ": " << r.reason;
+  EXPECT_EQ(f.host.frames, 24);
 }
 
 TEST(ScriptCommands, DragScrollsTheListAndTapByPointSelectsARow) {

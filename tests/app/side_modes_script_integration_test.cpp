@@ -1,5 +1,6 @@
 // The side modes run by the program itself as a player meets them: the bonus round's wheel after a
-// level finished on the keyboard, its offer and a purchase in the local store.
+// level finished on the keyboard, its offer and a purchase in the local store; an Easter egg caught
+// on the keyboard with the hunt opened by the remote settings of a local file host.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "config/DateForSpecialHolidaysDecrypter.hpp"
+#include "platform/crypto/Hex.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/Records.hpp"
 #include "progress/SaveFile.hpp"
+#include "support/LocalHttpServer.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/SourceTree.hpp"
 #include "support/TempDir.hpp"
@@ -27,6 +31,8 @@ test::ProgramRun runScript(const std::filesystem::path& dir, const std::string& 
                           " '" + binary + "' --headless --data-dir '" + (dir / "home").string() + "' --script '" +
                           file + "' 2>&1");
 }
+
+constexpr const char* kHolidayKey = "0123456789ab";
 
 /// VELKOR_UI_SNAPSHOT=DIR keeps the run's screenshots.
 void keepShots(const std::filesystem::path& dir) {
@@ -109,6 +115,49 @@ TEST(SideModesScript, FinishingWorldTwoLevelFourBringsTheWheelItsOfferAndAPurcha
   EXPECT_NE(dumps[1].find("YOU OWN IT!"), std::string::npos);
   EXPECT_EQ(dumps[2].find("BonusRound"), std::string::npos) << dumps[2];
   for (const char* shot : {"01-wheel.png", "02-spinning.png", "03-offer.png", "04-bought.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+  }
+}
+
+TEST(SideModesScript, TheRemoteEasterWindowPutsAnEggOnTheRideAndTheShopShowsItCaught) {
+  const auto key = platform::Hex::decode(kHolidayKey);
+  ASSERT_TRUE(key);
+  const auto date = [&](const char* text) { return DateForSpecialHolidaysDecrypter::encipherDate(text, key.bytes()); };
+  // The egg lies where the keyboard run of world 2 level 4 carries the chassis; the bonus round waits
+  // for world 9.
+  const std::string settings = R"({"defaults": {"init_easter_date": ")" + date("2000/01/01 00:00:00") +
+                               R"(", "final_easter_date": ")" + date("2099/12/31 23:59:59") +
+                               R"(", "is_easter_expired": false, "is_easter_hidden": false,
+      "EasterEggs": [{"id": 7, "w": 2, "l": 4, "px": 50.77, "py": 2.27}], "brlvwldshbn": [[4, 9]],
+      "fest_show_time_left": true, "fest_override_text": "Eggs are out!", "fest_final_date": ")" +
+                               date("2099/12/31 23:59:59") + "\"}}";
+  test::LocalHttpServer server;
+  server.server().Get("/velkor/remote-config.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(settings, "application/json");
+  });
+  server.start();
+  test::TempDir dir;
+  std::vector<Level> played;
+  // Eleven stars open the tournaments, whose button carries the delivered text.
+  for (int l = 1; l <= 8; ++l) played.push_back({1, l, 1});
+  for (int l = 1; l <= 3; ++l) played.push_back({2, l, 1});
+  writeSave(dir / "home", played, {2, 4, 0});
+  {
+    platform::UserDefaults defaults(dir / "home" / "Preferences" / "velkor.plist");
+    defaults.set("HasOfferedMultiplayer", PlistValue(true));
+    ASSERT_TRUE(defaults.synchronize().ok());
+  }
+  const test::ProgramRun run =
+      runScript(dir.path(), "egg_hunt.script",
+                "VELKOR_FILE_HOST='" + server.endpoint() + "' VELKOR_HOLIDAY_DATE_KEY=" + kHolidayKey);
+  keepShots(dir.path());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> dumps = dumpsOf(run.output);
+  ASSERT_EQ(dumps.size(), 2u) << run.output;
+  // The egg's level in the table's first section, under its world's name, marked caught.
+  EXPECT_NE(dumps[1].find("\"outlet\":\"lblLocationName\",\"text\":\"Arctic\""), std::string::npos) << dumps[1];
+  EXPECT_TRUE(shows(dumps[1], "imgCollectedEgg", false)) << dumps[1];
+  for (const char* shot : {"01-finish.png", "02-easter-card.png", "03-egg-table.png"}) {
     EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
   }
 }
