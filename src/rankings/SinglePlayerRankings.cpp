@@ -1,7 +1,10 @@
 #include "rankings/SinglePlayerRankings.hpp"
 
+#include <chrono>
+
 #include "platform/facebook/FacebookClient.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/net/HttpSession.hpp"
 #include "platform/foundation/SerialQueue.hpp"
 #include "rankings/RDStagingFactory.hpp"
 #include "rankings/RDStagingLocalStorage.hpp"
@@ -14,6 +17,13 @@
 #include "social/OrbFacebookManagerEventListener.hpp"
 
 namespace velkor {
+
+namespace {
+
+// Longer than a Graph or cloud transfer may take (their 60 s idle limit).
+constexpr int kTransferSeconds = 100;
+
+}  // namespace
 
 SinglePlayerRankings SinglePlayerRankings::make(SPRankingCurrentUser* currentUser, bool ownPushQueue) {
   SinglePlayerRankings r;
@@ -68,6 +78,22 @@ void SinglePlayerRankings::settle() const {
     return queued;
   };
   // A cloud answer may queue a local write on the main loop, which may queue more cloud work.
+  while (busy() > 0 || platform::RunLoop::main().pump() > 0) {
+  }
+  // The friends' load that a login started stores what it fetched in the Facebook cache from a
+  // queue of the session's: a process that ends meanwhile closes the cache under it. Waited for
+  // on the real clock (the race runner's stands still), at most as long as a transfer may take.
+  DVXFacebookSessionWithCache& session = DVXFacebookSessionWithCache::instance();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTransferSeconds);
+  for (int round = 0; round < 3; ++round) {
+    session.waitUntilQueuesAreIdle();
+    while (platform::HttpSession::shared().runningCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+      platform::RunLoop::main().pump();
+      platform::RunLoop::main().waitForWork(0.05);
+    }
+    platform::RunLoop::main().pump();
+  }
+  session.waitUntilQueuesAreIdle();
   while (busy() > 0 || platform::RunLoop::main().pump() > 0) {
   }
 }

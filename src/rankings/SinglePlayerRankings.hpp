@@ -37,8 +37,9 @@ struct SinglePlayerRankings {
   /// the main loop's clock, until the rankings know the player. False: no login kept, the Graph
   /// host off or away, or no answer in time (the rankings then write under the guest id).
   bool reopenFacebookLogin(double seconds) const;
-  /// Waits until both rankings' cloud work, the pushes of an own push queue and the answers it queued on the main loop have run
-  /// (not while a race holds their queues). For the tools, whose process ends after one run.
+  /// Waits until both rankings' cloud work, the pushes of an own push queue, the answers they
+  /// queued on the main loop and the Facebook session's background stores have run (not while a
+  /// race holds the queues). For the tools, whose process ends after one run.
   void settle() const;
   /// The rows of both rankings' tables, logged-out ones included, still waiting for the cloud.
   std::size_t pendingCount() const;
