@@ -13,7 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/cloud/DynamoDbClient.hpp"
 #include "platform/cloud/SqsClient.hpp"
+#include "platform/crypto/Digest.hpp"
+#include "platform/crypto/Hex.hpp"
 #include "servers/TokenVendingServer.hpp"
 #include "support/CloudProvisioning.hpp"
 #include "support/LocalServer.hpp"
@@ -106,11 +109,32 @@ class TwoPlayers : public testing::Test {
     return bodies;
   }
 
+  /// The users table's item of a player (by its id alone), none when it has none.
+  std::optional<platform::Item> userItem(const std::string& id) {
+    platform::DynamoDbClient::QueryRequest query;
+    query.tableName = test::CloudProvisioning::kUsersTable;
+    query.keyConditions["id"] = {"EQ", {platform::AttributeValue::string(id)}};
+    const auto found = tables.query(query);
+    if (found.items.empty()) return std::nullopt;
+    return found.items.front();
+  }
+
+  /// A player the users table knows, as after its first device registration.
+  void registerUser(const std::string& id) {
+    std::string md5 = platform::Hex::encode(platform::Digest::md5(id));
+    for (char& c : md5) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    platform::DynamoDbClient::PutItemRequest put;
+    put.tableName = test::CloudProvisioning::kUsersTable;
+    put.item = {{"id", platform::AttributeValue::string(id)}, {"md5", platform::AttributeValue::string(md5)}};
+    tables.putItem(put);
+  }
+
   test::TokenVendingServer tokens;
   std::unique_ptr<test::LocalServer> table = test::LocalServer::cloudTable();
   std::unique_ptr<test::LocalServer> queue = test::LocalServer::queue();
   test::CloudProvisioning::Queues queues;
   platform::SqsClient sqs{queue->endpoint(), "us-east-1", {"LOCALACCESSKEY", "local-secret-key", ""}};
+  platform::DynamoDbClient tables{table->endpoint(), "us-east-1", {"LOCALACCESSKEY", "local-secret-key", ""}};
   test::TempDir a;
   test::TempDir b;
   test::TempDir scratch;
@@ -191,12 +215,67 @@ TEST_F(TwoPlayers, ATurnGoesFromOnePlayerToTheOtherAndBack) {
       << syncedA.output;
 }
 
+TEST_F(TwoPlayers, AGuestOpensALinkCrashesTheOpeningTurnAndTheOtherAnswers) {
+  // B's link carries a name with a blank and "&" (one the game keeps whole); A, a guest, opens it.
+  const std::string idB = "100200300";
+  const std::string nameB = "Ann&Co B.";
+  registerUser(idB);
+  const test::ProgramRun linked = online(b, "link " + idB + " '" + nameB + "'");
+  const std::string link = match(linked.output, "link (\\S+)");
+  ASSERT_EQ(link.rfind("velkor://newgame?", 0), 0u) << linked.output;
+
+  const test::ProgramRun opened = online(a, "open-link '" + link + "'");
+  ASSERT_EQ(opened.status, 0) << opened.output;
+  const std::string idA = match(opened.output, "player: (b\\S+) ");
+  ASSERT_FALSE(idA.empty()) << opened.output;
+  EXPECT_NE(opened.output.find("link player: " + idB + " " + nameB + "\n"), std::string::npos) << opened.output;
+  const std::string gameId = match(opened.output, "created game (\\S+) on world");
+  const int world = std::stoi(match(opened.output, "on world (\\d+)"));
+  const int level = std::stoi(match(opened.output, "level (\\d+)\n"));
+  EXPECT_NE(opened.output.find("game " + gameId + " with " + idB + ": state 0,"), std::string::npos) << opened.output;
+  EXPECT_NE(online(a, "open-link '" + link + "'").status, 0) << "a second game with the same player";
+
+  // A leaves the opening race unfinished: its poor-player count rises on the server.
+  EXPECT_FALSE(userItem(idA) && userItem(idA)->count("bad")) << "no count before";
+  const test::ProgramRun crashed = online(a, "finish " + gameId + " crash");
+  ASSERT_EQ(crashed.status, 0) << crashed.output;
+  EXPECT_NE(crashed.output.find("raced " + gameId + ": not finished"), std::string::npos) << crashed.output;
+  EXPECT_NE(crashed.output.find(": state 1,"), std::string::npos) << crashed.output;
+  const auto itemA = userItem(idA);
+  ASSERT_TRUE(itemA && itemA->count("bad")) << crashed.output;
+  EXPECT_EQ(itemA->at("bad").value, "1");
+
+  // B finds the game and answers with the level's stored run, which A's crash cannot beat.
+  ASSERT_EQ(online(b, "sync " + idB).status, 0);
+  const auto run = test::LocalServer::sourceDir() / "tests" / "data" / "runs" /
+                   (std::to_string(world) + "-" + std::to_string(level) + ".txt");
+  const test::ProgramRun answered = online(b, "finish " + gameId + " '" + run.string() + "'");
+  ASSERT_EQ(answered.status, 0) << answered.output;
+  EXPECT_NE(answered.output.find("wins 1-0"), std::string::npos) << answered.output;
+  EXPECT_EQ(userItem(idB)->count("bad"), 0u) << "an answering race never counts";
+
+  // Both lists show B as the winner of turn 1, the totals, and turn 2 on a newcomer's level.
+  const std::regex nextTurn("turn 2 world 1 level [1-7]: me 0.000 \\(0 samples\\)");
+  const test::ProgramRun syncedA = online(a, "sync " + idA);
+  ASSERT_EQ(syncedA.status, 0) << syncedA.output;
+  EXPECT_TRUE(std::regex_search(syncedA.output, std::regex("game " + gameId + " with " + idB + ": state \\d, wins 0-1")))
+      << syncedA.output;
+  EXPECT_NE(syncedA.output.find("1 games, 0 wins"), std::string::npos) << syncedA.output;
+  EXPECT_TRUE(std::regex_search(syncedA.output, nextTurn)) << syncedA.output;
+  const test::ProgramRun syncedB = online(b, "sync " + idB);
+  ASSERT_EQ(syncedB.status, 0) << syncedB.output;
+  EXPECT_TRUE(std::regex_search(syncedB.output, std::regex("game " + gameId + " with " + idA + ": state \\d, wins 1-0")))
+      << syncedB.output;
+  EXPECT_NE(syncedB.output.find("1 games, 1 wins"), std::string::npos) << syncedB.output;
+}
+
 TEST(TwoPlayersOffline, WithDefaultSettingsEveryCommandFailsAtOnce) {
   test::TempDir home;
   const test::ProgramRun created = online(home, "game new A B --time 3");
   EXPECT_EQ(created.status, 0) << created.output;
   EXPECT_NE(created.output.find("3 writes waiting"), std::string::npos) << created.output;
-  for (const char* command : {"sync A", "drain A", "game race A B_A --time 4", "random-opponent"}) {
+  for (const char* command : {"sync A", "drain A", "game race A B_A --time 4", "random-opponent",
+                              "open-link 'velkor://newgame?id=B&name=B'", "finish B_A crash"}) {
     EXPECT_NE(online(home, command).status, 0) << command;
   }
 }

@@ -24,6 +24,7 @@
 #include <sstream>
 #include <set>
 
+#include "MultiplayerTool.hpp"
 #include "OnlineCommand.hpp"
 #include "common/NSDateNtp.hpp"
 #include "multiplayer/data/DynamoDao.hpp"
@@ -137,18 +138,6 @@ NewTurnLevel toolLevels() {
   return sources;
 }
 
-GameSyncronizer& toolSyncronizer(CachedGamesFlow& flow) {
-  static GameSyncronizer* syncronizer = [] {
-    GameSyncronizer::Environment e;
-    e.sendMessage = sendNow;
-    e.newTurnLevel = toolLevels();
-    return new GameSyncronizer(e);
-  }();
-  syncronizer->setFlow(&flow);
-  GameSessionLogic::sharedGameSessionLogic().setFlow(&flow);
-  return *syncronizer;
-}
-
 float raceTime(std::vector<std::string>& a, const std::string& command, bool required) {
   const auto text = takeOption(a, "--time", command);
   if (!text) {
@@ -158,24 +147,6 @@ float raceTime(std::vector<std::string>& a, const std::string& command, bool req
   const double value = numberOption(*text, command + ": --time takes a race time in seconds");
   if (value == 0 || value > 1e6 || value < -1e6) throw UsageError(command + ": --time takes a race time in seconds");
   return static_cast<float>(value);
-}
-
-void printGame(std::ostream& out, const MultiplayerGame& game) {
-  const auto& other = game.getOtherUser();
-  out << "game " << game.getGameId() << " with " << (other ? other->getUserId() : std::string("nobody"))
-      << ": state " << game.getCurrentState() << ", wins " << game.getMyWins() << "-" << game.getOpponnentWins()
-      << (game.isActive() ? "" : ", inactive") << "\n";
-  const bool creator = game.isUserCreator();
-  for (const auto& turn : {game.minorTurn(), game.biggerTurn()}) {
-    if (!turn) continue;
-    const float mine = turn->getMyTime(creator);
-    const float theirs = turn->getOtherTime(creator);
-    char times[96];
-    std::snprintf(times, sizeof times, "me %.3f (%zu samples), other %.3f (%zu samples)", static_cast<double>(mine),
-                  turn->getMyPoints(creator).size(), static_cast<double>(theirs), turn->getOtherUserPoints(creator).size());
-    out << "  turn " << turn->turn << " world " << turn->getWorld() << " level " << turn->getLevel() << ": " << times
-        << "\n";
-  }
 }
 
 int newGame(CommandContext& context) {
@@ -251,6 +222,61 @@ int showGame(CommandContext& context) {
 }
 
 }  // namespace
+
+GameSyncronizer& toolSyncronizer() {
+  static GameSyncronizer* syncronizer = [] {
+    GameSyncronizer::Environment e;
+    e.sendMessage = sendNow;
+    e.newTurnLevel = toolLevels();
+    return new GameSyncronizer(e);
+  }();
+  return *syncronizer;
+}
+
+GameSyncronizer& toolSyncronizer(MultiplayerFlowCalls& flow) {
+  GameSyncronizer& syncronizer = toolSyncronizer();
+  syncronizer.setFlow(&flow);
+  GameSessionLogic::sharedGameSessionLogic().setFlow(&flow);
+  return syncronizer;
+}
+
+void printGame(std::ostream& out, const MultiplayerGame& game) {
+  const auto& other = game.getOtherUser();
+  out << "game " << game.getGameId() << " with " << (other ? other->getUserId() : std::string("nobody"))
+      << ": state " << game.getCurrentState() << ", wins " << game.getMyWins() << "-" << game.getOpponnentWins()
+      << (game.isActive() ? "" : ", inactive") << "\n";
+  const bool creator = game.isUserCreator();
+  for (const auto& turn : {game.minorTurn(), game.biggerTurn()}) {
+    if (!turn) continue;
+    const float mine = turn->getMyTime(creator);
+    const float theirs = turn->getOtherTime(creator);
+    char times[96];
+    std::snprintf(times, sizeof times, "me %.3f (%zu samples), other %.3f (%zu samples)", static_cast<double>(mine),
+                  turn->getMyPoints(creator).size(), static_cast<double>(theirs), turn->getOtherUserPoints(creator).size());
+    out << "  turn " << turn->turn << " world " << turn->getWorld() << " level " << turn->getLevel() << ": " << times
+        << "\n";
+  }
+}
+
+ToolGameManager::ToolGameManager(const std::shared_ptr<User>& player)
+    : syncronizer_(toolSyncronizer()),
+      indicators_([this] {
+        PoorPlayerIndicatorManager::Environment e;
+        e.syncronizer = &syncronizer_;
+        return e;
+      }()) {
+  GameLevelManager::Environment e;
+  e.syncronizer = &syncronizer_;
+  e.flow = &flow_;
+  e.indicators = &indicators_;
+  e.newTurnLevel = toolLevels();
+  e.pendingAchievements = [](const std::string&) { return std::vector<std::shared_ptr<Achievement>>{}; };
+  levels_ = std::make_unique<GameLevelManager>(e);
+  levels_->setCurrentUser(player);
+  levels_->setGameList(
+      MultiplayerDBManager::sharedMultiplayerDBManager().selectAllMultiplayerGamesUserId(player->getUserId()));
+  toolSyncronizer(*levels_);
+}
 
 int gameCommand(CommandContext& context) {
   const std::string usage =

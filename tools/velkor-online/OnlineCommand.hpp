@@ -61,6 +61,8 @@ int opponentsCommand(CommandContext& context);
 int syncCommand(CommandContext& context);
 int linkCommand(CommandContext& context);
 int nudgeCommand(CommandContext& context);
+int openLinkCommand(CommandContext& context);
+int finishCommand(CommandContext& context);
 int randomOpponentCommand(CommandContext& context);
 int stagingCommand(CommandContext& context);
 int festCommand(CommandContext& context);

@@ -42,6 +42,8 @@ const std::vector<Command>& commands() {
       {"sync", "sync USER", syncCommand},
       {"link", "link USER NAME", linkCommand},
       {"nudge", "nudge USER OPPONENT", nudgeCommand},
+      {"open-link", "open-link LINK", openLinkCommand},
+      {"finish", "finish GAME RUN|crash", finishCommand},
       {"random-opponent", "random-opponent", randomOpponentCommand},
       {"staging", "staging write PLAYER LEVEL TIME [--flagged] | staging read PLAYER LEVEL", stagingCommand},
       {"fest", "fest CALL [ARGUMENTS]", festCommand},

@@ -1,16 +1,12 @@
 #include "RaceModes.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <optional>
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <functional>
-#include <memory>
-#include <random>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,39 +16,16 @@
 #include "JsonOut.hpp"
 #include "LevelSource.hpp"
 #include "ToolInput.hpp"
-#include "config/GameAnalytics.hpp"
-#include "platform/system/AnalyticsServiceClient.hpp"
-#include "config/VelkorAnalytics.hpp"
-#include "platform/foundation/UserDefaults.hpp"
-#include "multiplayer/data/GameThreadManager.hpp"
-#include "multiplayer/data/MultiplayerConfiguration.hpp"
-#include "platform/foundation/Operation.hpp"
-#include "platform/foundation/RunLoop.hpp"
-#include "progress/AchievementsManager.hpp"
-#include "multiplayer/flow/GameLevelManager.hpp"
+#include "ToolRaceRun.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
-#include "platform/foundation/DispatchQueue.hpp"
-#include "config/RemoteConfig.hpp"
-#include "raceflow/session/GameLogic.hpp"
-#include "raceflow/session/SpecialPackLoader.hpp"
-#include "progress/BestRaceInformationManager.hpp"
+#include "platform/foundation/Clock.hpp"
 #include "raceflow/session/HeadlessRaceFlow.hpp"
-#include "raceflow/session/RaceDrawingChoices.hpp"
-#include "raceflow/session/RaceFlowServices.hpp"
-#include "raceflow/session/RaceHost.hpp"
 #include "raceflow/session/RaceSession.hpp"
-#include "raceflow/session/StandaloneRaceHost.hpp"
-#include "raceflow/screens/ShopControllerRaceShop.hpp"
+#include "raceflow/session/SpecialPackLoader.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "rankings/SinglePlayerRankings.hpp"
-#include "progress/Records.hpp"
-#include "common/ScreenSize.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelImporter.hpp"
-#include "userlevels/EasterEggsManager.hpp"
-#include "platform/foundation/Clock.hpp"
-#include "userlevels/MyTracksManager.hpp"
-#include "worldcup/SoftWallet.hpp"
 
 namespace velkor::racetool {
 
@@ -77,78 +50,6 @@ std::string quotedList(const std::vector<std::string>& items) {
   for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quoted(items[i]);
   return out + "]";
 }
-
-// The race reads the process clock, which the flow runner sets to its scripted one.
-class SharedClock final : public platform::Clock {
- public:
-  double now() const override { return platform::Clock::shared().now(); }
-  double monotonic() const override { return platform::Clock::shared().monotonic(); }
-};
-
-// The edition the game would run as: "VELKOR_GAME_MODE" set to "Pro" is the paid one.
-bool paidEditionFromEnvironment() {
-  const char* mode = std::getenv("VELKOR_GAME_MODE");
-  return mode && std::strcmp(mode, "Pro") == 0;
-}
-
-// The services of a run: the progress, best races, user levels and multiplayer flow of its data
-// folder, the game's shared managers for the rest, and the end popups a game without screens
-// answers (only the rating prompt counts as shown, and the notices that need no screen).
-class RunServices final : public RaceProgressFiles,
-                          public RaceModeManagers,
-                          public RaceRewards,
-                          public RaceEndPopups,
-                          public RaceChance,
-                          public RaceMainQueue {
- public:
-  RunServices(Records& records, BestRaceInformationManager& bestRaces, MyTracksManager& tracks,
-              MultiplayerFlowManager& flow, platform::UserDefaults& defaults)
-      : records_(records), bestRaces_(bestRaces), tracks_(tracks), flow_(flow), defaults_(defaults) {}
-
-  Records* records() override { return &records_; }
-  BestRaceInformationManager& bestRaces() override { return bestRaces_; }
-  platform::UserDefaults& defaults() override { return defaults_; }
-  void saveRecords() override { ++saveCount; }
-
-  MyTracksManager& myTracks() override { return tracks_; }
-  MultiplayerFlowManager& multiplayerFlow() override { return flow_; }
-  MultiplayerConfiguration& multiplayerConfiguration() override {
-    return MultiplayerConfiguration::sharedMultiplayerConfiguration();
-  }
-  std::string currentGameId() override {
-    const GameLevelManager& gameLevels = GameLevelManager::sharedGameLevelManager();
-    return gameLevels.getCurrentGame() ? gameLevels.getCurrentGame()->getGameId() : gameLevels.currentGameId();
-  }
-
-  std::unique_ptr<SoftWallet> coinWallet() override { return std::make_unique<SoftWallet>(); }
-  EasterEggsManager& easterEggs() override { return EasterEggsManager::getInstance(); }
-  int percentageToShowEggOnMultiplayer() override {
-    return RemoteConfig::sharedInstance().percentageToShowEggOnMultiplayer();
-  }
-
-  bool showPopup(const std::string& popup) override {
-    return popup != "popUpUnlockMultiplayer" && popup != "popUpUnlockTournaments" &&
-           popup != "popUpUnlockUserCreatedLevels" && popup != "bonus round";
-  }
-
-  int percentile() override { return static_cast<int>(percentileDraw_() % 100); }
-  unsigned randomNumber() override { return static_cast<unsigned>(numberDraw_()); }
-
-  void runLater(double seconds, std::function<void()> block) override {
-    platform::DispatchQueue::main().after(seconds, std::move(block));
-  }
-
-  int saveCount = 0;
-
- private:
-  Records& records_;
-  BestRaceInformationManager& bestRaces_;
-  MyTracksManager& tracks_;
-  MultiplayerFlowManager& flow_;
-  platform::UserDefaults& defaults_;
-  std::mt19937 percentileDraw_{std::random_device{}()};
-  std::mt19937 numberDraw_{std::random_device{}()};
-};
 
 }  // namespace
 
@@ -206,46 +107,9 @@ int runModeCommand(int argc, char** argv) {
     std::filesystem::path folder = dataDir.empty() ? std::filesystem::temp_directory_path() /
                                                       ("velkor-race-" + std::to_string(::getpid()))
                                                 : std::filesystem::path(dataDir);
-    std::filesystem::create_directories(folder / "Documents");
-    BestRaceInformationManager bestRaces(folder / "Documents");
-    MyTracksManager tracks({folder / "Documents", folder / "Library" / "Caches"},
-                           {[] { return platform::Clock::shared().now(); }, [] { return 3; }});
-    MultiplayerFlowManager flow;
-    // The analytics events the ends send, read back from the race's own analytics.
-    platform::UserDefaults userDefaults(folder / "Preferences" / "velkor.plist");
-    platform::RecordingAnalyticsServiceClient recorded;
-    GameAnalytics events(&userDefaults, {&recorded});
-    // The achievements the ends count, saved in the data folder as the game saves them.
-    GameThreadManager::sharedGameThreadManager().setCanSuspendThread(true, AchievementsManager::kSaveQueueName);
-    AchievementsManager achievements(
-        folder / "Documents" / "achievements.plist", platform::RunLoop::main(),
-        [](std::function<void()> block) {
-          GameThreadManager::sharedGameThreadManager().addBlock(platform::BlockOperation::make(std::move(block)),
-                                                                AchievementsManager::kSaveQueueName);
-        },
-        [](const std::string&, float) {});
-    AchievementsManager* previousAchievements = AchievementsManager::setSharedAchievementsManager(&achievements);
-    ShopViewController shop;
-    Records::Environment env;
-    env.shop = &shop;
-    Records records(env);
-    records.reset();
-    const bool paidEdition = paidEditionFromEnvironment();
-    // The host of a run: no race screen, the shop of the run, the settings of a save file never read.
-    ShopControllerRaceShop raceShop(shop);
-    StandaloneRaceHost host;
-    host.shopInUse = &raceShop;
-    host.paidEdition = paidEdition;
-    RunServices services(records, bestRaces, tracks, flow, userDefaults);
-    // A save file never read leaves the solid ground off.
-    FixedRaceDrawingChoices drawing;
-    drawing.paidEdition = paidEdition;
-    drawing.solidGround = false;
-    SharedClock clock;
-    RaceSession session(host, RaceFlowServices::of(services), drawing, clock);
-    GameLogic::UseSession use(session);
-    session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
-    ScreenSize::set(568, 320);
+    auto run = std::make_unique<toolrace::ToolRaceRun>(folder, toolrace::paidEditionFromEnvironment());
+    RaceSession& session = run->session();
+    MultiplayerFlowManager& flow = run->flow();
 
     // The rankings as the game makes them at start-up, told of the kept Facebook login before the
     // race (the flow runner's clock stands still between frames).
@@ -260,7 +124,7 @@ int runModeCommand(int argc, char** argv) {
       session.race().sameBikeRanking = rankings->sameBike;
       pendingAtStart = rankings->pendingCount();
     }
-    HeadlessRaceFlow flowRunner(session);
+    HeadlessRaceFlow& flowRunner = run->flowRunner();
     if (rankings) {
       // The rows go up as the race ends, on the flow's stopped clock: it must tell the real time
       // for the cloud's credentials and the rows' network time.
@@ -295,7 +159,7 @@ int runModeCommand(int argc, char** argv) {
     } else {
       throw UsageError("--mode takes single-player, special-pack, user-level or multiplayer");
     }
-    const auto ends = flowRunner.run(inputs, maxFrames);
+    const auto ends = run->run(inputs, maxFrames);
     if (rankings) {
       rankings->settle();
       pendingAfter = rankings->pendingCount();
@@ -313,7 +177,7 @@ int runModeCommand(int argc, char** argv) {
 
     std::ostringstream out;
     out << "{\"mode\": " << quoted(mode) << ", \"state\": " << session.race().gameState
-        << ", \"race_time\": " << jsonNumber(session.race().raceTime) << ", \"save_file_writes\": " << services.saveCount
+        << ", \"race_time\": " << jsonNumber(session.race().raceTime) << ", \"save_file_writes\": " << run->saveCount()
         << ", \"ends\": [";
     for (std::size_t i = 0; i < ends.size(); ++i) {
       const RaceEndReport& f = ends[i];
@@ -326,9 +190,7 @@ int runModeCommand(int argc, char** argv) {
       out << ", \"level_cleared\": " << quoted(f.levelCleard) << ", \"records_written\": " << quotedList(f.recordsWritten)
           << ", \"popups\": " << quotedList(f.popups) << ", \"analytics\": " << quotedList(f.analytics) << "}";
     }
-    std::vector<std::string> sentNames;
-    for (const auto& e : recorded.events()) sentNames.push_back(e.text);
-    out << "], \"analytics_events\": " << quotedList(sentNames);
+    out << "], \"analytics_events\": " << quotedList(run->sentAnalytics());
     if (rankings) {
       out << ", \"rankings\": {\"player\": " << quoted(rankings->allBike->currentPlayerID())
           << ", \"facebook\": " << (rankings->allBike->facebookHashKey().empty() ? "false" : "true")
@@ -339,8 +201,8 @@ int runModeCommand(int argc, char** argv) {
       session.race().sameBikeRanking.reset();
     }
     out << "}\n";
-    session.race().analytics.reset();
-    AchievementsManager::setSharedAchievementsManager(previousAchievements);
+    rankings.reset();
+    run.reset();
     std::cout << out.str();
     if (dataDir.empty()) std::filesystem::remove_all(folder);
     return 0;
