@@ -139,20 +139,25 @@ struct ToolRaceRun::Parts {
                      [](const std::string&, float) {}),
         previousAchievements(AchievementsManager::setSharedAchievementsManager(&achievements)),
         records(recordsWith(shop)),
+        recordsReset((records.reset(), true)),
         raceShop(shop),
         services(records, bestRaces, tracks, flow, userDefaults),
+        hostReady(readyHost(paidEdition)),
         session(host, RaceFlowServices::of(services), drawing, clock),
         use(session) {
-    records.reset();
-    // The host of a run: no race screen, the shop of the run, the settings of a save file never
-    // read (so the solid ground stays off).
+    session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
+    ScreenSize::set(568, 320);
+  }
+  // The host of a run: no race screen, the shop of the run, the settings of a save file never read
+  // (so the solid ground stays off); set before the session reads them.
+  bool readyHost(bool paidEdition) {
     host.shopInUse = &raceShop;
     host.paidEdition = paidEdition;
     drawing.paidEdition = paidEdition;
     drawing.solidGround = false;
-    session.race().analytics = std::make_shared<VelkorAnalytics>(events, userDefaults);
-    ScreenSize::set(568, 320);
+    return true;
   }
+
   ~Parts() {
     runner.reset();
     platform::Clock::setShared(processClock);
@@ -175,11 +180,13 @@ struct ToolRaceRun::Parts {
   AchievementsManager* previousAchievements;
   ShopViewController shop;
   Records records;
+  bool recordsReset;
   ShopControllerRaceShop raceShop;
   StandaloneRaceHost host;
   RunServices services;
   FixedRaceDrawingChoices drawing;
   SharedClock clock;
+  bool hostReady;
   RaceSession session;
   GameLogic::UseSession use;
   std::unique_ptr<HeadlessRaceFlow> runner;
