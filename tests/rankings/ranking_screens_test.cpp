@@ -156,7 +156,9 @@ TEST_F(Screens, TheReplayResultShowsBothTimesTheReportAndTheSharePlace) {
     view->setupReplayResults(c.friendName, 12.5f, c.myTime, {}, {}, {}, {}, c.fbUser, report, root.get());
     EXPECT_EQ(view->labelFriendTime->text(), c.friendLine);
     EXPECT_EQ(view->labelMyTime->isHidden(), c.myLine == nullptr);
-    if (c.myLine) EXPECT_EQ(view->labelMyTime->text(), c.myLine);
+    if (c.myLine) {
+      EXPECT_EQ(view->labelMyTime->text(), c.myLine);
+    }
     EXPECT_EQ(view->buttonReport->isEnabled(), !c.reportedBefore);
     EXPECT_EQ(view->buttonReport->currentTitle(), c.reportedBefore ? "REPORTED" : "REPORT");
     EXPECT_EQ(view->buttonWatchComment->isHidden(), !c.fbUser);
