@@ -27,6 +27,8 @@ class ModeEntrances {
   /// `BikeFestAvailabilityFactory.createBikeFestAvailability`; none: the tournaments stay closed.
   virtual std::shared_ptr<TournamentsAvailability> createBikeFestAvailability() { return nullptr; }
   /// The remote settings' tournaments texts: the override of the time left, and whether it shows.
+  /// A new tournaments hub with its Facebook link made for this opening; none: not available.
+  virtual platform::ui::ViewController::Ptr createFestHub() { return nullptr; }
   virtual std::string overrideFestText() { return {}; }
   virtual bool showFestTimeLeft() { return false; }
 };

@@ -4,6 +4,16 @@
 #include "config/RemoteConfig.hpp"
 #include "fest/BikeFestAvailability.hpp"
 #include "fest/FestUpdateManager.hpp"
+#include "fest/hub/FestFacebookAssociation.hpp"
+#include "fest/hub/FestHubScreens.hpp"
+#include "fest/hub/FestMainViewController.hpp"
+#include "multiplayer/flow/GuestToFacebookHelper.hpp"
+#include "platform/ads/AdsControllerRewardedVideo.hpp"
+#include "platform/net/ServiceSettings.hpp"
+#include "platform/system/DeviceFacts.hpp"
+#include "raceflow/session/SimpleAudioController.hpp"
+#include "shell/GameServices.hpp"
+#include "social/OrbFacebookManager.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "shell/AppDelegate.hpp"
 #include "shell/AppManagers.hpp"
@@ -65,6 +75,28 @@ bool AppMenus::shouldUseMultiplayer() { return app_.managers().multiplayerConfig
 platform::PlistValue AppMenus::refreshRate() { return app_.managers().remoteConfig->value("gadBannersRefreshRate"); }
 
 bool AppMenus::noAdsBought() { return app_.controladorLoja().comprouNoAds(); }
+
+platform::ui::ViewController::Ptr AppMenus::createFestHub() {
+  auto* game = dynamic_cast<GameServices*>(&app_.appServices());
+  FestConfigurations* configs = game ? game->festConfigurations() : nullptr;
+  if (!configs) return nullptr;
+  registerFestHubScreens();
+  FestFacebookAssociation::Collaborators fb;
+  fb.facebook = &OrbFacebookManager::getInstance();
+  fb.migrationHelper = &GuestToFacebookHelper::sharedGuestToFacebookHelper();
+  fb.config = configs;
+  FestHubServices s;
+  s.configs = configs;
+  s.facebook = std::make_shared<FestFacebookAssociation>(fb);
+  s.rewardedVideo = &AdsControllerRewardedVideo::instance();
+  s.buttonSound = [] { SimpleAudioController::getInstance().effectButtonPressed(); };
+  s.supportEmail = platform::ServiceSettings::shared().value("support_email");
+  s.deviceModel = platform::DeviceFacts::hardwareModel();
+  s.systemVersion = platform::DeviceFacts::systemVersion();
+  auto hub = std::make_shared<FestMainViewController>(std::move(s));
+  hub->setMenus(&app_.menus());
+  return hub;
+}
 
 bool AppMenus::festUpdateRequired() { return FestUpdateManager::updateRequired(*app_.managers().remoteConfig); }
 

@@ -47,6 +47,7 @@ class AppMenus final : public PickerProgress,
   std::shared_ptr<TournamentsAvailability> createBikeFestAvailability() override;
   std::string overrideFestText() override;
   bool festUpdateRequired() override;
+  platform::ui::ViewController::Ptr createFestHub() override;
   bool showFestTimeLeft() override;
 
   int abTestGroup(const std::string& test) override;

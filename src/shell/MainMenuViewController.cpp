@@ -329,6 +329,10 @@ void MainMenuViewController::pressedFest() {
                                           *this);
     return;
   }
+  if (auto hub = menus().modes->createFestHub()) {
+    presentViewController(std::move(hub), true);
+    return;
+  }
   DVXAlertView::presentWarningWithTitle("Bike Tournaments", "Tournaments are not available in this version.",
                                         std::nullopt, *this);
 }

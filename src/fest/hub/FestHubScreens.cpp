@@ -6,6 +6,11 @@
 #include "fest/hub/FestBikeShopViewController.hpp"
 #include "fest/hub/FestLoadingAnimationView.hpp"
 #include "fest/hub/FestLoadingViewController.hpp"
+#include "fest/hub/FestMainViewController.hpp"
+#include "fest/hub/FestPlayerNameViewController.hpp"
+#include "fest/hub/FestPopupButtonViewController.hpp"
+#include "fest/hub/FestRecoverAccountViewController.hpp"
+#include "fest/hub/SmallPopupViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "worldcup/WorldCupInterfaceClasses.hpp"
@@ -30,6 +35,23 @@ void registerFestHubScreens() {
                                         [] { return std::make_shared<FestLoadingViewController>(); });
     InterfaceLoader::registerViewClass("FestLoadingAnimationView",
                                        [] { return platform::ui::View::make<FestLoadingAnimationView>(); });
+    InterfaceLoader::registerOwnerClass("FestMainViewController",
+                                        [] { return std::make_shared<FestMainViewController>(FestHubServices{}); });
+    InterfaceLoader::registerOwnerClass("SmallPopupViewController",
+                                        [] { return std::make_shared<SmallPopupViewController>(); });
+    InterfaceLoader::registerOwnerClass("BikeCollectionPopupViewController",
+                                        [] { return std::make_shared<BikeCollectionPopupViewController>(); });
+    InterfaceLoader::registerOwnerClass("FestPopupButtonViewController",
+                                        [] { return std::make_shared<FestPopupButtonViewController>("", nullptr); });
+    InterfaceLoader::registerOwnerClass("FestButtonWithRubyPriceViewController", [] {
+      return std::make_shared<FestButtonWithRubyPriceViewController>("", 0, nullptr);
+    });
+    InterfaceLoader::registerOwnerClass("FestPlayerNameViewController", [] {
+      return std::make_shared<FestPlayerNameViewController>(nullptr, nullptr, nullptr);
+    });
+    InterfaceLoader::registerOwnerClass("FestRecoverAccountViewController", [] {
+      return std::make_shared<FestRecoverAccountViewController>(nullptr, "", nullptr, nullptr);
+    });
     InterfaceLoader::registerViewClass("FestProgressView", [] { return platform::ui::View::make<FestProgressView>(); });
     return true;
   }();

@@ -54,6 +54,7 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"tournaments_vendor", "velkor", false, false, "vendor name in the tournaments server's Accept media type"},
     {"web_link_host", "", false, false, "host name of the game's track links (velkor://HOST/CODE)"},
     {"privacy_policy_url", "", false, true, "the maker's privacy-policy page, opened from the options screen"},
+    {"support_email", "", false, false, "customer-support address of the tournaments' loading-problem mail (empty: no recipient)"},
     {"holiday_date_key", "5a17c3e94b08", true, false, "6-byte key (12 hex digits) of the enciphered dates"},
     {"admob_id", "", false, false, "banner ad-unit id"},
     {"crash_reporter_key", "", true, false, "crash reporter API key"},

@@ -35,6 +35,7 @@ void TextField::insertText(const std::string& utf8) {
   if (!editing_) return;
   std::u32string now = decodeUtf8(text_), add = decodeUtf8(utf8);
   if (maximumLength > 0 && now.size() + add.size() > maximumLength) return;
+  if (shouldChangeCharacters && !shouldChangeCharacters(text_, utf8)) return;
   text_ += utf8;
   sendActionsForControlEvents(ControlEventEditingChanged);
 }

@@ -3,6 +3,7 @@
 // the editing control events.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Label.hpp"
@@ -21,6 +22,8 @@ class TextField : public Control {
   TextAlignment textAlignment = TextAlignment::Left;
   /// Characters beyond this are refused (0: no limit).
   std::size_t maximumLength = 0;
+  /// Asked before typed text goes in, with the text so far and the text to add; none takes all.
+  std::function<bool(const std::string& current, const std::string& replacement)> shouldChangeCharacters;
 
   bool isEditing() const { return editing_; }
   bool becomeFirstResponder();

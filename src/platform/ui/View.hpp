@@ -109,6 +109,10 @@ class View : public Responder, public std::enable_shared_from_this<View> {
   void setOutletName(std::string name) { outletName_ = std::move(name); }
   bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
   void setUserInteractionEnabled(bool on) { userInteractionEnabled_ = on; }
+  /// A view with exclusive touch takes no touch while another finger is down, and while it has
+  /// a finger no other view takes one.
+  bool isExclusiveTouch() const { return exclusiveTouch_; }
+  void setExclusiveTouch(bool on) { exclusiveTouch_ = on; }
 
   // The tree.
   const std::vector<Ptr>& subviews() const { return subviews_; }
@@ -228,6 +232,7 @@ class View : public Responder, public std::enable_shared_from_this<View> {
   int tag_ = 0;
   std::string outletName_;
   bool userInteractionEnabled_ = true;
+  bool exclusiveTouch_ = false;
   unsigned autoresizingMask_ = AutoresizingNone;
   bool autoresizesSubviews_ = true;
   bool needsLayout_ = true;

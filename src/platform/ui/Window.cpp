@@ -54,6 +54,12 @@ void Window::sendTouch(const platform::TouchEvent& e) {
     layoutIfNeeded();
     View* hit = hitTest(p);
     if (!hit) return;
+    if (!touches_.empty()) {
+      if (hit->isExclusiveTouch()) return;
+      for (const auto& entry : touches_) {
+        if (entry.second.target->isExclusiveTouch()) return;
+      }
+    }
     for (View* v = hit->superview(); v; v = v->superview()) {
       auto* scroll = dynamic_cast<ScrollView*>(v);
       if (scroll && scroll->catchesTouchesWhileMoving()) {

@@ -1,0 +1,242 @@
+// The tournaments hub: one full-screen screen that stays up while the player is in the mode. It
+// loads the player and what the mode needs behind its loading animation (six tasks on one
+// barrier), then shows one of four tab canvases with a title, a status line, a tab bar, Back and
+// the chest machine's offer banner. Every further screen of the mode is pushed on its stack in
+// the canvas area, and every popup is presented over it. It also owns the account flows: the
+// missing player, the loading failure with its support mail and reset, and the Facebook link.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fest/FestTutorialManager.hpp"
+#include "fest/GemObserverProtocol.hpp"
+#include "fest/RubyStoreDelegate.hpp"
+#include "fest/TaskBarrier.hpp"
+#include "fest/hub/FestControllerStack.hpp"
+#include "fest/hub/FestMailComposer.hpp"
+#include "fest/hub/FestOwnedControllerProtocol.hpp"
+#include "platform/ads/AdsControllerRewardedVideoProtocol.hpp"
+#include "platform/foundation/Timer.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/ImageView.hpp"
+#include "platform/ui/Label.hpp"
+#include "screenbase/BaseViewController.hpp"
+
+namespace velkor {
+
+class AdsControllerRewardedVideo;
+class FestClient;
+class FestConfigurations;
+class FestFacebookAssociation;
+class FestLoadingAnimationView;
+class FestPlayer;
+class FestPlayerNameViewController;
+class FestPopupFactory;
+class FestResourcesFactory;
+class FestTournamentNotifications;
+class MachineConfiguration;
+class OrbFacebookManager;
+class RubyStore;
+class TournamentsManager;
+class VelkorAnalytics;
+
+namespace platform {
+class UserDefaults;
+}
+
+/// What the hub reaches of the rest of the game, handed in by the title screen.
+struct FestHubServices {
+  FestConfigurations* configs = nullptr;
+  std::shared_ptr<FestFacebookAssociation> facebook;
+  /// The Facebook manager the name screen asks for the user and the picture; none: the game's.
+  OrbFacebookManager* facebookManager = nullptr;
+  /// Forgets the saved server tokens before a switch to another player; none: the standard store's.
+  std::function<void()> clearSavedTokens;
+  /// Where the tutorial step and the hub's own flags are kept; none: the user's standard defaults.
+  platform::UserDefaults* defaults = nullptr;
+  /// Registered with while the hub is open; none: no rewarded videos.
+  AdsControllerRewardedVideo* rewardedVideo = nullptr;
+  std::function<void()> buttonSound;
+  /// Makes the support mail; none, or one answering no composer: the "Email Failed" alert.
+  std::shared_ptr<FestMailComposerFactory> mail;
+  /// The customer-support address (the `support_email` setting; empty: no recipient).
+  std::string supportEmail;
+  /// The hardware machine identifier and the system version, for the support mail.
+  std::string deviceModel;
+  std::string systemVersion;
+  /// Stores the regular-play bike types of the player's bikes with the catalogue.
+  std::function<void(const std::vector<int>&, const FestResourcesFactory&)> saveBikeTypes;
+};
+
+class FestMainViewController : public BaseViewController,
+                               public FestStackHost,
+                               public FestControllerOwnerProtocol,
+                               public GemObserverProtocol,
+                               public RubyStoreDelegate,
+                               public FestTutorialObserver,
+                               public AdsControllerRewardedVideoDelegate,
+                               public FestMailComposerDelegate {
+ public:
+  static constexpr const char* kOfferedFBAssociationKey = "OfferedFBAssociation";
+  static constexpr const char* kPlayerBikesKey = "BikeInfoSerializer_PlayerBikes";
+  static constexpr const char* kSupportMailSubject = "Tournaments Loading Problem";
+  static const std::vector<std::string>& loadingTasks();
+
+  explicit FestMainViewController(FestHubServices services);
+  ~FestMainViewController() override;
+  std::string className() const override { return "FestMainViewController"; }
+  void bindInterface(platform::ui::InterfaceBindings& bindings) override;
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+
+  // What the stack and the screens use.
+  platform::ui::ViewController& hubController() override { return *this; }
+  platform::ui::View* viewCanvas() override { return viewCanvas_.get(); }
+  platform::ui::ViewController* controllerCanvas() override { return controllerCanvas_.get(); }
+  platform::ui::Label* labelTitle() override { return labelTitle_.get(); }
+  void disableAllButtons() override;
+  void enableAllButtons() override;
+  void disableAllButtonsIncludingBack() override;
+  void enableAllButtonsIncludingBack() override;
+  void showLoading() override;
+  void dismissLoading() override;
+  void enableCanvas();
+  void closeFest() override;
+  void updateCanvasTo(int canvasType) override;
+  void addCatalogueObserver(const void* key,
+                            std::function<void(const std::shared_ptr<FestResourcesFactory>&)> observer) override;
+  void removeCatalogueObserver(const void* key) override;
+
+  void backPressed();
+  void bottomHudButtonPressed(int tag);
+  void closePopups() { closePopupsWithCompletion({}); }
+  void closePopupsWithCompletion(std::function<void()> completion);
+  bool hasError() const { return showingError_; }
+  void setMachine(std::shared_ptr<MachineConfiguration> machine);
+  using FestControllerOwnerProtocol::dismissController;
+  void dismissController(platform::ui::ViewController& controller, std::function<void()> callback) override;
+  /// The status line: rubies and level as plain text until the status bar is drawn.
+  void updateTopHud();
+  /// The hub's tutorial step; nothing yet.
+  void doTutorial() {}
+
+  // Loading.
+  void playerIdReadyWithPlayer(std::shared_ptr<FestPlayer> player);
+  void showError(long code);
+  /// The XP at which each level starts, from the "fame_scale" file; none when unreadable.
+  static std::optional<std::vector<long long>> fameScaleFrom(const platform::Json& reply);
+
+  // Account flows.
+  void requestNewUserCreation();
+  void confirmResetTournaments();
+  void sendEmailToCustomerSupport();
+  bool oldTournamentsUser() const;
+  void setupFacebookAssociation();
+  void executeWhenViewIsReady(std::function<void()> action) { actionViewReady_ = std::move(action); }
+  bool firstFBOpportunityForOldAccount() const;
+  void showAccountAssociationOffer();
+  void facebookPressed();
+  void facebookPressedConnected();
+  void showChangeConfirmation(const std::string& playerId);
+  void associateToUnassociatedFacebook();
+  void showFBCannotBeAssociatedError();
+  void showFBConnectionError();
+  void mailComposeControllerDidFinish(platform::ui::ViewController& composer) override;
+  /// The support mail's debugging text: Base64 of "model=…;ios=…".
+  static std::string debuggingText(const std::string& model, const std::string& systemVersion);
+  static std::string supportMailBody(const std::string& debugging);
+
+  /// What the balloon would show of the Facebook link, until the balloon is drawn.
+  enum class FacebookBalloon { Unknown, NotAssociated, Synced, DifferentAssociation };
+  FacebookBalloon facebookBalloon() const { return facebookBalloon_; }
+  const std::string& facebookBalloonId() const { return facebookBalloonId_; }
+  bool facebookButtonLoading() const { return facebookButtonLoading_; }
+
+  // Interface callbacks.
+  void gemCountChanged(std::uint64_t gems) override;
+  bool purchaseFinishedSucessfullyWithPlayer(const platform::Json& player, const std::string& productID) override;
+  void onTutorialStepIncreased() override {}
+  void watchedFullVideo() override {}
+
+  // Accessors.
+  const std::shared_ptr<FestResourcesFactory>& resourcesFactory() const { return resourcesFactory_; }
+  FestClient* festClient() const { return festClient_.get(); }
+  FestPopupFactory* popupFactory() const { return popupFactory_.get(); }
+  FestTutorialManager& tutorial() { return *tutorial_; }
+  const std::shared_ptr<MachineConfiguration>& machine() const { return machine_; }
+  FestControllerStack& controllerStack() { return *controllerStack_; }
+  const std::optional<std::string>& playerId() const { return playerId_; }
+  const std::optional<std::vector<long long>>& fameScale() const { return fameScale_; }
+  const std::shared_ptr<FestPlayerNameViewController>& popupName() const { return popupName_; }
+  TaskBarrier& tasks() { return tasks_; }
+  platform::ui::Label* labelExtraInfo() const { return labelExtraInfo_.get(); }
+  static int lastCanvasType();
+
+  // Outlets.
+  std::shared_ptr<platform::ui::View> viewCanvas_;
+  std::shared_ptr<platform::ui::Label> labelTitle_, labelExtraInfo_, labelRubies, labelLevel, labelMachineOfferExpiresAt;
+  std::shared_ptr<platform::ui::Button> btnBack, buttonTournaments, buttonGarage, buttonMachine, buttonShop;
+  std::shared_ptr<platform::ui::View> viewButtonTournaments, viewButtonGarage, viewButtonMachine, viewButtonShop;
+  std::shared_ptr<platform::ui::ImageView> tabTournamentsSelected, tabGarageSelected, tabMachineSelected, tabShopSelected;
+  std::shared_ptr<FestLoadingAnimationView> viewProgress;
+  std::shared_ptr<platform::ui::View> viewMachineOffer, viewXP;
+
+ private:
+  std::vector<platform::ui::Button*> allButtons() const;
+  std::vector<platform::ui::Button*> tabButtons() const;
+  void drawTabBar(int type);
+  void loadingCompleted();
+  void stopOfferBanner();
+  void setupOfferWithTimer();
+  void stopTimers();
+  void closeFestNow();
+  /// Switches the device to the player `playerId` recovered from Facebook and leaves the mode.
+  void switchToRecoveredPlayer(const std::string& playerId);
+  void showMissingPlayer();
+  void playButtonSound() const;
+  platform::UserDefaults& defaults() const;
+  /// Runs `f` later on this hub only if it still exists.
+  std::function<void()> guarded(std::function<void(FestMainViewController&)> f);
+
+  FestHubServices services_;
+  std::shared_ptr<VelkorAnalytics> analytics_;
+  std::shared_ptr<FestClient> festClient_;
+  RubyStore* rubyStore_ = nullptr;
+  std::shared_ptr<FestResourcesFactory> resourcesFactory_;
+  std::shared_ptr<FestPopupFactory> popupFactory_;
+  std::unique_ptr<FestControllerStack> controllerStack_;
+  TaskBarrier tasks_;
+  std::optional<std::string> playerId_;
+  std::shared_ptr<MachineConfiguration> machine_;
+  std::optional<std::vector<long long>> fameScale_;
+  FestTournamentNotifications* localNotifications_ = nullptr;
+  std::unique_ptr<FestTutorialManager> tutorial_;
+  std::shared_ptr<FestPlayerNameViewController> popupName_;
+  std::shared_ptr<platform::ui::ViewController> controllerCanvas_;
+  std::shared_ptr<platform::Timer> repeatingTimer_, timerMachineOffer_;
+  bool showingError_ = false;
+  bool coveredByAlert_ = false;
+  std::function<void()> actionViewReady_;
+  // Held by the loading completion; the catalogue reads the active tournaments through the slot.
+  std::shared_ptr<FestPlayer> loadingPlayer_;
+  std::shared_ptr<TournamentsManager> loadingTournaments_;
+  std::shared_ptr<std::shared_ptr<TournamentsManager>> tournamentsSlot_ =
+      std::make_shared<std::shared_ptr<TournamentsManager>>();
+  std::map<const void*, std::function<void(const std::shared_ptr<FestResourcesFactory>&)>> catalogueObservers_;
+  int playerObserver_ = 0;
+  bool registeredAsGemsObserver_ = false;
+  FacebookBalloon facebookBalloon_ = FacebookBalloon::Unknown;
+  std::string facebookBalloonId_;
+  bool facebookButtonLoading_ = false;
+  std::shared_ptr<platform::ui::ImageView> loadingPictures_[3];
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace velkor

@@ -1,0 +1,109 @@
+#include "fest/hub/FestPopupFactory.hpp"
+
+#include "fest/FestPlayer.hpp"
+#include "fest/FestResourcesFactory.hpp"
+#include "fest/hub/FestControllerStack.hpp"
+
+namespace velkor {
+
+using namespace platform::ui;
+
+void FestPendingPopupContent::loadView() { setView(View::make<View>(Rect(0, 0, 300, 150))); }
+
+FestPopupFactory::FestPopupFactory(std::shared_ptr<FestResourcesFactory> factory, std::shared_ptr<FestClient> client,
+                                   FestControllerStack* stack, std::shared_ptr<VelkorAnalytics> analytics)
+    : factory_(std::move(factory)),
+      client_(std::move(client)),
+      stack_(stack),
+      analytics_(std::move(analytics)),
+      controllerFactory_(client_.get(), stack_, factory_.get(), analytics_) {
+  if (stack_ && stack_->mainController()) {
+    stack_->mainController()->addCatalogueObserver(this, [this](const std::shared_ptr<FestResourcesFactory>& catalogue) {
+      factory_ = catalogue;
+    });
+  }
+}
+
+FestPopupFactory::~FestPopupFactory() { clear(); }
+
+void FestPopupFactory::clear() {
+  if (stack_ && stack_->mainController()) stack_->mainController()->removeCatalogueObserver(this);
+  stack_ = nullptr;
+}
+
+std::shared_ptr<SmallPopupViewController> FestPopupFactory::present(const std::string& title,
+                                                                   std::shared_ptr<ViewController> content,
+                                                                   std::function<void()> dismissAction,
+                                                                   bool bikeCollection) {
+  if (!stack_ || !stack_->mainController()) return nullptr;
+  ViewController& hub = stack_->mainController()->hubController();
+  auto owner = hub.shared_from_this();
+  auto frame = bikeCollection
+                   ? SmallPopupViewController::make<BikeCollectionPopupViewController>(owner, title, std::move(content),
+                                                                                      std::move(dismissAction))
+                   : SmallPopupViewController::make(owner, title, std::move(content), std::move(dismissAction));
+  hub.setModalPresentationStyle(ModalPresentationStyle::CurrentContext);
+  hub.presentViewController(frame, false);
+  lastFrame_ = frame;
+  return frame;
+}
+
+std::map<std::string, long long> FestPopupFactory::slotCounts() const {
+  const FestPlayer* player = factory_ ? factory_->player().get() : nullptr;
+  if (!player) return {};
+  return {{"capacity", player->reservedSlotsCount}, {"current", static_cast<long long>(player->usedSlots())}};
+}
+
+void FestPopupFactory::presentAddGarageSlotsPopupWithDismissAction(std::function<void()> dismissAction) {
+  present("ADD SLOTS", std::make_shared<FestPendingPopupContent>(slotCounts()), std::move(dismissAction));
+}
+
+void FestPopupFactory::presentGarageIsFullPopup() {
+  present("GARAGE IS FULL", std::make_shared<FestPendingPopupContent>(slotCounts()));
+}
+
+void FestPopupFactory::presentFillGasPopup() {
+  const FestPlayer* player = factory_ ? factory_->player().get() : nullptr;
+  long long missing = 0;
+  if (player && player->staminaMaxCapacity > player->stamina())
+    missing = static_cast<long long>(player->staminaMaxCapacity - player->stamina());
+  presentFillGasPopup(missing);
+}
+
+void FestPopupFactory::presentFillGasPopup(long long missingGas) {
+  present("FILL GAS", std::make_shared<FestPendingPopupContent>(std::map<std::string, long long>{{"missing", missingGas}}));
+}
+
+void FestPopupFactory::presentMissingBikePopup(const std::string&, const std::string&, int level, int category,
+                                               const std::string&) {
+  present("MISSING BIKE", std::make_shared<FestPendingPopupContent>(
+                              std::map<std::string, long long>{{"level", level}, {"category", category}}));
+}
+
+void FestPopupFactory::presentNotInLvUpPopup(const std::shared_ptr<FestBike>&, const std::string&, const std::string&,
+                                             int level, int category, const std::string&) {
+  present("NOT MAX LEVEL", std::make_shared<FestPendingPopupContent>(
+                               std::map<std::string, long long>{{"level", level}, {"category", category}}));
+}
+
+void FestPopupFactory::presentBikeInTournamentPopup(const std::shared_ptr<FestBike>&, const std::string&,
+                                                    const std::string&, int level, int category, const std::string&,
+                                                    const std::string&, double) {
+  present("BIKE IN USE", std::make_shared<FestPendingPopupContent>(
+                             std::map<std::string, long long>{{"level", level}, {"category", category}}));
+}
+
+void FestPopupFactory::presentVariedBikeIssuesPopup(const std::vector<std::shared_ptr<FestIngredientState>>&) {
+  present("FIX ISSUES TO EVOLVE", std::make_shared<FestPendingPopupContent>(), {}, true);
+}
+
+void FestPopupFactory::presentWarningBikesInTournaments(const std::vector<std::shared_ptr<FestIngredientState>>&,
+                                                        std::function<void()>, std::function<void()> cancelAction) {
+  present("BIKE IN TOURNAMENT", std::make_shared<FestPendingPopupContent>(), std::move(cancelAction), true);
+}
+
+void FestPopupFactory::presentRequirementsNotMetPopup(const std::shared_ptr<TournamentRequirement>&) {
+  present("REQUIREMENTS", std::make_shared<FestPendingPopupContent>());
+}
+
+}  // namespace velkor

@@ -1,0 +1,163 @@
+// The hub, the name popup and the popup frame drawn offscreen at phone and tablet size: the tab
+// bar and the name popup's panel over the loading hub, a canvas with its raised tab, the name
+// popup linked to Facebook, and the frame with the link offer. VELKOR_UI_SNAPSHOT=DIR keeps them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "fest/hub/FestHubScreens.hpp"
+#include "fest/hub/FestLoadingAnimationView.hpp"
+#include "fest/hub/FestMainViewController.hpp"
+#include "fest/hub/FestPlayerNameViewController.hpp"
+#include "fest/hub/FestRecoverAccountViewController.hpp"
+#include "fest/hub/SmallPopupViewController.hpp"
+#include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "platform/gl/PngCodec.hpp"
+#include "platform/ui/Application.hpp"
+#include "support/OffscreenGL.hpp"
+#include "support/TempDir.hpp"
+
+namespace velkor::test {
+namespace {
+
+using namespace platform::ui;
+
+void keep(const platform::Bitmap& img, const std::string& name) {
+  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
+    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
+  }
+}
+
+struct Device {
+  const char* name;
+  Screen screen;
+};
+const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
+
+struct Owner : ViewController, FestControllerOwnerProtocol {
+  using FestControllerOwnerProtocol::dismissController;
+  void dismissController(ViewController& c, std::function<void()> callback) override {
+    c.presentingViewController()->dismissViewController(false, std::move(callback));
+  }
+};
+
+struct Render {
+  Screen previous = Screen::main();
+  Screen screen;
+  int pw, ph;
+  OffscreenGL gl;
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1'000'000, 10);
+  Application app;
+  TempDir dir;
+  platform::UserDefaults defaults{dir / "defaults.plist"};
+  std::shared_ptr<Owner> root = std::make_shared<Owner>();
+
+  explicit Render(const Screen& s)
+      : screen(s),
+        pw(static_cast<int>(s.bounds().width() * s.scale())),
+        ph(static_cast<int>(s.bounds().height() * s.scale())),
+        gl(pw, ph),
+        app(s, clock) {
+    Screen::setMain(s);
+    platform::Clock::setShared(clock);
+    registerFestHubScreens();
+    app.keyWindow().setRootViewController(root);
+    root->view().setBackgroundColor(Color::rgba(0.1f, 0.1f, 0.3f));
+  }
+  ~Render() {
+    app.keyWindow().setRootViewController(nullptr);
+    platform::Clock::setShared(nullptr);
+    Screen::setMain(previous);
+  }
+  double scale() const { return screen.scale(); }
+  platform::Bitmap frame(double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      clock->advance(1.0 / 60);
+      app.frame();
+      platform::RunLoop::main().pump();
+    }
+    app.draw(0, 0, pw, ph);
+    return gl.read();
+  }
+  std::array<int, 3> at(const platform::Bitmap& img, const View& view, Point p) const {
+    const Point w = view.convertPointToView(p, nullptr);
+    const auto px = img.pixel(static_cast<int>(w.x * scale()), static_cast<int>(w.y * scale()));
+    return {px[0], px[1], px[2]};
+  }
+  std::array<int, 3> centre(const platform::Bitmap& img, const View& view) const {
+    return at(img, view, {view.bounds().width() / 2, view.bounds().height() / 2});
+  }
+};
+
+bool warm(std::array<int, 3> p) { return p[0] > p[2] + 60; }
+bool bright(std::array<int, 3> p) { return p[0] + p[1] + p[2] > 600; }
+
+TEST(FestHubRender, TheLoadingHubUnderTheNamePopupThenACanvas) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    FestHubServices services;
+    services.defaults = &r.defaults;
+    auto hub = std::make_shared<FestMainViewController>(services);
+    r.root->presentViewController(hub, false);
+    auto img = r.frame(0.5);
+    keep(img, std::string("fest_hub_loading_") + d.name + ".png");
+    auto* popup = dynamic_cast<FestPlayerNameViewController*>(hub->presentedViewController());
+    ASSERT_TRUE(popup) << "no player: the name popup";
+    EXPECT_FALSE(hub->viewProgress->isHidden());
+    EXPECT_TRUE(warm(r.centre(img, *hub->tabTournamentsSelected))) << "the selected tab's face";
+    EXPECT_TRUE(bright(r.at(img, *popup->textFieldName, {6, popup->textFieldName->bounds().height() / 2})))
+        << "the white name field";
+    EXPECT_FALSE(bright(r.centre(img, *hub->viewButtonShop)));
+
+    hub->dismissViewController(false);
+    hub->updateCanvasTo(2);
+    img = r.frame(0.5);
+    keep(img, std::string("fest_hub_canvas_") + d.name + ".png");
+    EXPECT_EQ(hub->labelTitle()->text(), "SPECIAL CHEST");
+    EXPECT_TRUE(hub->viewProgress->isHidden());
+    EXPECT_TRUE(warm(r.centre(img, *hub->tabMachineSelected)));
+    EXPECT_FALSE(warm(r.centre(img, *hub->viewButtonTournaments)));
+    EXPECT_LT(hub->viewButtonMachine->frame().minY(), hub->viewButtonGarage->frame().minY()) << "the tab stands higher";
+  }
+}
+
+TEST(FestHubRender, TheNamePopupLinkedToFacebookAndTheLinkOffer) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    auto popup = std::make_shared<FestPlayerNameViewController>(nullptr, nullptr, nullptr);
+    popup->showOnTopOfController(*r.root, [](const platform::Json&, bool) {}, [] {});
+    r.frame(0.2);
+    OrbFacebookUser ann;
+    ann.facebookId = "fb-1";
+    ann.name = "Ann Rider";
+    popup->handleReceivedCurrentUserInformation(ann);
+    popup->handleReceivedPicture(nullptr, "fb-1");
+    auto img = r.frame(0.7);
+    keep(img, std::string("fest_name_linked_") + d.name + ".png");
+    EXPECT_TRUE(popup->viewFBButton->isHidden());
+    EXPECT_FALSE(popup->viewFBLoggedIn->isHidden());
+    EXPECT_EQ(popup->lblFBName->text(), "Ann Rider");
+    EXPECT_TRUE(bright(r.at(img, *popup->textFieldName, {6, popup->textFieldName->bounds().height() / 2})));
+    r.root->dismissViewController(false);
+
+    auto offer = std::make_shared<FestRecoverAccountViewController>(nullptr, "p", nullptr, nullptr);
+    auto frame = SmallPopupViewController::make(r.root, "LINK TO FACEBOOK", offer);
+    r.root->presentViewController(frame, false);
+    img = r.frame(0.6);
+    keep(img, std::string("fest_popup_recover_") + d.name + ".png");
+    EXPECT_EQ(frame->view().alpha(), 1) << "faded in";
+    EXPECT_EQ(offer->view().superview(), frame->viewContent.get());
+    EXPECT_TRUE(offer->lblFBName->isHidden()) << "no Facebook name known";
+    EXPECT_TRUE(warm(r.at(img, *frame->lblTitle, {3, frame->lblTitle->bounds().height() / 2}))) << "the orange title plate";
+    const auto panel = r.at(img, *frame->viewContent, {4, 4});
+    EXPECT_GT(panel[0] + panel[1], 300) << "the cream frame behind the content";
+  }
+}
+
+}  // namespace
+}  // namespace velkor::test
