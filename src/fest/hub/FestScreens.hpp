@@ -63,7 +63,8 @@ class TournamentCard : public platform::ui::CollectionViewCell {
     bool bikeInUse = false;
     std::shared_ptr<TournamentDescription> description;
     std::int32_t staminaCost = 0;
-    std::shared_ptr<FestResourcesFactory> resourcesFactory;
+    /// Not retained: the hub's catalogue outlives its screens.
+    FestResourcesFactory* resourcesFactory = nullptr;
     std::shared_ptr<TournamentCardImageCache> imageCache;
     std::function<void()> buttonSound;
   };
@@ -98,7 +99,7 @@ struct JoinPopupValues {
   std::optional<std::string> prizeName;
   std::optional<std::string> prizeImage;
   std::int32_t staminaCost = 0;
-  std::shared_ptr<FestResourcesFactory> factory;
+  FestResourcesFactory* factory = nullptr;
   JoinTournamentPopupDelegate* delegate = nullptr;
   std::function<void()> joinBlock;
 };
@@ -106,7 +107,7 @@ struct JoinPopupValues {
 /// Which bikes the bike choice offers, shows as in use, and when an in-use bike is free again.
 struct BikeSelectionValues {
   FestClient* client = nullptr;
-  std::shared_ptr<FestResourcesFactory> resources;
+  FestResourcesFactory* resources = nullptr;
   BikeSelectionProtocol* delegate = nullptr;
   std::function<bool(const FestBike&)> availableBikeSelector;
   std::function<bool(const FestBike&)> bikeInUseSelector;

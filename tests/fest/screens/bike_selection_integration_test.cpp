@@ -49,7 +49,7 @@ class BikeSelection : public FestServerTest {
     if (!suitable) suitable = [](const FestBike&) { return true; };
     BikeSelectionValues v;
     v.client = client.get();
-    v.resources = factory;
+    v.resources = factory.get();
     v.delegate = &picks;
     v.availableBikeSelector = [=](const FestBike& b) { return suitable(b) && !inUse.count(b.uid().value_or("")); };
     v.bikeInUseSelector = [=](const FestBike& b) { return suitable(b) && inUse.count(b.uid().value_or("")) > 0; };

@@ -32,7 +32,7 @@ struct JoinPopup : ::testing::Test, TournamentScreensGround {
     v.expireDate = kNow + secondsLeft;
     v.worldName = "Dunes 100% %s%n";
     v.staminaCost = 4;
-    v.factory = factory;
+    v.factory = factory.get();
     v.delegate = &delegate;
     v.joinBlock = [this] { ++joins; };
     return v;

@@ -62,7 +62,7 @@ struct TournamentCards : ::testing::Test, TournamentScreensGround {
     v.bikeInUse = s.inUse;
     v.description = t;
     v.staminaCost = 5;
-    v.resourcesFactory = factory;
+    v.resourcesFactory = factory.get();
     v.imageCache = cache;
     v.buttonSound = [this] { ++sounds; };
     return v;

@@ -113,7 +113,7 @@ std::shared_ptr<TournamentDescriptionView> card(Render& r, const std::shared_ptr
   s.bikeInUse = inUse;
   s.description = t;
   s.staminaCost = 3;
-  s.resourcesFactory = r.factory;
+  s.resourcesFactory = r.factory.get();
   s.imageCache = cache;
   auto v = std::dynamic_pointer_cast<TournamentDescriptionView>(InterfaceLoader::loadSelfOwned(TournamentCard::kInterfaceName));
   v->setup(s);
@@ -167,7 +167,7 @@ TEST(TournamentScreensRender, TheJoinPopupPlainAndSpecial) {
       v.expireDate = kNow + 5000;
       v.worldName = "Dunes";
       v.staminaCost = 3;
-      v.factory = r.factory;
+      v.factory = r.factory.get();
       if (special) {
         v.prizeName = "Comet (bike or part)";
         v.prizeImage = "3_A_S_bike";
@@ -199,7 +199,7 @@ TEST(TournamentScreensRender, TheBikeChoiceWithFreeAndBusyBikes) {
     r.factory->setPlayer(FestPlayer::festPlayerFromDictionary(
         playerWithBikes({{"a", "3_A_S", 0}, {"b", "4_R_G_S", 0}, {"c", "2_I", 0}})));
     BikeSelectionValues v;
-    v.resources = r.factory;
+    v.resources = r.factory.get();
     v.availableBikeSelector = [](const FestBike& b) { return b.uid() != "b"; };
     v.bikeInUseSelector = [](const FestBike& b) { return b.uid() == "b"; };
     v.bikeTimeToFinishMap = [](const FestBike& b) -> std::optional<double> {
