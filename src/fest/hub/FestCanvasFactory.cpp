@@ -64,6 +64,12 @@ std::shared_ptr<ViewController> FestCanvasFactory::createCanvasForType(int type,
   return std::make_shared<FestEmptyCanvasViewController>(type, i);
 }
 
+std::shared_ptr<FestCanvasTournamentViewController> FestCanvasFactory::createTournamentsCanvas(
+    FestTournamentsCanvasIngredients ingredients) {
+  if (!ingredients.analytics) ingredients.analytics = analytics().get();
+  return std::make_shared<FestCanvasTournamentViewController>(std::move(ingredients));
+}
+
 std::shared_ptr<ViewController> FestControllerFactory::levelUpControllerForBike(const std::shared_ptr<FestBike>&) {
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "fest/hub/FestCanvasTournamentViewController.hpp"
 #include "fest/hub/FestStackedControllerProtocol.hpp"
 #include "platform/ui/Label.hpp"
 #include "screenbase/BaseViewController.hpp"
@@ -61,6 +62,10 @@ class FestCanvasFactory {
       int type, FestControllerStack* stack, FestClient* client, FestResourcesFactory* resourcesFactory,
       RubyStore* rubyStore, platform::ui::Label* extraInfoLabel, platform::ui::View* xpView,
       FestPopupFactory* popupFactory);
+  /// The tournaments canvas (type 0) with the tournament list, the tournament screens and the
+  /// hub's popups; its analytics are the ones every canvas gets unless given.
+  static std::shared_ptr<FestCanvasTournamentViewController> createTournamentsCanvas(
+      FestTournamentsCanvasIngredients ingredients);
   /// The canvas's title.
   static std::string titleForType(int type);
 };
