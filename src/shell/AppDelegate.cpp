@@ -26,6 +26,7 @@
 #include "raceflow/screens/GameViewController.hpp"
 #include "raceflow/screens/NewBikeAnimationViewController.hpp"
 #include "shell/AppManagers.hpp"
+#include "shell/AppMultiplayerFlowHost.hpp"
 #include "shell/AppMultiplayerHost.hpp"
 #include "shell/AppMenus.hpp"
 #include "shell/EasterEggDefaults.hpp"
@@ -104,6 +105,8 @@ AppDelegate::AppDelegate(Context c)
       alive_(std::make_shared<std::atomic<bool>>(true)) {
   NetworkClock::setShared(&clock_);
   managers_->multiplayerConfiguration->setHost(multiplayerHost_.get());
+  multiplayerFlowHost_ = std::make_unique<AppMultiplayerFlowHost>(*this);
+  managers_->multiplayerFlow->setHost(multiplayerFlowHost_.get());
   // The gifts log in through the multiplayer chooser and keep their vouchers in My Tracks.
   giftHost_ = std::make_unique<AppGiftHost>();
   {
@@ -188,6 +191,7 @@ AppDelegate::~AppDelegate() {
   alive_->store(false);
   managers_->threads->setDatabaseLock(nullptr);
   managers_->multiplayerConfiguration->setHost(nullptr);
+  managers_->multiplayerFlow->setHost(nullptr);
   unwireOffers();
   if (accelerometer_ && accelerometer_->delegate() == this) accelerometer_->setDelegate(nullptr);
   notifications_.removeObserver(this);

@@ -56,6 +56,7 @@ class AppGiftHost;
 
 struct AppManagers;
 class AppMultiplayerHost;
+class AppMultiplayerFlowHost;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
@@ -288,6 +289,7 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   // First: every other part may reach the managers from its construction to its destruction.
   std::unique_ptr<AppManagers> managers_;
   std::unique_ptr<AppMultiplayerHost> multiplayerHost_;
+  std::unique_ptr<AppMultiplayerFlowHost> multiplayerFlowHost_;
   std::unique_ptr<AppGiftHost> giftHost_;
   // Before the shop and every screen, which keep a pointer to the set.
   MenuCollaborators menus_;

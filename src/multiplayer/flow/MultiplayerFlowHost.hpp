@@ -64,7 +64,7 @@ class MultiplayerMenu {
 class MultiplayerLoadingScreen {
  public:
   virtual ~MultiplayerLoadingScreen() = default;
-  virtual std::shared_ptr<platform::ui::View> view() = 0;
+  virtual std::shared_ptr<platform::ui::View> overlayView() = 0;
   virtual void setText(const std::string& text) = 0;
   virtual std::string text() const = 0;
 };
@@ -73,7 +73,7 @@ class MultiplayerLoadingScreen {
 class MultiplayerOptionPopup {
  public:
   virtual ~MultiplayerOptionPopup() = default;
-  virtual std::shared_ptr<platform::ui::View> view() = 0;
+  virtual std::shared_ptr<platform::ui::View> popupView() = 0;
   virtual void closeView() = 0;
 };
 

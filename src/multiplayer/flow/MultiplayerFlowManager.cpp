@@ -243,7 +243,7 @@ void MultiplayerFlowManager::showLoading(const std::string& text) {
     return;
   }
   if (!loadingScreen_) return;
-  auto view = loadingScreen_->view();
+  auto view = loadingScreen_->overlayView();
   loadingScreen_->setText(text);
   auto* front = frontController();
   if (!front || !view) return;
@@ -260,7 +260,7 @@ void MultiplayerFlowManager::dismissLoading() {
   if (before >= 2) return;
   pendingCallOfLoading_.reset();
   if (loadingScreen_) {
-    if (auto view = loadingScreen_->view()) view->removeFromSuperview();
+    if (auto view = loadingScreen_->overlayView()) view->removeFromSuperview();
   }
   loadingShown_ = false;
   if (loadingCounter_ < 0) loadingCounter_ = 0;
@@ -361,8 +361,11 @@ void MultiplayerFlowManager::showPopUpToEnterTextTitle(const std::string& title,
   if (!textPopup_) return;
   platform::ui::ViewController* over = container_ ? container_.get() : topViewController();
   if (!over) return;
+  // Its view goes over the container without a presentation: the appearance calls are its own.
+  textPopup_->beginAppearanceTransition(true, false);
   over->view().addSubview(textPopup_->view().shared_from_this());
   over->view().bringSubviewToFront(&textPopup_->view());
+  textPopup_->endAppearanceTransition();
 }
 
 // --- Creating games ------------------------------------------------------------------------------
@@ -379,7 +382,7 @@ void MultiplayerFlowManager::createNewGame() {
       random().doRandomByCurrentUser(user ? user->getUserId() : std::string());
     });
   }
-  if (optionPopup_) addOverFront(optionPopup_->view());
+  if (optionPopup_) addOverFront(optionPopup_->popupView());
   setupRandomGameManagerForNewGame();
 }
 
@@ -394,7 +397,7 @@ void MultiplayerFlowManager::createNewFacebookGameWithErrorHandler(std::function
   }
   if (pickerInFront() || !container_) return;
   if (optionPopup_) {
-    if (auto view = optionPopup_->view(); view && view->superview()) view->superview()->sendSubviewToBack(view.get());
+    if (auto view = optionPopup_->popupView(); view && view->superview()) view->superview()->sendSubviewToBack(view.get());
   }
   auto picker = env_.makeFriendPicker ? env_.makeFriendPicker() : std::make_shared<OrbFacebookUsersListViewController>();
   if (!pickerParent_) pickerParent_ = std::make_shared<PickerParent>(*this, alive_);
@@ -432,7 +435,7 @@ void MultiplayerFlowManager::callShowLinkScreen() {
 
 void MultiplayerFlowManager::dismissRandomFacebookPopup() {
   if (!optionPopup_) return;
-  if (auto view = optionPopup_->view()) view->removeFromSuperview();
+  if (auto view = optionPopup_->popupView()) view->removeFromSuperview();
 }
 
 void MultiplayerFlowManager::tryToCreateGameWith(const std::string& userId, const std::string& name, int type) {
@@ -469,7 +472,7 @@ void MultiplayerFlowManager::handleOrbFacebookUsersListViewControllerIsReadyToBe
   switch (result) {
     case kResultRandom:
       if (optionPopup_) {
-        if (auto view = optionPopup_->view(); view && view->superview()) view->superview()->sendSubviewToBack(view.get());
+        if (auto view = optionPopup_->popupView(); view && view->superview()) view->superview()->sendSubviewToBack(view.get());
       }
       if (!user) {
         showPopUpWithTitle("Could not start a game", "Could not start a random game. Please try again later!", true);

@@ -50,7 +50,7 @@ struct Host final : MultiplayerFlowHost {
   struct Loading final : MultiplayerLoadingScreen {
     std::shared_ptr<platform::ui::View> overlay = platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 0, 100, 40));
     std::string label;
-    std::shared_ptr<platform::ui::View> view() override { return overlay; }
+    std::shared_ptr<platform::ui::View> overlayView() override { return overlay; }
     void setText(const std::string& text) override { label = text; }
     std::string text() const override { return label; }
   };

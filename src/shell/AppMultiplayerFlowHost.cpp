@@ -1,0 +1,75 @@
+#include "shell/AppMultiplayerFlowHost.hpp"
+
+#include "common/Utils.hpp"
+#include "config/GameAnalytics.hpp"
+#include "multiplayer/screens/EnterTextPopUpViewController.hpp"
+#include "multiplayer/screens/LoadingViewController.hpp"
+#include "raceflow/screens/GameViewController.hpp"
+#include "raceflow/session/GameLogic.hpp"
+#include "platform/ui/Window.hpp"
+#include "shell/AppDelegate.hpp"
+#include "shop/ShopViewController.hpp"
+
+namespace velkor {
+
+std::shared_ptr<MultiplayerLoadingScreen> AppMultiplayerFlowHost::makeLoadingScreen() {
+  return std::make_shared<LoadingViewController>(Utils::isIpad() ? "LoadingViewControlleriPad" : "LoadingViewController");
+}
+
+std::shared_ptr<platform::ui::ViewController> AppMultiplayerFlowHost::makeTextPopup(const std::string& title,
+                                                                                    EnterTextPopUpDelegate* delegate) {
+  auto popup = std::make_shared<EnterTextPopUpViewController>(
+      Utils::isIpad() ? "EnterTextPopUpViewControllerIpad" : "EnterTextPopUpViewController", title, delegate);
+  popup->retainUntilClosed();
+  return popup;
+}
+
+std::shared_ptr<platform::ui::ViewController> AppMultiplayerFlowHost::raceScreen() {
+  GameViewController* screen = app_.controladorJogo();
+  return screen ? screen->shared_from_this() : nullptr;
+}
+
+bool AppMultiplayerFlowHost::isRaceScreen(const platform::ui::ViewController* controller) const {
+  return dynamic_cast<const GameViewController*>(controller) != nullptr;
+}
+
+bool AppMultiplayerFlowHost::isRaceScreenDisplayed() const {
+  // On a window, in front or under a presented screen.
+  GameViewController* screen = app_.controladorJogo();
+  return screen && screen->isViewLoaded() && screen->view().window() != nullptr;
+}
+
+void AppMultiplayerFlowHost::pauseRace(std::function<void()> then) {
+  if (GameViewController* screen = app_.controladorJogo()) {
+    screen->pauseWithCompletion(std::move(then));
+  } else if (then) {
+    then();
+  }
+}
+
+void AppMultiplayerFlowHost::loadTurn(const MultiplayerTurnLoad& t) {
+  GameLogic::carregaMultiplayerFase(t.level, t.world, t.ghost, t.opponentRace, t.opponentTime, t.myName, t.opponentName,
+                                    t.opponentBike, t.myPicture, t.opponentPicture, t.myWins, t.opponentWins,
+                                    t.myComments, t.opponentComments);
+}
+
+void AppMultiplayerFlowHost::loadReplay(const MultiplayerReplayLoad& r) {
+  GameLogic::carregaWatchMultiplayerFase(r.level, r.world, r.myRace, r.opponentRace, r.myTime, r.opponentTime, r.myName,
+                                         r.opponentName, r.myBike, r.opponentBike, r.myPicture, r.opponentPicture,
+                                         r.myWins, r.opponentWins, r.myComments, r.opponentComments);
+}
+
+std::shared_ptr<platform::ui::ViewController> AppMultiplayerFlowHost::shop() { return app_.shopScreen(); }
+
+bool AppMultiplayerFlowHost::isShopDisplayed() const {
+  const auto shop = app_.shopScreen();
+  return shop && shop->isModal();
+}
+
+void AppMultiplayerFlowHost::sendEvent(const std::string& name) { GameAnalytics::sendEvent(name); }
+
+bool AppMultiplayerFlowHost::isTablet() const { return Utils::isIpad(); }
+
+bool AppMultiplayerFlowHost::isFourInchDisplay() const { return Utils::isFourInchDisplay(); }
+
+}  // namespace velkor
