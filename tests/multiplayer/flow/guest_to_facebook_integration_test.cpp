@@ -40,7 +40,7 @@ class GuestToFacebook : public testing::Test {
     e.pendingAchievements = [](const std::string&) { return std::vector<std::shared_ptr<Achievement>>{}; };
     levels = std::make_unique<GameLevelManager>(std::move(e));
     flow.setEnvironment({.games = levels.get(), .facebook = &facebook, .configuration = &client.configuration,
-                         .guests = &guests, .removeCachedGifts = [] {}});
+                         .guests = &guests, .removeCachedGifts = [] {}, .makeFriendPicker = {}});
   }
   std::unique_ptr<GuestToFacebookHelper> helper(test::MultiplayerClient& through) {
     return std::make_unique<GuestToFacebookHelper>(

@@ -131,7 +131,11 @@ class MultiplayerFlow : public testing::Test {
   Facebook facebook;
   MultiplayerConfiguration configuration;
   std::vector<std::pair<double, std::function<void()>>> later;
-  MultiplayerFlowManager flow{{.games = &levels, .facebook = &facebook, .configuration = &configuration}};
+  MultiplayerFlowManager flow{{.games = &levels,
+                               .facebook = &facebook,
+                               .configuration = &configuration,
+                               .removeCachedGifts = {},
+                               .makeFriendPicker = {}}};
   GameLevelManager levels{levelsEnvironment()};
 };
 
