@@ -26,7 +26,14 @@ void FrameLoop::waitForNextRefresh() {
   nextDeadline_ += kRefreshInterval;
 }
 
-void FrameLoop::frame() {
+bool FrameLoop::mayLeaveOutDrawing() const {
+  // Only on the manual clock, where no one looks at the surface between the pictures a run reads.
+  // A running display link (the race) draws into the surface and keeps its place by the UI's last
+  // drawing, so its frames are all drawn as they would be on screen.
+  return manualClock_ && !captureAsked_ && platform::DisplayLinkDriver::shared().linkCount() == 0;
+}
+
+void FrameLoop::frame(bool pictureUnread) {
   if (pace_) waitForNextRefresh();
   if (manualClock_) manualClock_->advance(kRefreshInterval);
   const double t = now();
@@ -35,12 +42,18 @@ void FrameLoop::frame() {
   platform::RunLoop::main().pump();
   if (phases_.animate) phases_.animate(t);
   platform::DisplayLinkDriver::shared().refresh(t);
-  draw(letterbox());
-  if (captureAsked_) {
-    captureAsked_ = false;
-    captured_ = surface_.readPixels();
+  if (pictureUnread && mayLeaveOutDrawing()) {
+    // What a layer drew this frame is not carried into the next drawn one.
+    surface_.takeCoveredByLayer();
+    ++undrawn_;
+  } else {
+    draw(letterbox());
+    if (captureAsked_) {
+      captureAsked_ = false;
+      captured_ = surface_.readPixels();
+    }
+    surface_.present();
   }
-  surface_.present();
   ++frames_;
 }
 

@@ -30,8 +30,11 @@ class FrameLoop {
   FrameLoop(platform::GLSurface& surface, std::shared_ptr<platform::ManualClock> manualClock, bool pace);
 
   void setPhases(Phases phases) { phases_ = std::move(phases); }
-  /// Runs one frame.
-  void frame();
+  /// Runs one frame. `pictureUnread`: the caller reads neither this frame's picture nor anything
+  /// drawn from it, so the UI's drawing may be left out (see frame()).
+  void frame(bool pictureUnread = false);
+  /// Frames run so far whose UI drawing was left out.
+  std::uint64_t undrawnFrameCount() const { return undrawn_; }
   /// The picture of the last frame drawn, as it was presented; time does not move. Only a surface
   /// that keeps the presented picture has it (offscreen); a window's frame is read back with
   /// captureThisFrame before its swap.
@@ -46,6 +49,7 @@ class FrameLoop {
   Letterbox letterbox() const { return Letterbox(surface_.pixelWidth(), surface_.pixelHeight()); }
 
  private:
+  bool mayLeaveOutDrawing() const;
   void draw(const Letterbox& box);
   void waitForNextRefresh();
 
@@ -54,6 +58,7 @@ class FrameLoop {
   bool pace_;
   Phases phases_;
   std::uint64_t frames_ = 0;
+  std::uint64_t undrawn_ = 0;
   bool captureAsked_ = false;
   std::optional<platform::Bitmap> captured_;
   double nextDeadline_ = -1;

@@ -191,7 +191,7 @@ int Program::run() {
   if (options_.script) {
     status = runScript();
   } else if (options_.screenshot) {
-    runFrames(std::max(1, framesFor(options_.after)));
+    runFramesReadingLast(std::max(1, framesFor(options_.after)));
     try {
       screenshot(*options_.screenshot);
       platform::StartupTrace::mark("screenshot written");
@@ -288,9 +288,9 @@ bool Program::openRaceScreen() {
   return true;
 }
 
-void Program::frame() {
+void Program::frame(bool pictureUnread) {
   if (gStop) quit_ = true;
-  loop_->frame();
+  loop_->frame(pictureUnread);
   if (loop_->frameCount() == 1) platform::StartupTrace::mark("first frame presented");
   if (screenshotAsked_) {
     screenshotAsked_ = false;
@@ -299,10 +299,16 @@ void Program::frame() {
 }
 
 void Program::runFor(double seconds, const std::function<void(double)>& eachFrame) {
-  const int frames = framesFor(seconds);
+  runFramesReadingLast(framesFor(seconds), eachFrame);
+}
+
+void Program::runFramesReadingLast(int frames, const std::function<void(double)>& eachFrame) {
+  // Headless, nobody sees a picture between the ones a run reads (screenshot, read-back, the last
+  // frame of a wait): drawing the frames before it would only cost time, most of all on the idle
+  // title screen of a long wait.
   for (int i = 0; i < frames && !quit_; ++i) {
     if (eachFrame) eachFrame(i * FrameLoop::kRefreshInterval);
-    frame();
+    frame(options_.headless && i + 1 < frames);
   }
 }
 

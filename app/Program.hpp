@@ -48,7 +48,9 @@ class Program final : public platform::ScriptHost, private MenuRaceStarter {
   void startRace(int level, int world) override;
   void setRaceTarget(RaceScreenTarget* target) override;
   void endRace() override;
-  void frame();
+  void frame(bool pictureUnread = false);
+  /// `frames` frames of which only the last is surely drawn: the picture is read after them.
+  void runFramesReadingLast(int frames, const std::function<void(double)>& eachFrame = {});
   int runScript();
   void saveScreenshotForPlayer(const platform::Bitmap& picture);
   /// The picture a screenshot writes: the frame already drawn where the surface keeps it.

@@ -53,5 +53,51 @@ TEST(FrameLoop, RunsEachFramesWorkInOrderOnTheManualClock) {
   platform::Clock::setShared(nullptr);
 }
 
+TEST(FrameLoop, LeavesOutTheDrawingOfAnUnreadPictureOnlyWhenNothingDependsOnIt) {
+  test::OffscreenGL gl(1136, 640);
+  auto clock = std::make_shared<platform::ManualClock>();
+  platform::Clock::setShared(clock);
+  int animated = 0, drawn = 0;
+  FrameLoop loop(gl.surface(), clock, false);
+  FrameLoop::Phases phases;
+  phases.animate = [&](double) { ++animated; };
+  phases.draw = [&](const Letterbox&) {
+    ++drawn;
+    glClearColor(0, 0, drawn / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+  loop.setPhases(phases);
+
+  for (int i = 0; i < 3; ++i) loop.frame(true);
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(animated, 3) << "time and animations still move frame by frame";
+  EXPECT_NEAR(clock->monotonic(), 3.0 / 60, 1e-12);
+  loop.frame();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_TRUE(test::regionIs(loop.capture(), 0, 0, 1136, 640, {0, 0, 1})) << "the read picture is this frame's";
+
+  // A read-back asked for, or a display link that draws into the surface, makes the frame drawn.
+  loop.captureThisFrame();
+  loop.frame(true);
+  EXPECT_EQ(drawn, 2);
+  EXPECT_TRUE(loop.takeCapturedFrame().has_value());
+  auto link = platform::DisplayLink::displayLinkWithTarget([](platform::DisplayLink&) {});
+  link->addToRunLoop();
+  loop.frame(true);
+  EXPECT_EQ(drawn, 3);
+  link->invalidate();
+  loop.frame(true);
+  EXPECT_EQ(drawn, 3);
+  EXPECT_EQ(loop.frameCount(), 7u);
+  EXPECT_EQ(loop.undrawnFrameCount(), 4u);
+
+  // Frames in real time are all shown: without the manual clock nothing is left out.
+  platform::Clock::setShared(nullptr);
+  FrameLoop onScreen(gl.surface(), nullptr, false);
+  onScreen.setPhases(phases);
+  onScreen.frame(true);
+  EXPECT_EQ(drawn, 4);
+}
+
 }  // namespace
 }  // namespace velkor
