@@ -1,8 +1,10 @@
 #include "FrameLoop.hpp"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
+#include "platform/foundation/QueueActivity.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/gl/GLES.hpp"
@@ -33,8 +35,27 @@ bool FrameLoop::mayLeaveOutDrawing() const {
   return manualClock_ && !captureAsked_ && platform::DisplayLinkDriver::shared().linkCount() == 0;
 }
 
+void FrameLoop::letBackgroundWorkFinish() {
+  // Unpaced frames on the manual clock take no fixed real time, so work on other threads (a
+  // download over loopback, a file written on a queue) must not race them: it ends before the next
+  // frame's main-queue pass, and what it hands over is there then, on a fast machine or a loaded one.
+  if (!manualClock_ || pace_) return;
+  if (backgroundStuck_) {
+    if (platform::QueueActivity::anyBusy()) return;
+    backgroundStuck_ = false;
+  }
+  if (platform::QueueActivity::waitUntilIdle(kBackgroundWaitLimit)) return;
+  // Stuck work (a peer that never answers) slows one frame, not every frame until it ends.
+  backgroundStuck_ = true;
+  std::fprintf(stderr,
+               "velkor: background work still under way after %g s of real time; frames go on without "
+               "waiting for it\n",
+               kBackgroundWaitLimit);
+}
+
 void FrameLoop::frame(bool pictureUnread) {
   if (pace_) waitForNextRefresh();
+  letBackgroundWorkFinish();
   if (manualClock_) manualClock_->advance(kRefreshInterval);
   const double t = now();
   if (phases_.events) phases_.events(t);

@@ -19,6 +19,8 @@ namespace velkor {
 class FrameLoop {
  public:
   static constexpr double kRefreshInterval = 1.0 / 60.0;
+  /// How long, in real time, an unpaced manual-clock frame waits for background work to finish.
+  static constexpr double kBackgroundWaitLimit = 30.0;
 
   struct Phases {
     std::function<void(double now)> events;   ///< pump the window's events into the input layer
@@ -50,6 +52,7 @@ class FrameLoop {
 
  private:
   bool mayLeaveOutDrawing() const;
+  void letBackgroundWorkFinish();
   void draw(const Letterbox& box);
   void waitForNextRefresh();
 
@@ -60,6 +63,7 @@ class FrameLoop {
   std::uint64_t frames_ = 0;
   std::uint64_t undrawn_ = 0;
   bool captureAsked_ = false;
+  bool backgroundStuck_ = false;
   std::optional<platform::Bitmap> captured_;
   double nextDeadline_ = -1;
 };

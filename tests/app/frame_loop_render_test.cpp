@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/SerialQueue.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/gl/GLES.hpp"
 #include "platform/input/DesktopInput.hpp"
@@ -50,6 +54,34 @@ TEST(FrameLoop, RunsEachFramesWorkInOrderOnTheManualClock) {
   EXPECT_NEAR(clock->monotonic(), 1.0, 1e-9) << "capturing does not move time";
 
   link->invalidate();
+  platform::Clock::setShared(nullptr);
+}
+
+TEST(FrameLoop, AnUnpacedFrameOnTheManualClockHasTheBackgroundWorkUnderWayHandedOverByItsMainQueuePass) {
+  test::OffscreenGL gl(1136, 640);
+  auto clock = std::make_shared<platform::ManualClock>();
+  platform::Clock::setShared(clock);
+  FrameLoop loop(gl.surface(), clock, false);
+  platform::SerialQueue worker("frame-loop-test");
+  std::vector<std::string> answers;
+  // Slower than any number of frames drawn meanwhile, as a download is: game time must not run
+  // ahead of it. Its answer hands the next piece of work over, as one download leads to the next.
+  const auto slowly = [&](std::function<void()> then) {
+    worker.async([then] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      platform::RunLoop::main().queue().async(then);
+    });
+  };
+  slowly([&] {
+    answers.push_back("first");
+    slowly([&] { answers.push_back("second"); });
+  });
+
+  loop.frame(true);
+  EXPECT_EQ(answers, std::vector<std::string>{"first"});
+  loop.frame(true);
+  EXPECT_EQ(answers, (std::vector<std::string>{"first", "second"}));
+  EXPECT_NEAR(clock->monotonic(), 2.0 / 60, 1e-12) << "waiting moves no game time";
   platform::Clock::setShared(nullptr);
 }
 

@@ -10,6 +10,9 @@ class QueueActivity {
   static void becameBusy();
   static void becameIdle();
   static bool anyBusy();
+  /// Blocks, in real time, until nothing is under way or `maxSeconds` have passed; true when idle.
+  /// Never call it from a queue's own thread: its block would count as under way.
+  static bool waitUntilIdle(double maxSeconds);
 
   /// Counts as work under way for as long as it lives: for threads of one's own (a test server,
   /// a blocking read) whose results the main queue waits for.
