@@ -10,6 +10,7 @@
 #include "multiplayer/flow/GuestToFacebookHelper.hpp"
 #include "platform/ads/AdsControllerRewardedVideo.hpp"
 #include "platform/net/ServiceSettings.hpp"
+#include "platform/system/Composers.hpp"
 #include "platform/system/DeviceFacts.hpp"
 #include "raceflow/session/SimpleAudioController.hpp"
 #include "shell/GameServices.hpp"
@@ -90,6 +91,7 @@ platform::ui::ViewController::Ptr AppMenus::createFestHub() {
   s.facebook = std::make_shared<FestFacebookAssociation>(fb);
   s.rewardedVideo = &AdsControllerRewardedVideo::instance();
   s.buttonSound = [] { SimpleAudioController::getInstance().effectButtonPressed(); };
+  s.composers = &platform::Composers::shared();
   s.supportEmail = platform::ServiceSettings::shared().value("support_email");
   s.deviceModel = platform::DeviceFacts::hardwareModel();
   s.systemVersion = platform::DeviceFacts::systemVersion();

@@ -18,10 +18,10 @@
 #include "fest/RubyStoreDelegate.hpp"
 #include "fest/TaskBarrier.hpp"
 #include "fest/hub/FestControllerStack.hpp"
-#include "fest/hub/FestMailComposer.hpp"
 #include "fest/hub/FestOwnedControllerProtocol.hpp"
 #include "platform/ads/AdsControllerRewardedVideoProtocol.hpp"
 #include "platform/foundation/Timer.hpp"
+#include "platform/system/Composers.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
@@ -62,8 +62,8 @@ struct FestHubServices {
   /// Registered with while the hub is open; none: no rewarded videos.
   AdsControllerRewardedVideo* rewardedVideo = nullptr;
   std::function<void()> buttonSound;
-  /// Makes the support mail; none, or one answering no composer: the "Email Failed" alert.
-  std::shared_ptr<FestMailComposerFactory> mail;
+  /// Composes the support mail; none, or one that cannot send mail: the "Email Failed" alert.
+  platform::Composers* composers = nullptr;
   /// The customer-support address (the `support_email` setting; empty: no recipient).
   std::string supportEmail;
   /// The hardware machine identifier and the system version, for the support mail.
@@ -80,7 +80,7 @@ class FestMainViewController : public BaseViewController,
                                public RubyStoreDelegate,
                                public FestTutorialObserver,
                                public AdsControllerRewardedVideoDelegate,
-                               public FestMailComposerDelegate {
+                               public platform::MailComposeDelegate {
  public:
   static constexpr const char* kOfferedFBAssociationKey = "OfferedFBAssociation";
   static constexpr const char* kPlayerBikesKey = "BikeInfoSerializer_PlayerBikes";
@@ -148,7 +148,8 @@ class FestMainViewController : public BaseViewController,
   void associateToUnassociatedFacebook();
   void showFBCannotBeAssociatedError();
   void showFBConnectionError();
-  void mailComposeControllerDidFinish(platform::ui::ViewController& composer) override;
+  void mailComposeControllerDidFinish(platform::MailComposer& composer, platform::MailComposeResult result,
+                                      const std::optional<platform::Error>& error) override;
   /// The support mail's debugging text: Base64 of "model=…;ios=…".
   static std::string debuggingText(const std::string& model, const std::string& systemVersion);
   static std::string supportMailBody(const std::string& debugging);
@@ -219,6 +220,7 @@ class FestMainViewController : public BaseViewController,
   FestTournamentNotifications* localNotifications_ = nullptr;
   std::unique_ptr<FestTutorialManager> tutorial_;
   std::shared_ptr<FestPlayerNameViewController> popupName_;
+  std::shared_ptr<platform::MailComposer> supportMail_;
   std::shared_ptr<platform::ui::ViewController> controllerCanvas_;
   std::shared_ptr<platform::Timer> repeatingTimer_, timerMachineOffer_;
   bool showingError_ = false;

@@ -103,32 +103,29 @@ std::string FestMainViewController::supportMailBody(const std::string& debugging
 }
 
 void FestMainViewController::sendEmailToCustomerSupport() {
-  FestMailRequest request;
-  request.subject = kSupportMailSubject;
-  request.body = supportMailBody(debuggingText(services_.deviceModel, services_.systemVersion));
-  // No address set: the mail goes out with no recipient and the player fills one in.
-  if (!services_.supportEmail.empty()) request.recipients.push_back(services_.supportEmail);
-  auto composer = services_.mail ? services_.mail->makeComposer(request, this) : nullptr;
-  if (composer) {
-    presentViewController(composer, true);
+  auto composer = services_.composers ? platform::MailComposer::make(*services_.composers) : nullptr;
+  if (!composer) {
+    DVXAlertView::presentWarningWithTitle(
+        "Email Failed",
+        "Could not start the e-mail client. Please write to " + services_.supportEmail + " with subject '" +
+            kSupportMailSubject + "'.",
+        DVXAction::actionWithTitle("OK", guarded([](FestMainViewController& hub) { hub.backPressed(); })), *this);
     return;
   }
-  DVXAlertView::presentWarningWithTitle(
-      "Email Failed",
-      "Could not start the e-mail client. Please write to " + services_.supportEmail + " with subject '" +
-          kSupportMailSubject + "'.",
-      DVXAction::actionWithTitle("OK", guarded([](FestMainViewController& hub) { hub.backPressed(); })), *this);
+  composer->setSubject(kSupportMailSubject);
+  // No address set: the mail goes out with no recipient and the player fills one in.
+  if (!services_.supportEmail.empty()) composer->setToRecipients({services_.supportEmail});
+  composer->setMessageBody(supportMailBody(debuggingText(services_.deviceModel, services_.systemVersion)), false);
+  composer->setMailComposeDelegate(this);
+  // Held until it answers: the sheet may answer later, from the player's press.
+  supportMail_ = composer;
+  composer->present();
 }
 
-void FestMainViewController::mailComposeControllerDidFinish(ViewController& composer) {
-  auto after = guarded([](FestMainViewController& hub) {
-    hub.closePopupsWithCompletion(hub.guarded([](FestMainViewController& h) { h.backPressed(); }));
-  });
-  if (ViewController* presenter = composer.presentingViewController()) {
-    presenter->dismissViewController(true, after);
-  } else {
-    after();
-  }
+void FestMainViewController::mailComposeControllerDidFinish(platform::MailComposer&, platform::MailComposeResult,
+                                                            const std::optional<platform::Error>&) {
+  supportMail_.reset();
+  closePopupsWithCompletion(guarded([](FestMainViewController& hub) { hub.backPressed(); }));
 }
 
 bool FestMainViewController::firstFBOpportunityForOldAccount() const {

@@ -21,6 +21,7 @@
 #include "fest/hub/FestFacebookAssociation.hpp"
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/FestMainViewController.hpp"
+#include "platform/system/Composers.hpp"
 #include "platform/store/PaymentQueue.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "platform/system/AnalyticsServiceClient.hpp"
@@ -155,6 +156,7 @@ class FestHubServerTest : public FestServerTest {
     s.facebookManager = &facebook;
     s.defaults = &defaults;
     s.buttonSound = [this] { ++sounds; };
+    s.composers = composers;
     s.supportEmail = "help@example.com";
     s.deviceModel = "iPhone7,2";
     s.systemVersion = "8.1";
@@ -238,6 +240,8 @@ class FestHubServerTest : public FestServerTest {
   ScriptedFacebook facebook;
   std::unique_ptr<FestConfigurations> configs;
   std::shared_ptr<FestFacebookAssociation> association;
+  /// The mail composers the hub is handed; none: the device cannot send mail.
+  platform::Composers* composers = nullptr;
   std::shared_ptr<FestMainViewController> hub;
   std::vector<std::string> events;
   int sounds = 0;

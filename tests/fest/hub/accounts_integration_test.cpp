@@ -220,6 +220,27 @@ TEST_F(FestAccounts, TheSupportMailWithoutAComposerNamesTheAddressAndItsOkLeaves
   EXPECT_FALSE(hubShown());
 }
 
+TEST_F(FestAccounts, TheSupportMailIsComposedWithItsDebuggingTextAndSendingItLeaves) {
+  platform::Composers mail{platform::Outbox::fileUnder(dir.path()), clock};
+  std::function<void(bool)> answer;
+  mail.setSheet([&](const platform::ComposedMessage&, std::function<void(bool)> done) { answer = std::move(done); });
+  composers = &mail;
+  defaults.set(FestMainViewController::kPlayerBikesKey, platform::PlistValue(platform::PlistValue::Array{}));
+  open();
+  ASSERT_TRUE(press("Customer Support"));
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(hubShown());
+  answer(true);
+  settle();
+  const auto kept = mail.outbox().messages();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].subject, "Tournaments Loading Problem");
+  EXPECT_EQ(kept[0].recipients, (std::vector<std::string>{"help@example.com"}));
+  EXPECT_NE(kept[0].body.find("(please do NOT change this): bW9kZWw9aVBob25lNywyO2lvcz04LjE="), std::string::npos);
+  EXPECT_FALSE(kept[0].html);
+  EXPECT_FALSE(hubShown());
+}
+
 TEST_F(FestAccounts, TheLinkOfferComesOnceToAnOldUnlinkedAccount) {
   storedPlayer();
   defaults.set(FestMainViewController::kPlayerBikesKey, platform::PlistValue(platform::PlistValue::Array{}));
