@@ -1,15 +1,21 @@
 // The side modes run by the program itself as a player meets them: the bonus round's wheel after a
 // level finished on the keyboard, its offer and a purchase in the local store; an Easter egg caught
-// on the keyboard with the hunt opened by the remote settings of a local file host.
+// on the keyboard with the hunt opened by the remote settings of a local file host; the daily world
+// opened by its A/B group from the file host, a daily track ridden on the keyboard and today's medal.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/DateForSpecialHolidaysDecrypter.hpp"
+#include "platform/foundation/Calendar.hpp"
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/KeyedArchiver.hpp"
 #include "platform/crypto/Hex.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "progress/Records.hpp"
@@ -18,6 +24,8 @@
 #include "support/ProgramRun.hpp"
 #include "support/SourceTree.hpp"
 #include "support/TempDir.hpp"
+#include "userlevels/DailyTracks.hpp"
+#include "userlevels/DailyTracksManager.hpp"
 
 namespace velkor {
 namespace {
@@ -159,6 +167,84 @@ TEST(SideModesScript, TheRemoteEasterWindowPutsAnEggOnTheRideAndTheShopShowsItCa
   EXPECT_TRUE(shows(dumps[1], "imgCollectedEgg", false)) << dumps[1];
   for (const char* shot : {"01-finish.png", "02-easter-card.png", "03-egg-table.png"}) {
     EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+  }
+}
+
+TEST(SideModesScript, TheDailyWorldFromItsABGroupShowsARiddenLevelsStarsAndTodaysMedal) {
+  // The eighth of today's levels is the one the script rides; how many of the other seven already
+  // have stars decides the medal.
+  struct Case {
+    const char* name;
+    int starredBefore;
+    bool medal;
+  };
+  const Case cases[] = {{"first finish of the day", 0, false}, {"the last of the eight", 7, true}};
+  const std::string track = "1nux0m";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::LocalHttpServer server;
+    server.server().Get("/velkor/ab.json", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"kABTest_showDailyWorld": {"version": 1, "reset": true, "percentage": {"1": 100}}})",
+                      "application/json");
+    });
+    server.server().Get("/velkor/remote-config.json", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"defaults": {}})", "application/json");
+    });
+    server.start();
+    test::TempDir dir;
+    std::vector<Level> played;
+    for (int l = 1; l <= 8; ++l) played.push_back({1, l, 1});
+    writeSave(dir / "home", played, {2, 1, 0});
+    {
+      platform::UserDefaults defaults(dir / "home" / "Preferences" / "velkor.plist");
+      // Installed long ago: the first five minutes, which hide the daily world, are over.
+      defaults.set("RetentionManager_timeInstalledApp", PlistValue(PlistValue::Date{0}));
+      DailyTracksManager::Environment env;
+      env.defaults = &defaults;
+      env.now = [] { return std::optional<double>(platform::Clock::shared().now()); };
+      // The list is today's only while the calendar day lasts: a run begun in the last minutes
+      // before midnight would meet a new day and a new draw, so it starts after midnight instead.
+      const platform::DateComponents at = platform::Calendar::local().components(platform::Clock::shared().now());
+      const int secondsLeft = 86400 - (at.hour * 3600 + at.minute * 60 + at.second);
+      if (secondsLeft < 120) std::this_thread::sleep_for(std::chrono::seconds(secondsLeft + 1));
+      const DailyTracksManager days(env);
+      const std::string today = days.getCurrentDayId().value();
+      // Today's list, drawn already, ending on the track whose keyboard run the script holds.
+      std::vector<std::shared_ptr<DailyTracksLevel>> levels;
+      for (const std::string& id : DailyTracks::getAllDailyTracksId()) {
+        if (id != track && levels.size() < 7) {
+          const int index = static_cast<int>(levels.size());
+          levels.push_back(std::make_shared<DailyTracksLevel>(id, index < c.starredBefore ? 1 : 0, index));
+        }
+      }
+      levels.push_back(std::make_shared<DailyTracksLevel>(track, 0, 7));
+      platform::KeyedArchiver archive;
+      archive.encodeObjects("root", levels);
+      defaults.set(DailyTracksManager::kOrderedLevelsKey, PlistValue(archive.finish().value()));
+      defaults.set(DailyTracksManager::kCurrentDayIdKey, PlistValue(today));
+      defaults.set(DailyTracksManager::kCurrentWeekdayNameKey, PlistValue(days.getCurrentWeekDay().value()));
+      defaults.set("HasOfferedMultiplayer", PlistValue(true));
+      ASSERT_TRUE(defaults.synchronize().ok());
+    }
+    const test::ProgramRun run = runScript(dir.path(), "daily_world.script",
+                                           "VELKOR_FILE_HOST='" + server.endpoint() + "'");
+    keepShots(dir.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::string> dumps = dumpsOf(run.output);
+    ASSERT_EQ(dumps.size(), 2u) << run.output;
+    for (int level = 1; level <= 8; ++level) {
+      EXPECT_NE(dumps[0].find("\"hidden\":false,\"outlet\":\"\",\"text\":\"" + std::to_string(level) + "\""),
+                std::string::npos)
+          << level << dumps[0];
+    }
+    EXPECT_TRUE(shows(dumps[0], "imgLevel8Star1", true)) << dumps[0];
+    // 16.6 s on the track: its first star at least, shown on its row.
+    EXPECT_TRUE(shows(dumps[1], "imgLevel8Star1", false)) << dumps[1];
+    EXPECT_TRUE(shows(dumps[1], "imgDailyMedal", !c.medal)) << dumps[1];
+    EXPECT_EQ(dumps[1].find("You have EARNED this medal.") != std::string::npos, c.medal) << dumps[1];
+    for (const char* shot : {"01-daily-list.png", "02-finish.png", "03-daily-list.png"}) {
+      EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
+    }
   }
 }
 
