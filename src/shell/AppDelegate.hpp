@@ -60,6 +60,8 @@ class AppMultiplayerFlowHost;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
+  /// What the tournaments hub and its screens reach of the game; the tournament screens are made once.
+  FestHubContext festHubContext();
   /// The notification the game was started from. The desktop is never started from one; a test
   /// hands one in.
   struct LaunchOptions {
@@ -282,8 +284,6 @@ class AppDelegate final : public platform::AccelerometerDelegate {
   ShopViewController::ScreenHooks shopScreenHooks();
   /// The stored tournament bikes of regular play, as the shop's grid of them reads them.
   FestStoredBikes festStoredBikes() const;
-  /// What the tournaments hub and its screens reach of the game; the tournament screens are made once.
-  FestHubContext festHubContext();
   void unwireOffers();
 
   // First: every other part may reach the managers from its construction to its destruction.

@@ -13,6 +13,7 @@
 #include "fest/RubyStore.hpp"
 #include "fest/TournamentsManager.hpp"
 #include "fest/hub/FestCanvasFactory.hpp"
+#include "fest/hub/FestCanvasTournamentViewController.hpp"
 #include "fest/hub/FestLoadingAnimationView.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
 #include "platform/ads/AdsControllerRewardedVideo.hpp"
@@ -395,6 +396,36 @@ void FestMainViewController::drawTabBar(int type) {
   }
 }
 
+std::shared_ptr<ViewController> FestMainViewController::makeTournamentsCanvas() {
+  // The list needs the tournaments the loading brought and the screens it opens; until then the
+  // tab shows the titled, empty canvas.
+  if (!*tournamentsSlot_ || !services_.screens) return nullptr;
+  FestTournamentsCanvasIngredients in;
+  in.stack = controllerStack_.get();
+  in.client = festClient_.get();
+  in.resourcesFactory = resourcesFactory_.get();
+  in.tournamentsManager = tournamentsSlot_->get();
+  in.screens = services_.screens.get();
+  in.buttonSound = services_.buttonSound;
+  std::weak_ptr<bool> alive = alive_;
+  FestMainViewController* hub = this;
+  auto popups = [alive, hub]() -> FestPopupFactory* {
+    auto on = alive.lock();
+    return on && *on ? hub->popupFactory_.get() : nullptr;
+  };
+  in.presentFillGasPopup = [popups](std::int64_t missingGas) {
+    if (auto* p = popups()) p->presentFillGasPopup(missingGas);
+  };
+  in.presentGarageIsFullPopup = [popups] {
+    if (auto* p = popups()) p->presentGarageIsFullPopup();
+  };
+  in.presentRequirementsNotMetPopup = [popups](const std::shared_ptr<TournamentRequirement>& requirement) {
+    if (auto* p = popups()) p->presentRequirementsNotMetPopup(requirement);
+  };
+  in.updateTopHud = guarded([](FestMainViewController& h) { h.updateTopHud(); });
+  return FestCanvasFactory::createTournamentsCanvas(std::move(in));
+}
+
 void FestMainViewController::updateCanvasTo(int type) {
   if (type < FestCanvasTournaments || type > FestCanvasRubyShop) return;
   if (viewProgress) {
@@ -405,9 +436,12 @@ void FestMainViewController::updateCanvasTo(int type) {
   if (Button* tab = tabButtons()[static_cast<std::size_t>(type)]) tab->setEnabled(false);
   drawTabBar(type);
   if (labelExtraInfo_) labelExtraInfo_->setText("");
-  auto canvas = FestCanvasFactory::createCanvasForType(type, controllerStack_.get(), festClient_.get(),
-                                                       resourcesFactory_.get(), rubyStore_, labelExtraInfo_.get(),
-                                                       viewXP.get(), popupFactory_.get());
+  auto canvas = type == FestCanvasTournaments ? makeTournamentsCanvas() : nullptr;
+  if (!canvas) {
+    canvas = FestCanvasFactory::createCanvasForType(type, controllerStack_.get(), festClient_.get(),
+                                                    resourcesFactory_.get(), rubyStore_, labelExtraInfo_.get(),
+                                                    viewXP.get(), popupFactory_.get());
+  }
   if (controllerCanvas_) {
     if (controllerCanvas_->isViewLoaded()) controllerCanvas_->view().removeFromSuperview();
     if (auto* old = dynamic_cast<FestStackedControllerProtocol*>(controllerCanvas_.get())) old->removeFromStack();

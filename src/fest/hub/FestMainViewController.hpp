@@ -29,6 +29,8 @@
 
 namespace velkor {
 
+class FestScreens;
+
 class AdsControllerRewardedVideo;
 class FestClient;
 class FestConfigurations;
@@ -62,6 +64,9 @@ struct FestHubServices {
   /// Registered with while the hub is open; none: no rewarded videos.
   AdsControllerRewardedVideo* rewardedVideo = nullptr;
   std::function<void()> buttonSound;
+  /// The tournament screens of the room above, which the tournaments canvas opens; none: the
+  /// canvas stays the empty, titled one.
+  std::shared_ptr<FestScreens> screens;
   /// Composes the support mail; none, or one that cannot send mail: the "Email Failed" alert.
   platform::Composers* composers = nullptr;
   /// The customer-support address (the `support_email` setting; empty: no recipient).
@@ -124,6 +129,7 @@ class FestMainViewController : public BaseViewController,
   void dismissController(platform::ui::ViewController& controller, std::function<void()> callback) override;
   /// The status line: rubies and level as plain text until the status bar is drawn.
   void updateTopHud();
+  std::shared_ptr<platform::ui::ViewController> makeTournamentsCanvas();
   /// The hub's tutorial step; nothing yet.
   void doTutorial() {}
 

@@ -21,10 +21,10 @@
 #include "fest/hub/FestFacebookAssociation.hpp"
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/FestMainViewController.hpp"
-#include "platform/system/Composers.hpp"
 #include "platform/store/PaymentQueue.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "platform/system/AnalyticsServiceClient.hpp"
+#include "platform/system/Composers.hpp"
 #include "platform/system/Keychain.hpp"
 #include "platform/ui/AlertController.hpp"
 #include "platform/ui/Animator.hpp"
@@ -157,6 +157,7 @@ class FestHubServerTest : public FestServerTest {
     s.defaults = &defaults;
     s.buttonSound = [this] { ++sounds; };
     s.composers = composers;
+    s.screens = screens;
     s.supportEmail = "help@example.com";
     s.deviceModel = "iPhone7,2";
     s.systemVersion = "8.1";
@@ -240,6 +241,8 @@ class FestHubServerTest : public FestServerTest {
   ScriptedFacebook facebook;
   std::unique_ptr<FestConfigurations> configs;
   std::shared_ptr<FestFacebookAssociation> association;
+  /// The tournament screens the hub is handed; none: its tournaments tab stays empty.
+  std::shared_ptr<FestScreens> screens;
   /// The mail composers the hub is handed; none: the device cannot send mail.
   platform::Composers* composers = nullptr;
   std::shared_ptr<FestMainViewController> hub;
