@@ -192,7 +192,8 @@ TEST_F(Rankings, AFinishedRaceReachesTheFriendAndBeingOvertakenIsPushed) {
   EXPECT_EQ(sent[0].value("sn", ""), "Jonas W.") << sent[0].dump();
 
   // A's own fetch lists the same order.
-  EXPECT_EQ(rows(online(a, "ranking 1 1").output, "all bikes"), bLeads);
+  const auto own = online(a, "ranking 1 1");
+  EXPECT_EQ(rows(own.output, "all bikes"), bLeads) << own.output;
 }
 
 TEST(RankingsOffline, WithDefaultSettingsAResultWaitsLocallyAndNothingHangs) {

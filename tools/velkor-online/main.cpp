@@ -94,7 +94,14 @@ int main(int argc, char** argv) {
     }
     online::CommandContext context{dataDir.empty() ? platform::Paths::defaultRoot() : dataDir,
                                    std::vector<std::string>(argv + i + 1, argv + argc), std::cout, std::cerr};
-    return command->run(context);
+    const int status = command->run(context);
+    // The game's shared services (the Facebook session's queues, the caches behind them) may still
+    // be finishing background work that nothing here waits for; destroying them under it at exit
+    // crashes. Committed database writes are kept and an unfinished one is rolled back on the next
+    // opening, so the process leaves without running the static destructors.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
   } catch (const online::UsageError& e) {
     std::cerr << "velkor-online: " << e.what() << "\n";
     return 2;

@@ -117,6 +117,12 @@ int runModeCommand(int argc, char** argv) {
     std::size_t pendingAtStart = 0, pendingAfter = 0;
     std::optional<std::size_t> pendingWhileHeld;
     const double realNow = platform::Clock::shared().now();
+    HeadlessRaceFlow& flowRunner = run->flowRunner();
+    // From here on the flow's stopped clock is the process clock. With rankings it must tell the
+    // real time before the login starts work in the background: the cloud's credentials, the rows'
+    // network time and the dates the Facebook cache stores (a friend stored with the flow's
+    // starting date reads as long expired in the next process, which then lists no friends).
+    if (withRankings) flowRunner.clock()->setNow(realNow);
     if (withRankings) {
       rankings = SinglePlayerRankings::make(nullptr);
       rankings->reopenFacebookLogin(kFacebookWait);
@@ -124,11 +130,7 @@ int runModeCommand(int argc, char** argv) {
       session.race().sameBikeRanking = rankings->sameBike;
       pendingAtStart = rankings->pendingCount();
     }
-    HeadlessRaceFlow& flowRunner = run->flowRunner();
     if (rankings) {
-      // The rows go up as the race ends, on the flow's stopped clock: it must tell the real time
-      // for the cloud's credentials and the rows' network time.
-      flowRunner.clock()->setNow(realNow);
       // What still waits for the cloud while the race holds the rankings' queues: nothing may go
       // out before the race ends.
       long frame = 0;
