@@ -130,10 +130,11 @@ int runModeCommand(int argc, char** argv) {
       session.race().sameBikeRanking = rankings->sameBike;
       pendingAtStart = rankings->pendingCount();
     }
+    // Counted by the frame observer, which runs as long as the flow runner: it outlives the block.
+    long frame = 0;
     if (rankings) {
       // What still waits for the cloud while the race holds the rankings' queues: nothing may go
       // out before the race ends.
-      long frame = 0;
       flowRunner.setFrameObserver([&] {
         if (++frame % 30 != 0 || !rankings->allBike->queueSuspended()) return;
         const std::size_t pending = rankings->pendingCount();

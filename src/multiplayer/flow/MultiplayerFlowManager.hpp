@@ -159,6 +159,7 @@ class MultiplayerFlowManager final : public OrbFacebookManagerEventListener,
   /// Asks the player for a text under `title`; the delegate hears the answer.
   void showPopUpToEnterTextTitle(const std::string& title, EnterTextPopUpDelegate* delegate);
   const std::string& textPopupTitle() const { return textPopupTitle_; }
+  const std::shared_ptr<platform::ui::ViewController>& textPopup() const { return textPopup_; }
   EnterTextPopUpDelegate* textPopupDelegate() const { return textPopupDelegate_; }
 
   // --- Listener callbacks -------------------------------------------------------------------

@@ -101,6 +101,8 @@ class FestHubServerTest : public FestServerTest {
   ~FestHubServerTest() override {
     window->setRootViewController(nullptr);
     hub.reset();
+    // The title holds the hub it presents; both go before the configuration the hub uses.
+    title.reset();
     FestEvents::setSink(nullptr);
     platform::ui::Animator::setCurrent(nullptr);
   }

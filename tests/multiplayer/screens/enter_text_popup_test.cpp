@@ -39,6 +39,10 @@ struct Shown {
     popup = made;
   }
   EnterTextPopUpViewController& get() { return *popup.lock(); }
+  // A shown popup keeps itself until it is closed.
+  ~Shown() {
+    if (auto open = popup.lock()) open->cancelPressed();
+  }
 };
 
 TEST(EnterTextPopUp, TheFieldNeverHoldsMoreThan100Characters) {

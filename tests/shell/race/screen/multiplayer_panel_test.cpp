@@ -5,6 +5,7 @@
 #include "RaceScreenPopupSupport.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
+#include "multiplayer/screens/EnterTextPopUpViewController.hpp"
 #include "support/MultiplayerGames.hpp"
 
 namespace velkor::test {
@@ -79,7 +80,10 @@ TEST(RaceScreenMultiplayerPanel, ACommentIsCutToItsLimitAndABlankOneSendsNothing
   t.screen->handleText(std::string(250, 'a'));
   EXPECT_EQ(current.game->getMyComments(), std::string(100, 'a'));
   EXPECT_TRUE(t.screen->tfdEnterComments->isHidden()) << "one comment per turn";
+  // A shown popup keeps itself until it is closed; closing it lets go of the screen too.
+  if (auto* shown = dynamic_cast<EnterTextPopUpViewController*>(flow.textPopup().get())) shown->cancelPressed();
   flow.showPopUpToEnterTextTitle("", nullptr);
+  if (auto* shown = dynamic_cast<EnterTextPopUpViewController*>(flow.textPopup().get())) shown->cancelPressed();
 }
 
 }  // namespace
