@@ -79,9 +79,10 @@ class FestControllerFactory {
   std::shared_ptr<platform::ui::ViewController> levelUpControllerForBike(const std::shared_ptr<FestBike>& bike);
 
  private:
-  FestClient* client_;
-  FestControllerStack* stack_;
-  FestResourcesFactory* resourcesFactory_;
+  // What the level-up screen will be made with, once it exists.
+  [[maybe_unused]] FestClient* client_;
+  [[maybe_unused]] FestControllerStack* stack_;
+  [[maybe_unused]] FestResourcesFactory* resourcesFactory_;
   std::shared_ptr<VelkorAnalytics> analytics_;
 };
 
