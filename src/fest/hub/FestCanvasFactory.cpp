@@ -1,5 +1,7 @@
 #include "fest/hub/FestCanvasFactory.hpp"
 
+#include "fest/hub/FestCanvasGarageViewController.hpp"
+
 namespace velkor {
 
 using namespace platform::ui;
@@ -51,7 +53,7 @@ std::shared_ptr<ViewController> FestCanvasFactory::createCanvasForType(int type,
       i.extraInfoLabel = extraInfoLabel;
       i.popupFactory = popupFactory;
       i.analytics = analytics().get();
-      break;
+      return std::make_shared<FestCanvasGarageViewController>(i);
     case FestCanvasSpecialChest:
       i.analytics = analytics().get();
       break;

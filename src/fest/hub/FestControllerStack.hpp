@@ -17,6 +17,7 @@ namespace velkor {
 
 class FestBike;
 class FestResourcesFactory;
+class FestScreens;
 
 /// What the stack reaches of the hub.
 class FestStackHost {
@@ -38,6 +39,13 @@ class FestStackHost {
   virtual void addCatalogueObserver(const void* /*key*/,
                                     std::function<void(const std::shared_ptr<FestResourcesFactory>&)> /*observer*/) {}
   virtual void removeCatalogueObserver(const void* /*key*/) {}
+  /// The status line's rubies and level, after a screen changed them.
+  virtual void updateTopHud() {}
+  /// Whether the mode is still open (a reply may come after the player left it).
+  virtual bool isFestOpen() const { return true; }
+  /// The screens of the room above that the canvases open; none: those taps do nothing.
+  virtual FestScreens* screens() const { return nullptr; }
+  virtual void playButtonSound() const {}
 };
 
 class FestControllerStack {

@@ -12,6 +12,7 @@
 #include "fest/hub/FestRecoverAccountViewController.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
+#include "fest/hub/GarageCardView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "worldcup/WorldCupInterfaceClasses.hpp"
 
@@ -53,6 +54,8 @@ void registerFestHubScreens() {
       return std::make_shared<FestRecoverAccountViewController>(nullptr, "", nullptr, nullptr);
     });
     InterfaceLoader::registerViewClass("FestProgressView", [] { return platform::ui::View::make<FestProgressView>(); });
+    InterfaceLoader::registerViewClass(GarageCardView::kInterfaceName,
+                                       [] { return platform::ui::View::make<GarageCardView>(); });
     return true;
   }();
   (void)registered;

@@ -101,6 +101,8 @@ void FestMainViewController::playButtonSound() const {
   if (services_.buttonSound) services_.buttonSound();
 }
 
+bool FestMainViewController::isFestOpen() const { return !services_.configs || services_.configs->isFestOpen(); }
+
 void FestMainViewController::bindInterface(InterfaceBindings& b) {
   b.outlet("viewCanvas", viewCanvas_);
   b.outlet("labelTitle", labelTitle_);

@@ -128,7 +128,10 @@ class FestMainViewController : public BaseViewController,
   using FestControllerOwnerProtocol::dismissController;
   void dismissController(platform::ui::ViewController& controller, std::function<void()> callback) override;
   /// The status line: rubies and level as plain text until the status bar is drawn.
-  void updateTopHud();
+  void updateTopHud() override;
+  bool isFestOpen() const override;
+  FestScreens* screens() const override { return services_.screens.get(); }
+  void playButtonSound() const override;
   std::shared_ptr<platform::ui::ViewController> makeTournamentsCanvas();
   /// The hub's tutorial step; nothing yet.
   void doTutorial() {}
@@ -207,7 +210,6 @@ class FestMainViewController : public BaseViewController,
   /// Switches the device to the player `playerId` recovered from Facebook and leaves the mode.
   void switchToRecoveredPlayer(const std::string& playerId);
   void showMissingPlayer();
-  void playButtonSound() const;
   platform::UserDefaults& defaults() const;
   /// Runs `f` later on this hub only if it still exists.
   std::function<void()> guarded(std::function<void(FestMainViewController&)> f);

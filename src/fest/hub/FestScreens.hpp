@@ -3,11 +3,14 @@
 // (`FestHubContext::screens`); the callbacks the screens send back are declared here too.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/foundation/Json.hpp"
 #include "platform/ui/CollectionViewCell.hpp"
 #include "platform/ui/ViewController.hpp"
 
@@ -15,6 +18,9 @@ namespace velkor {
 
 class FestBike;
 class FestClient;
+class FestControllerStack;
+class FestPopupFactory;
+class VelkorAnalytics;
 class FestResourcesFactory;
 class TournamentCardImageCache;
 class TournamentDescription;
@@ -115,11 +121,43 @@ struct BikeSelectionValues {
   std::function<std::optional<double>(const FestBike&)> bikeTimeToFinishMap;
 };
 
+/// What the garage's screens are made with; none of it is retained by them.
+struct FestGarageValues {
+  FestClient* client = nullptr;
+  FestResourcesFactory* resources = nullptr;
+  FestControllerStack* stack = nullptr;
+  FestPopupFactory* popupFactory = nullptr;
+  VelkorAnalytics* analytics = nullptr;
+};
+
+/// The bike being collected from parts: its type, catalogue name, star category and the count
+/// held of every part kind the catalogue lists for it.
+struct UncompleteBikeValues {
+  std::string bikeType;
+  std::string bikeName;
+  std::int32_t category = 0;
+  std::map<std::string, int> parts;
+  FestResourcesFactory* factory = nullptr;
+};
+
 class FestScreens {
  public:
   virtual ~FestScreens() = default;
   virtual platform::ui::ViewController::Ptr makeJoinPopup(JoinPopupValues values) = 0;
   virtual std::shared_ptr<BikeSelectionScreen> makeBikeSelection(BikeSelectionValues values) = 0;
+
+  // The garage's screens; each answers none (and does nothing) until its screen exists.
+  /// The details screen of one of the player's bikes, to push on the stack.
+  virtual platform::ui::ViewController::Ptr makeBikeDetails(const std::shared_ptr<FestBike>& /*bike*/,
+                                                            const FestGarageValues& /*values*/) {
+    return nullptr;
+  }
+  /// Asks a details screen made by makeBikeDetails, already pushed, to open the bike's level-up.
+  virtual void openLevelUp(platform::ui::ViewController& /*bikeDetails*/, const std::shared_ptr<FestBike>& /*bike*/) {}
+  /// Opens the catalogue with the evolution recipes (the "recipes" array of the recipes file).
+  virtual void presentCatalog(const FestGarageValues& /*values*/, const platform::Json& /*recipes*/) {}
+  /// The screen of a bike being collected from parts.
+  virtual platform::ui::ViewController::Ptr makeUncompleteBike(UncompleteBikeValues /*values*/) { return nullptr; }
 };
 
 }  // namespace velkor
