@@ -218,8 +218,8 @@ TEST(FestCanvases, EachTypeGetsItsOwnIngredients) {
     const char* title;
     bool rubyStore, label, popupFactory;
   };
+  // The garage is a canvas of its own (its test makes it through this factory).
   for (const Case& c : std::vector<Case>{{0, "TOURNAMENTS", false, false, true},
-                                         {1, "GARAGE", false, true, true},
                                          {2, "SPECIAL CHEST", false, false, false},
                                          {3, "RUBY SHOP", true, false, false}}) {
     SCOPED_TRACE(c.type);
