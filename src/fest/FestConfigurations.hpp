@@ -186,6 +186,7 @@ class FestConfigurations {
   const std::shared_ptr<FestClient>& sharedClient() const { return client_; }
   RubyStore* rubyStore() const { return rubyStore_.get(); }
   VelkorAnalytics* analytics() const { return c_.analytics; }
+  bool paidEdition() const { return c_.paidEdition; }
   FestTournamentNotifications& notificationsTour() { return *notificationsTour_; }
   FestStaminaNotification& notificationsStamina() { return *notificationsStamina_; }
   /// "com.dravix.velkorpaid.fest" or "com.dravix.velkorfree.fest".

@@ -91,6 +91,7 @@ platform::ui::ViewController::Ptr AppMenus::createFestHub() {
   s.facebook = std::make_shared<FestFacebookAssociation>(fb);
   s.rewardedVideo = &AdsControllerRewardedVideo::instance();
   s.buttonSound = [] { SimpleAudioController::getInstance().effectButtonPressed(); };
+  s.buySound = [] { SimpleAudioController::getInstance().effectBuy(); };
   s.screens = app_.festHubContext().screens;
   s.composers = &platform::Composers::shared();
   s.supportEmail = platform::ServiceSettings::shared().value("support_email");

@@ -1,6 +1,8 @@
 // The tournaments hub's own art in the menus' look: the ground and the status bar, the tab faces
 // (a selected one that stands out), the loading bike and its spoked wheel, the popup frame with
-// its title plate, the offer banner, the ruby icon, and the Facebook pieces of the name popup.
+// its title plate, the offer banner, the ruby icon, and the Facebook pieces of the name popup;
+// then the status bar's pieces (gas, level badge, XP bar and its pending part), the level balloon,
+// the ruby packs and the FILL GAS and REQUIREMENTS pictures.
 #include <cmath>
 
 #include "Canvas.hpp"
@@ -107,9 +109,12 @@ void bike(const std::filesystem::path& file) {
   c.save(file);
 }
 
-void ruby(const std::filesystem::path& file) {
-  Canvas c(36, 36);
-  cairo_t* cr = c.cr();
+// A cut ruby whose box is 30 x 29 at (x, y), drawn `scale` times that size.
+void rubyAt(cairo_t* cr, double x, double y, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -3, -4);
   cairo_move_to(cr, 18, 33);
   cairo_line_to(cr, 3, 13);
   cairo_line_to(cr, 10, 4);
@@ -129,6 +134,12 @@ void ruby(const std::filesystem::path& file) {
   cairo_move_to(cr, 3, 13);
   cairo_line_to(cr, 33, 13);
   cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void ruby(const std::filesystem::path& file) {
+  Canvas c(36, 36);
+  rubyAt(c.cr(), 3, 4, 1);
   c.save(file);
 }
 
@@ -183,6 +194,166 @@ VELKOR_ASSET_GENERATOR(fest_hub) {
               {0.1, 0.16, 0.32}, 12);
   facebookIcon(outDir / "fest_facebook_icon@2x.png", 32);
   picture(outDir / "fest_facebook_picture@2x.png");
+}
+
+namespace {
+
+// The ruby packs: a heap that grows with the pack (pack 0 one ruby, pack 5 a mound), on a glow.
+void rubyPack(const std::filesystem::path& file, int pack) {
+  Canvas c(160, 160);
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* glow = cairo_pattern_create_radial(80, 90, 6, 80, 90, 78);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.9, 0.5, 0.55);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.9, 0.5, 0.0);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  // Rows from the bottom up: each row one ruby fewer, so the heap is a mound.
+  static const int rows[6][4] = {{1, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 0, 0}, {4, 3, 2, 0}, {5, 4, 3, 1}, {6, 5, 4, 3}};
+  const double size = pack < 2 ? 2.2 : pack < 4 ? 1.5 : 1.05;
+  const double w = 30 * size, h = 24 * size;
+  for (int r = 0; r < 4; ++r) {
+    const int n = rows[pack][r];
+    for (int i = 0; i < n; ++i) {
+      const double x = 80 - n * w / 2 + i * w;
+      const double y = 150 - (r + 1) * h - (pack < 2 ? 20 : 0);
+      rubyAt(cr, x, y, size);
+    }
+  }
+  c.save(file);
+}
+
+// The level balloon: a rounded panel with a pointer at its top left, towards the level badge.
+void balloon(const std::filesystem::path& file, int w, int h) {
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  const double tip = 18;
+  roundedRect(cr, 4, tip + 2, w - 8, h - tip - 6, 18);
+  cairo_move_to(cr, w - 70, tip + 4);
+  cairo_line_to(cr, w - 50, 2);
+  cairo_line_to(cr, w - 34, tip + 4);
+  cairo_close_path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.99, 0.95, 0.82);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.9, 0.8, 0.58);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  cairo_set_source_rgb(cr, 0.36, 0.17, 0.02);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  c.save(file);
+}
+
+// A fuel can: the gas icon of the status bar and, larger, the FILL GAS popup's picture.
+void gasCan(const std::filesystem::path& file, int size) {
+  Canvas c(size, size);
+  cairo_t* cr = c.cr();
+  const double s = size / 40.0;
+  roundedRect(cr, 7 * s, 10 * s, 26 * s, 27 * s, 4 * s);
+  cairo_set_source_rgb(cr, 0.9, 0.16, 0.1);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.4, 0.04, 0.02);
+  cairo_set_line_width(cr, 2.2 * s);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 12 * s, 10 * s);
+  cairo_line_to(cr, 15 * s, 4 * s);
+  cairo_line_to(cr, 26 * s, 4 * s);
+  cairo_line_to(cr, 26 * s, 10 * s);
+  cairo_stroke(cr);
+  cairo_set_source_rgb(cr, 1.0, 0.85, 0.35);
+  cairo_move_to(cr, 12 * s, 16 * s);
+  cairo_line_to(cr, 28 * s, 32 * s);
+  cairo_move_to(cr, 28 * s, 16 * s);
+  cairo_line_to(cr, 12 * s, 32 * s);
+  cairo_stroke(cr);
+  c.save(file);
+}
+
+// A round badge: the level's base in the status bar.
+void badge(const std::filesystem::path& file, int size) {
+  Canvas c(size, size);
+  cairo_t* cr = c.cr();
+  cairo_arc(cr, size / 2.0, size / 2.0, size / 2.0 - 3, 0, 2 * M_PI);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, size);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.85, 0.35);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.92, 0.5, 0.06);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  cairo_set_source_rgb(cr, 0.36, 0.17, 0.02);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  c.save(file);
+}
+
+// A screen with a play mark (the video choice) or a clock (waiting), for the FILL GAS buttons.
+void choiceIcon(const std::filesystem::path& file, bool video) {
+  Canvas c(48, 48);
+  cairo_t* cr = c.cr();
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 4);
+  if (video) {
+    roundedRect(cr, 4, 8, 40, 32, 6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 19, 16);
+    cairo_line_to(cr, 32, 24);
+    cairo_line_to(cr, 19, 32);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  } else {
+    cairo_arc(cr, 24, 24, 18, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 24, 12);
+    cairo_line_to(cr, 24, 24);
+    cairo_line_to(cr, 33, 29);
+    cairo_stroke(cr);
+  }
+  c.save(file);
+}
+
+// The special chest of the REQUIREMENTS button: a gold-banded chest.
+void chest(const std::filesystem::path& file) {
+  Canvas c(64, 56);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 4, 18, 56, 34, 4);
+  cairo_set_source_rgb(cr, 0.55, 0.28, 0.08);
+  cairo_fill(cr);
+  cairo_move_to(cr, 4, 22);
+  cairo_curve_to(cr, 4, 2, 60, 2, 60, 22);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, 0.68, 0.36, 0.1);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 1.0, 0.8, 0.2);
+  cairo_rectangle(cr, 28, 8, 8, 44);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 4, 20, 56, 5);
+  cairo_fill(cr);
+  c.save(file);
+}
+
+}  // namespace
+
+VELKOR_ASSET_GENERATOR(fest_status) {
+  const Colour brown{0.36, 0.17, 0.02};
+  for (int pack = 0; pack < 6; ++pack) rubyPack(outDir / ("shop_ruby" + std::to_string(pack) + "@2x.png"), pack);
+  balloon(outDir / "balao_bg@2x.png", 440, 300);
+  balloon(outDir / "balao_bg_small@2x.png", 440, 200);
+  gasCan(outDir / "fest_gas_icon@2x.png", 40);
+  gasCan(outDir / "fest_gas_can@2x.png", 120);
+  badge(outDir / "fest_level_base@2x.png", 64);
+  gradientBox(outDir / "fest_xp_bar@2x.png", 40, 24, {0.05, 0.1, 0.18}, {0.12, 0.2, 0.32}, {0.02, 0.05, 0.1}, 8, 2);
+  gradientBox(outDir / "fest_xp_fill@2x.png", 24, 24, {0.6, 0.95, 0.35}, {0.2, 0.65, 0.1}, {0.1, 0.4, 0.05}, 6, 0);
+  gradientBox(outDir / "fest_xp_end@2x.png", 12, 24, {0.85, 1.0, 0.7}, {0.4, 0.8, 0.2}, {0.1, 0.4, 0.05}, 6, 0);
+  gradientBox(outDir / "fest_xp_delta@2x.png", 24, 24, {1.0, 0.9, 0.4}, {0.95, 0.6, 0.1}, brown, 6, 0);
+  gradientBox(outDir / "fest_xp_delta_end@2x.png", 12, 24, {1.0, 0.97, 0.7}, {1.0, 0.75, 0.2}, brown, 6, 0);
+  gradientBox(outDir / "fest_gas_bar@2x.png", 40, 24, {0.05, 0.1, 0.18}, {0.12, 0.2, 0.32}, {0.02, 0.05, 0.1}, 8, 2);
+  gradientBox(outDir / "fest_gas_fill@2x.png", 24, 24, {1.0, 0.5, 0.35}, {0.8, 0.12, 0.06}, {0.4, 0.04, 0.02}, 6, 0);
+  gradientBox(outDir / "fest_gas_plus@2x.png", 48, 48, {0.6, 0.95, 0.35}, {0.2, 0.65, 0.1}, brown, 10);
+  choiceIcon(outDir / "fest_video_icon@2x.png", true);
+  choiceIcon(outDir / "fest_clock_icon@2x.png", false);
+  chest(outDir / "fest_special_chest@2x.png");
 }
 
 }  // namespace velkor::assetgen

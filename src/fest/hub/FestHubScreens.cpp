@@ -10,6 +10,7 @@
 #include "fest/hub/FestPlayerNameViewController.hpp"
 #include "fest/hub/FestPopupButtonViewController.hpp"
 #include "fest/hub/FestRecoverAccountViewController.hpp"
+#include "fest/hub/FestRubyOfferViewController.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
 #include "fest/hub/GarageCardView.hpp"
@@ -52,6 +53,9 @@ void registerFestHubScreens() {
     });
     InterfaceLoader::registerOwnerClass("FestRecoverAccountViewController", [] {
       return std::make_shared<FestRecoverAccountViewController>(nullptr, "", nullptr, nullptr);
+    });
+    InterfaceLoader::registerOwnerClass("FestRubyOfferViewController", [] {
+      return std::make_shared<FestRubyOfferViewController>(0, nullptr, FestRubyOfferServices{});
     });
     InterfaceLoader::registerViewClass("FestProgressView", [] { return platform::ui::View::make<FestProgressView>(); });
     InterfaceLoader::registerViewClass(GarageCardView::kInterfaceName,

@@ -93,6 +93,16 @@ std::function<void()> FestMainViewController::guarded(std::function<void(FestMai
   };
 }
 
+FestRubyOfferServices FestMainViewController::rubyOfferServices() const {
+  FestRubyOfferServices s;
+  s.store = rubyStore_;
+  s.paidEdition = services_.configs && services_.configs->paidEdition();
+  s.buttonSound = services_.buttonSound;
+  s.buySound = services_.buySound;
+  s.random = services_.random;
+  return s;
+}
+
 platform::UserDefaults& FestMainViewController::defaults() const {
   return services_.defaults ? *services_.defaults : platform::UserDefaults::standard();
 }
@@ -281,6 +291,7 @@ void FestMainViewController::playerIdReadyWithPlayer(std::shared_ptr<FestPlayer>
         if (rubyStore_) rubyStore_->addDelegate(resourcesFactory_.get());
         if (popupFactory_) popupFactory_->clear();
         popupFactory_ = std::make_shared<FestPopupFactory>(resourcesFactory_, festClient_, controllerStack_.get(), analytics_);
+        popupFactory_->setRubyOfferServices(rubyOfferServices());
         updateTopHud();
         tasks_.taskDone("downloadCatalog");
       },

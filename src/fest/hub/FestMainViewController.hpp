@@ -40,6 +40,7 @@ class FestPlayer;
 class FestPlayerNameViewController;
 class FestPopupFactory;
 class FestResourcesFactory;
+struct FestRubyOfferServices;
 class FestTournamentNotifications;
 class MachineConfiguration;
 class OrbFacebookManager;
@@ -48,6 +49,7 @@ class TournamentsManager;
 class VelkorAnalytics;
 
 namespace platform {
+class RandomSource;
 class UserDefaults;
 }
 
@@ -64,6 +66,10 @@ struct FestHubServices {
   /// Registered with while the hub is open; none: no rewarded videos.
   AdsControllerRewardedVideo* rewardedVideo = nullptr;
   std::function<void()> buttonSound;
+  /// The purchase sound of the ruby offers.
+  std::function<void()> buySound;
+  /// Draws the offers' ruby packs; none: the process-wide source.
+  platform::RandomSource* random = nullptr;
   /// The tournament screens of the room above, which the tournaments canvas opens; none: the
   /// canvas stays the empty, titled one.
   std::shared_ptr<FestScreens> screens;
@@ -211,6 +217,7 @@ class FestMainViewController : public BaseViewController,
   void switchToRecoveredPlayer(const std::string& playerId);
   void showMissingPlayer();
   platform::UserDefaults& defaults() const;
+  FestRubyOfferServices rubyOfferServices() const;
   /// Runs `f` later on this hub only if it still exists.
   std::function<void()> guarded(std::function<void(FestMainViewController&)> f);
 

@@ -106,4 +106,15 @@ void FestPopupFactory::presentRequirementsNotMetPopup(const std::shared_ptr<Tour
   present("REQUIREMENTS", std::make_shared<FestPendingPopupContent>());
 }
 
+std::shared_ptr<FestRubyOfferViewController> FestPopupFactory::presentRubyOffer(
+    std::int64_t missingRubies, FestRubyOfferViewController::Completion completion, ViewController* host) {
+  if (!host && stack_ && stack_->mainController()) host = stack_->topmostController();
+  if (!host) {
+    if (completion) completion(0);
+    return nullptr;
+  }
+  return FestRubyOfferViewController::addOfferToViewController(*host, missingRubies, std::move(completion),
+                                                               rubyOfferServices_);
+}
+
 }  // namespace velkor

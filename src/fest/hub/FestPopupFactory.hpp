@@ -13,6 +13,7 @@
 
 #include "fest/hub/FestCanvasFactory.hpp"
 #include "fest/hub/FestOwnedControllerProtocol.hpp"
+#include "fest/hub/FestRubyOfferViewController.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 
 namespace velkor {
@@ -62,6 +63,13 @@ class FestPopupFactory {
   void presentWarningBikesInTournaments(const std::vector<std::shared_ptr<FestIngredientState>>& requirements,
                                         std::function<void()> evolveAction, std::function<void()> cancelAction);
   void presentRequirementsNotMetPopup(const std::shared_ptr<TournamentRequirement>& requirement);
+  /// The missing-rubies offer over `host` (none: the hub's topmost controller). `completion` runs
+  /// once with the rubies bought (0 when none; at once when there is nothing to show it over).
+  std::shared_ptr<FestRubyOfferViewController> presentRubyOffer(std::int64_t missingRubies,
+                                                                FestRubyOfferViewController::Completion completion,
+                                                                platform::ui::ViewController* host = nullptr);
+  /// The store, edition and sounds the offers work with (the hub sets them).
+  void setRubyOfferServices(FestRubyOfferServices services) { rubyOfferServices_ = std::move(services); }
 
   /// Stops following the hub and drops the stack: a cleared factory presents nothing.
   void clear();
@@ -85,6 +93,7 @@ class FestPopupFactory {
   std::shared_ptr<VelkorAnalytics> analytics_;
   FestControllerFactory controllerFactory_;
   std::weak_ptr<SmallPopupViewController> lastFrame_;
+  FestRubyOfferServices rubyOfferServices_;
 };
 
 }  // namespace velkor
