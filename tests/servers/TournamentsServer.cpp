@@ -81,8 +81,9 @@ struct TournamentsServer::Tournament {
   struct Member {
     std::string bikeItemId, bikeType;
     std::map<std::string, int> attemptsLeft;
+    std::map<std::string, int> allowed, used;
     std::map<std::string, double> best;
-    std::set<std::string> started;
+    std::set<std::string> started, finished;
     std::optional<json> reward;
     bool claimed = false;
   };
@@ -338,9 +339,19 @@ json TournamentsServer::tournamentJson(Tournament& t, const std::string& forPlay
       total += time;
     }
     auto playerIt = players_.find(id);
+    json progress = json::array();
+    for (const auto& [track, allowed] : m.allowed) {
+      progress.push_back({{"track_id", track},
+                          {"max_qualifying_attempts", allowed},
+                          {"published_qualifying_attempts", m.used.count(track) ? m.used.at(track) : 0}});
+    }
+    const std::string name = playerIt == players_.end() ? "" : playerIt->second->name;
     members.push_back({{"player_id", id},
-                       {"name", playerIt == players_.end() ? "" : playerIt->second->name},
+                       {"name", name},
+                       {"player_name", name},
                        {"bike_id", m.bikeType},
+                       {"bike_descriptor", {{"item_id", m.bikeItemId}, {"bike_id", m.bikeType}, {"type", "bike"}}},
+                       {"qualifying_progress", progress},
                        {"best_times", ranks}});
     order.emplace_back(m.best.size() < trackCount, total, id);
   }
@@ -828,6 +839,7 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
     member.bikeType = type;
     for (const auto& track : t->fixture.value("tracks", json::array())) {
       member.attemptsLeft[track.value("id", "")] = track.value("attempts", 1);
+      member.allowed[track.value("id", "")] = track.value("attempts", 1);
     }
     t->members[me->id] = std::move(member);
     return Reply::of(201, json{{"tournament_membership", {{"tournament_id", t->fixture.value("id", "")},
@@ -848,6 +860,7 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
       if (me->gems < kExtraTurnPrice) return Reply::error(422, "Not enough rubies.");
       me->gems -= kExtraTurnPrice;
       m->second.attemptsLeft[track] += 1;
+      m->second.allowed[track] += 1;
       return Reply::of(201, json{{"player", playerJson(*me)}});
     }
     const std::string attempt = p[3];
@@ -855,15 +868,25 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
       if (m->second.started.count(attempt)) return Reply::error(409, "The attempt was started before.");
       if (m->second.attemptsLeft[track] <= 0) return Reply::error(422, "No attempts left on this track.");
       m->second.attemptsLeft[track] -= 1;
+      m->second.used[track] += 1;
       m->second.started.insert(attempt);
       return Reply::of(200, json{{"started_qualifying_attempt", {{"id", attempt}, {"track_id", track}}}});
     }
-    if (!m->second.started.count(attempt)) return Reply::error(404, "No such started attempt.");
     const auto elapsed = given.value("elapsed_time", json());
-    if (!elapsed.is_number() || elapsed.get<double>() <= 0) return Reply::error(422, "An elapsed time is a positive number.");
-    m->second.started.erase(attempt);
-    auto best = m->second.best.find(track);
-    if (best == m->second.best.end() || elapsed.get<double>() < best->second) m->second.best[track] = elapsed.get<double>();
+    if (!elapsed.is_number() || elapsed.get<double>() == 0) return Reply::error(422, "An elapsed time is a non-zero number.");
+    // A repeated finish of one attempt (a retry whose first answer was lost) is answered again
+    // without counting twice.
+    if (!m->second.started.count(attempt) && !m->second.finished.count(attempt)) {
+      return Reply::error(404, "No such started attempt.");
+    }
+    if (m->second.started.erase(attempt) > 0) {
+      m->second.finished.insert(attempt);
+      // A crash (negative time) is published but sets no best time.
+      auto best = m->second.best.find(track);
+      if (elapsed.get<double>() > 0 && (best == m->second.best.end() || elapsed.get<double>() < best->second)) {
+        m->second.best[track] = elapsed.get<double>();
+      }
+    }
     return Reply::of(200, json{{"finished_qualifying_attempt", {{"id", attempt}, {"track_id", track}, {"elapsed_time", elapsed}}}});
   }
   if (r == "reserved_slots") {

@@ -22,7 +22,10 @@
 //   extra attempt costs 10 rubies.
 // - Tournaments start when the server starts and run for their fixture "duration"; joining takes
 //   the "entry_fee" in gas and needs a bike of at least "bike_category"; a member has each track's
-//   "attempts" and the best time per track counts; standings order members by their summed best
+//   "attempts" (counted as used at the start; each member lists its "qualifying_progress", allowed
+//   and used, and its entered bike as "bike_descriptor") and the best time per track counts; a
+//   crash's negative time is published without being a best time, and a repeated finish of one
+//   attempt is answered again without counting twice; standings order members by their summed best
 //   times (members with a time on every track first). Ending a tournament (a switch, or its
 //   time) gives each member a reward with the prize of their position (rubies), claimed once
 //   (twice the rubies when paid by an ad); the claim also draws a chest item as the prize (see

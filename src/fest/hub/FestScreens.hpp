@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/CollectionViewCell.hpp"
+#include "platform/ui/Color.hpp"
 #include "platform/ui/ViewController.hpp"
 
 namespace velkor {
@@ -22,6 +24,9 @@ class FestControllerStack;
 class FestPopupFactory;
 class VelkorAnalytics;
 class FestResourcesFactory;
+class FestTrack;
+class TrackAttempt;
+struct TrackRank;
 class TournamentCardImageCache;
 class TournamentDescription;
 class TournamentRequirement;
@@ -140,6 +145,42 @@ struct UncompleteBikeValues {
   FestResourcesFactory* factory = nullptr;
 };
 
+/// The popup of one tournament track, as the race mediator drives it.
+class TrackPopupScreen {
+ public:
+  using Block = std::function<void()>;
+  virtual ~TrackPopupScreen() = default;
+  virtual platform::ui::ViewController::Ptr viewController() = 0;
+  /// Presents it over `presenter` with the three press blocks; `completion` runs as it fades in.
+  virtual void showOnTopOfController(platform::ui::ViewController& presenter, Block pressedRace, Block pressedPractice,
+                                     Block pressedClose, Block completion) = 0;
+  virtual void updateRaceButton() = 0;
+  virtual void enableButtons() = 0;
+  virtual void showMissingBikePopup() = 0;
+  virtual void showTournamentExpiredPopup() = 0;
+  virtual void updateExpiresIn(const std::string& text, platform::ui::Color color) = 0;
+  virtual void close() = 0;
+};
+
+/// The missing-rubies offer over `presenter`; `done` gets the number of rubies bought.
+using RubyOfferPresenter =
+    std::function<void(platform::ui::ViewController& presenter, std::int64_t missingRubies,
+                       std::function<void(std::int64_t bought)> done)>;
+
+struct TrackPopupValues {
+  /// Not retained: the hub's catalogue outlives its screens.
+  FestResourcesFactory* resourcesFactory = nullptr;
+  std::shared_ptr<FestTrack> track;
+  /// Counts the attempts left and buys an extra one.
+  std::shared_ptr<TrackAttempt> attemptsManager;
+  std::vector<TrackRank> ranking;
+  bool tournamentFinished = false;
+  RubyOfferPresenter presentRubyOffer;
+  /// Whether the hub is still open; none: it is.
+  std::function<bool()> isFestOpen;
+  std::function<void()> buttonSound;
+};
+
 class FestScreens {
  public:
   virtual ~FestScreens() = default;
@@ -158,6 +199,12 @@ class FestScreens {
   virtual void presentCatalog(const FestGarageValues& /*values*/, const platform::Json& /*recipes*/) {}
   /// The screen of a bike being collected from parts.
   virtual platform::ui::ViewController::Ptr makeUncompleteBike(UncompleteBikeValues /*values*/) { return nullptr; }
+  virtual std::shared_ptr<TrackPopupScreen> makeTrackPopup(TrackPopupValues /*values*/) { return nullptr; }
+  /// One track's ranking table, the player's row marked.
+  virtual platform::ui::ViewController::Ptr makeTrackRanking(const std::vector<TrackRank>& /*ranking*/,
+                                                             const std::string& /*playerId*/) {
+    return nullptr;
+  }
 };
 
 }  // namespace velkor
