@@ -27,6 +27,7 @@
 #include "raceflow/screens/NewBikeAnimationViewController.hpp"
 #include "shell/AppManagers.hpp"
 #include "shell/AppMultiplayerFlowHost.hpp"
+#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "shell/AppMultiplayerHost.hpp"
 #include "shell/AppMenus.hpp"
 #include "shell/EasterEggDefaults.hpp"
@@ -107,6 +108,9 @@ AppDelegate::AppDelegate(Context c)
   managers_->multiplayerConfiguration->setHost(multiplayerHost_.get());
   multiplayerFlowHost_ = std::make_unique<AppMultiplayerFlowHost>(*this);
   managers_->multiplayerFlow->setHost(multiplayerFlowHost_.get());
+  ChooseLoginTypeViewController::sharedChooseLoginTypeViewController().setPresentUpdateAppPopup([this] {
+    if (auto title = controladorMainMenu()) title->presentUpdateAppPopup();
+  });
   // The gifts log in through the multiplayer chooser and keep their vouchers in My Tracks.
   giftHost_ = std::make_unique<AppGiftHost>();
   {
@@ -192,6 +196,7 @@ AppDelegate::~AppDelegate() {
   managers_->threads->setDatabaseLock(nullptr);
   managers_->multiplayerConfiguration->setHost(nullptr);
   managers_->multiplayerFlow->setHost(nullptr);
+  ChooseLoginTypeViewController::sharedChooseLoginTypeViewController().setPresentUpdateAppPopup({});
   unwireOffers();
   if (accelerometer_ && accelerometer_->delegate() == this) accelerometer_->setDelegate(nullptr);
   notifications_.removeObserver(this);

@@ -4,6 +4,11 @@
 #include "config/GameAnalytics.hpp"
 #include "multiplayer/screens/EnterTextPopUpViewController.hpp"
 #include "multiplayer/screens/LoadingViewController.hpp"
+#include "multiplayer/screens/MultiplayerInitialViewController.hpp"
+#include "multiplayer/screens/MultiplayerScreens.hpp"
+#include "config/RemoteConfig.hpp"
+#include "shell/MainMenuViewController.hpp"
+#include "worldcup/WorldCupAvailabilityManager.hpp"
 #include "raceflow/screens/GameViewController.hpp"
 #include "raceflow/session/GameLogic.hpp"
 #include "platform/ui/Window.hpp"
@@ -11,6 +16,48 @@
 #include "shop/ShopViewController.hpp"
 
 namespace velkor {
+
+namespace {
+std::vector<int> remoteBikeList(const char* key) {
+  std::vector<int> bikes;
+  const platform::PlistValue v = RemoteConfig::sharedInstance().value(key);
+  if (!v.is(platform::PlistValue::Type::Array)) return bikes;
+  for (const auto& item : v.arrayValue()) {
+    if (item.isNumber()) bikes.push_back(static_cast<int>(item.intValue()));
+  }
+  return bikes;
+}
+}  // namespace
+
+std::shared_ptr<MultiplayerMenu> AppMultiplayerFlowHost::makeMenu() {
+  registerMultiplayerScreens();
+  AppDelegate* app = &app_;
+  MultiplayerInitialViewController::Collaborators c;
+  c.shop = [app] { return app->shopScreen().get(); };
+  c.festBikeTypes = [app]() -> std::vector<int> {
+    const auto shop = app->shopScreen();
+    const auto& types = shop ? shop->purchaseCollaborators().festBikeTypes : nullptr;
+    return types ? types() : std::vector<int>{};
+  };
+  c.worldCupAvailable = [app] {
+    WorldCupAvailabilityManager* manager = app->worldCupManager();
+    return manager && manager->isAvailable();
+  };
+  c.goToTournaments = [app] {
+    if (auto title = app->controladorMainMenu()) title->goToTournaments();
+  };
+  c.goToWorldTour = [app] {
+    if (auto title = app->controladorMainMenu()) title->goToWorldTour();
+  };
+  c.specialBikes = [] { return remoteBikeList("specialBikes"); };
+  c.messageWhenBikeExpires = [] {
+    const platform::PlistValue v = RemoteConfig::sharedInstance().value("messageWhenBikeExpires");
+    return v.is(platform::PlistValue::Type::String) && !v.stringValue().empty() ? v.stringValue()
+                                                                                : std::string("Bike is no longer available.");
+  };
+  c.sendEvent = [](const std::string& event) { GameAnalytics::sendEvent(event); };
+  return std::make_shared<MultiplayerInitialViewController>(std::move(c));
+}
 
 std::shared_ptr<MultiplayerLoadingScreen> AppMultiplayerFlowHost::makeLoadingScreen() {
   return std::make_shared<LoadingViewController>(Utils::isIpad() ? "LoadingViewControlleriPad" : "LoadingViewController");

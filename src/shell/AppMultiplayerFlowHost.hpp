@@ -12,9 +12,8 @@ class AppMultiplayerFlowHost final : public MultiplayerFlowHost {
  public:
   explicit AppMultiplayerFlowHost(AppDelegate& app) : app_(app) {}
 
-  // The menu, the creation popup, the ranking and the link screen are not built yet: the flow
-  // stands in with a bare screen and shows none of the others.
-  std::shared_ptr<MultiplayerMenu> makeMenu() override { return nullptr; }
+  // The creation popup, the ranking and the link screen are not built yet: the flow shows none.
+  std::shared_ptr<MultiplayerMenu> makeMenu() override;
   std::shared_ptr<MultiplayerLoadingScreen> makeLoadingScreen() override;
   std::shared_ptr<MultiplayerOptionPopup> makeOptionPopup(platform::ui::ViewController&, std::function<void()>) override {
     return nullptr;

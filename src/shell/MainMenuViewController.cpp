@@ -1,5 +1,7 @@
 #include "shell/MainMenuViewController.hpp"
 
+#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
+
 #include "worldcup/screens/WorldCupMainViewController.hpp"
 
 #include "shop/FRPromoManager.hpp"
@@ -277,9 +279,7 @@ void MainMenuViewController::goMultiplayer() {
 }
 
 bool MainMenuViewController::tryToGoToMultiplayer() {
-  // The login-type chooser belongs to the multiplayer screens, which are not built yet.
-  DVXAlertView::presentWarningWithTitle("Multiplayer", "Multiplayer is not available in this version.", std::nullopt,
-                                        *this);
+  ChooseLoginTypeViewController::sharedChooseLoginTypeViewController().addChooseLoginToCurrentView(*this, this);
   return true;
 }
 

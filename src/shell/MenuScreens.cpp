@@ -2,6 +2,7 @@
 
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
+#include "multiplayer/screens/MultiplayerScreens.hpp"
 
 #include "platform/ui/InterfaceLoader.hpp"
 #include "shell/HardLevelsSelectionViewController.hpp"
@@ -48,6 +49,7 @@ void registerAll() {
   registerUserLevelScreens();
   registerFestHubScreens();
   registerFestScreens();
+  registerMultiplayerScreens();
 }
 }  // namespace
 

@@ -1,0 +1,217 @@
+// The multiplayer menu's pictures, at twice the point size, in the menus' look (cream panels edged
+// in the buttons' brown, the orange of the buttons): the game rows' backgrounds "players_bg-top"
+// (the filter band), "players_bg-mid" and "players_bg-bottom", the shadow under the band
+// "players_scroll_shadow", the row buttons "icon_poke_multiplayer" (a pointing hand's tap waves)
+// and "icon_delete_multiplayer" (a cross), the Facebook and filter plates with their pressed looks,
+// and the bike strip's "equippedbike_bg-active"/"-innactive" cards, its padlock "equippedbike_lock"
+// and its edge shadows "equippedbike_shadow-left"/"-right".
+#include <cmath>
+#include <string>
+
+#include "Canvas.hpp"
+#include "Generator.hpp"
+
+namespace velkor::assetgen {
+namespace {
+
+constexpr double kBrown[3] = {0.69, 0.46, 0.25};
+constexpr double kDark[3] = {0.45, 0.20, 0.02};
+
+void fillVertical(cairo_t* cr, const double top[3], const double bottom[3], double h) {
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(fill, 0, top[0], top[1], top[2]);
+  cairo_pattern_add_color_stop_rgb(fill, 1, bottom[0], bottom[1], bottom[2]);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+}
+
+/// A cream row 600×112; the bottom row has rounded lower corners.
+void rowBackground(const std::filesystem::path& file, bool bottom) {
+  const int w = 600, h = 112;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  const double cream[3] = {1.0, 0.95, 0.86}, shade[3] = {0.97, 0.88, 0.74};
+  if (bottom) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, 0);
+    cairo_arc(cr, w - 20, h - 20, 20, 0, M_PI / 2);
+    cairo_arc(cr, 20, h - 20, 20, M_PI / 2, M_PI);
+    cairo_close_path(cr);
+  } else {
+    cairo_rectangle(cr, 0, 0, w, h);
+  }
+  fillVertical(cr, cream, shade, h);
+  cairo_new_path(cr);
+  c.save(file);
+}
+
+/// The filter band: brown, rounded at the top.
+void headerBand(const std::filesystem::path& file) {
+  const int w = 600, h = 60;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, h);
+  cairo_arc(cr, 20, 20, 20, M_PI, 3 * M_PI / 2);
+  cairo_arc(cr, w - 20, 20, 20, 3 * M_PI / 2, 2 * M_PI);
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  const double top[3] = {0.84, 0.52, 0.25}, bottom[3] = {0.62, 0.33, 0.12};
+  fillVertical(cr, top, bottom, h);
+  cairo_new_path(cr);
+  c.save(file);
+}
+
+void scrollShadow(const std::filesystem::path& file) {
+  const int w = 64, h = 16;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgba(fill, 0, 0.25, 0.12, 0.02, 0.55);
+  cairo_pattern_add_color_stop_rgba(fill, 1, 0.25, 0.12, 0.02, 0.0);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, fill);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fill);
+  c.save(file);
+}
+
+void disc(cairo_t* cr, double cx, double cy, double r, const double top[3], const double bottom[3]) {
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, cy - r, 0, cy + r);
+  cairo_pattern_add_color_stop_rgb(fill, 0, top[0], top[1], top[2]);
+  cairo_pattern_add_color_stop_rgb(fill, 1, bottom[0], bottom[1], bottom[2]);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_line_width(cr, r / 8);
+  cairo_set_source_rgb(cr, kDark[0], kDark[1], kDark[2]);
+  cairo_stroke(cr);
+}
+
+/// The nudge: a finger's tap with three waves, on the orange disc.
+void pokeIcon(const std::filesystem::path& file) {
+  Canvas c(72, 72);
+  cairo_t* cr = c.cr();
+  const double top[3] = {1.0, 0.70, 0.25}, bottom[3] = {0.90, 0.40, 0.05};
+  disc(cr, 36, 36, 32, top, bottom);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  roundedRect(cr, 30, 24, 12, 30, 6);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 3);
+  for (int i = 1; i <= 3; ++i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 36, 26, 6.0 * i, -M_PI * 0.85, -M_PI * 0.15);
+  }
+  cairo_stroke(cr);
+  c.save(file);
+}
+
+void deleteIcon(const std::filesystem::path& file) {
+  Canvas c(48, 48);
+  cairo_t* cr = c.cr();
+  const double top[3] = {0.85, 0.30, 0.20}, bottom[3] = {0.60, 0.12, 0.08};
+  disc(cr, 24, 24, 21, top, bottom);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 16, 16);
+  cairo_line_to(cr, 32, 32);
+  cairo_move_to(cr, 32, 16);
+  cairo_line_to(cr, 16, 32);
+  cairo_stroke(cr);
+  c.save(file);
+}
+
+/// A plate stretched around 12-point caps: blue for Facebook (with its "f" at the left), brown for the filters.
+void plate(const std::filesystem::path& file, bool facebook, bool pressed) {
+  const int w = 320, h = 88;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 3, 3, w - 6, h - 6, 20);
+  const double k = pressed ? 0.8 : 1.0;
+  const double top[3] = {facebook ? 0.36 * k : 0.80 * k, facebook ? 0.50 * k : 0.55 * k, facebook ? 0.78 * k : 0.30 * k};
+  const double bottom[3] = {facebook ? 0.20 * k : 0.55 * k, facebook ? 0.31 * k : 0.33 * k,
+                            facebook ? 0.56 * k : 0.14 * k};
+  fillVertical(cr, top, bottom, h);
+  cairo_set_line_width(cr, 4);
+  cairo_set_source_rgb(cr, kDark[0], kDark[1], kDark[2]);
+  cairo_stroke(cr);
+  if (facebook) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 60);
+    cairo_move_to(cr, 26, 66);
+    cairo_show_text(cr, "f");
+  }
+  c.save(file);
+}
+
+/// A bike card of the strip: bright orange edged when it is the equipped one.
+void bikeCard(const std::filesystem::path& file, bool active) {
+  const int w = 128, h = 152;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  roundedRect(cr, 4, 4, w - 8, h - 8, 16);
+  const double top[3] = {1.0, 0.96, 0.88}, bottom[3] = {0.95, 0.85, 0.70};
+  fillVertical(cr, top, bottom, h);
+  cairo_set_line_width(cr, active ? 7 : 3);
+  if (active) {
+    cairo_set_source_rgb(cr, 1.0, 0.55, 0.10);
+  } else {
+    cairo_set_source_rgb(cr, kBrown[0], kBrown[1], kBrown[2]);
+  }
+  cairo_stroke(cr);
+  c.save(file);
+}
+
+void padlock(const std::filesystem::path& file) {
+  Canvas c(36, 36);
+  cairo_t* cr = c.cr();
+  cairo_set_source_rgb(cr, kDark[0], kDark[1], kDark[2]);
+  cairo_set_line_width(cr, 4);
+  cairo_arc(cr, 18, 15, 8, M_PI, 2 * M_PI);
+  cairo_stroke(cr);
+  roundedRect(cr, 6, 15, 24, 18, 4);
+  cairo_fill(cr);
+  c.save(file);
+}
+
+void edgeShadow(const std::filesystem::path& file, bool left) {
+  const int w = 48, h = 16;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* fill = cairo_pattern_create_linear(left ? 0 : w, 0, left ? w : 0, 0);
+  cairo_pattern_add_color_stop_rgba(fill, 0, 0.25, 0.12, 0.02, 0.5);
+  cairo_pattern_add_color_stop_rgba(fill, 1, 0.25, 0.12, 0.02, 0.0);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, fill);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fill);
+  c.save(file);
+}
+
+}  // namespace
+
+VELKOR_ASSET_GENERATOR(multiplayer_images) {
+  headerBand(outDir / "players_bg-top@2x.png");
+  rowBackground(outDir / "players_bg-mid@2x.png", false);
+  rowBackground(outDir / "players_bg-bottom@2x.png", true);
+  scrollShadow(outDir / "players_scroll_shadow@2x.png");
+  pokeIcon(outDir / "icon_poke_multiplayer@2x.png");
+  deleteIcon(outDir / "icon_delete_multiplayer@2x.png");
+  for (const bool pressed : {false, true}) {
+    const std::string suffix = pressed ? "_pressed@2x.png" : "@2x.png";
+    plate(outDir / ("VKMulti_facebook" + suffix), true, pressed);
+    plate(outDir / ("VKMulti_filter" + suffix), false, pressed);
+  }
+  bikeCard(outDir / "equippedbike_bg-active@2x.png", true);
+  bikeCard(outDir / "equippedbike_bg-innactive@2x.png", false);
+  padlock(outDir / "equippedbike_lock@2x.png");
+  edgeShadow(outDir / "equippedbike_shadow-left@2x.png", true);
+  edgeShadow(outDir / "equippedbike_shadow-right@2x.png", false);
+}
+
+}  // namespace velkor::assetgen

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Writes the interface files of the multiplayer screens into assets/ui/: the main menu at phone
+(480 x 320), four-inch ("-568h", 568 x 320) and tablet ("~ipad", the four-inch layout scaled and
+centred) sizes, and its cells (the game row and the bike of the equipped-bike strip).
+
+  multiplayer.py      (re)write every file
+"""
+import json
+import os
+
+from sidemodes import UI, button, font, image, label, pad, view
+
+BROWN = '#853c09'
+CREAM_PANEL = '#fff1d6b3'
+
+
+def write_doc(name, doc):
+    with open(os.path.join(UI, name + '.json'), 'w') as f:
+        json.dump(doc, f, indent=1)
+        f.write('\n')
+
+
+def menu(width):
+    """The main menu `width` points wide: buttons and the bike strip on the left, the games on the right."""
+    right = 176
+    rw = width - right - 8
+    flex_w = ['flexibleWidth']
+    subviews = [
+        image([0, 0, width, 320], 'vk_stageselect_fundo', contentMode='scaleToFill',
+              autoresizing=['flexibleWidth', 'flexibleHeight']),
+        button([8, 8, 70, 32], 'BACK', 'goBack:'),
+        label([width / 2 - 110, 4, 220, 38], 'MULTIPLAYER', 26, outlet='lblMultiplayerText', color=BROWN,
+              outline=False, userInteractionEnabled=False),
+        button([width - 78, 8, 70, 32], 'SHOP', 'goShop:'),
+        button([8, 48, 160, 44], 'NEW GAME', 'createGame:', size=16),
+        view([8, 98, 160, 44], [
+            button([0, 0, 160, 44], '', 'createFacebookGame:', background='VKMulti_facebook'),
+            label([44, 4, 112, 18], 'FACEBOOK', 14, outlet='lblFacebookFirstLine', userInteractionEnabled=False),
+            label([44, 22, 112, 18], 'FRIENDS', 12, outlet='lblFacebookSecondLine', userInteractionEnabled=False),
+        ]),
+        button([8, 148, 160, 34], 'RANKING', 'goRanking:', size=14),
+        button([8, 188, 76, 30], 'LOG OUT', 'logout:', size=11),
+        button([92, 188, 76, 30], 'REFRESH', 'forceUpdate', size=11),
+        view([8, 224, 160, 90], [
+            label([0, 0, 160, 14], 'YOUR BIKE', 11, color=BROWN, outline=False, userInteractionEnabled=False),
+            {'class': 'MPEquippedBikeView', 'outlet': 'viewEquippedBikes', 'frame': [0, 14, 160, 76],
+             'clipsToBounds': True},
+        ], backgroundColor=CREAM_PANEL, cornerRadius=8),
+        view([right, 48, rw, 244], [], backgroundColor=CREAM_PANEL, cornerRadius=10,
+             autoresizing=flex_w),
+        image([right, 48, rw, 30], 'players_bg-top', outlet='imgViewHeader', contentMode='scaleToFill',
+              autoresizing=flex_w),
+        image([right, 78, rw, 0], 'players_bg-mid', outlet='imgScrollBG', contentMode='scaleToFill',
+              autoresizing=flex_w),
+        view([right, 48, rw, 30], [
+            button([8, 3, rw / 2 - 12, 24], 'MOST PLAYED', 'toggleFilter:', outlet='btnMostPlayed', size=11,
+                   background='VKMulti_filter', tag=1, titleColorSelected='#ffe27a'),
+            button([rw / 2 + 4, 3, rw / 2 - 12, 24], 'MOST RECENT', 'toggleFilter:', outlet='btnMostRecent',
+                   size=11, background='VKMulti_filter', tag=2, titleColorSelected='#ffe27a'),
+        ], outlet='viewHeader', autoresizing=flex_w),
+        {'class': 'TableView', 'outlet': 'tableGames', 'frame': [right, 78, rw, 212], 'rowHeight': 56,
+         'clipsToBounds': True, 'autoresizing': flex_w},
+        image([right, 78, rw, 8], 'players_scroll_shadow', outlet='imgScrollShadow', contentMode='scaleToFill',
+              hidden=True, userInteractionEnabled=False, autoresizing=flex_w),
+        view([right, 48, rw, 244], [
+            label([16, 60, rw - 32, 70], '', 16, outlet='lblCreateGameText', color=BROWN, outline=False, lines=3,
+                  shrinkToFit=True, minimumScale=0.6, autoresizing=flex_w),
+            button([rw / 2 - 80, 150, 160, 44], 'CREATE GAME', 'createGame:', size=16,
+                   autoresizing=['flexibleLeftMargin', 'flexibleRightMargin']),
+        ], outlet='createNewGameView', hidden=True, autoresizing=flex_w),
+        view([right, 292, rw, 24], [
+            label([4, 2, rw - 8, 20], '', 11, outlet='lblLoggedAs', color=BROWN, outline=False, shrinkToFit=True,
+                  minimumScale=0.6, autoresizing=flex_w),
+            {'class': 'Button', 'outlet': 'btnChangeUserName', 'frame': [0, 0, rw, 24],
+             'actions': {'touchUpInside': 'editUserName:'}, 'autoresizing': flex_w},
+        ], outlet='viewTableFooter', hidden=True, autoresizing=flex_w),
+        view([width / 2 - 110, 268, 220, 30], [
+            {'class': 'ActivityIndicatorView', 'frame': [8, 5, 20, 20], 'animating': True},
+            label([32, 2, 184, 26], 'Updating games', 12, outlet='lblUpdatingGames', align='left',
+                  shrinkToFit=True, minimumScale=0.6),
+        ], outlet='viewUpdatingGames', backgroundColor='#000000b0', cornerRadius=8, hidden=True,
+            autoresizing=['flexibleLeftMargin', 'flexibleRightMargin']),
+    ]
+    root = {'class': 'View', 'frame': [0, 0, width, 320], 'backgroundColor': '#2a1606',
+            'autoresizing': ['flexibleWidth', 'flexibleHeight'], 'subviews': subviews}
+    return {'owner': 'MultiplayerInitialViewController', 'view': root}
+
+
+def game_row(width):
+    left = ['flexibleLeftMargin']
+    small = {'outline': False, 'color': '#b18668', 'userInteractionEnabled': False}
+    cell = {'class': 'MultiplayerInitialCell', 'frame': [0, 0, width, 56], 'subviews': [
+        image([0, 0, width, 56], 'players_bg-mid', outlet='imgBackground', contentMode='scaleToFill',
+              autoresizing=['flexibleWidth']),
+        {'class': 'ImageView', 'outlet': 'imgBackgroundLinha', 'frame': [12, 55, width - 24, 1],
+         'backgroundColor': '#b0754073', 'autoresizing': ['flexibleWidth']},
+        image([8, 8, 40, 40], 'VKMulti_barra-avatar', outlet='userPictureImageView', contentMode='aspectFill',
+              clipsToBounds=True, cornerRadius=4),
+        label([54, 4, width - 220, 20], '', 14, outlet='lblFriendName', align='left', shrinkToFit=True,
+              minimumScale=0.5, clipsToBounds=True, autoresizing=['flexibleWidth'], **small),
+        label([54, 26, 40, 12], 'WINS', 9, outlet='lblConstWins', align='left', **small),
+        label([54, 38, 40, 14], '0', 12, outlet='lblWins', align='left', **small),
+        label([96, 26, 46, 12], 'LOSSES', 9, outlet='lblConstLosses', align='left', **small),
+        label([96, 38, 46, 14], '0', 12, outlet='lblLost', align='left', **small),
+        image([width - 160, 8, 56, 40], 'VKMulti_barra-avatar', outlet='imgViewBike', autoresizing=left),
+        {'class': 'Button', 'outlet': 'btnBike', 'frame': [width - 160, 8, 56, 40],
+         'actions': {'touchUpInside': 'selectBike:'}, 'autoresizing': left},
+        label([width - 102, 10, 58, 16], '', 11, outlet='lblGameStatusFirstLine', autoresizing=left, **small),
+        label([width - 102, 28, 58, 16], '', 11, outlet='lblGameStatusSecondLine', autoresizing=left, **small),
+        {'class': 'Button', 'outlet': 'btnplay', 'frame': [width - 78, 10, 36, 36], 'image': 'icon_play_multiplayer',
+         'actions': {'touchUpInside': 'goPlayMenu:'}, 'autoresizing': left},
+        {'class': 'ActivityIndicatorView', 'outlet': 'actLoading', 'frame': [width - 74, 14, 28, 28],
+         'hidden': True, 'autoresizing': left},
+        {'class': 'Button', 'outlet': 'btnDelete', 'frame': [width - 36, 16, 24, 24],
+         'image': 'icon_delete_multiplayer', 'actions': {'touchUpInside': 'deleteGame:'}, 'autoresizing': left},
+    ]}
+    return {'owner': 'self', 'view': cell}
+
+
+def bike_cell():
+    cell = {'class': 'MPEquippedBikeCollectionViewCell', 'frame': [0, 0, 64, 76], 'subviews': [
+        image([0, 0, 64, 76], 'equippedbike_bg-innactive', outlet='imgBackground', contentMode='scaleToFill'),
+        image([4, 12, 56, 40], 'VKMulti_barra-avatar', outlet='imgBike'),
+        label([0, 58, 64, 14], 'EQUIPPED', 9, outlet='lblSelectedBike', hidden=True, userInteractionEnabled=False),
+        {'class': 'Button', 'frame': [0, 0, 64, 76], 'actions': {'touchUpInside': 'chooseBike:'}},
+        {'class': 'Button', 'outlet': 'btnLock', 'frame': [42, 4, 18, 18], 'image': 'equippedbike_lock',
+         'userInteractionEnabled': False},
+    ]}
+    return {'owner': 'self', 'view': cell}
+
+
+def scaled_cell(doc, k):
+    from sidemodes import _scaled
+    return {'owner': doc['owner'], 'view': _scaled(doc['view'], k)}
+
+
+if __name__ == '__main__':
+    write_doc('MultiplayerInitialViewController', menu(480))
+    write_doc('MultiplayerInitialViewController-568h', menu(568))
+    write_doc('MultiplayerInitialViewController~ipad', pad(menu(568)))
+    write_doc('MultiplayerInitialCellViewController', game_row(296))
+    write_doc('MultiplayerInitialCellViewController-568h', game_row(384))
+    write_doc('MultiplayerInitialCellViewController~ipad', scaled_cell(game_row(384), 1.8))
+    write_doc('MPEquippedBikeCollectionViewCell', bike_cell())
+    write_doc('MPEquippedBikeCollectionViewCell~ipad', scaled_cell(bike_cell(), 1.8))
