@@ -35,12 +35,14 @@ def menu(width):
         button([8, 48, 160, 44], 'NEW GAME', 'createGame:', size=16),
         view([8, 98, 160, 44], [
             button([0, 0, 160, 44], '', 'createFacebookGame:', background='VKMulti_facebook'),
-            label([44, 4, 112, 18], 'FACEBOOK', 14, outlet='lblFacebookFirstLine', userInteractionEnabled=False),
-            label([44, 22, 112, 18], 'FRIENDS', 12, outlet='lblFacebookSecondLine', userInteractionEnabled=False),
+            label([44, 4, 110, 18], 'FACEBOOK', 13, outlet='lblFacebookFirstLine', userInteractionEnabled=False,
+                  shrinkToFit=True, minimumScale=0.5),
+            label([44, 22, 110, 18], 'FRIENDS', 11, outlet='lblFacebookSecondLine', userInteractionEnabled=False,
+                  shrinkToFit=True, minimumScale=0.5),
         ]),
         button([8, 148, 160, 34], 'RANKING', 'goRanking:', size=14),
-        button([8, 188, 76, 30], 'LOG OUT', 'logout:', size=11),
-        button([92, 188, 76, 30], 'REFRESH', 'forceUpdate', size=11),
+        button([8, 188, 76, 30], 'LOG OUT', 'logout:', size=10),
+        button([92, 188, 76, 30], 'SYNC', 'forceUpdate', size=10),
         view([8, 224, 160, 90], [
             label([0, 0, 160, 14], 'YOUR BIKE', 11, color=BROWN, outline=False, userInteractionEnabled=False),
             {'class': 'MPEquippedBikeView', 'outlet': 'viewEquippedBikes', 'frame': [0, 14, 160, 76],

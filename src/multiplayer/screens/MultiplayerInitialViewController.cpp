@@ -81,7 +81,11 @@ void MultiplayerInitialCell::setGame(std::shared_ptr<MultiplayerGame> game, Mult
   if (btnBike) btnBike->setHidden(true);
   if (state == 2 || (state == 0 && !game_->isNewGame())) {
     const int bike = static_cast<int>(static_cast<unsigned>(game_->getOtherMoto()));
-    if (imgViewBike) imgViewBike->setImage(platform::ui::Image::named(BikeCatalogue::bikeImageNameForBikeType(bike, true)));
+    if (imgViewBike) {
+      // The small picture where the resources have one, else the shop's.
+      auto picture = platform::ui::Image::named(BikeCatalogue::bikeImageNameForBikeType(bike, true));
+      imgViewBike->setImage(picture ? picture : platform::ui::Image::named(BikeCatalogue::bikeImageNameForBikeType(bike, false)));
+    }
     if (btnBike) btnBike->setHidden(false);
   }
   if (lblWins) lblWins->setText(std::to_string(game_->getMyWins()));
