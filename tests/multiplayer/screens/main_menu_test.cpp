@@ -11,6 +11,7 @@
 
 #include "../../platform/ui/UITestSupport.hpp"
 #include "multiplayer/data/GuestManager.hpp"
+#include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
@@ -37,6 +38,8 @@ using platform::ui::ViewController;
 struct Facebook final : OrbFacebookManager {
   bool loggedIn = false;
   int logouts = 0;
+  int logins = 0;
+  void performLoginForced(bool, ErrorHandler) override { ++logins; }
   bool checkIfUserIsCurrentlyLoggedIn() override { return loggedIn; }
   void performLogout() override { ++logouts; }
   void requestCurrentUserFriendsThatHaveTheAppWithPictures(bool, OrbFacebookManagerEventListener&, double) override {}
@@ -268,6 +271,41 @@ TEST_F(MainMenu, LoggingOutLeavesTheModeOnlyWhenTheLogoutReports) {
   menu->handleFinishedLogoutProcedureWithSuccess(true);
   EXPECT_FALSE(flow.isInMultiplayerMode());
   EXPECT_EQ(flow.loadingCount(), 0);
+}
+
+TEST_F(MainMenu, TheChooserOpensTheModeWithFacebookWhenLoggedInElseAsAGuest) {
+  const struct {
+    bool facebookOpen, guestBefore;
+    std::optional<bool> loginSucceeds;
+    int loginType;
+    bool guestAfter, guestLoggedOutFirst;
+  } cases[] = {{false, false, std::nullopt, MultiplayerFlowManager::kLoginGuest, true, false},
+               {true, false, true, MultiplayerFlowManager::kLoginFacebook, false, false},
+               {true, false, false, MultiplayerFlowManager::kLoginGuest, true, false},
+               {true, true, true, MultiplayerFlowManager::kLoginFacebook, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.facebookOpen) + std::to_string(c.guestBefore));
+    if (c.guestBefore) {
+      ASSERT_TRUE(guests.logIn());
+    }
+    facebook.loggedIn = c.facebookOpen;
+    flow.clearCalls();
+    ChooseLoginTypeViewController chooser({.facebook = &facebook, .guests = &guests, .flow = &flow,
+                                           .presentUpdateAppPopup = {}});
+    chooser.addChooseLoginToCurrentView(*title, title.get());
+    EXPECT_EQ(facebook.logins > 0, c.facebookOpen);
+    if (c.loginSucceeds) chooser.handleFinishedLoginProcedureWithSuccess(*c.loginSucceeds);
+    ui.step(0.5);
+    EXPECT_EQ(menu->loggedType(), c.loginType);
+    EXPECT_EQ(title->presentedViewController(), flow.navigationController().get()) << "the mode is over the base";
+    EXPECT_EQ(guests.isCurrentlyLoggedIn(), c.guestAfter);
+    const auto calls = flow.calls();
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "logout as guest") != calls.end(), c.guestLoggedOutFirst);
+    title->dismissViewController(false);
+    ui.step(0.5);
+    guests.logOut();
+    facebook.logins = 0;
+  }
 }
 
 struct Strip : testing::Test {

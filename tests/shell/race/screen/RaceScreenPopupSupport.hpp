@@ -65,7 +65,8 @@ struct RecordingChooser : ChooseLoginTypeViewController {
   int added = 0;
   void addChooseLoginToCurrentView(platform::ui::ViewController& over, platform::ui::ViewController* base) override {
     ++added;
-    ChooseLoginTypeViewController::addChooseLoginToCurrentView(over, base);
+    // Kept only: the real chooser goes on into the shared multiplayer flow.
+    setBaseController(base);
   }
 };
 
