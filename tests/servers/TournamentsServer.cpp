@@ -135,7 +135,19 @@ std::optional<TournamentsServer::Fixture> TournamentsServer::loadFixture(const s
       !read("recipes.json", f.recipes) || !read("tournaments", f.tournaments)) {
     return std::nullopt;
   }
+  if (std::filesystem::exists(folder / "garages.json")) {
+    json garages;
+    if (!read("garages.json", garages)) return std::nullopt;
+    f.garages = garages.value("garages", json::object());
+  }
   return f;
+}
+
+bool TournamentsServer::setNewPlayerGarage(const std::string& name) {
+  std::lock_guard lock(mutex_);
+  if (!name.empty() && !fixture_.garages.contains(name)) return false;
+  newPlayerGarage_ = name;
+  return true;
 }
 
 const std::vector<std::string>& TournamentsServer::routeNames() {
@@ -459,6 +471,13 @@ void TournamentsServer::route(const httplib::Request& req, httplib::Response& re
         return start + std::chrono::duration<double>(std::chrono::steady_clock::now() - real).count();
       };
       answer["now"] = dateText(now());
+    } else if (what == "garage") {
+      const std::string name = param("name");
+      if (!name.empty() && !fixture_.garages.contains(name)) {
+        res.status = 404;
+        return;
+      }
+      newPlayerGarage_ = name;
     } else if (what == "end_tournament") {
       auto it = tournaments_.find(param("id"));
       if (it == tournaments_.end()) {
@@ -693,8 +712,12 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
         break;
       }
     }
-    for (int i = 0; i < 2; ++i) {
-      player->items.push_back({{"type", "bike"}, {"bike_id", firstBike}, {"item_id", newId("i-")}, {"xp", 0}});
+    if (!newPlayerGarage_.empty()) {
+      player->items = fixture_.garages[newPlayerGarage_];
+    } else {
+      for (int i = 0; i < 2; ++i) {
+        player->items.push_back({{"type", "bike"}, {"bike_id", firstBike}, {"item_id", newId("i-")}, {"xp", 0}});
+      }
     }
     Player& made = *player;
     players_[made.id] = std::move(player);

@@ -47,6 +47,9 @@
 //   its outcome bike; a bike in a running tournament is suspended only when the call accepts it,
 //   else 422 with {"errors": [{"resource": {"bike_id": …}}]}.
 // - Gem purchases are credited once per transaction id; a repeated id answers the player as it is.
+// - A new player's garage is the fixture's named garage (garages.json, "garages": name → slots)
+//   once one is chosen (`setNewPlayerGarage`, or the switch garage?name=NAME), else the two
+//   starting bikes.
 #pragma once
 
 #include <condition_variable>
@@ -72,6 +75,8 @@ class TournamentsServer {
  public:
   struct Fixture {
     nlohmann::json items, machine, fameScale, recipes, tournaments;
+    /// Named garages for new players (optional file; empty without it).
+    nlohmann::json garages = nlohmann::json::object();
   };
   static std::filesystem::path fixtureFolder();
   static std::optional<Fixture> loadFixture(const std::filesystem::path& folder, std::string* error);
@@ -117,6 +122,9 @@ class TournamentsServer {
   /// The server's clock (seconds since 1970); none follows the system clock.
   void setClock(std::function<double()> unixNow);
   void endTournament(const std::string& id);
+  /// Players made from now on get the fixture's garage `name` (empty: the two starting bikes);
+  /// false when the fixture has no such garage.
+  bool setNewPlayerGarage(const std::string& name);
   /// The next answers of a route (names in routeNames()).
   void answerNext(const std::string& route, std::vector<Answer> answers);
   void setReplySignature(ReplySignature signature);
@@ -160,6 +168,7 @@ class TournamentsServer {
   std::mt19937 random_;
   int ids_ = 0;
   ReplySignature signature_ = ReplySignature::Right;
+  std::string newPlayerGarage_;
   std::map<std::string, std::deque<Answer>> planned_;
   std::map<std::string, std::vector<Request>> requests_;
   std::map<std::string, std::unique_ptr<Player>> players_;

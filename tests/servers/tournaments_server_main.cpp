@@ -1,7 +1,8 @@
 // Runs the tournaments server by hand: `velkor-tournaments-server [FIXTURES]` (a fixture folder,
 // by default tests/servers/tournaments) prints its services.conf lines, then every request's
 // route and status, until interrupted. The switches answer under "/_control/" (clock?advance=S,
-// end_tournament?id=ID, answer?route=R&kind=status|no_reply|hang|not_json|body&status=N&body=JSON,
+// end_tournament?id=ID, garage?name=NAME (the garages.json garage of players made next),
+// answer?route=R&kind=status|no_reply|hang|not_json|body&status=N&body=JSON,
 // signature?mode=right|none|wrong_hash|wrong_mac, requests).
 #include <csignal>
 #include <iostream>

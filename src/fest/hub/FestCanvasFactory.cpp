@@ -1,6 +1,8 @@
 #include "fest/hub/FestCanvasFactory.hpp"
 
 #include "fest/hub/FestCanvasGarageViewController.hpp"
+#include "fest/FestBike.hpp"
+#include "fest/hub/FestScreens.hpp"
 
 namespace velkor {
 
@@ -72,8 +74,16 @@ std::shared_ptr<FestCanvasTournamentViewController> FestCanvasFactory::createTou
   return std::make_shared<FestCanvasTournamentViewController>(std::move(ingredients));
 }
 
-std::shared_ptr<ViewController> FestControllerFactory::levelUpControllerForBike(const std::shared_ptr<FestBike>&) {
-  return nullptr;
+std::shared_ptr<ViewController> FestControllerFactory::levelUpControllerForBike(const std::shared_ptr<FestBike>& bike) {
+  if (!bike || !screens_) return nullptr;
+  LevelUpValues v;
+  v.bike = bike;
+  v.imageName = bike->imageName();
+  v.client = client_;
+  v.resourcesFactory = resourcesFactory_;
+  v.stack = stack_;
+  v.analytics = analytics_;
+  return screens_->makeLevelUp(std::move(v));
 }
 
 }  // namespace velkor

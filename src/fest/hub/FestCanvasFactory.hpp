@@ -18,6 +18,7 @@ class FestClient;
 class FestControllerStack;
 class FestPopupFactory;
 class FestResourcesFactory;
+class FestScreens;
 class RubyStore;
 class VelkorAnalytics;
 
@@ -75,15 +76,17 @@ class FestControllerFactory {
   FestControllerFactory(FestClient* client, FestControllerStack* stack, FestResourcesFactory* resourcesFactory,
                         std::shared_ptr<VelkorAnalytics> analytics)
       : client_(client), stack_(stack), resourcesFactory_(resourcesFactory), analytics_(std::move(analytics)) {}
-  /// The level-up screen of `bike`; none until that screen exists.
+  /// The screens of the room above that make the level-up screen (not retained).
+  void setScreens(FestScreens* screens) { screens_ = screens; }
+  /// The level-up screen of `bike`; none without a bike or without the screens.
   std::shared_ptr<platform::ui::ViewController> levelUpControllerForBike(const std::shared_ptr<FestBike>& bike);
 
  private:
-  // What the level-up screen will be made with, once it exists.
-  [[maybe_unused]] FestClient* client_;
-  [[maybe_unused]] FestControllerStack* stack_;
-  [[maybe_unused]] FestResourcesFactory* resourcesFactory_;
+  FestClient* client_;
+  FestControllerStack* stack_;
+  FestResourcesFactory* resourcesFactory_;
   std::shared_ptr<VelkorAnalytics> analytics_;
+  FestScreens* screens_ = nullptr;
 };
 
 }  // namespace velkor

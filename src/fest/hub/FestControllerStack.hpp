@@ -58,6 +58,8 @@ class FestControllerStack {
   FestControllerStack& operator=(const FestControllerStack&) = delete;
 
   FestStackHost* mainController() const { return mainController_; }
+  /// Expires with the stack: a screen that outlives its place on the stack checks it first.
+  std::weak_ptr<bool> lifeline() const { return alive_; }
   void setMainController(FestStackHost* host) { mainController_ = host; }
   const std::vector<platform::ui::ViewController::Ptr>& callStack() const { return callStack_; }
   const platform::ui::ViewController::Ptr& delayedController() const { return delayedController_; }

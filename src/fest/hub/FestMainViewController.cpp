@@ -292,6 +292,7 @@ void FestMainViewController::playerIdReadyWithPlayer(std::shared_ptr<FestPlayer>
         if (popupFactory_) popupFactory_->clear();
         popupFactory_ = std::make_shared<FestPopupFactory>(resourcesFactory_, festClient_, controllerStack_.get(), analytics_);
         popupFactory_->setRubyOfferServices(rubyOfferServices());
+        popupFactory_->controllerFactory().setScreens(services_.screens.get());
         updateTopHud();
         tasks_.taskDone("downloadCatalog");
       },

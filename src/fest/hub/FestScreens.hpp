@@ -30,6 +30,7 @@ struct TrackRank;
 class TournamentCardImageCache;
 class TournamentDescription;
 class TournamentRequirement;
+class VelkorAnalytics;
 
 /// What a tournament card tells the canvas; every call passes the card's tournament.
 class TournamentDescriptionProtocol {
@@ -181,6 +182,17 @@ struct TrackPopupValues {
   std::function<void()> buttonSound;
 };
 
+/// What the power-up screen of a garage bike is made with; the client, catalogue and stack are
+/// the hub's and are not retained.
+struct LevelUpValues {
+  std::shared_ptr<FestBike> bike;
+  std::string imageName;
+  FestClient* client = nullptr;
+  FestResourcesFactory* resourcesFactory = nullptr;
+  FestControllerStack* stack = nullptr;
+  std::shared_ptr<VelkorAnalytics> analytics;
+};
+
 class FestScreens {
  public:
   virtual ~FestScreens() = default;
@@ -205,6 +217,8 @@ class FestScreens {
                                                              const std::string& /*playerId*/) {
     return nullptr;
   }
+  /// The power-up screen to push; none where the screens do not offer it.
+  virtual platform::ui::ViewController::Ptr makeLevelUp(LevelUpValues /*values*/) { return nullptr; }
 };
 
 }  // namespace velkor

@@ -1,8 +1,11 @@
 #include "fest/screens/FestTournamentScreens.hpp"
 
 #include "fest/screens/BikeSelectionViewController.hpp"
+#include "fest/screens/ItemSelectionViewController.hpp"
 #include "fest/screens/JoinTournamentPopupViewController.hpp"
+#include "fest/screens/PowerUpViewController.hpp"
 #include "fest/screens/RankingTables.hpp"
+#include "fest/screens/SelectableItemButtonViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 
@@ -25,6 +28,11 @@ void registerFestScreens() {
                                         [] { return std::make_shared<BikeSelectionViewController>(); });
     InterfaceLoader::registerOwnerClass("BikeSelectionCardViewController",
                                         [] { return std::make_shared<BikeSelectionCardViewController>(); });
+    InterfaceLoader::registerOwnerClass("ItemSelectionViewController",
+                                        [] { return std::make_shared<ItemSelectionViewController>(); });
+    InterfaceLoader::registerOwnerClass("PowerUpViewController", [] { return std::make_shared<PowerUpViewController>(); });
+    InterfaceLoader::registerOwnerClass("SelectableItemButtonViewController",
+                                        [] { return std::make_shared<SelectableItemButtonViewController>(); });
     return true;
   }();
   (void)registered;
@@ -42,6 +50,10 @@ std::shared_ptr<BikeSelectionScreen> FestTournamentScreens::makeBikeSelection(Bi
   auto screen = std::make_shared<BikeSelectionViewController>(std::move(values), buttonSound_);
   screen->startDownload();
   return screen;
+}
+
+platform::ui::ViewController::Ptr FestTournamentScreens::makeLevelUp(LevelUpValues values) {
+  return std::make_shared<PowerUpViewController>(std::move(values), buttonSound_);
 }
 
 }  // namespace velkor

@@ -1,4 +1,4 @@
-// The tournament screens as the hub reaches them (`FestScreens`), and their registration with the
+// The tournament and garage screens as the hub reaches them (`FestScreens`), and their registration with the
 // interface loader.
 #pragma once
 
@@ -16,6 +16,7 @@ class FestTournamentScreens final : public FestScreens {
   explicit FestTournamentScreens(std::function<void()> buttonSound = {});
   platform::ui::ViewController::Ptr makeJoinPopup(JoinPopupValues values) override;
   std::shared_ptr<BikeSelectionScreen> makeBikeSelection(BikeSelectionValues values) override;
+  platform::ui::ViewController::Ptr makeLevelUp(LevelUpValues values) override;
 
  private:
   std::function<void()> buttonSound_;

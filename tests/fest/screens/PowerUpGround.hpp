@@ -1,0 +1,207 @@
+// The power-up screens' test ground: the local tournaments server with a new player holding one
+// of the fixture's garages, a catalogue whose bikes have six levels, a stand-in hub in a window
+// with the hub's stack, the analytics recorded, and time moved by hand for the animations.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+
+#include "../FestServerTest.hpp"
+#include "config/GameAnalytics.hpp"
+#include "config/VelkorAnalytics.hpp"
+#include "fest/FestEvents.hpp"
+#include "fest/FestPlayer.hpp"
+#include "fest/FestResourcesFactory.hpp"
+#include "fest/hub/FestCanvasFactory.hpp"
+#include "fest/hub/FestControllerStack.hpp"
+#include "fest/screens/FestTournamentScreens.hpp"
+#include "fest/screens/ItemSelectionViewController.hpp"
+#include "fest/screens/PowerUpViewController.hpp"
+#include "platform/system/AnalyticsServiceClient.hpp"
+#include "platform/ui/AlertController.hpp"
+#include "platform/ui/Animator.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Window.hpp"
+
+namespace velkor::test {
+
+// Iron Scout, Rewind Scout and Clover Scout: levels at 100, 300, 700, 1500 and 3100 XP (level 6
+// the top); consumed, they give 10, 20, 40 or 80 XP by their level, each part 5.
+inline const char* kPowerUpCatalogue = R"({"items": [
+  {"descriptor": {"type": "bike", "bike_id": "1_I"},
+   "metadata": {"bike_name": "Iron Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100, 300, 700, 1500, 3100],
+                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
+  {"descriptor": {"type": "part", "bike_id": "1_I", "part_id": "front"}, "metadata": {"xp_fusion_energy": 5}},
+  {"descriptor": {"type": "part", "bike_id": "1_I", "part_id": "back"}, "metadata": {"xp_fusion_energy": 5}},
+  {"descriptor": {"type": "bike", "bike_id": "1_R"},
+   "metadata": {"bike_name": "Rewind Scout", "rarity": 1, "category": 1, "xp_level_threshold": [100, 300, 700, 1500, 3100],
+                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
+  {"descriptor": {"type": "part", "bike_id": "1_R", "part_id": "helmet"}, "metadata": {"xp_fusion_energy": 5}},
+  {"descriptor": {"type": "bike", "bike_id": "1_C"},
+   "metadata": {"bike_name": "Clover Scout", "rarity": 2, "category": 2, "xp_level_threshold": [100, 300, 700, 1500, 3100],
+                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
+  {"descriptor": {"type": "part", "bike_id": "1_C", "part_id": "helmet"}, "metadata": {"xp_fusion_energy": 5}},
+  {"descriptor": {"type": "bike", "bike_id": "1_A"},
+   "metadata": {"bike_name": "Aerial Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100, 300, 700, 1500, 3100],
+                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
+  {"descriptor": {"type": "bike", "bike_id": "1_H"},
+   "metadata": {"bike_name": "Hauler Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100, 300, 700],
+                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
+  {"descriptor": {"type": "bike", "bike_id": "1_T"},
+   "metadata": {"bike_name": "Thrust Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100]}}
+]})";
+
+/// The slots of a garage of the server's fixture (tests/servers/tournaments/garages.json).
+inline nlohmann::json fixtureGarage(const std::string& name) {
+  std::ifstream in(TournamentsServer::fixtureFolder() / "garages.json");
+  return nlohmann::json::parse(in)["garages"][name];
+}
+
+/// A player object holding `slots`.
+inline platform::Json playerWithSlots(const nlohmann::json& slots) {
+  return platform::Json(nlohmann::json{{"id", "player-1"}, {"name", "Rider"}, {"stamina", 10}, {"stamina_max_capacity", 10},
+                                       {"reserved_slots_count", 20}, {"slots", slots}});
+}
+
+/// The hub as the stack reaches it; it records what the stack does to its buttons.
+struct PowerUpHub : platform::ui::ViewController, FestStackHost {
+  std::shared_ptr<platform::ui::View> canvasArea = platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 48, 480, 222));
+  std::vector<std::string> buttons;
+  int loading = 0;
+  void loadView() override { setView(platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 0, 480, 320))); }
+  ViewController& hubController() override { return *this; }
+  platform::ui::View* viewCanvas() override { return canvasArea.get(); }
+  ViewController* controllerCanvas() override { return nullptr; }
+  platform::ui::Label* labelTitle() override { return nullptr; }
+  void disableAllButtons() override { buttons.push_back("off"); }
+  void enableAllButtons() override { buttons.push_back("on"); }
+  void disableAllButtonsIncludingBack() override {}
+  void enableAllButtonsIncludingBack() override {}
+  void showLoading() override { ++loading; }
+  void dismissLoading() override { loading = 0; }
+  void closeFest() override {}
+  void updateCanvasTo(int) override {}
+};
+
+class PowerUpGround : public FestServerTest {
+ protected:
+  PowerUpGround() : FestServerTest(true) {
+    platform::ui::Animator::setCurrent(&animator);
+    registerFestScreens();
+    window->setRootViewController(hub);
+    hub->view().addSubview(hub->canvasArea);
+    FestEvents::setSink([this](const std::string& name, const FestEvents::Parameters&, bool oneTime) {
+      if (oneTime) events.push_back(name);
+    });
+  }
+  ~PowerUpGround() override {
+    FestEvents::setSink(nullptr);
+    stack.clear();
+    window->setRootViewController(nullptr);
+    client.reset();
+    platform::ui::Animator::setCurrent(nullptr);
+  }
+
+  /// A new player with the fixture's garage `name`, held by the catalogue as the server has it.
+  void player(const std::string& garage) {
+    EXPECT_TRUE(server->setNewPlayerGarage(garage));
+    playerId = createPlayer();
+    client = std::make_unique<FestClient>(httpClient(), playerId, executor());
+    FestResourcesFactory::Collaborators c;
+    c.defaults = &defaults;
+    c.activeTournaments = [this] { return active; };
+    factory = std::make_shared<FestResourcesFactory>(platform::Json::parse(kPowerUpCatalogue).value(), nullptr,
+                                                     analytics.get(), c);
+    refresh();
+  }
+  /// The player downloaded again, as the server keeps it.
+  void refresh() {
+    bool loaded = false;
+    factory->refreshPlayerWithClient(*client, [&] { loaded = true; });
+    EXPECT_TRUE(loop.runUntil([&] { return loaded; }, 30));
+  }
+  std::shared_ptr<FestBike> bike(const std::string& id) const { return factory->player()->bikes.at(id); }
+  std::shared_ptr<FestPart> part(const std::string& id) const { return factory->player()->parts.at(id); }
+
+  /// The power-up screen of `bikeId` made by the hub's controller factory and pushed.
+  std::shared_ptr<PowerUpViewController> open(const std::string& bikeId = "b-base") {
+    FestControllerFactory controllers(client.get(), &stack, factory.get(), analytics);
+    controllers.setScreens(&screens);
+    auto screen = std::dynamic_pointer_cast<PowerUpViewController>(controllers.levelUpControllerForBike(bike(bikeId)));
+    EXPECT_TRUE(screen);
+    if (!screen) return nullptr;
+    stack.pushController(screen);
+    run(0.6);
+    return screen;
+  }
+
+  /// Moves time on in frames: animations, delayed calls and the main queue.
+  void run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) {
+      clock->advance(kFrame);
+      animator.tick();
+      loop.pump();
+    }
+  }
+  /// The picker the slot opens, once it has built its grid.
+  ItemSelectionViewController* openPicker(PowerUpViewController& screen, std::size_t slot) {
+    screen.selectableControllers().at(slot)->pressedButton();
+    run(0.6);
+    return stack.callStack().empty() ? nullptr : dynamic_cast<ItemSelectionViewController*>(stack.callStack().back().get());
+  }
+  /// Fills `slot` with the player's bike or part `id` through the picker, as its card would.
+  void choose(PowerUpViewController& screen, std::size_t slot, const std::string& id) {
+    ASSERT_TRUE(openPicker(screen, slot));
+    if (factory->player()->bikes.count(id)) {
+      screen.pressedBike(bike(id));
+    } else {
+      screen.pressedPart(part(id));
+    }
+    run(0.6);
+  }
+  static std::string imageName(const std::shared_ptr<platform::ui::Image>& image) { return image ? image->name() : ""; }
+  platform::ui::AlertController* alert() const {
+    return dynamic_cast<platform::ui::AlertController*>(hub->presentedViewController());
+  }
+  bool press(const std::string& title) {
+    run(0.1);
+    auto* a = alert();
+    if (!a) return false;
+    for (const auto& b : a->buttons()) {
+      if (b->currentTitle() != title) continue;
+      b->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+      run(0.1);
+      return true;
+    }
+    return false;
+  }
+  /// Presses POWER UP and waits for the server's answer to arrive.
+  void powerUp(PowerUpViewController& screen) {
+    const int before = server->count("power_up");
+    screen.pressedPowerUp();
+    EXPECT_TRUE(loop.runUntil([&] { return server->count("power_up") > before && screen.activityPowerUp->isHidden(); }, 30));
+  }
+  /// The next power-up answers with the base bike's new experience.
+  void answerPowerUp(long long xp) {
+    server->answerNext("power_up", {{TournamentsServer::Answer::Body, 201,
+                                     nlohmann::json{{"power_up_fusion", {{"outcome", {{"item_id", "b-base"}, {"xp", xp}}}}}}.dump()}});
+  }
+
+  static constexpr double kFrame = 1.0 / 60;
+  platform::ui::Animator animator{clock};
+  std::shared_ptr<platform::ui::Window> window =
+      platform::ui::View::make<platform::ui::Window>(platform::ui::Rect(0, 0, 480, 320));
+  std::shared_ptr<PowerUpHub> hub = std::make_shared<PowerUpHub>();
+  FestControllerStack stack{hub.get()};
+  FestTournamentScreens screens;
+  platform::RecordingAnalyticsServiceClient recorded;
+  GameAnalytics gameAnalytics{&defaults, GameAnalytics::BackEnds{&recorded}};
+  std::shared_ptr<VelkorAnalytics> analytics = std::make_shared<VelkorAnalytics>(gameAnalytics, defaults);
+  std::vector<FestResourcesFactory::ActiveTournament> active;
+  std::vector<std::string> events;
+  std::string playerId;
+  std::unique_ptr<FestClient> client;
+  std::shared_ptr<FestResourcesFactory> factory;
+};
+
+}  // namespace velkor::test
