@@ -7,6 +7,7 @@
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/hub/FestControllerStack.hpp"
+#include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/GarageCardView.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
 
@@ -24,6 +25,7 @@ std::shared_ptr<ItemSelectionViewController> ItemSelectionViewController::make(I
 ItemSelectionViewController::ItemSelectionViewController(ItemSelectionValues values, std::function<void()> buttonSound)
     : values_(std::move(values)), buttonSound_(std::move(buttonSound)) {
   registerFestScreens();
+  registerFestHubScreens();
   completion_->enter();
 }
 
