@@ -30,7 +30,6 @@ struct TrackRank;
 class TournamentCardImageCache;
 class TournamentDescription;
 class TournamentRequirement;
-class VelkorAnalytics;
 
 /// What a tournament card tells the canvas; every call passes the card's tournament.
 class TournamentDescriptionProtocol {
