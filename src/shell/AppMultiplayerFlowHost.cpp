@@ -6,6 +6,11 @@
 #include "multiplayer/screens/LoadingViewController.hpp"
 #include "multiplayer/screens/MultiplayerInitialViewController.hpp"
 #include "multiplayer/screens/MultiplayerScreens.hpp"
+#include "multiplayer/screens/LinkToCreateGameViewController.hpp"
+#include "multiplayer/screens/RandomFacebookOptionPopUpViewController.hpp"
+#include "social/OrbFacebookRandomAppUserRequestManager.hpp"
+#include "social/OrbFacebookRandomInterfaceController.hpp"
+#include "social/OrbFacebookUsersListViewController.hpp"
 #include "config/RemoteConfig.hpp"
 #include "shell/MainMenuViewController.hpp"
 #include "worldcup/WorldCupAvailabilityManager.hpp"
@@ -57,6 +62,39 @@ std::shared_ptr<MultiplayerMenu> AppMultiplayerFlowHost::makeMenu() {
   };
   c.sendEvent = [](const std::string& event) { GameAnalytics::sendEvent(event); };
   return std::make_shared<MultiplayerInitialViewController>(std::move(c));
+}
+
+std::shared_ptr<MultiplayerOptionPopup> AppMultiplayerFlowHost::makeOptionPopup(platform::ui::ViewController& container,
+                                                                               std::function<void()> random) {
+  registerMultiplayerScreens();
+  auto popup = std::make_shared<RandomFacebookOptionPopUpViewController>();
+  popup->view();
+  // The popup owns its panel; the flow keeps both the popup and the container for the mode's life.
+  popup->setRandomController(std::make_shared<OrbFacebookRandomInterfaceController>(
+      OrbFacebookRandomAppUserRequestManager::getInstance(), *popup, container, std::move(random), nullptr,
+      OrbFacebookRandomInterfaceController::Collaborators{}));
+  return popup;
+}
+
+void AppMultiplayerFlowHost::setupFriendPickerRandom(platform::ui::ViewController& picker,
+                                                     platform::ui::ViewController& container,
+                                                     std::function<void()> random) {
+  auto* list = dynamic_cast<OrbFacebookUsersListViewController*>(&picker);
+  if (!list) return;
+  list->setRandomController(std::make_shared<OrbFacebookRandomInterfaceController>(
+      OrbFacebookRandomAppUserRequestManager::getInstance(), *list, container, std::move(random), nullptr,
+      OrbFacebookRandomInterfaceController::Collaborators{}));
+}
+
+std::shared_ptr<MultiplayerLinkScreen> AppMultiplayerFlowHost::makeLinkScreen() {
+  registerMultiplayerScreens();
+  AppDelegate* app = &app_;
+  LinkToCreateGameViewController::Collaborators c;
+  c.openGameLink = [app](const std::string& url) { app->applicationOpenURL(url); };
+  c.openURL = [app](const std::string& url) { app->menus().links->openURL(url); };
+  auto screen = std::make_shared<LinkToCreateGameViewController>(std::move(c));
+  screen->retainUntilClosed();
+  return screen;
 }
 
 std::shared_ptr<MultiplayerLoadingScreen> AppMultiplayerFlowHost::makeLoadingScreen() {

@@ -12,18 +12,17 @@ class AppMultiplayerFlowHost final : public MultiplayerFlowHost {
  public:
   explicit AppMultiplayerFlowHost(AppDelegate& app) : app_(app) {}
 
-  // The creation popup, the ranking and the link screen are not built yet: the flow shows none.
+  // The ranking is not built yet: the flow shows none.
   std::shared_ptr<MultiplayerMenu> makeMenu() override;
   std::shared_ptr<MultiplayerLoadingScreen> makeLoadingScreen() override;
-  std::shared_ptr<MultiplayerOptionPopup> makeOptionPopup(platform::ui::ViewController&, std::function<void()>) override {
-    return nullptr;
-  }
+  std::shared_ptr<MultiplayerOptionPopup> makeOptionPopup(platform::ui::ViewController& container,
+                                                          std::function<void()> random) override;
   std::shared_ptr<platform::ui::ViewController> makeRanking(const std::string&) override { return nullptr; }
-  std::shared_ptr<MultiplayerLinkScreen> makeLinkScreen() override { return nullptr; }
+  std::shared_ptr<MultiplayerLinkScreen> makeLinkScreen() override;
   std::shared_ptr<platform::ui::ViewController> makeTextPopup(const std::string& title,
                                                               EnterTextPopUpDelegate* delegate) override;
-  void setupFriendPickerRandom(platform::ui::ViewController&, platform::ui::ViewController&,
-                               std::function<void()>) override {}
+  void setupFriendPickerRandom(platform::ui::ViewController& picker, platform::ui::ViewController& container,
+                               std::function<void()> random) override;
 
   std::shared_ptr<platform::ui::ViewController> raceScreen() override;
   bool isRaceScreen(const platform::ui::ViewController* controller) const override;

@@ -1,14 +1,17 @@
 // The multiplayer mode as the program opens it: from the title screen of a save with multiplayer
 // unlocked, with every service off, MULTIPLAYER opens the main menu as a guest straight away (the
-// connection notice over it).
+// connection notice over it), and the new-game popup leads to the link screen, whose Copy fills the
+// pasteboard.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/PlistValue.hpp"
+#include "platform/system/Pasteboard.hpp"
 #include "progress/Records.hpp"
 #include "progress/SaveFile.hpp"
 #include "support/ProgramRun.hpp"
@@ -51,7 +54,7 @@ TEST(MultiplayerScript, TheTitlesMultiplayerButtonOpensTheMenuAsAGuestWithServic
                                                 dir.path().string() + "' && '" + binary + "' --headless --data-dir '" +
                                                 (dir / "home").string() + "' --script '" + script + "' 2>&1");
   if (const char* keep = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    for (const char* shot : {"01-menu.png", "02-menu-alone.png"}) {
+    for (const char* shot : {"01-menu.png", "02-menu-alone.png", "03-new-game.png", "04-link.png"}) {
       if (std::filesystem::exists(dir / shot)) {
         std::filesystem::copy_file(dir / shot, std::filesystem::path(keep) / (std::string("multiplayer-") + shot),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -59,17 +62,21 @@ TEST(MultiplayerScript, TheTitlesMultiplayerButtonOpensTheMenuAsAGuestWithServic
     }
   }
   ASSERT_EQ(run.status, 0) << run.output;
-  std::string dump;
+  std::vector<std::string> dumps;
   std::istringstream lines(run.output);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("{\"controllers\"", 0) == 0) dump = line;
+    if (line.rfind("{\"controllers\"", 0) == 0) dumps.push_back(line);
   }
-  ASSERT_FALSE(dump.empty()) << run.output;
+  ASSERT_EQ(dumps.size(), 2u) << run.output;
+  const std::string& dump = dumps[0];
   EXPECT_NE(dump.find("\"outlet\":\"tableGames\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("\"outlet\":\"lblFacebookFirstLine\",\"text\":\"LOG IN\""), std::string::npos)
       << "the guest's Facebook button: " << dump;
   EXPECT_EQ(dump.find("not available in this version"), std::string::npos) << dump;
-  EXPECT_TRUE(std::filesystem::exists(dir / "02-menu-alone.png"));
+  EXPECT_NE(dumps[1].find("\"outlet\":\"lblLink\",\"text\":\"velkor://newgame?id="), std::string::npos) << dumps[1];
+  const auto copied = platform::Pasteboard(dir / "home" / "Pasteboards").string("general");
+  EXPECT_TRUE(copied && copied->rfind("velkor://newgame?id=", 0) == 0) << copied.value_or("(nothing copied)");
+  EXPECT_TRUE(std::filesystem::exists(dir / "04-link.png"));
 }
 
 }  // namespace

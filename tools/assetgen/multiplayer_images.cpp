@@ -2,7 +2,8 @@
 // in the buttons' brown, the orange of the buttons): the game rows' backgrounds "players_bg-top"
 // (the filter band), "players_bg-mid" and "players_bg-bottom", the shadow under the band
 // "players_scroll_shadow", the row buttons "icon_poke_multiplayer" (a pointing hand's tap waves)
-// and "icon_delete_multiplayer" (a cross), the Facebook and filter plates with their pressed looks,
+// and "icon_delete_multiplayer" (a cross), the Facebook, filter, SMS and e-mail plates with their
+// pressed looks,
 // and the bike strip's "equippedbike_bg-active"/"-innactive" cards, its padlock "equippedbike_lock"
 // and its edge shadows "equippedbike_shadow-left"/"-right".
 #include <cmath>
@@ -125,22 +126,45 @@ void deleteIcon(const std::filesystem::path& file) {
   c.save(file);
 }
 
-/// A plate stretched around 12-point caps: blue for Facebook (with its "f" at the left), brown for the filters.
-void plate(const std::filesystem::path& file, bool facebook, bool pressed) {
+enum class Plate { Facebook, Filter, Sms, Email };
+
+/// A plate stretched around 12-point caps: blue for Facebook (with its "f" at the left), brown for
+/// the filters, green for SMS (a speech bubble) and orange for e-mail (an envelope).
+void plate(const std::filesystem::path& file, Plate kind, bool pressed) {
   const int w = 320, h = 88;
   Canvas c(w, h);
   cairo_t* cr = c.cr();
   roundedRect(cr, 3, 3, w - 6, h - 6, 20);
   const double k = pressed ? 0.8 : 1.0;
-  const double top[3] = {facebook ? 0.36 * k : 0.80 * k, facebook ? 0.50 * k : 0.55 * k, facebook ? 0.78 * k : 0.30 * k};
-  const double bottom[3] = {facebook ? 0.20 * k : 0.55 * k, facebook ? 0.31 * k : 0.33 * k,
-                            facebook ? 0.56 * k : 0.14 * k};
+  static constexpr double kColours[4][2][3] = {{{0.36, 0.50, 0.78}, {0.20, 0.31, 0.56}},
+                                               {{0.80, 0.55, 0.30}, {0.55, 0.33, 0.14}},
+                                               {{0.45, 0.75, 0.35}, {0.22, 0.50, 0.16}},
+                                               {{1.00, 0.66, 0.22}, {0.86, 0.38, 0.05}}};
+  const auto& colour = kColours[static_cast<int>(kind)];
+  const double top[3] = {colour[0][0] * k, colour[0][1] * k, colour[0][2] * k};
+  const double bottom[3] = {colour[1][0] * k, colour[1][1] * k, colour[1][2] * k};
   fillVertical(cr, top, bottom, h);
   cairo_set_line_width(cr, 4);
   cairo_set_source_rgb(cr, kDark[0], kDark[1], kDark[2]);
   cairo_stroke(cr);
-  if (facebook) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  if (kind == Plate::Sms) {
+    roundedRect(cr, 110, 18, 100, 44, 14);
+    cairo_fill(cr);
+    cairo_move_to(cr, 130, 60);
+    cairo_line_to(cr, 122, 76);
+    cairo_line_to(cr, 148, 60);
+    cairo_fill(cr);
+  } else if (kind == Plate::Email) {
+    cairo_rectangle(cr, 112, 20, 96, 52);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.86, 0.38, 0.05);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, 112, 20);
+    cairo_line_to(cr, 160, 52);
+    cairo_line_to(cr, 208, 20);
+    cairo_stroke(cr);
+  } else if (kind == Plate::Facebook) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 60);
     cairo_move_to(cr, 26, 66);
@@ -204,8 +228,10 @@ VELKOR_ASSET_GENERATOR(multiplayer_images) {
   deleteIcon(outDir / "icon_delete_multiplayer@2x.png");
   for (const bool pressed : {false, true}) {
     const std::string suffix = pressed ? "_pressed@2x.png" : "@2x.png";
-    plate(outDir / ("VKMulti_facebook" + suffix), true, pressed);
-    plate(outDir / ("VKMulti_filter" + suffix), false, pressed);
+    plate(outDir / ("VKMulti_facebook" + suffix), Plate::Facebook, pressed);
+    plate(outDir / ("VKMulti_filter" + suffix), Plate::Filter, pressed);
+    plate(outDir / ("VKMulti_sms" + suffix), Plate::Sms, pressed);
+    plate(outDir / ("VKMulti_email" + suffix), Plate::Email, pressed);
   }
   bikeCard(outDir / "equippedbike_bg-active@2x.png", true);
   bikeCard(outDir / "equippedbike_bg-innactive@2x.png", false);

@@ -131,6 +131,80 @@ def bike_cell():
     return {'owner': 'self', 'view': cell}
 
 
+def option_popup(width):
+    """The new-game popup: a dimmed screen (a tap on it goes back to the menu) under a cream panel."""
+    x = width / 2 - 150
+    centre = ['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin', 'flexibleBottomMargin']
+    random_look = lambda outlet, plate, text, hidden: view([20, 40, 260, 50], [
+        button([0, 0, 260, 50], '', 'pressedRandom:', background=None,
+               backgroundImage={'name': plate, 'capInsets': [14, 14, 14, 14]}),
+        label([60, 4, 192, 42], text, 13, lines=2, userInteractionEnabled=False, shrinkToFit=True, minimumScale=0.6),
+    ], outlet=outlet, hidden=hidden)
+    panel = view([x, 50, 300, 220], [
+        label([20, 8, 220, 28], 'NEW GAME', 20, color=BROWN, outline=False, userInteractionEnabled=False),
+        random_look('viewRandomAvailable', 'VKMulti_random', 'PLAY WITH A RANDOM OPPONENT', False),
+        random_look('viewRandomWithVideo', 'VKMulti_random_video', 'WATCH A VIDEO FOR ONE MORE RANDOM GAME', True),
+        view([20, 98, 260, 50], [
+            button([0, 0, 260, 50], '', 'pressedFacebook:', background='VKMulti_facebook'),
+            label([60, 4, 192, 42], 'PLAY WITH A FACEBOOK FRIEND', 13, lines=2, userInteractionEnabled=False,
+                  shrinkToFit=True, minimumScale=0.6),
+        ], outlet='facebookView'),
+        button([20, 156, 260, 46], 'SEND A LINK TO A FRIEND', 'goToSeeLink:', size=13),
+        view([256, 4, 40, 40], [
+            button([4, 4, 32, 32], '', 'pressedCancel:', background=None, image='icon_delete_multiplayer'),
+        ], outlet='cancelButtonView'),
+    ], backgroundColor='#fff1d6f2', cornerRadius=12, autoresizing=centre)
+    root = {'class': 'View', 'frame': [0, 0, width, 320], 'autoresizing': ['flexibleWidth', 'flexibleHeight'],
+            'subviews': [
+                {'class': 'Button', 'frame': [0, 0, width, 320], 'backgroundColor': '#00000080',
+                 'actions': {'touchUpInside': 'pressedBackground:'},
+                 'autoresizing': ['flexibleWidth', 'flexibleHeight']},
+                panel]}
+    return {'owner': 'RandomFacebookOptionPopUpViewController', 'view': root}
+
+
+def link_screen(width):
+    """The new-game link screen: a cream panel over the dimmed screen."""
+    centre = ['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin', 'flexibleBottomMargin']
+    dark = {'color': BROWN, 'outline': False, 'userInteractionEnabled': False}
+
+    def share(x, title_outlet, title, action, outlet, plate):
+        return [button([x, 146, 120, 50], '', action, outlet=outlet, background=plate),
+                label([x, 198, 120, 18], title, 14, outlet=title_outlet, **dark)]
+
+    panel = view([width / 2 - 220, 8, 440, 304], [
+        button([8, 8, 64, 30], 'BACK', 'goBack:', size=12),
+        label([80, 6, 280, 30], '', 20, outlet='lblTitle', **dark),
+        label([20, 40, 400, 16], 'YOUR LINK', 12, outlet='lblSubtitleLine1', **dark),
+        label([20, 56, 400, 14], '', 10, outlet='lblSubtitleLine2', **dark),
+        view([20, 72, 400, 32], [
+            {'class': 'ActivityIndicatorView', 'frame': [8, 6, 20, 20], 'animating': True},
+            label([34, 4, 360, 24], 'Getting your link...', 12, align='left', **dark),
+        ], outlet='viewLoading', backgroundColor='#ffffffb3', cornerRadius=6),
+        view([20, 72, 400, 32], [
+            label([8, 4, 384, 24], '', 13, outlet='lblLink', color='#1b3f8b', outline=False, shrinkToFit=True,
+                  minimumScale=0.5),
+        ], outlet='viewWithLink', backgroundColor='#ffffffe6', cornerRadius=6, hidden=True),
+        label([20, 110, 220, 26], '', 13, outlet='lblUserName', align='left', **dark),
+        {'class': 'TextField', 'outlet': 'tfdUserName', 'frame': [20, 110, 220, 26], 'font': font(13),
+         'textColor': BROWN, 'enabled': False, 'hidden': True},
+        button([246, 108, 80, 30], 'NAME', 'editUserName:', outlet='btnEditUserName', size=11),
+        button([332, 108, 88, 30], 'COPY', 'copyLink:', outlet='btnCopy', size=12),
+        *share(20, 'lblSMS', 'SMS', 'sendSMS:', 'btnSMS', 'VKMulti_sms'),
+        *share(160, 'lblEmail', 'EMAIL', 'sendEmail:', 'btnEmail', 'VKMulti_email'),
+        *share(300, 'lblShare', 'SHARE', 'postOnFacebookWall:', 'btnFacebook', 'VKMulti_facebook'),
+        label([20, 220, 400, 30], '', 11, outlet='lblDetailFirstLine', lines=2, **dark),
+        label([20, 262, 170, 26], '', 12, outlet='lblPasteYourLink', align='left', shrinkToFit=True,
+              minimumScale=0.6, **dark),
+        {'class': 'TextField', 'outlet': 'tfdLinkPasted', 'frame': [194, 260, 150, 30], 'font': font(12),
+         'textColor': BROWN, 'placeholder': 'velkor://newgame...', 'backgroundColor': '#ffffffe6'},
+        button([350, 258, 70, 34], 'OPEN', 'createGameByPasteLink:', size=12),
+    ], backgroundColor='#fff1d6f7', cornerRadius=12, autoresizing=centre)
+    root = {'class': 'View', 'frame': [0, 0, width, 320], 'backgroundColor': '#00000080',
+            'autoresizing': ['flexibleWidth', 'flexibleHeight'], 'subviews': [panel]}
+    return {'owner': 'LinkToCreateGameViewController', 'view': root}
+
+
 def scaled_cell(doc, k):
     from sidemodes import _scaled
     return {'owner': doc['owner'], 'view': _scaled(doc['view'], k)}
@@ -143,5 +217,11 @@ if __name__ == '__main__':
     write_doc('MultiplayerInitialCellViewController', game_row(296))
     write_doc('MultiplayerInitialCellViewController-568h', game_row(384))
     write_doc('MultiplayerInitialCellViewController~ipad', scaled_cell(game_row(384), 1.8))
+    write_doc('RandomFacebookOptionPopUpViewController', option_popup(480))
+    write_doc('RandomFacebookOptionPopUpViewController-568h', option_popup(568))
+    write_doc('RandomFacebookOptionPopUpViewController~ipad', pad(option_popup(568)))
+    write_doc('LinkToCreateGameViewController', link_screen(480))
+    write_doc('LinkToCreateGameViewController-568h', link_screen(568))
+    write_doc('LinkToCreateGameViewController~ipad', pad(link_screen(568)))
     write_doc('MPEquippedBikeCollectionViewCell', bike_cell())
     write_doc('MPEquippedBikeCollectionViewCell~ipad', scaled_cell(bike_cell(), 1.8))

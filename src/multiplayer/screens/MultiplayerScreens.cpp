@@ -1,9 +1,11 @@
 #include "multiplayer/screens/MultiplayerScreens.hpp"
 
 #include "multiplayer/screens/EnterTextPopUpViewController.hpp"
+#include "multiplayer/screens/LinkToCreateGameViewController.hpp"
 #include "multiplayer/screens/LoadingViewController.hpp"
 #include "multiplayer/screens/MPEquippedBikeView.hpp"
 #include "multiplayer/screens/MultiplayerInitialViewController.hpp"
+#include "multiplayer/screens/RandomFacebookOptionPopUpViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 
 namespace velkor {
@@ -14,6 +16,10 @@ void registerMultiplayerScreens() {
     using platform::ui::View;
     InterfaceLoader::registerOwnerClass("MultiplayerInitialViewController",
                                         [] { return std::make_shared<MultiplayerInitialViewController>(); });
+    InterfaceLoader::registerOwnerClass("RandomFacebookOptionPopUpViewController",
+                                        [] { return std::make_shared<RandomFacebookOptionPopUpViewController>(); });
+    InterfaceLoader::registerOwnerClass("LinkToCreateGameViewController",
+                                        [] { return std::make_shared<LinkToCreateGameViewController>(); });
     InterfaceLoader::registerOwnerClass("LoadingViewController",
                                         [] { return std::make_shared<LoadingViewController>("LoadingViewController"); });
     InterfaceLoader::registerOwnerClass("EnterTextPopUpViewController", [] {

@@ -37,6 +37,7 @@ const std::vector<ServiceSettings::Setting> kSettings = {
     {"credential_host", "", false, true, "cloud credential server"},
     {"geoip_host", "", false, true, "geo-IP locator"},
     {"link_shortener_host", "", false, true, "link shortener of new-game links"},
+    {"product_page_url", "", false, true, "the game's web page named in new-game invitations (the whole address)"},
     {"cloud_table_host", "", false, true, "cloud table endpoint"},
     {"queue_host", "", false, true, "queue service endpoint"},
     {"cloud_region", "us-east-1", false, false, "region the cloud table and queue requests are signed for"},

@@ -1,7 +1,7 @@
 // The multiplayer main menu over its interface files, with a real flow manager, game manager,
 // guest file and shop: the rotation of the progress texts, the wait before the first
 // synchronisation, the row of each game state, a row's bike, the guest's new name and the logout;
-// and the equipped-bike strip it hosts.
+// the new-game popup; and the equipped-bike strip it hosts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "multiplayer/screens/MPEquippedBikeView.hpp"
 #include "multiplayer/screens/MultiplayerInitialViewController.hpp"
 #include "multiplayer/screens/MultiplayerScreens.hpp"
+#include "multiplayer/screens/RandomFacebookOptionPopUpViewController.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/ActivityIndicatorView.hpp"
 #include "platform/ui/AlertController.hpp"
@@ -48,9 +49,10 @@ struct Facebook final : OrbFacebookManager {
 
 struct Host final : MultiplayerFlowHost {
   std::shared_ptr<MultiplayerMenu> menu;
+  std::shared_ptr<MultiplayerOptionPopup> popup;
   std::shared_ptr<MultiplayerMenu> makeMenu() override { return menu; }
   std::shared_ptr<MultiplayerLoadingScreen> makeLoadingScreen() override { return nullptr; }
-  std::shared_ptr<MultiplayerOptionPopup> makeOptionPopup(ViewController&, std::function<void()>) override { return nullptr; }
+  std::shared_ptr<MultiplayerOptionPopup> makeOptionPopup(ViewController&, std::function<void()>) override { return popup; }
   std::shared_ptr<ViewController> makeRanking(const std::string&) override { return nullptr; }
   std::shared_ptr<MultiplayerLinkScreen> makeLinkScreen() override { return nullptr; }
   std::shared_ptr<ViewController> makeTextPopup(const std::string&, EnterTextPopUpDelegate*) override { return nullptr; }
@@ -306,6 +308,23 @@ TEST_F(MainMenu, TheChooserOpensTheModeWithFacebookWhenLoggedInElseAsAGuest) {
     guests.logOut();
     facebook.logins = 0;
   }
+}
+
+TEST_F(MainMenu, TheNewGamePopupGoesBackOrOnToTheLinkScreen) {
+  auto popup = std::make_shared<RandomFacebookOptionPopUpViewController>(&flow);
+  host.popup = popup;
+  open();
+  menu->createGame();
+  ASSERT_EQ(popup->view().superview(), &menu->view()) << "over the menu";
+  flow.clearCalls();
+  popup->pressedBackground();
+  EXPECT_EQ(flow.calls(), (std::vector<std::string>{"call main controller"}));
+  popup->goToSeeLink();
+  EXPECT_EQ(popup->view().superview(), nullptr);
+  EXPECT_EQ(flow.calls().back(), "link screen");
+  menu->createGame();
+  popup->pressedCancel();
+  EXPECT_EQ(popup->view().superview(), nullptr);
 }
 
 struct Strip : testing::Test {
