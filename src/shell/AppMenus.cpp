@@ -13,6 +13,7 @@
 #include "platform/system/Composers.hpp"
 #include "platform/system/DeviceFacts.hpp"
 #include "raceflow/session/SimpleAudioController.hpp"
+#include "shell/AppFestRaceRunner.hpp"
 #include "shell/GameServices.hpp"
 #include "social/OrbFacebookManager.hpp"
 #include "multiplayer/data/MultiplayerConfiguration.hpp"
@@ -93,6 +94,7 @@ platform::ui::ViewController::Ptr AppMenus::createFestHub() {
   s.buttonSound = [] { SimpleAudioController::getInstance().effectButtonPressed(); };
   s.buySound = [] { SimpleAudioController::getInstance().effectBuy(); };
   s.screens = app_.festHubContext().screens;
+  s.race = std::make_shared<AppFestRaceRunner>(app_);
   s.composers = &platform::Composers::shared();
   s.supportEmail = platform::ServiceSettings::shared().value("support_email");
   s.deviceModel = platform::DeviceFacts::hardwareModel();

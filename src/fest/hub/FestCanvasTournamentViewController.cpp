@@ -13,7 +13,10 @@
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/TournamentDescription.hpp"
+#include "fest/TournamentDetails.hpp"
 #include "fest/TournamentsManager.hpp"
+#include "fest/hub/FestCanvasFactory.hpp"
+#include "platform/foundation/DispatchQueue.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/TournamentCardImageCache.hpp"
 
@@ -75,6 +78,8 @@ void FestCanvasTournamentViewController::viewWillDisappear(bool animated) {
 void FestCanvasTournamentViewController::removeFromStack() {
   removedFromStack_ = true;
   c_.stack = nullptr;
+  if (raceMediator_) raceMediator_->tournamentDetailsRemoved();
+  raceMediator_.reset();
   tasks_.reset();
   if (tournamentEndedTimer_) tournamentEndedTimer_->invalidate();
   tournamentEndedTimer_.reset();
@@ -337,15 +342,48 @@ void FestCanvasTournamentViewController::finishJoin(long status) {
   joinCandidate_.reset();
 }
 
-void FestCanvasTournamentViewController::pressedRace(const std::shared_ptr<TournamentDescription>&) {
+void FestCanvasTournamentViewController::pressedRace(const std::shared_ptr<TournamentDescription>& tournament) {
   if (garageFull()) {
     if (c_.presentGarageIsFullPopup) c_.presentGarageIsFullPopup();
     return;
   }
   if (hasUnclaimed()) {
     warn("Prizes to collect", "Please enter Check Results and collect your prizes before joining this tournament");
+    return;
   }
-  // The details screen a race opens comes with its own screen.
+  // Until the details screen exists, a joined card races the tournament's first track.
+  if (!tournament || !tournament->userJoined || !c_.client || raceMediator_) return;
+  std::weak_ptr<bool> alive = alive_;
+  const bool userHasBike = tournament->userHasBike;
+  c_.client->tournamentWithId(
+      tournament->uid,
+      [this, alive, userHasBike](const platform::Json& value) {
+        if (auto on = alive.lock(); !on || !*on || removedFromStack_ || raceMediator_) return;
+        auto details = TournamentDetails::tournamentDetailsWithDictionary(value);
+        if (!details || details->tracks().empty()) return;
+        FestRaceMediator::Ingredients in;
+        in.track = details->tracks().front();
+        in.tournamentDetails = details;
+        in.userHasBike = userHasBike;
+        in.controllerStack = c_.stack;
+        in.resourcesFactory = c_.resourcesFactory;
+        in.client = c_.client;
+        in.controllerDetails = std::static_pointer_cast<FestCanvasTournamentViewController>(shared_from_this());
+        in.analytics = FestCanvasFactory::analytics();
+        in.services = c_.raceServices;
+        raceMediator_ = FestRaceMediator::make(std::move(in));
+        raceMediator_->pressedTrack(details->tracks().front());
+      },
+      [this, alive](long) {
+        if (auto on = alive.lock(); on && *on) warn("Connection problem", "Check your connection and try again");
+      });
+}
+
+void FestCanvasTournamentViewController::onRaceMediatorFinished(FestRaceMediator& mediator) {
+  if (raceMediator_.get() != &mediator) return;
+  // The mediator may still be running this call; it goes once the call is over.
+  auto finished = std::move(raceMediator_);
+  platform::DispatchQueue::main().async([finished] { (void)finished; });
 }
 
 void FestCanvasTournamentViewController::pressedResults(const std::shared_ptr<TournamentDescription>&) {

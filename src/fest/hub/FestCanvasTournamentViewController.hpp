@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fest/TaskBarrier.hpp"
+#include "fest/hub/FestRaceMediator.hpp"
 #include "fest/hub/FestScreens.hpp"
 #include "fest/hub/FestStackedControllerProtocol.hpp"
 #include "platform/foundation/Timer.hpp"
@@ -44,6 +45,8 @@ struct FestTournamentsCanvasIngredients {
   std::function<void()> presentGarageIsFullPopup;
   std::function<void(const std::shared_ptr<TournamentRequirement>&)> presentRequirementsNotMetPopup;
   std::function<void()> updateTopHud;
+  /// What the race of a joined tournament's track runs with.
+  FestRaceServices raceServices;
 };
 
 class FestCanvasTournamentViewController final : public BaseViewController,
@@ -52,6 +55,7 @@ class FestCanvasTournamentViewController final : public BaseViewController,
                                                  public TournamentDescriptionProtocol,
                                                  public BikeSelectionProtocol,
                                                  public JoinTournamentPopupDelegate,
+                                                 public FestRaceMediatorOwner,
                                                  public platform::ui::CollectionViewDataSource,
                                                  public platform::ui::CollectionViewDelegate {
  public:
@@ -84,6 +88,9 @@ class FestCanvasTournamentViewController final : public BaseViewController,
   void joinTournament(const std::shared_ptr<TournamentDescription>& tournament);
   void bikeSelected(const std::shared_ptr<FestBike>& bike) override;
   void removePopup() override;
+  void enableButtons() override {}
+  void onRaceMediatorFinished(FestRaceMediator& mediator) override;
+  const std::shared_ptr<FestRaceMediator>& raceMediator() const { return raceMediator_; }
   void onTournamentDetailsWithId(const std::string& tournamentId, std::int32_t updatedPlayerPosition);
 
   int numberOfItems(platform::ui::CollectionView& view, int section) override;
@@ -119,6 +126,7 @@ class FestCanvasTournamentViewController final : public BaseViewController,
   bool downloadInProgress_ = false;
   bool removedFromStack_ = false;
   std::shared_ptr<platform::ui::CollectionView> collectionView_;
+  std::shared_ptr<FestRaceMediator> raceMediator_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -437,6 +437,24 @@ std::shared_ptr<ViewController> FestMainViewController::makeTournamentsCanvas() 
     if (auto* p = popups()) p->presentRequirementsNotMetPopup(requirement);
   };
   in.updateTopHud = guarded([](FestMainViewController& h) { h.updateTopHud(); });
+  in.raceServices.race = services_.race;
+  in.raceServices.screens = services_.screens.get();
+  in.raceServices.buttonSound = services_.buttonSound;
+  in.raceServices.isFestOpen = [alive] {
+    auto on = alive.lock();
+    return on && *on;
+  };
+  in.raceServices.presentRubyOffer = [popups](ViewController& host, std::int64_t missing,
+                                              std::function<void(std::int64_t)> done) {
+    auto* p = popups();
+    if (!p) {
+      if (done) done(0);
+      return;
+    }
+    p->presentRubyOffer(missing, [done](int bought) {
+      if (done) done(bought);
+    }, &host);
+  };
   return FestCanvasFactory::createTournamentsCanvas(std::move(in));
 }
 

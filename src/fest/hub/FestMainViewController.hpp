@@ -29,6 +29,8 @@
 
 namespace velkor {
 
+class FestRaceRunner;
+
 class FestScreens;
 
 class AdsControllerRewardedVideo;
@@ -73,6 +75,8 @@ struct FestHubServices {
   /// The tournament screens of the room above, which the tournaments canvas opens; none: the
   /// canvas stays the empty, titled one.
   std::shared_ptr<FestScreens> screens;
+  /// The race the tournament races run in; none: nothing is loaded.
+  std::shared_ptr<FestRaceRunner> race;
   /// Composes the support mail; none, or one that cannot send mail: the "Email Failed" alert.
   platform::Composers* composers = nullptr;
   /// The customer-support address (the `support_email` setting; empty: no recipient).

@@ -7,6 +7,7 @@
 #include "fest/screens/RankingTables.hpp"
 #include "fest/screens/SelectableItemButtonViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
+#include "fest/screens/TournamentTrackPopupViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 
 namespace velkor {
@@ -33,6 +34,8 @@ void registerFestScreens() {
     InterfaceLoader::registerOwnerClass("PowerUpViewController", [] { return std::make_shared<PowerUpViewController>(); });
     InterfaceLoader::registerOwnerClass("SelectableItemButtonViewController",
                                         [] { return std::make_shared<SelectableItemButtonViewController>(); });
+    InterfaceLoader::registerOwnerClass("TournamentTrackPopupViewController",
+                                        [] { return std::make_shared<TournamentTrackPopupViewController>(); });
     return true;
   }();
   (void)registered;
@@ -54,6 +57,16 @@ std::shared_ptr<BikeSelectionScreen> FestTournamentScreens::makeBikeSelection(Bi
 
 platform::ui::ViewController::Ptr FestTournamentScreens::makeLevelUp(LevelUpValues values) {
   return std::make_shared<PowerUpViewController>(std::move(values), buttonSound_);
+}
+
+std::shared_ptr<TrackPopupScreen> FestTournamentScreens::makeTrackPopup(TrackPopupValues values) {
+  if (!values.buttonSound) values.buttonSound = buttonSound_;
+  return std::make_shared<TournamentTrackPopupViewController>(std::move(values));
+}
+
+platform::ui::ViewController::Ptr FestTournamentScreens::makeTrackRanking(const std::vector<TrackRank>& ranking,
+                                                                          const std::string& playerId) {
+  return std::make_shared<TrackRankingViewController>(ranking, playerId);
 }
 
 }  // namespace velkor

@@ -17,6 +17,9 @@ class FestTournamentScreens final : public FestScreens {
   platform::ui::ViewController::Ptr makeJoinPopup(JoinPopupValues values) override;
   std::shared_ptr<BikeSelectionScreen> makeBikeSelection(BikeSelectionValues values) override;
   platform::ui::ViewController::Ptr makeLevelUp(LevelUpValues values) override;
+  std::shared_ptr<TrackPopupScreen> makeTrackPopup(TrackPopupValues values) override;
+  platform::ui::ViewController::Ptr makeTrackRanking(const std::vector<TrackRank>& ranking,
+                                                     const std::string& playerId) override;
 
  private:
   std::function<void()> buttonSound_;
