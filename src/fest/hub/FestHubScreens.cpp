@@ -7,7 +7,9 @@
 #include "fest/hub/FestLoadingAnimationView.hpp"
 #include "fest/hub/FestLoadingViewController.hpp"
 #include "fest/hub/FestMainViewController.hpp"
+#include "fest/hub/FestPlayerLevelUpAnimationViewController.hpp"
 #include "fest/hub/FestPlayerNameViewController.hpp"
+#include "fest/hub/FestRaceResultsViewController.hpp"
 #include "fest/hub/FestPopupButtonViewController.hpp"
 #include "fest/hub/FestRecoverAccountViewController.hpp"
 #include "fest/hub/FestRubyOfferViewController.hpp"
@@ -39,6 +41,12 @@ void registerFestHubScreens() {
                                        [] { return platform::ui::View::make<FestLoadingAnimationView>(); });
     InterfaceLoader::registerOwnerClass("FestMainViewController",
                                         [] { return std::make_shared<FestMainViewController>(FestHubServices{}); });
+    InterfaceLoader::registerOwnerClass("FestRaceResultsViewController", [] {
+      return std::make_shared<FestRaceResultsViewController>(nullptr, nullptr, 0, false);
+    });
+    InterfaceLoader::registerOwnerClass("FestPlayerLevelUpAnimationViewController", [] {
+      return std::make_shared<FestPlayerLevelUpAnimationViewController>(0, 0, nullptr);
+    });
     InterfaceLoader::registerOwnerClass("SmallPopupViewController",
                                         [] { return std::make_shared<SmallPopupViewController>(); });
     InterfaceLoader::registerOwnerClass("BikeCollectionPopupViewController",

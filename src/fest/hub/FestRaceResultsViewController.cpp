@@ -54,6 +54,9 @@ void FestRaceResultsViewController::bindInterface(platform::ui::InterfaceBinding
   b.outlet("viewTourneyEnds", viewTourneyEnds);
   b.outlet("labelExpiresIn", labelExpiresIn);
   b.outlet("viewLoading", viewLoading);
+  b.outlet("imageBike", loadingPictures_[0]);
+  b.outlet("imageWheelBack", loadingPictures_[1]);
+  b.outlet("imageWheelFront", loadingPictures_[2]);
   b.action("pressedRetry:", [this](platform::ui::View&) { pressedRetry(); });
   b.action("pressedClose:", [this](platform::ui::View&) { pressedClose(); });
 }

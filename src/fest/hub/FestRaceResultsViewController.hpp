@@ -17,6 +17,7 @@
 #include "platform/ui/ActivityIndicatorView.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Color.hpp"
+#include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "screenbase/BaseViewController.hpp"
 
@@ -96,6 +97,8 @@ class FestRaceResultsViewController final : public BaseViewController {
   void setButtonsEnabled(bool enabled);
   std::shared_ptr<FestRaceResultsViewController> self();
 
+  // The loading animation finds its pictures itself; the file names them for it.
+  std::shared_ptr<platform::ui::ImageView> loadingPictures_[3];
   bool isPresenting_ = false;
   bool isPractice_;
   std::shared_ptr<TrackAttempt> attemptsManager_;
