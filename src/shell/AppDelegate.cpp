@@ -28,6 +28,8 @@
 #include "shell/AppManagers.hpp"
 #include "shell/AppMultiplayerFlowHost.hpp"
 #include "multiplayer/flow/ChooseLoginTypeViewController.hpp"
+#include "multiplayer/flow/GameLevelManager.hpp"
+#include "multiplayer/flow/RankingManager.hpp"
 #include "shell/AppMultiplayerHost.hpp"
 #include "shell/AppMenus.hpp"
 #include "shell/EasterEggDefaults.hpp"
@@ -108,6 +110,8 @@ AppDelegate::AppDelegate(Context c)
   managers_->multiplayerConfiguration->setHost(multiplayerHost_.get());
   multiplayerFlowHost_ = std::make_unique<AppMultiplayerFlowHost>(*this);
   managers_->multiplayerFlow->setHost(multiplayerFlowHost_.get());
+  // The game manager reads the opponents' cached wins and writes the player's through the ranking.
+  managers_->gameLevels->setWinsRanking(&RankingManager::sharedRankingManager());
   ChooseLoginTypeViewController::sharedChooseLoginTypeViewController().setPresentUpdateAppPopup([this] {
     if (auto title = controladorMainMenu()) title->presentUpdateAppPopup();
   });
@@ -197,6 +201,7 @@ AppDelegate::~AppDelegate() {
   managers_->multiplayerConfiguration->setHost(nullptr);
   managers_->multiplayerFlow->setHost(nullptr);
   ChooseLoginTypeViewController::sharedChooseLoginTypeViewController().setPresentUpdateAppPopup({});
+  managers_->gameLevels->setWinsRanking(nullptr);
   unwireOffers();
   if (accelerometer_ && accelerometer_->delegate() == this) accelerometer_->setDelegate(nullptr);
   notifications_.removeObserver(this);

@@ -6,6 +6,9 @@
 #include "multiplayer/screens/LoadingViewController.hpp"
 #include "multiplayer/screens/MultiplayerInitialViewController.hpp"
 #include "multiplayer/screens/MultiplayerScreens.hpp"
+#include "multiplayer/screens/GlobalWinsLeaderboard.hpp"
+#include "multiplayer/screens/RankingViewController.hpp"
+#include "platform/gamecenter/GameCenter.hpp"
 #include "multiplayer/screens/LinkToCreateGameViewController.hpp"
 #include "multiplayer/screens/RandomFacebookOptionPopUpViewController.hpp"
 #include "social/OrbFacebookRandomAppUserRequestManager.hpp"
@@ -61,7 +64,20 @@ std::shared_ptr<MultiplayerMenu> AppMultiplayerFlowHost::makeMenu() {
                                                                                 : std::string("Bike is no longer available.");
   };
   c.sendEvent = [](const std::string& event) { GameAnalytics::sendEvent(event); };
+  c.showGlobalLeaderboard = [](platform::ui::ViewController& over) {
+    GlobalWinsLeaderboard::showOnViewController(over, platform::GameCenter::shared());
+  };
   return std::make_shared<MultiplayerInitialViewController>(std::move(c));
+}
+
+std::shared_ptr<platform::ui::ViewController> AppMultiplayerFlowHost::makeRanking(const std::string& userId) {
+  registerMultiplayerScreens();
+  RankingViewController::Collaborators c;
+  c.showGlobalLeaderboard = [](platform::ui::ViewController& over) {
+    GlobalWinsLeaderboard::showOnViewController(over, platform::GameCenter::shared());
+  };
+  return std::make_shared<RankingViewController>(Utils::isIpad() ? "RankingViewControlleriPad" : "RankingViewController",
+                                                 userId, std::move(c));
 }
 
 std::shared_ptr<MultiplayerOptionPopup> AppMultiplayerFlowHost::makeOptionPopup(platform::ui::ViewController& container,

@@ -12,12 +12,11 @@ class AppMultiplayerFlowHost final : public MultiplayerFlowHost {
  public:
   explicit AppMultiplayerFlowHost(AppDelegate& app) : app_(app) {}
 
-  // The ranking is not built yet: the flow shows none.
   std::shared_ptr<MultiplayerMenu> makeMenu() override;
   std::shared_ptr<MultiplayerLoadingScreen> makeLoadingScreen() override;
   std::shared_ptr<MultiplayerOptionPopup> makeOptionPopup(platform::ui::ViewController& container,
                                                           std::function<void()> random) override;
-  std::shared_ptr<platform::ui::ViewController> makeRanking(const std::string&) override { return nullptr; }
+  std::shared_ptr<platform::ui::ViewController> makeRanking(const std::string& userId) override;
   std::shared_ptr<MultiplayerLinkScreen> makeLinkScreen() override;
   std::shared_ptr<platform::ui::ViewController> makeTextPopup(const std::string& title,
                                                               EnterTextPopUpDelegate* delegate) override;

@@ -1,7 +1,7 @@
 // The multiplayer mode as the program opens it: from the title screen of a save with multiplayer
 // unlocked, with every service off, MULTIPLAYER opens the main menu as a guest straight away (the
-// connection notice over it), and the new-game popup leads to the link screen, whose Copy fills the
-// pasteboard.
+// connection notice over it), the new-game popup leads to the link screen, whose Copy fills the
+// pasteboard, and RANKING without Facebook shows the total-wins leaderboard.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -54,7 +54,7 @@ TEST(MultiplayerScript, TheTitlesMultiplayerButtonOpensTheMenuAsAGuestWithServic
                                                 dir.path().string() + "' && '" + binary + "' --headless --data-dir '" +
                                                 (dir / "home").string() + "' --script '" + script + "' 2>&1");
   if (const char* keep = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    for (const char* shot : {"01-menu.png", "02-menu-alone.png", "03-new-game.png", "04-link.png"}) {
+    for (const char* shot : {"01-menu.png", "02-menu-alone.png", "03-new-game.png", "04-link.png", "05-leaderboard.png"}) {
       if (std::filesystem::exists(dir / shot)) {
         std::filesystem::copy_file(dir / shot, std::filesystem::path(keep) / (std::string("multiplayer-") + shot),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -67,7 +67,7 @@ TEST(MultiplayerScript, TheTitlesMultiplayerButtonOpensTheMenuAsAGuestWithServic
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("{\"controllers\"", 0) == 0) dumps.push_back(line);
   }
-  ASSERT_EQ(dumps.size(), 2u) << run.output;
+  ASSERT_EQ(dumps.size(), 3u) << run.output;
   const std::string& dump = dumps[0];
   EXPECT_NE(dump.find("\"outlet\":\"tableGames\""), std::string::npos) << dump;
   EXPECT_NE(dump.find("\"outlet\":\"lblFacebookFirstLine\",\"text\":\"LOG IN\""), std::string::npos)
@@ -77,6 +77,7 @@ TEST(MultiplayerScript, TheTitlesMultiplayerButtonOpensTheMenuAsAGuestWithServic
   const auto copied = platform::Pasteboard(dir / "home" / "Pasteboards").string("general");
   EXPECT_TRUE(copied && copied->rfind("velkor://newgame?id=", 0) == 0) << copied.value_or("(nothing copied)");
   EXPECT_TRUE(std::filesystem::exists(dir / "04-link.png"));
+  EXPECT_NE(dumps[2].find("Multiplayer Wins"), std::string::npos) << dumps[2];
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // and "icon_delete_multiplayer" (a cross), the Facebook, filter, SMS and e-mail plates with their
 // pressed looks,
 // and the bike strip's "equippedbike_bg-active"/"-innactive" cards, its padlock "equippedbike_lock"
-// and its edge shadows "equippedbike_shadow-left"/"-right".
+// and its edge shadows "equippedbike_shadow-left"/"-right"; the ranking's tab bands
+// "VKMulti_player-topoA"/"-topoB" and its cups "trophy_gold", "_silver", "_bronze" and "_empty".
 #include <cmath>
 #include <string>
 
@@ -217,9 +218,61 @@ void edgeShadow(const std::filesystem::path& file, bool left) {
   c.save(file);
 }
 
+/// The ranking's tab band: the chosen half (left for "A", right for "B") bright, the other dimmed.
+void tabBand(const std::filesystem::path& file, bool left) {
+  const int w = 1104, h = 64;
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  for (int half = 0; half < 2; ++half) {
+    const bool chosen = (half == 0) == left;
+    const double x = half * w / 2.0;
+    cairo_new_path(cr);
+    roundedRect(cr, x + 2, 2, w / 2.0 - 4, h - 2, 18);
+    const double top[3] = {chosen ? 0.95 : 0.62, chosen ? 0.62 : 0.42, chosen ? 0.28 : 0.24};
+    const double bottom[3] = {chosen ? 0.80 : 0.48, chosen ? 0.42 : 0.30, chosen ? 0.12 : 0.16};
+    fillVertical(cr, top, bottom, h);
+    cairo_new_path(cr);
+  }
+  c.save(file);
+}
+
+/// A cup: gold, silver or bronze, or a pale outline for the places below the third.
+void trophy(const std::filesystem::path& file, const double colour[3], bool empty) {
+  const int s = 72;
+  Canvas c(s, s);
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, 18, 12);
+  cairo_line_to(cr, 54, 12);
+  cairo_curve_to(cr, 54, 40, 44, 46, 36, 46);
+  cairo_curve_to(cr, 28, 46, 18, 40, 18, 12);
+  cairo_close_path(cr);
+  cairo_rectangle(cr, 32, 46, 8, 8);
+  cairo_rectangle(cr, 22, 54, 28, 8);
+  if (empty) {
+    cairo_set_source_rgba(cr, kBrown[0], kBrown[1], kBrown[2], 0.5);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  } else {
+    cairo_set_source_rgb(cr, colour[0], colour[1], colour[2]);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, kDark[0], kDark[1], kDark[2]);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+  c.save(file);
+}
+
 }  // namespace
 
 VELKOR_ASSET_GENERATOR(multiplayer_images) {
+  tabBand(outDir / "VKMulti_player-topoA@2x.png", true);
+  tabBand(outDir / "VKMulti_player-topoB@2x.png", false);
+  const double gold[3] = {1.0, 0.80, 0.20}, silver[3] = {0.80, 0.82, 0.86}, bronze[3] = {0.80, 0.50, 0.25};
+  trophy(outDir / "trophy_gold@2x.png", gold, false);
+  trophy(outDir / "trophy_silver@2x.png", silver, false);
+  trophy(outDir / "trophy_bronze@2x.png", bronze, false);
+  trophy(outDir / "trophy_empty@2x.png", gold, true);
   headerBand(outDir / "players_bg-top@2x.png");
   rowBackground(outDir / "players_bg-mid@2x.png", false);
   rowBackground(outDir / "players_bg-bottom@2x.png", true);

@@ -205,6 +205,58 @@ def link_screen(width):
     return {'owner': 'LinkToCreateGameViewController', 'view': root}
 
 
+def ranking(width):
+    """The wins ranking: the tabs over the list, the buttons above."""
+    rw = width - 16
+    flex_w = ['flexibleWidth']
+    subviews = [
+        image([0, 0, width, 320], 'vk_stageselect_fundo', contentMode='scaleToFill',
+              autoresizing=['flexibleWidth', 'flexibleHeight']),
+        button([8, 8, 70, 32], 'BACK', 'back:'),
+        label([width / 2 - 120, 4, 240, 38], 'WINNERS RANKING', 22, outlet='lblWinnersRanking', outline=False,
+              userInteractionEnabled=False),
+        button([width - 78, 8, 70, 32], 'SHOP', 'goShop:'),
+        view([8, 48, rw, 226], [], backgroundColor=CREAM_PANEL, cornerRadius=10, autoresizing=flex_w),
+        image([8, 48, rw, 32], 'VKMulti_player-topoA', outlet='imgTabHeader', contentMode='scaleToFill',
+              autoresizing=flex_w),
+        {'class': 'Button', 'frame': [8, 48, rw / 2, 32], 'actions': {'touchUpInside': 'showFriendsRanking:'}},
+        {'class': 'Button', 'frame': [8 + rw / 2, 48, rw / 2, 32],
+         'actions': {'touchUpInside': 'showGameFriendsRanking:'}},
+        label([8, 52, rw / 2, 24], 'FRIENDS', 14, outlet='lblFriends', outline=False, userInteractionEnabled=False),
+        label([8 + rw / 2, 52, rw / 2, 24], 'GAMES', 14, outlet='lblGames', outline=False,
+              userInteractionEnabled=False),
+        view([8, 80, rw, 194], [
+            {'class': 'TableView', 'outlet': 'tableRanking', 'frame': [0, 0, rw, 194], 'rowHeight': 50,
+             'clipsToBounds': True, 'autoresizing': flex_w},
+        ], outlet='viewRanking', hidden=True, autoresizing=flex_w),
+        view([8, 80, rw, 194], [
+            {'class': 'ActivityIndicatorView', 'frame': [rw / 2 - 14, 70, 28, 28], 'animating': True},
+            label([0, 104, rw, 24], 'Loading ranking...', 13, color=BROWN, outline=False),
+        ], outlet='viewLoading', autoresizing=flex_w),
+        button([8, 280, 160, 34], 'NEW GAME', 'createNewGame:', size=13),
+        button([width - 168, 280, 160, 34], 'ALL PLAYERS', 'showGlobalLeaderboard', size=13),
+    ]
+    root = {'class': 'View', 'frame': [0, 0, width, 320], 'backgroundColor': '#2a1606',
+            'autoresizing': ['flexibleWidth', 'flexibleHeight'], 'subviews': subviews}
+    return {'owner': 'RankingViewController', 'view': root}
+
+
+def ranking_row(width):
+    small = {'outline': False, 'color': '#b18668', 'userInteractionEnabled': False}
+    cell = {'class': 'RankingViewCell', 'frame': [0, 0, width, 50], 'subviews': [
+        image([0, 0, width, 50], 'players_bg-mid', contentMode='scaleToFill', autoresizing=['flexibleWidth']),
+        image([8, 7, 36, 36], 'trophy_empty', outlet='imgPositionOnRanking'),
+        image([52, 5, 40, 40], 'VKMulti_barra-avatar', outlet='imgRanking', contentMode='aspectFill',
+              clipsToBounds=True, cornerRadius=4),
+        label([100, 13, width - 220, 24], '', 13, outlet='lblName', align='left', shrinkToFit=True,
+              minimumScale=0.5, autoresizing=['flexibleWidth'], **small),
+        label([width - 112, 6, 100, 22], '0', 18, outlet='lblWins', autoresizing=['flexibleLeftMargin'], **small),
+        label([width - 112, 28, 100, 14], 'TOTAL WINS', 9, outlet='lblTotalWins', autoresizing=['flexibleLeftMargin'],
+              **small),
+    ]}
+    return {'owner': 'self', 'view': cell}
+
+
 def scaled_cell(doc, k):
     from sidemodes import _scaled
     return {'owner': doc['owner'], 'view': _scaled(doc['view'], k)}
@@ -223,5 +275,10 @@ if __name__ == '__main__':
     write_doc('LinkToCreateGameViewController', link_screen(480))
     write_doc('LinkToCreateGameViewController-568h', link_screen(568))
     write_doc('LinkToCreateGameViewController~ipad', pad(link_screen(568)))
+    write_doc('RankingViewController', ranking(480))
+    write_doc('RankingViewController-568h', ranking(568))
+    write_doc('RankingViewControlleriPad', pad(ranking(568)))
+    write_doc('RankingCellViewController', ranking_row(552))
+    write_doc('RankingCellViewControlleriPad', scaled_cell(ranking_row(552), 1.8))
     write_doc('MPEquippedBikeCollectionViewCell', bike_cell())
     write_doc('MPEquippedBikeCollectionViewCell~ipad', scaled_cell(bike_cell(), 1.8))

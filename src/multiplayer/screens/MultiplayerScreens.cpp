@@ -6,6 +6,7 @@
 #include "multiplayer/screens/MPEquippedBikeView.hpp"
 #include "multiplayer/screens/MultiplayerInitialViewController.hpp"
 #include "multiplayer/screens/RandomFacebookOptionPopUpViewController.hpp"
+#include "multiplayer/screens/RankingViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 
 namespace velkor {
@@ -20,6 +21,8 @@ void registerMultiplayerScreens() {
                                         [] { return std::make_shared<RandomFacebookOptionPopUpViewController>(); });
     InterfaceLoader::registerOwnerClass("LinkToCreateGameViewController",
                                         [] { return std::make_shared<LinkToCreateGameViewController>(); });
+    InterfaceLoader::registerOwnerClass("RankingViewController", [] { return std::make_shared<RankingViewController>(); });
+    InterfaceLoader::registerViewClass("RankingViewCell", [] { return View::make<RankingViewCell>(); });
     InterfaceLoader::registerOwnerClass("LoadingViewController",
                                         [] { return std::make_shared<LoadingViewController>("LoadingViewController"); });
     InterfaceLoader::registerOwnerClass("EnterTextPopUpViewController", [] {
