@@ -187,7 +187,6 @@ class MultiplayerInitialViewController : public BaseViewController,
   int loggedType_ = 1;
   OrbFacebookUsers gameOponentsFacebookInfo_;
   std::map<std::string, std::shared_ptr<platform::ui::Image>> imageForId_;
-  std::size_t foregroundObserver_ = 0;
   bool observingCloud_ = false;
 };
 
