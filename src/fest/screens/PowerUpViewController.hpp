@@ -59,6 +59,9 @@ class PowerUpViewController final : public BaseViewController,
 
   void resetView();
   void updateXPLabels();
+  /// The animation of a success, from the bike's level before the gain (`startingLevel`).
+  void startPowerUpAnimation();
+  void setStartingLevel(std::int32_t level) { startingLevel_ = level; }
   std::string levelString(int level) const;
   bool hasRequirements() const { return !consumables_.empty(); }
 
@@ -108,8 +111,7 @@ class PowerUpViewController final : public BaseViewController,
   void stopGlowingFirstSlot();
   void setXpBarProgress(double progress);
 
-  // The animation of a success (PowerUpAnimation.cpp).
-  void startPowerUpAnimation();
+  // The steps of the animation (PowerUpAnimation.cpp).
   void animateItems(const std::vector<std::shared_ptr<SelectableItemButtonViewController>>& slots);
   void animateItem(const std::shared_ptr<SelectableItemButtonViewController>& slot);
   void activateFlare();

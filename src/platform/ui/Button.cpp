@@ -84,6 +84,13 @@ void Button::drawContent(Renderer& renderer, const AffineTransform& world, float
   if (image) {
     Rect r(x, content.midY() - img.height / 2, img.width, img.height);
     r = r.inset(imageEdgeInsets);
+    // A picture larger than the room its insets leave is shrunk into that room, as the phone's
+    // buttons do (callers keep its proportions with the insets).
+    const Rect room = content.inset(imageEdgeInsets);
+    if (img.width > room.width() || img.height > room.height()) {
+      const double w = std::min(img.width, room.width()), h = std::min(img.height, room.height());
+      r = Rect(room.midX() - w / 2, room.midY() - h / 2, w, h);
+    }
     renderer.drawImage(world, r, *image, alpha, tint);
   }
   if (!title.empty()) {

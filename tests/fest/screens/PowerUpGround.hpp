@@ -1,12 +1,10 @@
 // The power-up screens' test ground: the local tournaments server with a new player holding one
-// of the fixture's garages, a catalogue whose bikes have six levels, a stand-in hub in a window
+// of the fixture's garages, the catalogue whose bikes have six levels, a stand-in hub in a window
 // with the hub's stack, the analytics recorded, and time moved by hand for the animations.
 #pragma once
 
-#include <fstream>
-#include <sstream>
-
 #include "../FestServerTest.hpp"
+#include "PowerUpCatalogue.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
 #include "fest/FestEvents.hpp"
@@ -24,44 +22,6 @@
 #include "platform/ui/Window.hpp"
 
 namespace velkor::test {
-
-// Iron Scout, Rewind Scout and Clover Scout: levels at 100, 300, 700, 1500 and 3100 XP (level 6
-// the top); consumed, they give 10, 20, 40 or 80 XP by their level, each part 5.
-inline const char* kPowerUpCatalogue = R"({"items": [
-  {"descriptor": {"type": "bike", "bike_id": "1_I"},
-   "metadata": {"bike_name": "Iron Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100, 300, 700, 1500, 3100],
-                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
-  {"descriptor": {"type": "part", "bike_id": "1_I", "part_id": "front"}, "metadata": {"xp_fusion_energy": 5}},
-  {"descriptor": {"type": "part", "bike_id": "1_I", "part_id": "back"}, "metadata": {"xp_fusion_energy": 5}},
-  {"descriptor": {"type": "bike", "bike_id": "1_R"},
-   "metadata": {"bike_name": "Rewind Scout", "rarity": 1, "category": 1, "xp_level_threshold": [100, 300, 700, 1500, 3100],
-                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
-  {"descriptor": {"type": "part", "bike_id": "1_R", "part_id": "helmet"}, "metadata": {"xp_fusion_energy": 5}},
-  {"descriptor": {"type": "bike", "bike_id": "1_C"},
-   "metadata": {"bike_name": "Clover Scout", "rarity": 2, "category": 2, "xp_level_threshold": [100, 300, 700, 1500, 3100],
-                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
-  {"descriptor": {"type": "part", "bike_id": "1_C", "part_id": "helmet"}, "metadata": {"xp_fusion_energy": 5}},
-  {"descriptor": {"type": "bike", "bike_id": "1_A"},
-   "metadata": {"bike_name": "Aerial Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100, 300, 700, 1500, 3100],
-                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
-  {"descriptor": {"type": "bike", "bike_id": "1_H"},
-   "metadata": {"bike_name": "Hauler Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100, 300, 700],
-                "xp_fusion_energy_scale": [10, 20, 40, 80]}},
-  {"descriptor": {"type": "bike", "bike_id": "1_T"},
-   "metadata": {"bike_name": "Thrust Scout", "rarity": 0, "category": 1, "xp_level_threshold": [100]}}
-]})";
-
-/// The slots of a garage of the server's fixture (tests/servers/tournaments/garages.json).
-inline nlohmann::json fixtureGarage(const std::string& name) {
-  std::ifstream in(TournamentsServer::fixtureFolder() / "garages.json");
-  return nlohmann::json::parse(in)["garages"][name];
-}
-
-/// A player object holding `slots`.
-inline platform::Json playerWithSlots(const nlohmann::json& slots) {
-  return platform::Json(nlohmann::json{{"id", "player-1"}, {"name", "Rider"}, {"stamina", 10}, {"stamina_max_capacity", 10},
-                                       {"reserved_slots_count", 20}, {"slots", slots}});
-}
 
 /// The hub as the stack reaches it; it records what the stack does to its buttons.
 struct PowerUpHub : platform::ui::ViewController, FestStackHost {
