@@ -341,6 +341,12 @@ std::shared_ptr<FestBike> FestResourcesFactory::maxCategoryForBike() const {
       [this](const FestBike& a, const FestBike& b) { return categoryForBikeType(a.type()) > categoryForBikeType(b.type()); });
 }
 
+std::vector<std::string> FestResourcesFactory::catalogueBikeTypes() const {
+  std::vector<std::string> out;
+  for (const auto& [type, entry] : bikeCatalog_) out.push_back(type);
+  return out;
+}
+
 std::vector<std::string> FestResourcesFactory::ownedBikes() const {
   if (!ownedBikesCatalog_) return {};
   const auto& set = ownedBikesCatalog_->ownedBikes();

@@ -41,6 +41,8 @@ class FestResourcesFactory : public RubyStoreDelegate {
     std::string tournamentId;
     std::string bikeInUseId;
     double expiresAt = 0;
+    /// The name the list shows for it.
+    std::string name;
   };
   struct Collaborators {
     platform::UserDefaults* defaults = nullptr;  // none: the user's standard defaults
@@ -66,6 +68,9 @@ class FestResourcesFactory : public RubyStoreDelegate {
   const platform::Json& serialize() const { return serializedDictionary_; }
   /// A bike type's catalogue entry (missing when unknown).
   platform::Json entryForBikeType(const std::string& type) const;
+  /// Every bike type of the catalogue, in the catalogue's key order.
+  std::vector<std::string> catalogueBikeTypes() const;
+  bool hasBikeType(const std::string& type) const { return bikeCatalog_.count(type) > 0; }
 
   // Bike types.
   std::optional<std::string> nameForBikeType(const std::string& type) const;

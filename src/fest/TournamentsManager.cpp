@@ -117,7 +117,7 @@ void TournamentsManager::invalidateRewards() {
 std::vector<FestResourcesFactory::ActiveTournament> TournamentsManager::activeTournaments() const {
   std::vector<FestResourcesFactory::ActiveTournament> out;
   if (!active_) return out;
-  for (const auto& d : *active_) out.push_back({d->uid, d->bikeInUseId, d->expiresAt.value_or(0)});
+  for (const auto& d : *active_) out.push_back({d->uid, d->bikeInUseId, d->expiresAt.value_or(0), d->name});
   return out;
 }
 

@@ -4,7 +4,10 @@
 #include "fest/hub/FestBikeCardViewController.hpp"
 #include "fest/hub/FestBikeDetailsAbilityView.hpp"
 #include "fest/hub/FestBikeShopViewController.hpp"
+#include "fest/hub/FestEvolutionBikeButtonViewController.hpp"
 #include "fest/hub/FestLoadingAnimationView.hpp"
+#include "fest/hub/FestMissingBikeViewController.hpp"
+#include "fest/hub/FestVariedBikeIssuesViewController.hpp"
 #include "fest/hub/FestLoadingViewController.hpp"
 #include "fest/hub/FestMainViewController.hpp"
 #include "fest/hub/FestPlayerLevelUpAnimationViewController.hpp"
@@ -64,6 +67,24 @@ void registerFestHubScreens() {
     });
     InterfaceLoader::registerOwnerClass("FestRubyOfferViewController", [] {
       return std::make_shared<FestRubyOfferViewController>(0, nullptr, FestRubyOfferServices{});
+    });
+    InterfaceLoader::registerOwnerClass("FestEvolutionBikeButtonViewController",
+                                        [] { return std::make_shared<FestEvolutionBikeButtonViewController>(); });
+    InterfaceLoader::registerOwnerClass("FestMissingBikeViewController", [] {
+      return std::make_shared<FestMissingBikeViewController>("", "", "", 0, "", nullptr);
+    });
+    InterfaceLoader::registerOwnerClass("FestBikeNotInLvMaxViewController", [] {
+      return std::make_shared<FestBikeNotInLvMaxViewController>(nullptr, "", "", "", 0, "", nullptr, nullptr);
+    });
+    InterfaceLoader::registerOwnerClass("FestBikeInUseViewController", [] {
+      return std::make_shared<FestBikeInUseViewController>(nullptr, "", "", "", 0, "", "", 0);
+    });
+    InterfaceLoader::registerOwnerClass("FestVariedBikeIssuesViewController",
+                                        [] { return std::make_shared<FestVariedBikeIssuesViewController>(
+                                                 FestVariedBikeIssuesViewController::Requirements{}); });
+    InterfaceLoader::registerOwnerClass("FestBikeInTournamentViewController", [] {
+      return std::make_shared<FestBikeInTournamentViewController>(FestVariedBikeIssuesViewController::Requirements{},
+                                                                  nullptr, nullptr);
     });
     InterfaceLoader::registerViewClass("FestProgressView", [] { return platform::ui::View::make<FestProgressView>(); });
     InterfaceLoader::registerViewClass(GarageCardView::kInterfaceName,

@@ -293,6 +293,7 @@ void FestMainViewController::playerIdReadyWithPlayer(std::shared_ptr<FestPlayer>
         popupFactory_ = std::make_shared<FestPopupFactory>(resourcesFactory_, festClient_, controllerStack_.get(), analytics_);
         popupFactory_->setRubyOfferServices(rubyOfferServices());
         popupFactory_->controllerFactory().setScreens(services_.screens.get());
+        popupFactory_->setButtonSound(services_.buttonSound);
         updateTopHud();
         tasks_.taskDone("downloadCatalog");
       },

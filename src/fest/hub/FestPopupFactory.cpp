@@ -3,6 +3,8 @@
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/hub/FestControllerStack.hpp"
+#include "fest/hub/FestMissingBikeViewController.hpp"
+#include "fest/hub/FestVariedBikeIssuesViewController.hpp"
 
 namespace velkor {
 
@@ -74,32 +76,39 @@ void FestPopupFactory::presentFillGasPopup(long long missingGas) {
   present("FILL GAS", std::make_shared<FestPendingPopupContent>(std::map<std::string, long long>{{"missing", missingGas}}));
 }
 
-void FestPopupFactory::presentMissingBikePopup(const std::string&, const std::string&, int level, int category,
-                                               const std::string&) {
-  present("MISSING BIKE", std::make_shared<FestPendingPopupContent>(
-                              std::map<std::string, long long>{{"level", level}, {"category", category}}));
+ViewController* FestPopupFactory::topmostController() const { return stack_ ? stack_->topmostController() : nullptr; }
+
+void FestPopupFactory::presentMissingBikePopup(const std::string& image, const std::string& name,
+                                               const std::string& level, int category, const std::string& starImage) {
+  present("MISSING BIKE", std::make_shared<FestMissingBikeViewController>(image, name, level, category, starImage, stack_));
 }
 
-void FestPopupFactory::presentNotInLvUpPopup(const std::shared_ptr<FestBike>&, const std::string&, const std::string&,
-                                             int level, int category, const std::string&) {
-  present("NOT MAX LEVEL", std::make_shared<FestPendingPopupContent>(
-                               std::map<std::string, long long>{{"level", level}, {"category", category}}));
+void FestPopupFactory::presentNotInLvUpPopup(const std::shared_ptr<FestBike>& bike, const std::string& image,
+                                             const std::string& name, const std::string& level, int category,
+                                             const std::string& starImage) {
+  present("NOT MAX LEVEL", std::make_shared<FestBikeNotInLvMaxViewController>(bike, image, name, level, category,
+                                                                              starImage, stack_, &controllerFactory_));
 }
 
-void FestPopupFactory::presentBikeInTournamentPopup(const std::shared_ptr<FestBike>&, const std::string&,
-                                                    const std::string&, int level, int category, const std::string&,
-                                                    const std::string&, double) {
-  present("BIKE IN USE", std::make_shared<FestPendingPopupContent>(
-                             std::map<std::string, long long>{{"level", level}, {"category", category}}));
+void FestPopupFactory::presentBikeInTournamentPopup(const std::shared_ptr<FestBike>& bike, const std::string& image,
+                                                    const std::string& name, const std::string& level, int category,
+                                                    const std::string& starImage, const std::string& tourneyName,
+                                                    double endDate) {
+  present("BIKE IN USE", std::make_shared<FestBikeInUseViewController>(bike, image, name, level, category, starImage,
+                                                                       tourneyName, endDate));
 }
 
-void FestPopupFactory::presentVariedBikeIssuesPopup(const std::vector<std::shared_ptr<FestIngredientState>>&) {
-  present("FIX ISSUES TO EVOLVE", std::make_shared<FestPendingPopupContent>(), {}, true);
+void FestPopupFactory::presentVariedBikeIssuesPopup(
+    const std::vector<std::shared_ptr<FestEvolutionRequirement>>& requirements) {
+  present("FIX ISSUES TO EVOLVE", std::make_shared<FestVariedBikeIssuesViewController>(requirements), {}, true);
 }
 
-void FestPopupFactory::presentWarningBikesInTournaments(const std::vector<std::shared_ptr<FestIngredientState>>&,
-                                                        std::function<void()>, std::function<void()> cancelAction) {
-  present("BIKE IN TOURNAMENT", std::make_shared<FestPendingPopupContent>(), std::move(cancelAction), true);
+void FestPopupFactory::presentWarningBikesInTournaments(
+    const std::vector<std::shared_ptr<FestEvolutionRequirement>>& requirements, std::function<void()> evolveAction,
+    std::function<void()> cancelAction) {
+  // The frame's own close is the cancel too, so every way out of the popup runs it first.
+  auto content = std::make_shared<FestBikeInTournamentViewController>(requirements, std::move(evolveAction), cancelAction);
+  present("BIKE IN TOURNAMENT", content, std::move(cancelAction), true);
 }
 
 void FestPopupFactory::presentRequirementsNotMetPopup(const std::shared_ptr<TournamentRequirement>&) {

@@ -24,7 +24,7 @@ class FestControllerStack;
 class FestResourcesFactory;
 class TournamentRequirement;
 class VelkorAnalytics;
-struct FestIngredientState;
+class FestEvolutionRequirement;
 
 /// Stands in for a popup content whose screen is not built yet; keeps what it was made with.
 class FestPendingPopupContent : public platform::ui::ViewController, public FestOwnedControllerProtocol {
@@ -52,15 +52,16 @@ class FestPopupFactory {
   /// The gas the tank misses now (0 when full).
   void presentFillGasPopup();
   void presentFillGasPopup(long long missingGas);
-  void presentMissingBikePopup(const std::string& image, const std::string& name, int level, int category,
-                               const std::string& starImage);
+  /// `level`: the level text on the bike's card (empty for a missing bike).
+  void presentMissingBikePopup(const std::string& image, const std::string& name, const std::string& level,
+                               int category, const std::string& starImage);
   void presentNotInLvUpPopup(const std::shared_ptr<FestBike>& bike, const std::string& image, const std::string& name,
-                             int level, int category, const std::string& starImage);
+                             const std::string& level, int category, const std::string& starImage);
   void presentBikeInTournamentPopup(const std::shared_ptr<FestBike>& bike, const std::string& image,
-                                    const std::string& name, int level, int category, const std::string& starImage,
-                                    const std::string& tourneyName, double endDate);
-  void presentVariedBikeIssuesPopup(const std::vector<std::shared_ptr<FestIngredientState>>& requirements);
-  void presentWarningBikesInTournaments(const std::vector<std::shared_ptr<FestIngredientState>>& requirements,
+                                    const std::string& name, const std::string& level, int category,
+                                    const std::string& starImage, const std::string& tourneyName, double endDate);
+  void presentVariedBikeIssuesPopup(const std::vector<std::shared_ptr<FestEvolutionRequirement>>& requirements);
+  void presentWarningBikesInTournaments(const std::vector<std::shared_ptr<FestEvolutionRequirement>>& requirements,
                                         std::function<void()> evolveAction, std::function<void()> cancelAction);
   void presentRequirementsNotMetPopup(const std::shared_ptr<TournamentRequirement>& requirement);
   /// The missing-rubies offer over `host` (none: the hub's topmost controller). `completion` runs
@@ -70,6 +71,14 @@ class FestPopupFactory {
                                                                 platform::ui::ViewController* host = nullptr);
   /// The store, edition and sounds the offers work with (the hub sets them).
   void setRubyOfferServices(FestRubyOfferServices services) { rubyOfferServices_ = std::move(services); }
+
+  /// The button sound the evolution states play (the hub hands in its own).
+  void setButtonSound(std::function<void()> sound) { buttonSound_ = std::move(sound); }
+  void playButtonSound() const {
+    if (buttonSound_) buttonSound_();
+  }
+  /// The screen an alert goes over: the last one presented over the hub; none once cleared.
+  platform::ui::ViewController* topmostController() const;
 
   /// Stops following the hub and drops the stack: a cleared factory presents nothing.
   void clear();
@@ -94,6 +103,7 @@ class FestPopupFactory {
   FestControllerFactory controllerFactory_;
   std::weak_ptr<SmallPopupViewController> lastFrame_;
   FestRubyOfferServices rubyOfferServices_;
+  std::function<void()> buttonSound_;
 };
 
 }  // namespace velkor

@@ -16,6 +16,8 @@ void SmallPopupViewController::setup(std::shared_ptr<ViewController> owner, std:
   title_ = std::move(title);
   content_ = std::move(content);
   dismissAction_ = std::move(dismissAction);
+  // The content hears of the frame's appearance (its pulses and countdowns start and stop by it).
+  if (content_) addChildViewController(content_);
   if (auto* owned = dynamic_cast<FestOwnedControllerProtocol*>(content_.get())) owned->setOwner(shared_from_this());
 }
 
