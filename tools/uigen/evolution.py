@@ -55,6 +55,142 @@ def in_tournament():
     ])
 
 
+FLEX = ['flexibleWidth', 'flexibleHeight']
+MARGINS = ['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin', 'flexibleBottomMargin']
+
+
+def stacked(owner, subviews):
+    """A screen of the hub's stack: the canvas area (480 x 222 on phones), its content centred."""
+    return owned(owner, [0, 0, 480, 222], [view([0, 0, 480, 222], subviews, autoresizing=MARGINS)])
+
+
+def flex(doc):
+    for d in doc:
+        d['view']['autoresizing'] = FLEX
+    return doc
+
+
+def slot(n, frame, outlet):
+    return view(frame, [
+        {'class': 'Button', 'frame': [0, 0, 64, 64], 'outlet': 'button' + outlet,
+         'backgroundImage': {'name': 'btn_item', 'capInsets': [10, 10, 10, 10]}},
+        image([6, 10, 52, 40], '', 'image' + outlet, userInteractionEnabled=False),
+        label([-8, 48, 80, 16], '', 9, 'label' + outlet, color='#ff6a5a', userInteractionEnabled=False,
+              hidden=True),
+    ], 'view' + outlet)
+
+
+def begin_button():
+    # The screen wires its action by the ingredients' states.
+    b = button([300, 186, 176, 32], 'BEGIN EVOLUTION', None, 'buttonBeginEvolution', size=13)
+    del b['actions']
+    return b
+
+
+def evolution_screen():
+    recipes = view([4, 20, 56, 182], [
+        view([0, 4 + i * 60, 56, 56], [
+            image([0, 0, 56, 56], 'btn_item', contentMode='scaleToFill'),
+            image([6, 10, 44, 34], '', 'imageRecipe%d' % (i + 1)),
+            {'class': 'Button', 'frame': [0, 0, 56, 56], 'tag': i, 'actions': {'touchUpInside': 'pressedRecipe:'}},
+        ], 'viewRecipe%d' % (i + 1)) for i in range(3)], 'menuRecipes')
+    result = view([300, 6, 176, 176], [
+        image([0, 0, 176, 176], 'fest_bike_card', contentMode='scaleToFill'),
+        label([8, 6, 160, 16], '', 12, 'resultingBikeRarity'),
+        *stars(43, 24, 18, prefix='star', name='star_preto_big2'),
+        image([18, 46, 140, 80], '', 'imageResultingBike'),
+        view([28, 128, 120, 26], [image([i * 30, 0, 26, 26], '', 'imageViewPower%d' % (i + 1)) for i in range(4)],
+             'viewWithPowers'),
+        label([8, 154, 160, 18], '', 13, 'resultingBikeName'),
+    ], 'resultingBikeView')
+    return flex(stacked('EvolutionViewController', [
+        label([70, 0, 220, 18], 'INGREDIENTS', 12, 'fadingOut1'),
+        recipes,
+        slot(1, [80, 24, 64, 64], 'Primary1'),
+        slot(2, [170, 24, 64, 64], 'Primary2'),
+        *[slot(i + 1, [60 + i * 70, 112, 64, 64], 'Secondary%d' % (i + 1)) for i in range(3)],
+        image([250, 70, 48, 26], 'evolution_arrow', 'arrow'),
+        result,
+        begin_button(),
+        image([0, 0, 480, 222], 'evolution_backdrop', 'bgAlpha', contentMode='scaleToFill', alpha=0,
+              userInteractionEnabled=False),
+        image([200, 40, 80, 80], 'evolution_flash', 'flare', alpha=0, userInteractionEnabled=False),
+        image([140, 11, 200, 200], 'evolution_flare', 'flare2', alpha=0, userInteractionEnabled=False),
+        image([140, 11, 200, 200], 'evolution_flare', 'flare3', alpha=0, userInteractionEnabled=False),
+        button([0, 0, 480, 222], '', 'evoAnimationDone', 'buttonOverallBack', background=None, hidden=True),
+    ]))
+
+
+def details_screen():
+    return flex(stacked('FestBikeDetailsViewController', [
+        view([10, 8, 200, 206], [
+            image([0, 0, 200, 206], 'fest_bike_card', contentMode='scaleToFill'),
+            label([10, 6, 180, 18], '', 12, 'labelRariy'),
+            *stars(55, 26, 18, prefix='star', name='star_preto_big2'),
+            image([20, 48, 160, 100], '', 'imageBike'),
+            label([10, 154, 180, 22], '', 15, 'labelBikeName'),
+        ], 'viewWithOutline'),
+        label([220, 8, 250, 22], '', 17, 'labelLevel', color='#ffe14a'),
+        label([220, 32, 250, 18], '', 12, 'labelXPToNextLevel'),
+        label([220, 50, 250, 18], '', 12, 'labelMaxLevel'),
+        label([220, 72, 250, 18], 'Abilities', 13, 'labelAbility'),
+        label([220, 100, 250, 18], 'This bike has no abilities', 11, 'labelNoAbilities', hidden=True),
+        *[{'class': 'FestBikeDetailsAbilityView', 'frame': [222 + i * 62, 92, 58, 44], 'outlet': 'ability%d' % (i + 1)}
+          for i in range(4)],
+        button([220, 150, 80, 40], 'CATALOG', 'pressedCatalog:', 'buttonCatalog', size=12),
+        {'class': 'ActivityIndicatorView', 'frame': [250, 160, 20, 20], 'outlet': 'activityCatalog'},
+        button([305, 150, 80, 40], 'EVOLUTION', 'pressedEvolution:', 'buttonEvolution', size=12),
+        {'class': 'ActivityIndicatorView', 'frame': [335, 160, 20, 20], 'outlet': 'activityEvolution'},
+        button([390, 150, 80, 40], 'POWER UP', 'pressedPowerUp:', 'buttonPowerUp', size=12),
+    ]))
+
+
+def catalog_screen():
+    rows = []
+    for i in range(5):
+        y = 40 + i * 30
+        rows += [button([60, y, 200, 26], '%d STAR BIKES' % (i + 1), 'pressedCategoryButton:', size=12,
+                        background='catalog_button', tag=i),
+                 label([280, y + 3, 50, 20], '0', 14, 'labelOwnedCount%d' % (i + 1), color='#ffe14a'),
+                 label([330, y + 3, 20, 20], '/', 14),
+                 label([350, y + 3, 50, 20], '0', 14, 'labelTotalCount%d' % (i + 1))]
+    return flex(stacked('CatalogViewController', [
+        button([60, 6, 200, 28], 'ALL BIKES', 'pressedAllBikes:', size=13, background='catalog_button'),
+        label([280, 10, 50, 20], '00', 15, 'labelOwnedCountAll', color='#ffe14a'),
+        label([330, 10, 20, 20], '/', 15),
+        label([350, 10, 50, 20], '00', 15, 'labelTotalCountAll'),
+        *rows,
+    ]))
+
+
+def card_list_screen():
+    doc = owned('CatalogCardCollectionViewController', [0, 0, 480, 222], [
+        {'class': 'CollectionView', 'frame': [0, 0, 480, 222], 'outlet': 'collectionView', 'autoresizing': FLEX,
+         'backgroundColor': '#00000000'},
+    ])
+    return flex(doc)
+
+
+def evo_card():
+    return owned('BikeEvoCard', [0, 0, 80, 100], [
+        image([0, 0, 80, 100], 'evo_card', contentMode='scaleToFill'),
+        image([6, 8, 68, 50], '', 'imageBike'),
+        *[image([4 + i * 18, 66, 16, 16], '', 'imageAbility%d' % (i + 1)) for i in range(4)],
+        {'class': 'Button', 'frame': [0, 0, 80, 100], 'actions': {'touchUpInside': 'pressedBike:'}},
+    ])
+
+
+def tree_screen():
+    return flex(stacked('BikeEvolutionsViewController', [
+        view([20, 70, 64, 80], [], 'viewFrom1'),
+        view([92, 70, 64, 80], [], 'viewFrom2'),
+        image([160, 96, 36, 28], 'evo_arrow_right', 'arrowFrom'),
+        view([200, 20, 130, 182], [], 'viewCentral'),
+        *[image([336, 16 + i * 68, 36, 28], 'evo_arrow_right', 'arrowTo%d' % (i + 1)) for i in range(3)],
+        *[view([376, 4 + i * 72, 50, 64], [], 'viewTo%d' % (i + 1)) for i in range(3)],
+    ]))
+
+
 def main():
     write('FestEvolutionBikeButtonViewController', *bike_button())
     write('FestMissingBikeViewController', *single_bike('FestMissingBikeViewController',
@@ -64,6 +200,12 @@ def main():
     write('FestBikeInUseViewController', *bike_in_use())
     write('FestVariedBikeIssuesViewController', *varied_issues())
     write('FestBikeInTournamentViewController', *in_tournament())
+    write('EvolutionViewController', *evolution_screen())
+    write('FestBikeDetailsViewController', *details_screen())
+    write('CatalogViewController', *catalog_screen())
+    write('CatalogCardCollectionViewController', *card_list_screen())
+    write('BikeEvoCard', *evo_card())
+    write('BikeEvolutionsViewController', *tree_screen())
 
 
 if __name__ == '__main__':

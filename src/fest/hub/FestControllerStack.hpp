@@ -35,6 +35,8 @@ class FestStackHost {
   virtual void dismissLoading() = 0;
   virtual void closeFest() = 0;
   virtual void updateCanvasTo(int canvasType) = 0;
+  /// Dismisses the popups the hub presents.
+  virtual void closePopups() {}
   /// Tells `observer` each time the hub replaces its item catalogue, until removed by its key.
   virtual void addCatalogueObserver(const void* /*key*/,
                                     std::function<void(const std::shared_ptr<FestResourcesFactory>&)> /*observer*/) {}

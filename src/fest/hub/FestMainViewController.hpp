@@ -131,7 +131,7 @@ class FestMainViewController : public BaseViewController,
 
   void backPressed();
   void bottomHudButtonPressed(int tag);
-  void closePopups() { closePopupsWithCompletion({}); }
+  void closePopups() override { closePopupsWithCompletion({}); }
   void closePopupsWithCompletion(std::function<void()> completion);
   bool hasError() const { return showingError_; }
   void setMachine(std::shared_ptr<MachineConfiguration> machine);
