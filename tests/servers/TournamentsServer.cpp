@@ -245,6 +245,14 @@ std::vector<TournamentsServer::Request> TournamentsServer::requests(const std::s
   return it == requests_.end() ? std::vector<Request>{} : it->second;
 }
 
+bool TournamentsServer::setGarage(const std::string& playerId, json items) {
+  std::lock_guard lock(mutex_);
+  auto it = players_.find(playerId);
+  if (it == players_.end() || !items.is_array()) return false;
+  it->second->items = std::move(items);
+  return true;
+}
+
 json TournamentsServer::player(const std::string& id) const {
   std::lock_guard lock(mutex_);
   auto it = players_.find(id);
@@ -478,6 +486,14 @@ void TournamentsServer::route(const httplib::Request& req, httplib::Response& re
         return;
       }
       newPlayerGarage_ = name;
+    } else if (what == "player_garage") {
+      auto it = players_.find(param("player"));
+      json items = json::parse(param("items"), nullptr, false);
+      if (it == players_.end() || !items.is_array()) {
+        res.status = 404;
+        return;
+      }
+      it->second->items = std::move(items);
     } else if (what == "end_tournament") {
       auto it = tournaments_.find(param("id"));
       if (it == tournaments_.end()) {
@@ -946,14 +962,22 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
   }
   if (r == "blend") {
     const json* recipe = nullptr;
-    for (const auto& candidate : fixture_.recipes.value("recipes", json::array())) {
-      if (candidate.value("id", "") == p[3]) recipe = &candidate;
+    // By reference: the recipe is read after the loop.
+    const auto listed = fixture_.recipes.find("recipes");
+    if (listed != fixture_.recipes.end() && listed->is_array()) {
+      for (const auto& candidate : *listed) {
+        if (candidate.is_object() && candidate.value("id", "") == p[3]) recipe = &candidate;
+      }
     }
     if (!recipe) return Reply::error(404, "No such recipe.");
     const json blend = body.is_object() ? body.value("blend", json::object()) : json::object();
     std::vector<std::string> wanted, given;
-    for (const auto& t : recipe->value("base_ingredients", json::array())) wanted.push_back(t);
-    for (const auto& t : recipe->value("additional_ingredients", json::array())) wanted.push_back(t);
+    // Ingredients and the outcome are objects naming their "bike_id"; a bare bike type is read too.
+    const auto typeOf = [](const json& t) {
+      return t.is_string() ? t.get<std::string>() : t.is_object() ? t.value("bike_id", "") : std::string();
+    };
+    for (const auto& t : recipe->value("base_ingredients", json::array())) wanted.push_back(typeOf(t));
+    for (const auto& t : recipe->value("additional_ingredients", json::array())) wanted.push_back(typeOf(t));
     std::set<std::string> consumed;
     for (const char* list : {"base_ingredient_ids", "additional_ingredient_ids"}) {
       for (const auto& id : blend.value(list, json::array())) {
@@ -970,7 +994,7 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
     const json errors = suspended(consumed);
     if (!errors.empty() && !blend.value("tournament_suspensions_accepted", false)) return Reply::of(422, json{{"errors", errors}});
     removeItems(consumed);
-    json outcome{{"type", "bike"}, {"bike_id", recipe->value("outcome", "")}, {"item_id", newId("i-")}, {"xp", 0}};
+    json outcome{{"type", "bike"}, {"bike_id", typeOf(recipe->value("outcome", json()))}, {"item_id", newId("i-")}, {"xp", 0}};
     me->items.push_back(outcome);
     return Reply::of(201, json{{"blend", {{"outcome_item", outcome}, {"player", playerJson(*me)}}}});
   }

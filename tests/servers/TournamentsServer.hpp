@@ -13,7 +13,8 @@
 // otherwise). Failures: 401 for a bad or stale signature or token, 403 for another player's
 // resource, 404 for what does not exist, 422 for a rule the call breaks. Every reply to a
 // token-signed request is signed in "Server-Authorization" (mac, hash) under the token's secret.
-// No switch turns a check of its own off.
+// No switch turns a check of its own off. The control route "player_garage" (player, items: a JSON
+// array) replaces a player's garage, as `setGarage` does.
 //
 // Rules the client's protocol leaves open, chosen here:
 // - A new player gets the catalogue's first bike type twice, 200 rubies and 10 of 10 gas; gas comes
@@ -134,6 +135,8 @@ class TournamentsServer {
   int count(const std::string& route) const { return static_cast<int>(requests(route).size()); }
   static const std::vector<std::string>& routeNames();
 
+  /// Replaces a player's garage with `items` (item objects with their ids); false when unknown.
+  bool setGarage(const std::string& playerId, nlohmann::json items);
   /// The player as the server keeps it (for checks); null when unknown.
   nlohmann::json player(const std::string& id) const;
 

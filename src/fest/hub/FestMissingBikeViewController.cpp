@@ -4,12 +4,29 @@
 #include "fest/FestBike.hpp"
 #include "fest/hub/FestCanvasFactory.hpp"
 #include "fest/hub/FestControllerStack.hpp"
+#include "fest/hub/GarageCardView.hpp"
+#include "platform/ui/InterfaceLoader.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/ui/Animator.hpp"
 
 namespace velkor {
 
 using namespace platform::ui;
+
+void placeGarageCardInHolder(View& holder, const FestPopupCardValues& values) {
+  auto loaded = InterfaceLoader::loadSelfOwned(GarageCardView::kInterfaceName);
+  auto card = std::dynamic_pointer_cast<GarageCardView>(loaded);
+  if (!card) return;
+  card->setupWithCardId(values.cardId.empty() ? std::nullopt : std::optional<std::string>(values.cardId),
+                        values.imageName, values.cardName, nullptr, values.level, values.stars, values.starImage,
+                        false);
+  holder.addSubview(card);
+  const Size c = card->bounds().size, h = holder.bounds().size;
+  if (c.width <= 0) return;
+  const double k = h.width / c.width;
+  card->setTransform(AffineTransform::scale(k, k));
+  card->setCenter({h.width / 2, h.height / 2});
+}
 
 std::string availableInText(double endDate) {
   return "AVAILABLE IN " + NSDateMissingFunctions::timeLeftString(endDate, platform::Clock::shared().now());
@@ -156,30 +173,6 @@ void FestBikeInUseViewController::clear() {
   stopTimer();
   bike_.reset();
   dropOwner();
-}
-
-}  // namespace velkor
-
-namespace velkor {
-
-void placeGarageCardInHolder(platform::ui::View& holder, const FestPopupCardValues& values) {
-  using namespace platform::ui;
-  // Until the garage's own card is at hand, the card is its picture over its name and level.
-  auto card = View::make<View>(Rect(0, 0, 100, 120));
-  auto picture = View::make<ImageView>(Rect(5, 5, 90, 70));
-  picture->setImage(Image::named(values.imageName));
-  picture->setContentMode(ContentMode::ScaleAspectFit);
-  auto name = View::make<Label>(Rect(0, 78, 100, 20));
-  name->setText(values.cardName.empty() ? "Empty" : values.cardName);
-  auto level = View::make<Label>(Rect(0, 98, 100, 18));
-  level->setText(values.level);
-  card->addSubview(picture);
-  card->addSubview(name);
-  card->addSubview(level);
-  const double k = holder.bounds().size.width / 100.0;
-  card->setTransform(AffineTransform::scale(k, k));
-  card->setCenter(Point{holder.bounds().size.width / 2, holder.bounds().size.height / 2});
-  holder.addSubview(card);
 }
 
 }  // namespace velkor

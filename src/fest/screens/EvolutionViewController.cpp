@@ -14,6 +14,7 @@
 #include "fest/hub/FestBikeCardViewController.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
+#include "fest/screens/AppearanceWatcher.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace velkor {
@@ -79,6 +80,12 @@ void EvolutionViewController::bindInterface(InterfaceBindings& b) {
   b.action("evoAnimationDone", [this](View&) { evoAnimationDone(); });
 }
 
+ViewController& EvolutionViewController::alertPresenter() {
+  // The screen's view sits in the hub's canvas; alerts go over what the hub shows on top.
+  ViewController* top = v_.stack ? v_.stack->topmostController() : nullptr;
+  return top ? *top : *this;
+}
+
 void EvolutionViewController::playSound() const {
   if (v_.buttonSound) v_.buttonSound();
 }
@@ -94,11 +101,10 @@ void EvolutionViewController::viewDidLoad() {
     setupRecipeMenu();
   }
   FestEvents::sendOneTimeEvent("Entrou na tela", FestEvents::kEvolution);
-}
-
-void EvolutionViewController::viewWillAppear(bool animated) {
-  BaseViewController::viewWillAppear(animated);
-  update();
+  std::weak_ptr<bool> alive = alive_;
+  AppearanceWatcher::watch(view(), [this, alive] {
+    if (!alive.expired()) update();
+  });
 }
 
 void EvolutionViewController::setSlotButtonsEnabled(bool enabled) {
@@ -333,7 +339,7 @@ void EvolutionViewController::pressedBeginEvo() {
   const long long bikes = player ? static_cast<long long>(player->bikes.size()) : 0;
   if (bikes + 1 - static_cast<long long>(all.size()) < 2) {
     DVXAlertView::presentWarningWithTitle("Need More Bikes", "You need to keep at least 2 bikes to race in tournaments",
-                                          std::nullopt, *this);
+                                          std::nullopt, alertPresenter());
     if (buttonBeginEvolution) buttonBeginEvolution->setEnabled(true);
     return;
   }
@@ -391,9 +397,12 @@ void EvolutionViewController::sendBlendRequest() {
 }
 
 void EvolutionViewController::blendFailed() {
-  DVXAlertView::presentWarningWithTitle("Connection problem", "There was an error with your request", std::nullopt, *this);
+  // The hub's popups go first: the warning is presented over the hub, and closing them would take it too.
   if (v_.stack && v_.stack->mainController()) v_.stack->mainController()->closePopups();
   if (v_.festClient) v_.festClient->invalidateCacheGroup(1);
+  ViewController& presenter = alertPresenter();
+  DVXAlertView::presentWarningWithTitle("Connection problem", "There was an error with your request", std::nullopt,
+                                        presenter);
   if (v_.stack) v_.stack->goToGarage();
 }
 

@@ -54,7 +54,6 @@ class EvolutionViewController : public BaseViewController, public FestStackedCon
   std::string className() const override { return "EvolutionViewController"; }
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
   std::string description() const override { return "EVOLUTION"; }
   void removeFromStack() override;
 
@@ -115,6 +114,7 @@ class EvolutionViewController : public BaseViewController, public FestStackedCon
   void sendBlendEvents(const std::shared_ptr<FestBike>& bike);
   void blendFailed();
   void playSound() const;
+  platform::ui::ViewController& alertPresenter();
   /// Whether the screen is still shown: answers and animation steps arriving later do nothing.
   bool onScreen() const;
   /// Runs `step` on this screen after `seconds`, unless it left the window by then.

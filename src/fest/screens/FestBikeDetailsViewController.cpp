@@ -9,6 +9,7 @@
 #include "fest/hub/FestCanvasFactory.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
+#include "fest/screens/AppearanceWatcher.hpp"
 #include "fest/screens/CatalogViewNavigator.hpp"
 #include "fest/screens/EvolutionViewController.hpp"
 #include "platform/ui/Image.hpp"
@@ -65,11 +66,10 @@ void FestBikeDetailsViewController::viewDidLoad() {
   if (viewWithOutline) UIViewRounded::roundCornersWithRadius(*viewWithOutline, 5.0, 2.0, Color::black());
   // The gap the interface file lays between neighbouring ability rows.
   if (abilities[0] && abilities[1]) abilityGap_ = abilities[1]->frame().minX() - abilities[0]->frame().maxX();
-}
-
-void FestBikeDetailsViewController::viewWillAppear(bool animated) {
-  BaseViewController::viewWillAppear(animated);
-  fill();
+  std::weak_ptr<bool> alive = alive_;
+  AppearanceWatcher::watch(view(), [this, alive] {
+    if (!alive.expired()) fill();
+  });
 }
 
 void FestBikeDetailsViewController::fill() {
@@ -116,16 +116,20 @@ void FestBikeDetailsViewController::fill() {
     setRecipeButtonsWaiting(false);
     return;
   }
-  if (!s_.client) return;
+  if (!s_.client || downloading_) return;
+  downloading_ = true;
   std::weak_ptr<bool> alive = alive_;
-  // A failed download leaves the buttons waiting; the next appearance asks again.
+  // A failed download leaves the buttons waiting, with nothing said; the next appearance asks again.
   s_.client->recipesWithSuccess(
       [this, alive](const platform::Json& answer) {
         if (alive.expired()) return;
+        downloading_ = false;
         recipeFactory_ = std::make_shared<EvolutionRecipeFactory>(answer["recipes"]);
         setRecipeButtonsWaiting(false);
       },
-      nullptr);
+      [this, alive](long) {
+        if (!alive.expired()) downloading_ = false;
+      });
 }
 
 void FestBikeDetailsViewController::setRecipeButtonsWaiting(bool waiting) {
@@ -170,12 +174,15 @@ void FestBikeDetailsViewController::pressedEvolution() {
   auto recipes = recipeFactory_ ? recipeFactory_->recipesForBikeType(festBike_->bikeType()) : EvolutionRecipeFactory::Recipes{};
   if (recipes.empty()) {
     const int category = s_.resourcesFactory ? s_.resourcesFactory->categoryForBikeType(festBike_->bikeType()) : 0;
+    // The screen's view sits in the hub's canvas; the warning goes over what the hub shows on top.
+    ViewController* top = s_.controllerStack ? s_.controllerStack->topmostController() : nullptr;
+    ViewController& presenter = top ? *top : *this;
     if (category < 5) {
       DVXAlertView::presentWarningWithTitle("Bike has no evolution",
                                             "This bike is a very important evolution material for the other bikes",
-                                            std::nullopt, *this);
+                                            std::nullopt, presenter);
     } else {
-      DVXAlertView::presentWarningWithTitle("Ultimate Bike", "This bike is in its ultimate form.", std::nullopt, *this);
+      DVXAlertView::presentWarningWithTitle("Ultimate Bike", "This bike is in its ultimate form.", std::nullopt, presenter);
     }
     return;
   }

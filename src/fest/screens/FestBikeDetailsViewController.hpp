@@ -45,7 +45,6 @@ class FestBikeDetailsViewController : public BaseViewController, public FestStac
   std::string className() const override { return "FestBikeDetailsViewController"; }
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
   std::string description() const override;
   void removeFromStack() override {}
 
@@ -76,6 +75,7 @@ class FestBikeDetailsViewController : public BaseViewController, public FestStac
   Services s_;
   std::shared_ptr<EvolutionRecipeFactory> recipeFactory_;
   double abilityGap_ = 0;
+  bool downloading_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

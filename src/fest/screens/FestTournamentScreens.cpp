@@ -1,6 +1,11 @@
 #include "fest/screens/FestTournamentScreens.hpp"
 
+#include "fest/hub/FestHubScreens.hpp"
 #include "fest/screens/BikeSelectionViewController.hpp"
+#include "fest/screens/CatalogScreens.hpp"
+#include "fest/screens/CatalogViewNavigator.hpp"
+#include "fest/screens/EvolutionViewController.hpp"
+#include "fest/screens/FestBikeDetailsViewController.hpp"
 #include "fest/screens/ItemSelectionViewController.hpp"
 #include "fest/screens/JoinTournamentPopupViewController.hpp"
 #include "fest/screens/PowerUpViewController.hpp"
@@ -17,6 +22,8 @@ using platform::ui::View;
 
 void registerFestScreens() {
   static const bool registered = [] {
+    // The garage's card and the hub's widgets are in this room's files too.
+    registerFestHubScreens();
     InterfaceLoader::registerViewClass("PositionBalloonView", [] { return View::make<PositionBalloonView>(); });
     InterfaceLoader::registerViewClass(TournamentCard::kInterfaceName,
                                        [] { return View::make<TournamentDescriptionView>(); });
@@ -36,6 +43,16 @@ void registerFestScreens() {
                                         [] { return std::make_shared<SelectableItemButtonViewController>(); });
     InterfaceLoader::registerOwnerClass("TournamentTrackPopupViewController",
                                         [] { return std::make_shared<TournamentTrackPopupViewController>(); });
+    InterfaceLoader::registerOwnerClass("EvolutionViewController",
+                                        [] { return std::make_shared<EvolutionViewController>(); });
+    InterfaceLoader::registerOwnerClass("FestBikeDetailsViewController",
+                                        [] { return std::make_shared<FestBikeDetailsViewController>(); });
+    InterfaceLoader::registerOwnerClass("CatalogViewController", [] { return std::make_shared<CatalogViewController>(); });
+    InterfaceLoader::registerOwnerClass("CatalogCardCollectionViewController",
+                                        [] { return std::make_shared<CatalogCardCollectionViewController>(); });
+    InterfaceLoader::registerOwnerClass("BikeEvolutionsViewController",
+                                        [] { return std::make_shared<BikeEvolutionsViewController>(); });
+    InterfaceLoader::registerOwnerClass("BikeEvoCard", [] { return std::make_shared<BikeEvoCard>(); });
     return true;
   }();
   (void)registered;
@@ -67,6 +84,28 @@ std::shared_ptr<TrackPopupScreen> FestTournamentScreens::makeTrackPopup(TrackPop
 platform::ui::ViewController::Ptr FestTournamentScreens::makeTrackRanking(const std::vector<TrackRank>& ranking,
                                                                           const std::string& playerId) {
   return std::make_shared<TrackRankingViewController>(ranking, playerId);
+}
+
+platform::ui::ViewController::Ptr FestTournamentScreens::makeBikeDetails(const std::shared_ptr<FestBike>& bike,
+                                                                         const FestGarageValues& values) {
+  FestBikeDetailsViewController::Services s;
+  s.client = values.client;
+  s.resourcesFactory = values.resources;
+  s.controllerStack = values.stack;
+  s.popupFactory = values.popupFactory;
+  s.analytics = values.analytics;
+  s.buttonSound = buttonSound_;
+  return std::make_shared<FestBikeDetailsViewController>(bike, std::move(s));
+}
+
+void FestTournamentScreens::openLevelUp(platform::ui::ViewController& bikeDetails, const std::shared_ptr<FestBike>& bike) {
+  if (auto* details = dynamic_cast<FestBikeDetailsViewController*>(&bikeDetails)) details->goToLevelUp(bike);
+}
+
+void FestTournamentScreens::presentCatalog(const FestGarageValues& values, const platform::Json& recipes) {
+  CatalogViewNavigator::make(values.stack, values.resources, std::make_shared<EvolutionRecipeFactory>(recipes),
+                             buttonSound_)
+      ->presentCatalog();
 }
 
 }  // namespace velkor

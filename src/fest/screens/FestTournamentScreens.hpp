@@ -20,6 +20,10 @@ class FestTournamentScreens final : public FestScreens {
   std::shared_ptr<TrackPopupScreen> makeTrackPopup(TrackPopupValues values) override;
   platform::ui::ViewController::Ptr makeTrackRanking(const std::vector<TrackRank>& ranking,
                                                      const std::string& playerId) override;
+  platform::ui::ViewController::Ptr makeBikeDetails(const std::shared_ptr<FestBike>& bike,
+                                                    const FestGarageValues& values) override;
+  void openLevelUp(platform::ui::ViewController& bikeDetails, const std::shared_ptr<FestBike>& bike) override;
+  void presentCatalog(const FestGarageValues& values, const platform::Json& recipes) override;
 
  private:
   std::function<void()> buttonSound_;

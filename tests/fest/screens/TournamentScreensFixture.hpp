@@ -12,6 +12,7 @@
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/TournamentDescription.hpp"
+#include "fest/hub/FestControllerStack.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
@@ -47,6 +48,27 @@ inline platform::Json playerWithBikes(std::initializer_list<std::tuple<const cha
                                        {"reserved_slots_count", 20},
                                        {"slots", slots}});
 }
+
+/// The hub as the stack sees it: a canvas area in a window-sized view.
+struct StackHub : platform::ui::ViewController, FestStackHost {
+  std::shared_ptr<platform::ui::View> canvasArea =
+      platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 48, 568, 222));
+  std::vector<int> canvasSwitches;
+  StackHub() { view().addSubview(canvasArea); }
+  void loadView() override { setView(platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 0, 568, 320))); }
+  platform::ui::ViewController& hubController() override { return *this; }
+  platform::ui::View* viewCanvas() override { return canvasArea.get(); }
+  platform::ui::ViewController* controllerCanvas() override { return nullptr; }
+  platform::ui::Label* labelTitle() override { return nullptr; }
+  void disableAllButtons() override {}
+  void enableAllButtons() override {}
+  void disableAllButtonsIncludingBack() override {}
+  void enableAllButtonsIncludingBack() override {}
+  void showLoading() override {}
+  void dismissLoading() override {}
+  void closeFest() override {}
+  void updateCanvasTo(int type) override { canvasSwitches.push_back(type); }
+};
 
 struct TournamentScreensGround {
   static constexpr double kNow = 800000000.0;
