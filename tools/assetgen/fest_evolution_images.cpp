@@ -2,7 +2,7 @@
 // "evolution_backdrop", the flash of a merge "evolution_flash", the two turning flares
 // "evolution_flare", the arrow from the ingredients to the result "evolution_arrow", the small
 // card frame of the catalogue's evolution tree "evo_card" and its arrows "evo_arrow_right" and
-// "evo_arrow_down", and the catalogue's category buttons "catalog_button".
+// "evo_arrow_down", and the catalogue's category buttons "catalog_button" (and pressed).
 #include <cmath>
 
 #include "Canvas.hpp"
@@ -103,6 +103,7 @@ VELKOR_ASSET_GENERATOR(fest_evolution) {
   arrow(outDir / "evo_arrow_right@2x.png", 60, 40, false);
   arrow(outDir / "evo_arrow_down@2x.png", 40, 60, true);
   face(outDir / "catalog_button@2x.png", 200, 80, {0.95, 0.45, 0.12}, {0.7, 0.2, 0.04}, brown, 14, 4);
+  face(outDir / "catalog_button_pressed@2x.png", 200, 80, {0.7, 0.2, 0.04}, {0.55, 0.15, 0.03}, brown, 14, 4);
 }
 
 }  // namespace velkor::assetgen
