@@ -115,7 +115,8 @@ void RaceTrackAttempt::startRaceWithSuccess(std::function<void()> success, Start
 }
 
 void RaceTrackAttempt::postGhost(std::shared_ptr<DadosCorrida> race) {
-  if (sendingGhost_ || !race || !track() || !tournamentDetails() || !player()) return;
+  // A race without frames is never sent, and its upload would never answer.
+  if (sendingGhost_ || !race || !race->dataFrames() || !track() || !tournamentDetails() || !player()) return;
   sendingGhost_ = true;
   std::weak_ptr<TrackAttempt> weak = weak_from_this();
   track()->postGhostWithTournamentId(

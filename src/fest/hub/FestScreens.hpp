@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
+#include "fest/TournamentStanding.hpp"
 #include "platform/ui/CollectionViewCell.hpp"
 #include "platform/ui/Color.hpp"
 #include "platform/ui/ViewController.hpp"
@@ -26,7 +27,6 @@ class VelkorAnalytics;
 class FestResourcesFactory;
 class FestTrack;
 class TrackAttempt;
-struct TrackRank;
 class TournamentCardImageCache;
 class TournamentDescription;
 class TournamentRequirement;

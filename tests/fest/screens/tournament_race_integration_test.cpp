@@ -26,6 +26,7 @@
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "fest/screens/TournamentTrackPopupViewController.hpp"
 #include "platform/ui/AlertController.hpp"
+#include "platform/foundation/SerialQueue.hpp"
 #include "progress/DadosCorrida.hpp"
 #include "support/CloudTablesTestbed.hpp"
 
@@ -33,6 +34,7 @@ namespace velkor::test {
 namespace {
 
 using namespace platform::ui;
+using Answer = TournamentsServer::Answer;
 
 struct Hub : ViewController, FestStackHost {
   std::shared_ptr<View> canvasArea = View::make<View>(Rect(0, 40, 568, 240));
@@ -104,6 +106,7 @@ class TournamentRace : public FestServerTest {
   TournamentRace() : FestServerTest(true) {
     // The cloud's token server signs on the real clock.
     clock->setNow(platform::RealClock().now());
+    deviceClock.setNow(clock->now());
     GhostsDynamoCache::sharedInstance().ghostCache().clear();
     registerFestScreens();
     registerFestHubScreens();
@@ -125,6 +128,7 @@ class TournamentRace : public FestServerTest {
     services.race = runner;
     services.screens = &screens;
     services.defaults = &defaults;
+    services.deviceClock = &deviceClock;
     services.presentRubyOffer = [this](ViewController&, std::int64_t missing, std::function<void(std::int64_t)> done) {
       offers.push_back(missing);
       offerDone = std::move(done);
@@ -132,11 +136,14 @@ class TournamentRace : public FestServerTest {
     services.ghostServices.clients = cloud.manager.get();
     services.ghostServices.settings = &cloud.settings;
     services.ghostServices.mainQueue = &loop.queue();
+    services.ghostServices.background = &ghostQueue;
   }
   ~TournamentRace() override {
     if (mediator) mediator->tournamentDetailsRemoved();
     mediator.reset();
     ui.window->setRootViewController(nullptr);
+    // Ghost reads and writes still under way end before the cloud they use goes.
+    ghostQueue.stopThreads();
     GhostsDynamoCache::sharedInstance().ghostCache().clear();
   }
 
@@ -210,6 +217,7 @@ class TournamentRace : public FestServerTest {
 
   UITest ui;
   test::CloudTablesTestbed cloud;
+  platform::SerialQueue ghostQueue{"test.ghosts"};
   std::string playerId;
   std::unique_ptr<FestClient> client;
   std::shared_ptr<FestResourcesFactory> factory;
@@ -219,6 +227,7 @@ class TournamentRace : public FestServerTest {
   std::shared_ptr<RecordingRunner> runner = std::make_shared<RecordingRunner>();
   std::shared_ptr<Owner> owner = std::make_shared<Owner>();
   FestRaceServices services;
+  platform::ManualClock deviceClock{kNow};
   std::vector<std::int64_t> offers;
   std::function<void(std::int64_t)> offerDone;
   std::shared_ptr<FestRaceMediator> mediator;
@@ -373,6 +382,76 @@ TEST_F(TournamentRace, AnEndedTournamentReplaysOnlyWithOtherPlayersGhosts) {
   EXPECT_EQ(frontAlert()->message(), "This replay is not available");
   EXPECT_TRUE(runner->loads.empty());
   EXPECT_TRUE(mediator->isReplay());
+}
+
+TEST_F(TournamentRace, TheTournamentEndingWhileTheStartIsAnsweredLoadsNothingAndARetryIsRefused) {
+  auto details = download();
+  mediator = makeMediator(details);
+  std::optional<bool> raced;
+  mediator->goToRaceWithTrack(mediator->track(), [&](bool ok) { raced = ok; });
+  // The end passes on the network clock before the answer comes in.
+  network.setClockOffsetInMs(static_cast<std::int64_t>((*details->expiresAt() - clock->now() + 5) * 1000));
+  ASSERT_TRUE(until([&] { return raced.has_value(); }));
+  EXPECT_TRUE(*raced);
+  EXPECT_TRUE(runner->loads.empty());
+  EXPECT_EQ(server->count("started_attempt"), 1);
+
+  deviceClock.setNow(*details->expiresAt() + 5);
+  mediator->raceResultsViewEndedWithResultRetry(nullptr);
+  frames();
+  EXPECT_EQ(alertTitle(), "Tournament finished");
+  EXPECT_EQ(frontAlert()->message(), "Unfortunately the tournament finished, you can't race anymore.");
+  ASSERT_TRUE(press("OK"));
+  EXPECT_TRUE(mediator->hasFinished());
+  EXPECT_EQ(owner->finished, 1);
+}
+
+TEST_F(TournamentRace, ASendFailingAfterANewerAttemptExistsShowsNoAlert) {
+  mediator = makeMediator();
+  mediator->pressedTrack(mediator->track());
+  frames();
+  raceFromPopup();
+  server->answerNext("finished_attempt", {{Answer::Status, 500, ""}});
+  mediator->raceFinishedWithTime(recordedRace(15.0f), 15.0f);
+  ui.step(0);  // shown: the finish goes out
+  ASSERT_TRUE(results());
+  auto* old = mediator->attempt().get();
+  results()->pressedRetry();  // one attempt left: a new one starts before the answer
+  EXPECT_NE(mediator->attempt().get(), old);
+  ASSERT_TRUE(until([&] { return server->count("finished_attempt") == 1 && runner->loads.size() == 2; }));
+  EXPECT_NE(alertTitle(), "Connection problem");
+
+  // The current attempt's failed send asks; losing it downloads the ranking again.
+  server->answerNext("finished_attempt", {{Answer::Status, 500, ""}});
+  mediator->raceFinishedWithTime(recordedRace(14.0f), 14.0f);
+  ASSERT_TRUE(until([&] { return alertTitle() == "Connection problem"; }));
+  EXPECT_EQ(frontAlert()->message(), "Check your internet connection and try again.\n\nOr lose your attempt.");
+  const int downloads = server->count("tournament");
+  ASSERT_TRUE(press("Lose attempt"));
+  ASSERT_TRUE(until([&] { return server->count("tournament") > downloads; }));
+  EXPECT_FALSE(mediator->attempt());
+}
+
+TEST_F(TournamentRace, ClosingDismissesWhatTheRaceScreenPresentsInnermostFirst) {
+  mediator = makeMediator();
+  mediator->pressedTrack(mediator->track());
+  frames();
+  raceFromPopup();
+  ASSERT_EQ(hub->presentedViewController(), runner->screen.get());
+  auto inner = std::make_shared<ViewController>();
+  auto innermost = std::make_shared<ViewController>();
+  runner->screen->presentViewController(inner, false);
+  frames();
+  inner->presentViewController(innermost, false);
+  frames();
+  ASSERT_EQ(ui.window->topViewController(), innermost.get());
+  mediator->raceResultsViewEndedWithResultClose();
+  frames(12);
+  EXPECT_FALSE(inner->presentedViewController());
+  EXPECT_FALSE(runner->screen->presentedViewController());
+  EXPECT_FALSE(hub->presentedViewController()) << "the race screen went last";
+  EXPECT_TRUE(mediator->hasFinished());
+  EXPECT_EQ(owner->finished, 1);
 }
 
 }  // namespace
