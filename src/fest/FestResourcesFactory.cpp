@@ -378,6 +378,15 @@ void FestResourcesFactory::setPlayer(std::shared_ptr<FestPlayer> player) {
   }
   savePlayerBikes();
   if (staminaNotifications_) staminaNotifications_->updateStaminaFullDate(player_->staminaFullAt);
+  for (const auto& entry : std::map(playerReplacedObservers_)) {
+    if (playerReplacedObservers_.count(entry.first)) entry.second();
+  }
+}
+
+int FestResourcesFactory::addPlayerReplacedObserver(std::function<void()> observer) {
+  const int id = nextPlayerReplacedObserver_++;
+  playerReplacedObservers_[id] = std::move(observer);
+  return id;
 }
 
 void FestResourcesFactory::refreshPlayerWithClient(FestClient& client, std::function<void()> completion) {

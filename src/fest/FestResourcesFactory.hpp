@@ -135,6 +135,9 @@ class FestResourcesFactory : public RubyStoreDelegate {
   /// Not owned: an observer removes itself before it goes.
   void addGemsObserver(GemObserverProtocol* observer);
   void removeGemsObserver(GemObserverProtocol* observer);
+  /// Told after each `setPlayer` (the hub's bar and gas timer follow the new player); the id removes it.
+  int addPlayerReplacedObserver(std::function<void()> observer);
+  void removePlayerReplacedObserver(int id) { playerReplacedObservers_.erase(id); }
 
   bool purchaseFinishedSucessfullyWithPlayer(const platform::Json& player, const std::string& productID) override;
 
@@ -153,6 +156,8 @@ class FestResourcesFactory : public RubyStoreDelegate {
   std::shared_ptr<FestPlayer> player_;
   std::vector<int> playerObservers_;
   std::vector<GemObserverProtocol*> gemCountObservers_;
+  std::map<int, std::function<void()>> playerReplacedObservers_;
+  int nextPlayerReplacedObserver_ = 1;
   std::unique_ptr<OwnedBikesCatalog> ownedBikesCatalog_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -16,6 +16,8 @@
 #include "fest/hub/FestPopupButtonViewController.hpp"
 #include "fest/hub/FestRecoverAccountViewController.hpp"
 #include "fest/hub/FestRubyOfferViewController.hpp"
+#include "fest/hub/FestGasPopups.hpp"
+#include "fest/hub/PlayerInfoView.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
 #include "fest/hub/GarageCardView.hpp"
@@ -86,6 +88,14 @@ void registerFestHubScreens() {
       return std::make_shared<FestBikeInTournamentViewController>(FestVariedBikeIssuesViewController::Requirements{},
                                                                   nullptr, nullptr);
     });
+    InterfaceLoader::registerOwnerClass("FestFillGasPopupViewController", [] {
+      return std::make_shared<FestFillGasPopupViewController>(std::nullopt, 0, nullptr, nullptr, nullptr);
+    });
+    InterfaceLoader::registerOwnerClass("FestPopupUnmetReqsViewController", [] {
+      return std::make_shared<FestPopupUnmetReqsViewController>(nullptr, nullptr, nullptr, 2);
+    });
+    InterfaceLoader::registerViewClass("PlayerInfoView", [] { return platform::ui::View::make<PlayerInfoView>(); });
+    InterfaceLoader::registerOwnerClass("PlayerInfoView", [] { return platform::ui::View::make<PlayerInfoView>(); });
     InterfaceLoader::registerViewClass("FestProgressView", [] { return platform::ui::View::make<FestProgressView>(); });
     InterfaceLoader::registerViewClass(GarageCardView::kInterfaceName,
                                        [] { return platform::ui::View::make<GarageCardView>(); });

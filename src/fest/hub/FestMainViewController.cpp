@@ -16,6 +16,8 @@
 #include "fest/hub/FestCanvasTournamentViewController.hpp"
 #include "fest/hub/FestLoadingAnimationView.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
+#include "fest/hub/FestProgressView.hpp"
+#include "fest/hub/PlayerInfoView.hpp"
 #include "platform/ads/AdsControllerRewardedVideo.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -73,6 +75,7 @@ FestMainViewController::~FestMainViewController() {
   if (resourcesFactory_) {
     if (registeredAsGemsObserver_) resourcesFactory_->removeGemsObserver(this);
     if (playerObserver_ && resourcesFactory_->player()) resourcesFactory_->player()->removeObserver(playerObserver_);
+    if (playerReplacedObserver_) resourcesFactory_->removePlayerReplacedObserver(playerReplacedObserver_);
   }
   if (auto* canvas = dynamic_cast<FestStackedControllerProtocol*>(controllerCanvas_.get())) canvas->removeFromStack();
   tutorial_->removeObserver(this);
@@ -117,8 +120,23 @@ void FestMainViewController::bindInterface(InterfaceBindings& b) {
   b.outlet("viewCanvas", viewCanvas_);
   b.outlet("labelTitle", labelTitle_);
   b.outlet("labelExtraInfo", labelExtraInfo_);
-  b.outlet("labelRubies", labelRubies);
-  b.outlet("labelLevel", labelLevel);
+  b.outlet("labelGems", labelGems);
+  b.outlet("progressGas", progressGas);
+  b.outlet("labelStaminaTimer", labelStaminaTimer);
+  b.outlet("imgXPProgress", imgXPProgress);
+  b.outlet("imgXPEnd", imgXPEnd);
+  b.outlet("imgDeltaXPProgress", imgDeltaXPProgress);
+  b.outlet("imgDeltaXPEnd", imgDeltaXPEnd);
+  b.outlet("lblDeltaXP", lblDeltaXP);
+  b.outlet("lblLevel", lblLevel);
+  b.outlet("imgLevelBase", imgLevelBase);
+  b.outlet("viewLevelBalloon", viewLevelBalloon);
+  b.outlet("buttonOverall", buttonOverall);
+  b.outlet("buttonFillGas", buttonFillGas);
+  b.outlet("buttonLevel", buttonLevel);
+  b.action("pressedFillGas:", [this](View&) { pressedFillGas(); });
+  b.action("pressedLevel:", [this](View&) { pressedLevel(); });
+  b.action("touchedAnywhere:", [this](View&) { touchedAnywhere(); });
   b.outlet("labelMachineOfferExpiresAt", labelMachineOfferExpiresAt);
   b.outlet("btnBack", btnBack);
   b.outlet("buttonTournaments", buttonTournaments);
@@ -200,6 +218,15 @@ void FestMainViewController::viewDidLoad() {
     viewProgress->startAnimation();
   }
   if (viewMachineOffer) viewMachineOffer->setHidden(true);
+  if (viewLevelBalloon) {
+    viewLevelBalloon->awakeFromNib();
+    viewLevelBalloon->setFacebookManager(services_.facebookManager);
+    viewLevelBalloon->setFacebookAction(guarded([](FestMainViewController& hub) { hub.facebookPressed(); }));
+    viewLevelBalloon->setHidden(true);
+    if (facebookBalloon_ != FacebookBalloon::Unknown) setFacebookBalloon(facebookBalloon_, facebookBalloonId_);
+  }
+  if (buttonOverall) buttonOverall->setHidden(true);
+  hideDeltaXP();
   drawTabBar(FestCanvasTournaments);
   for (Button* b : tabButtons()) {
     if (b) b->setEnabled(false);
@@ -214,6 +241,7 @@ void FestMainViewController::viewWillAppear(bool animated) {
   BaseViewController::viewWillAppear(animated);
   // An alert's going is no new appearance of the hub: it only covered it for a moment.
   if (coveredByAlert_) return;
+  startGasTimer();
   FestEvents::sendOneTimeEvent("entrou bike champs", 0);
   FestEvents::sendEvent("entrou bike champs", 0);
   setupFacebookAssociation();
@@ -242,8 +270,7 @@ void FestMainViewController::viewWillDisappear(bool animated) {
 }
 
 void FestMainViewController::stopTimers() {
-  if (repeatingTimer_) repeatingTimer_->invalidate();
-  repeatingTimer_.reset();
+  stopGasTimer();
   if (timerMachineOffer_) timerMachineOffer_->invalidate();
   timerMachineOffer_.reset();
 }
@@ -285,8 +312,14 @@ void FestMainViewController::playerIdReadyWithPlayer(std::shared_ptr<FestPlayer>
         };
         c.saveBikeTypes = services_.saveBikeTypes;
         if (rubyStore_ && resourcesFactory_) rubyStore_->removeDelegate(resourcesFactory_.get());
+        if (resourcesFactory_ && playerReplacedObserver_) resourcesFactory_->removePlayerReplacedObserver(playerReplacedObserver_);
         resourcesFactory_ = std::make_shared<FestResourcesFactory>(
             reply, services_.configs ? &services_.configs->notificationsStamina() : nullptr, analytics_.get(), c);
+        playerReplacedObserver_ = resourcesFactory_->addPlayerReplacedObserver(
+            guarded([](FestMainViewController& hub) {
+              hub.updateTopHud();
+              if (hub.isViewLoaded() && hub.view().window()) hub.startGasTimer();
+            }));
         for (const auto& entry : std::map(catalogueObservers_)) entry.second(resourcesFactory_);
         if (rubyStore_) rubyStore_->addDelegate(resourcesFactory_.get());
         if (popupFactory_) popupFactory_->clear();
@@ -294,6 +327,7 @@ void FestMainViewController::playerIdReadyWithPlayer(std::shared_ptr<FestPlayer>
         popupFactory_->setRubyOfferServices(rubyOfferServices());
         popupFactory_->controllerFactory().setScreens(services_.screens.get());
         popupFactory_->setButtonSound(services_.buttonSound);
+        popupFactory_->setRewardedVideo(services_.rewardedVideo);
         updateTopHud();
         tasks_.taskDone("downloadCatalog");
       },
@@ -596,13 +630,9 @@ void FestMainViewController::setupOfferWithTimer() {
   }
 }
 
-void FestMainViewController::updateTopHud() {
-  const FestPlayer* player = resourcesFactory_ ? resourcesFactory_->player().get() : nullptr;
-  if (labelRubies) labelRubies->setText(player ? std::to_string(player->gemsCount()) : "");
-  if (labelLevel) labelLevel->setText(player ? "LEVEL " + std::to_string(player->level) : "");
+void FestMainViewController::gemCountChanged(std::uint64_t gems) {
+  if (labelGems) labelGems->setText(std::to_string(gems));
 }
-
-void FestMainViewController::gemCountChanged(std::uint64_t) { updateTopHud(); }
 
 bool FestMainViewController::purchaseFinishedSucessfullyWithPlayer(const platform::Json&, const std::string&) {
   platform::DispatchQueue::main().async(guarded([](FestMainViewController& hub) { hub.updateTopHud(); }));

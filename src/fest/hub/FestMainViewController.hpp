@@ -19,6 +19,7 @@
 #include "fest/TaskBarrier.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestOwnedControllerProtocol.hpp"
+#include "fest/hub/FestStaminaFiller.hpp"
 #include "platform/ads/AdsControllerRewardedVideoProtocol.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/system/Composers.hpp"
@@ -41,6 +42,8 @@ class FestLoadingAnimationView;
 class FestPlayer;
 class FestPlayerNameViewController;
 class FestPopupFactory;
+class FestProgressView;
+class PlayerInfoView;
 class FestResourcesFactory;
 struct FestRubyOfferServices;
 class FestTournamentNotifications;
@@ -95,6 +98,7 @@ class FestMainViewController : public BaseViewController,
                                public RubyStoreDelegate,
                                public FestTutorialObserver,
                                public AdsControllerRewardedVideoDelegate,
+                               public FestStaminaFiller,
                                public platform::MailComposeDelegate {
  public:
   static constexpr const char* kOfferedFBAssociationKey = "OfferedFBAssociation";
@@ -137,8 +141,28 @@ class FestMainViewController : public BaseViewController,
   void setMachine(std::shared_ptr<MachineConfiguration> machine);
   using FestControllerOwnerProtocol::dismissController;
   void dismissController(platform::ui::ViewController& controller, std::function<void()> callback) override;
-  /// The status line: rubies and level as plain text until the status bar is drawn.
+  /// Refreshes the status bar: rubies, the XP bar and balloon, gas and its timer label.
   void updateTopHud() override;
+  void updateXP();
+  /// The pending-XP segment after the fill (tournament screens), and its removal.
+  void showDeltaXP(long long gain);
+  void hideDeltaXP();
+  /// The XP the player's level spans (2147483647 at the last level) and the XP earned in it.
+  std::int32_t requiredXP() const;
+  std::int32_t currentXP() const;
+  void pressedFillGas();
+  void pressedLevel();
+  void touchedAnywhere() { setLevelBalloonHidden(true); }
+  void setLevelBalloonHidden(bool hidden);
+  void tryRestoreStaminaWithCompletion(std::function<void(bool succeeded)> completion,
+                                       platform::ui::ViewController* controller) override;
+  void restoreStaminaWithCompletion(std::function<void(bool succeeded)> completion);
+  void refillPopupClosed() override;
+  platform::ui::ViewController& videoHost() override { return *this; }
+  void incrementStamina();
+  /// One tick of the gas timer: the time to the next gas point, or the player again once it came.
+  void updateTimeToExpire();
+  bool gasTimerRunning() const { return repeatingTimer_ != nullptr; }
   bool isFestOpen() const override;
   FestScreens* screens() const override { return services_.screens.get(); }
   void playButtonSound() const override;
@@ -183,7 +207,7 @@ class FestMainViewController : public BaseViewController,
   void gemCountChanged(std::uint64_t gems) override;
   bool purchaseFinishedSucessfullyWithPlayer(const platform::Json& player, const std::string& productID) override;
   void onTutorialStepIncreased() override {}
-  void watchedFullVideo() override {}
+  void watchedFullVideo() override { incrementStamina(); }
 
   // Accessors.
   const std::shared_ptr<FestResourcesFactory>& resourcesFactory() const { return resourcesFactory_; }
@@ -201,7 +225,12 @@ class FestMainViewController : public BaseViewController,
 
   // Outlets.
   std::shared_ptr<platform::ui::View> viewCanvas_;
-  std::shared_ptr<platform::ui::Label> labelTitle_, labelExtraInfo_, labelRubies, labelLevel, labelMachineOfferExpiresAt;
+  std::shared_ptr<platform::ui::Label> labelTitle_, labelExtraInfo_, labelMachineOfferExpiresAt;
+  std::shared_ptr<platform::ui::Label> labelGems, labelStaminaTimer, lblDeltaXP, lblLevel;
+  std::shared_ptr<FestProgressView> progressGas;
+  std::shared_ptr<platform::ui::ImageView> imgXPProgress, imgXPEnd, imgDeltaXPProgress, imgDeltaXPEnd, imgLevelBase;
+  std::shared_ptr<PlayerInfoView> viewLevelBalloon;
+  std::shared_ptr<platform::ui::Button> buttonOverall, buttonFillGas, buttonLevel;
   std::shared_ptr<platform::ui::Button> btnBack, buttonTournaments, buttonGarage, buttonMachine, buttonShop;
   std::shared_ptr<platform::ui::View> viewButtonTournaments, viewButtonGarage, viewButtonMachine, viewButtonShop;
   std::shared_ptr<platform::ui::ImageView> tabTournamentsSelected, tabGarageSelected, tabMachineSelected, tabShopSelected;
@@ -216,6 +245,13 @@ class FestMainViewController : public BaseViewController,
   void stopOfferBanner();
   void setupOfferWithTimer();
   void stopTimers();
+  void startGasTimer();
+  void stopGasTimer();
+  /// The balloon's Facebook part follows the link state the account flows reach.
+  void setFacebookBalloon(FacebookBalloon state, std::string facebookId);
+  void setFacebookButtonLoading(bool loading);
+  /// The canvas retries the join that needed gas.
+  void retryJoinOnCanvas();
   void closeFestNow();
   /// Switches the device to the player `playerId` recovered from Facebook and leaves the mode.
   void switchToRecoveredPlayer(const std::string& playerId);
@@ -252,6 +288,8 @@ class FestMainViewController : public BaseViewController,
       std::make_shared<std::shared_ptr<TournamentsManager>>();
   std::map<const void*, std::function<void(const std::shared_ptr<FestResourcesFactory>&)>> catalogueObservers_;
   int playerObserver_ = 0;
+  int playerReplacedObserver_ = 0;
+  bool balloonOpen_ = false;
   bool registeredAsGemsObserver_ = false;
   FacebookBalloon facebookBalloon_ = FacebookBalloon::Unknown;
   std::string facebookBalloonId_;

@@ -139,14 +139,11 @@ void FestMainViewController::setupFacebookAssociation() {
   if (!playerId_) return;
   const std::string id = *playerId_;
   if (fb && fb->associatedAndCurrent(id)) {
-    facebookBalloon_ = FacebookBalloon::Synced;
-    facebookBalloonId_ = fb->facebookIDForPlayer(id).value_or("");
+    setFacebookBalloon(FacebookBalloon::Synced, fb->facebookIDForPlayer(id).value_or(""));
   } else if (fb && fb->associated(id)) {
-    facebookBalloon_ = FacebookBalloon::DifferentAssociation;
-    facebookBalloonId_ = fb->facebookIDForPlayer(id).value_or("");
+    setFacebookBalloon(FacebookBalloon::DifferentAssociation, fb->facebookIDForPlayer(id).value_or(""));
   } else {
-    facebookBalloon_ = FacebookBalloon::NotAssociated;
-    facebookBalloonId_.clear();
+    setFacebookBalloon(FacebookBalloon::NotAssociated, {});
     if (firstFBOpportunityForOldAccount())
       executeWhenViewIsReady(guarded([](FestMainViewController& hub) { hub.showAccountAssociationOffer(); }));
   }
@@ -182,7 +179,7 @@ void FestMainViewController::showAccountAssociationOffer() {
 void FestMainViewController::facebookPressed() {
   FestFacebookAssociation* fb = services_.facebook.get();
   if (!fb) return;
-  facebookButtonLoading_ = true;
+  setFacebookButtonLoading(true);
   if (fb->connected()) {
     facebookPressedConnected();
     return;
@@ -196,9 +193,8 @@ void FestMainViewController::facebookPressedConnected() {
   if (!fb) return;
   const std::string id = playerId_.value_or("");
   if (fb->associatedAndCurrent(id)) {
-    facebookButtonLoading_ = false;
-    facebookBalloon_ = FacebookBalloon::Synced;
-    facebookBalloonId_ = fb->facebookIDForPlayer(id).value_or("");
+    setFacebookButtonLoading(false);
+    setFacebookBalloon(FacebookBalloon::Synced, fb->facebookIDForPlayer(id).value_or(""));
     return;
   }
   std::weak_ptr<bool> alive = alive_;
@@ -227,7 +223,7 @@ void FestMainViewController::showChangeConfirmation(const std::string& playerId)
                                     if (services_.facebook) services_.facebook->confirmAssociation(playerId);
                                     switchToRecoveredPlayer(playerId);
                                   })},
-      DVXAction::actionWithTitle("Cancel", guarded([](FestMainViewController& hub) { hub.facebookButtonLoading_ = false; })),
+      DVXAction::actionWithTitle("Cancel", guarded([](FestMainViewController& hub) { hub.setFacebookButtonLoading(false); })),
       *this);
 }
 
@@ -240,10 +236,10 @@ void FestMainViewController::associateToUnassociatedFacebook() {
     return;
   }
   fb->associate(id, festClient_.get(), guarded([](FestMainViewController& hub) {
-                  hub.facebookButtonLoading_ = false;
-                  hub.facebookBalloon_ = FacebookBalloon::Synced;
+                  hub.setFacebookButtonLoading(false);
                   const std::string pid = hub.playerId_.value_or("");
-                  hub.facebookBalloonId_ = hub.services_.facebook->facebookIDForPlayer(pid).value_or("");
+                  hub.setFacebookBalloon(FacebookBalloon::Synced,
+                                         hub.services_.facebook->facebookIDForPlayer(pid).value_or(""));
                 }),
                 guarded([](FestMainViewController& hub) { hub.showFBConnectionError(); }));
 }
@@ -255,14 +251,14 @@ void FestMainViewController::showFBCannotBeAssociatedError() {
       "Facebook Not Associated",
       "Your current Tournaments game is already associated with Facebook '" + name +
           "' and cannot be associated with another account.",
-      DVXAction::actionWithTitle("OK", guarded([](FestMainViewController& hub) { hub.facebookButtonLoading_ = false; })),
+      DVXAction::actionWithTitle("OK", guarded([](FestMainViewController& hub) { hub.setFacebookButtonLoading(false); })),
       *this);
 }
 
 void FestMainViewController::showFBConnectionError() {
   DVXAlertView::presentWarningWithTitle(
       "Want to log in with Facebook?", "Go to iOS Settings > Facebook > Turn Velkor on",
-      DVXAction::actionWithTitle("OK", guarded([](FestMainViewController& hub) { hub.facebookButtonLoading_ = false; })),
+      DVXAction::actionWithTitle("OK", guarded([](FestMainViewController& hub) { hub.setFacebookButtonLoading(false); })),
       *this);
 }
 

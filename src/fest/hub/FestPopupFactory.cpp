@@ -2,9 +2,11 @@
 
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
+#include "config/RemoteConfig.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestMissingBikeViewController.hpp"
 #include "fest/hub/FestVariedBikeIssuesViewController.hpp"
+#include "fest/hub/FestGasPopups.hpp"
 
 namespace velkor {
 
@@ -73,7 +75,13 @@ void FestPopupFactory::presentFillGasPopup() {
 }
 
 void FestPopupFactory::presentFillGasPopup(long long missingGas) {
-  present("FILL GAS", std::make_shared<FestPendingPopupContent>(std::map<std::string, long long>{{"missing", missingGas}}));
+  const FestPlayer* player = factory_ ? factory_->player().get() : nullptr;
+  std::shared_ptr<FestStaminaFiller> filler;
+  if (stack_ && stack_->mainController())
+    filler = std::dynamic_pointer_cast<FestStaminaFiller>(stack_->mainController()->hubController().shared_from_this());
+  present("FILL GAS", std::make_shared<FestFillGasPopupViewController>(player ? player->nextStaminaReleasesAt : std::nullopt,
+                                                                       missingGas, std::move(filler), client_.get(),
+                                                                       rewardedVideo_));
 }
 
 ViewController* FestPopupFactory::topmostController() const { return stack_ ? stack_->topmostController() : nullptr; }
@@ -111,8 +119,10 @@ void FestPopupFactory::presentWarningBikesInTournaments(
   present("BIKE IN TOURNAMENT", content, std::move(cancelAction), true);
 }
 
-void FestPopupFactory::presentRequirementsNotMetPopup(const std::shared_ptr<TournamentRequirement>&) {
-  present("REQUIREMENTS", std::make_shared<FestPendingPopupContent>());
+void FestPopupFactory::presentRequirementsNotMetPopup(const std::shared_ptr<TournamentRequirement>& requirement) {
+  const int rarity = specialChestRarity_ ? specialChestRarity_()
+                                         : static_cast<int>(RemoteConfig::sharedInstance().intValue("specialChestRarity"));
+  present("REQUIREMENTS", std::make_shared<FestPopupUnmetReqsViewController>(requirement, factory_.get(), stack_, rarity));
 }
 
 std::shared_ptr<FestRubyOfferViewController> FestPopupFactory::presentRubyOffer(

@@ -18,6 +18,7 @@
 
 namespace velkor {
 
+class AdsControllerRewardedVideo;
 class FestBike;
 class FestClient;
 class FestControllerStack;
@@ -71,6 +72,10 @@ class FestPopupFactory {
                                                                 platform::ui::ViewController* host = nullptr);
   /// The store, edition and sounds the offers work with (the hub sets them).
   void setRubyOfferServices(FestRubyOfferServices services) { rubyOfferServices_ = std::move(services); }
+  /// The rewarded videos FILL GAS offers; none: its video button stays off.
+  void setRewardedVideo(AdsControllerRewardedVideo* videos) { rewardedVideo_ = videos; }
+  /// The lowest rarity the special chest gives; none: the remote setting "chest_rarity".
+  void setSpecialChestRarity(std::function<int()> rarity) { specialChestRarity_ = std::move(rarity); }
 
   /// The button sound the evolution states play (the hub hands in its own).
   void setButtonSound(std::function<void()> sound) { buttonSound_ = std::move(sound); }
@@ -104,6 +109,8 @@ class FestPopupFactory {
   std::weak_ptr<SmallPopupViewController> lastFrame_;
   FestRubyOfferServices rubyOfferServices_;
   std::function<void()> buttonSound_;
+  AdsControllerRewardedVideo* rewardedVideo_ = nullptr;
+  std::function<int()> specialChestRarity_;
 };
 
 }  // namespace velkor

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "fest/hub/FestRequirementPicture.hpp"
 #include "fest/hub/FestScreens.hpp"
 #include "platform/foundation/Timer.hpp"
 #include "platform/ui/Button.hpp"
@@ -31,9 +32,6 @@ class PositionBalloonView final : public platform::ui::View {
   std::shared_ptr<platform::ui::Label> lblText;
 };
 
-/// Draws what a requirement shows into `view` (a picture fitted to it, or its stars centred).
-void showRequirementOnView(const TournamentRequirement& requirement, platform::ui::View& view,
-                           const FestResourcesFactory& factory);
 
 class TournamentDescriptionView final : public TournamentCard {
  public:

@@ -54,7 +54,7 @@ TEST_F(FestHubLoading, LoadsBehindItsSixTasksAndShowsTheTournamentsCanvasOnce) {
   EXPECT_NE(hub->popupFactory(), nullptr);
   EXPECT_EQ(hub->fameScale()->front(), 0);
   EXPECT_TRUE(hub->machine()) << "the machine file is asked for too";
-  EXPECT_EQ(hub->labelRubies->text(), "200");
+  EXPECT_EQ(hub->labelGems->text(), "200");
   // Later reports on the spent barrier run nothing again.
   hub->tasks().taskDone("appearView");
   settle();
