@@ -45,6 +45,9 @@ void FestFillGasPopupViewController::bindInterface(InterfaceBindings& b) {
 void FestFillGasPopupViewController::viewDidLoad() {
   BaseViewController::viewDidLoad();
   if (lblMissing) lblMissing->setText(missingText(missing_));
+  // A content is placed in its frame rather than presented, so it hears of no appearance: its view
+  // loads as the frame is about to appear.
+  popupWillAppear();
 }
 
 void FestFillGasPopupViewController::refreshTimer() {
@@ -52,8 +55,7 @@ void FestFillGasPopupViewController::refreshTimer() {
   if (lblTimer) lblTimer->setText("IN " + NSDateMissingFunctions::timeLeftString(nextDate_.value_or(now), now));
 }
 
-void FestFillGasPopupViewController::viewWillAppear(bool animated) {
-  BaseViewController::viewWillAppear(animated);
+void FestFillGasPopupViewController::popupWillAppear() {
   stopTimer();
   std::weak_ptr<bool> alive = alive_;
   timer_ = platform::Timer::scheduled(1.0, true, [alive, this](platform::Timer&) {

@@ -36,7 +36,6 @@ class FestFillGasPopupViewController : public BaseViewController, public FestOwn
   std::string className() const override { return "FestFillGasPopupViewController"; }
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
   void refillPressed();
@@ -46,6 +45,7 @@ class FestFillGasPopupViewController : public BaseViewController, public FestOwn
   void closeWithCallback(std::function<void()> callback);
   void clear() override;
   void refreshTimer();
+  bool timerRunning() const { return timer_ != nullptr; }
 
   static std::string missingText(std::int64_t missing);
 
@@ -54,6 +54,7 @@ class FestFillGasPopupViewController : public BaseViewController, public FestOwn
   std::shared_ptr<platform::ui::ActivityIndicatorView> activityVideo;
 
  private:
+  void popupWillAppear();
   void stopTimer();
   void setupVideoButton();
 

@@ -53,6 +53,8 @@ void PlayerInfoView::awakeFromNib() {
   content->setFrame(Rect(0, 0, content->frame().width(), content->frame().height()));
   addSubview(content);
   if (viewFBButton) origFBButtonViewFrame_ = viewFBButton->frame();
+  // Until the hub knows the link state the balloon offers the link.
+  setupFacebookNotAssociated();
 }
 
 void PlayerInfoView::setupWithCurrentLevel(std::int32_t level, std::int32_t xp, std::int32_t requiredXP,

@@ -7,7 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "fest/FestResourcesFactory.hpp"
+#include "fest/TournamentRequirement.hpp"
+#include "fest/hub/FestGasPopups.hpp"
 #include "fest/hub/FestHubScreens.hpp"
+#include "fest/hub/FestRubyOfferViewController.hpp"
+#include "fest/hub/PlayerInfoView.hpp"
+#include "platform/foundation/RandomSource.hpp"
 #include "fest/hub/FestLoadingAnimationView.hpp"
 #include "fest/hub/FestMainViewController.hpp"
 #include "fest/hub/FestPlayerNameViewController.hpp"
@@ -156,6 +162,71 @@ TEST(FestHubRender, TheNamePopupLinkedToFacebookAndTheLinkOffer) {
     EXPECT_TRUE(warm(r.at(img, *frame->lblTitle, {3, frame->lblTitle->bounds().height() / 2}))) << "the orange title plate";
     const auto panel = r.at(img, *frame->viewContent, {4, 4});
     EXPECT_GT(panel[0] + panel[1], 300) << "the cream frame behind the content";
+  }
+}
+
+TEST(FestHubRender, TheStatusBarWithTheBalloonOpen) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    FestHubServices services;
+    services.defaults = &r.defaults;
+    auto hub = std::make_shared<FestMainViewController>(services);
+    r.root->presentViewController(hub, false);
+    r.frame(0.2);
+    hub->dismissViewController(false);
+    hub->updateCanvasTo(0);
+    hub->pressedLevel();
+    auto img = r.frame(0.6);
+    keep(img, std::string("fest_status_balloon_") + d.name + ".png");
+    PlayerInfoView& balloon = *hub->viewLevelBalloon;
+    EXPECT_FALSE(balloon.isHidden());
+    EXPECT_TRUE(warm(r.at(img, *hub->imgLevelBase, {5, hub->imgLevelBase->bounds().height() / 2}))) << "the level badge";
+    const auto panel = r.at(img, *balloon.imgBalloonBG, {balloon.imgBalloonBG->bounds().width() - 10, 36});
+    EXPECT_GT(panel[0] + panel[1], 300) << "the cream balloon";
+    EXPECT_FALSE(warm(r.centre(img, *balloon.imgBalloonXpBg))) << "the dark XP bar, empty";
+  }
+}
+
+TEST(FestHubRender, FillGasRequirementsAndTheRubyOffer) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    auto gas = std::make_shared<FestFillGasPopupViewController>(std::nullopt, 3, nullptr, nullptr, nullptr);
+    auto frame = SmallPopupViewController::make(r.root, "FILL GAS", gas);
+    r.root->presentViewController(frame, false);
+    auto img = r.frame(0.6);
+    keep(img, std::string("fest_popup_fill_gas_") + d.name + ".png");
+    for (Button* b : {gas->button1.get(), gas->button2.get(), gas->button3.get()}) {
+      EXPECT_TRUE(b->frame().minX() >= 0 && b->frame().maxX() <= gas->view().bounds().width()) << b->currentTitle();
+    }
+    EXPECT_GT(gas->button2->frame().minX(), gas->button1->frame().maxX()) << "three buttons side by side";
+    EXPECT_GT(gas->button3->frame().minX(), gas->button2->frame().maxX());
+    EXPECT_EQ(gas->lblMissing->text(), "YOU ARE MISSING 3 GAS POINTS");
+    r.root->dismissViewController(false);
+    r.frame(0.1);
+
+    FestResourcesFactory catalog(platform::Json::parse(R"({"items": [{"descriptor": {"type": "bike", "bike_id": "3_A_S"},
+      "metadata": {"bike_name": "Comet", "rarity": 7, "category": 3}}]})").value(), nullptr, nullptr);
+    auto reqs = std::make_shared<FestPopupUnmetReqsViewController>(std::make_shared<RequirementCategory>(3), &catalog,
+                                                                    nullptr, 2);
+    frame = SmallPopupViewController::make(r.root, "REQUIREMENTS", reqs);
+    r.root->presentViewController(frame, false);
+    img = r.frame(0.6);
+    keep(img, std::string("fest_popup_requirements_") + d.name + ".png");
+    EXPECT_EQ(reqs->lblButton->text(), "GO TO SPECIAL CHEST");
+    EXPECT_EQ(reqs->viewRequirement->subviews().size(), 3u) << "three stars";
+    r.root->dismissViewController(false);
+    r.frame(0.1);
+
+    platform::RandomSource random(3);
+    FestRubyOfferServices services;
+    services.random = &random;
+    auto offer = FestRubyOfferViewController::addOfferToViewController(*r.root, 5, nullptr, services);
+    img = r.frame(0.8);
+    keep(img, std::string("fest_ruby_offer_") + d.name + ".png");
+    EXPECT_TRUE(warm(r.centre(img, *offer->imageRubyToSell))) << "the ruby pack";
+    EXPECT_EQ(offer->labelMissingRubies->text(), "You are missing 5 rubies");
   }
 }
 
