@@ -93,6 +93,7 @@ platform::ui::ViewController::Ptr AppMenus::createFestHub() {
   s.rewardedVideo = &AdsControllerRewardedVideo::instance();
   s.buttonSound = [] { SimpleAudioController::getInstance().effectButtonPressed(); };
   s.buySound = [] { SimpleAudioController::getInstance().effectBuy(); };
+  s.shop = &app_.controladorLoja();
   s.screens = app_.festHubContext().screens;
   s.race = std::make_shared<AppFestRaceRunner>(app_);
   s.composers = &platform::Composers::shared();

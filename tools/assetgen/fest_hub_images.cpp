@@ -3,6 +3,7 @@
 // its title plate, the offer banner, the ruby icon, and the Facebook pieces of the name popup;
 // then the status bar's pieces (gas, level badge, XP bar and its pending part), the level balloon,
 // the ruby packs and the FILL GAS and REQUIREMENTS pictures.
+#include <algorithm>
 #include <cmath>
 
 #include "Canvas.hpp"
@@ -210,7 +211,8 @@ void rubyPack(const std::filesystem::path& file, int pack) {
   cairo_pattern_destroy(glow);
   // Rows from the bottom up: each row one ruby fewer, so the heap is a mound.
   static const int rows[6][4] = {{1, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 0, 0}, {4, 3, 2, 0}, {5, 4, 3, 1}, {6, 5, 4, 3}};
-  const double size = pack < 2 ? 2.2 : pack < 4 ? 1.5 : 1.05;
+  // The widest (bottom) row fits the picture.
+  const double size = std::min(2.2, 150.0 / (30.0 * rows[pack][0]));
   const double w = 30 * size, h = 24 * size;
   for (int r = 0; r < 4; ++r) {
     const int n = rows[pack][r];

@@ -212,9 +212,46 @@ def hub_status_bar():
             f.write('\n')
 
 
+def ruby_shop():
+    """The canvas (its row of cards and the loading cover) and the card it shows the packs on."""
+    doc = {'owner': 'FestCanvasShopViewController', 'view': {
+        'class': 'FestCanvasView', 'frame': [0, 0, 480, 222], 'autoresizing': ['flexibleWidth', 'flexibleHeight'],
+        'subviews': [
+            {'class': 'ScrollView', 'frame': [0, 0, 480, 222], 'outlet': 'scrollViewWithItens',
+             'autoresizing': ['flexibleWidth', 'flexibleHeight']},
+            view([0, 0, 480, 222], [label([0, 90, 480, 40], 'Loading...', 18,
+                                          autoresizing=['flexibleWidth', 'flexibleTopMargin', 'flexibleBottomMargin'])],
+                 'viewLoading', backgroundColor='#00000080', autoresizing=['flexibleWidth', 'flexibleHeight']),
+        ]}}
+    big = copy.deepcopy(doc)
+    big['view'] = _scaled(doc['view'], TABLET)
+    big['view']['frame'] = [0, 0, 1024, 572]
+    for v in big['view']['subviews']:
+        v['frame'] = [0, 0, 1024, 572]
+    big['view']['subviews'][1]['subviews'][0]['frame'] = [0, 266, 1024, 40]
+    write('FestCanvasShopViewController', doc, big)
+    card = {'owner': 'CareerShopCardViewController', 'view': {'class': 'View', 'frame': [0, 0, 120, 190],
+                                                              'backgroundColor': '#00000000', 'subviews': [
+        image([0, 0, 120, 190], {'name': 'fest_popup_frame', 'capInsets': [24, 24, 24, 24]}, contentMode='scaleToFill'),
+        dark([4, 10, 112, 22], '', 15, 'lblTitle'),
+        image([20, 32, 80, 80], '', 'imgBackCardImage'),
+        image([24, 116, 20, 20], 'fest_ruby_icon', 'imageViewIconReward'),
+        dark([48, 114, 60, 24], '', 16, 'lblReward', align='left'),
+        button([10, 144, 100, 38], '', 'buy:', 'button', size=16),
+        label([10, 144, 100, 38], '', 13, 'lblPrice', userInteractionEnabled=False),
+    ]}}
+    for v in card['view']['subviews']:
+        if v.get('image') == '':
+            del v['image']
+    big = copy.deepcopy(card)
+    big['view'] = _scaled(card['view'], TABLET)
+    write('CareerShopCardViewControllerForFest', card, big)
+
+
 if __name__ == '__main__':
     ruby_offer()
     fill_gas()
     unmet_requirements()
     player_info()
     hub_status_bar()
+    ruby_shop()

@@ -3,6 +3,7 @@
 #include "fest/hub/FestCanvasGarageViewController.hpp"
 #include "fest/FestBike.hpp"
 #include "fest/hub/FestScreens.hpp"
+#include "fest/hub/FestCanvasShopViewController.hpp"
 
 namespace velkor {
 
@@ -72,6 +73,10 @@ std::shared_ptr<FestCanvasTournamentViewController> FestCanvasFactory::createTou
     FestTournamentsCanvasIngredients ingredients) {
   if (!ingredients.analytics) ingredients.analytics = analytics().get();
   return std::make_shared<FestCanvasTournamentViewController>(std::move(ingredients));
+}
+
+std::shared_ptr<FestCanvasShopViewController> FestCanvasFactory::createRubyShopCanvas(FestRubyShopIngredients ingredients) {
+  return std::make_shared<FestCanvasShopViewController>(std::move(ingredients));
 }
 
 std::shared_ptr<ViewController> FestControllerFactory::levelUpControllerForBike(const std::shared_ptr<FestBike>& bike) {

@@ -13,6 +13,9 @@
 
 namespace velkor {
 
+class FestCanvasShopViewController;
+struct FestRubyShopIngredients;
+
 class FestBike;
 class FestClient;
 class FestControllerStack;
@@ -67,6 +70,8 @@ class FestCanvasFactory {
   /// hub's popups; its analytics are the ones every canvas gets unless given.
   static std::shared_ptr<FestCanvasTournamentViewController> createTournamentsCanvas(
       FestTournamentsCanvasIngredients ingredients);
+  /// The ruby shop (canvas 3), with the store and shop the hub hands it.
+  static std::shared_ptr<FestCanvasShopViewController> createRubyShopCanvas(FestRubyShopIngredients ingredients);
   /// The canvas's title.
   static std::string titleForType(int type);
 };

@@ -16,6 +16,8 @@
 #include "fest/hub/FestPopupButtonViewController.hpp"
 #include "fest/hub/FestRecoverAccountViewController.hpp"
 #include "fest/hub/FestRubyOfferViewController.hpp"
+#include "fest/hub/FestCanvasShopViewController.hpp"
+#include "fest/hub/FestCanvasView.hpp"
 #include "fest/hub/FestGasPopups.hpp"
 #include "fest/hub/PlayerInfoView.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
@@ -93,6 +95,10 @@ void registerFestHubScreens() {
     });
     InterfaceLoader::registerOwnerClass("FestPopupUnmetReqsViewController", [] {
       return std::make_shared<FestPopupUnmetReqsViewController>(nullptr, nullptr, nullptr, 2);
+    });
+    InterfaceLoader::registerViewClass("FestCanvasView", [] { return platform::ui::View::make<FestCanvasView>(); });
+    InterfaceLoader::registerOwnerClass("FestCanvasShopViewController", [] {
+      return std::make_shared<FestCanvasShopViewController>(FestRubyShopIngredients{});
     });
     InterfaceLoader::registerViewClass("PlayerInfoView", [] { return platform::ui::View::make<PlayerInfoView>(); });
     InterfaceLoader::registerOwnerClass("PlayerInfoView", [] { return platform::ui::View::make<PlayerInfoView>(); });

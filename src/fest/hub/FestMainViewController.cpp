@@ -13,6 +13,7 @@
 #include "fest/RubyStore.hpp"
 #include "fest/TournamentsManager.hpp"
 #include "fest/hub/FestCanvasFactory.hpp"
+#include "fest/hub/FestCanvasShopViewController.hpp"
 #include "fest/hub/FestCanvasTournamentViewController.hpp"
 #include "fest/hub/FestLoadingAnimationView.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
@@ -493,6 +494,18 @@ std::shared_ptr<ViewController> FestMainViewController::makeTournamentsCanvas() 
   return FestCanvasFactory::createTournamentsCanvas(std::move(in));
 }
 
+std::shared_ptr<ViewController> FestMainViewController::makeRubyShopCanvas() {
+  FestRubyShopIngredients in;
+  in.stack = controllerStack_.get();
+  in.client = festClient_.get();
+  in.resourcesFactory = resourcesFactory_.get();
+  in.store = rubyStore_;
+  in.shop = services_.shop;
+  in.paidEdition = services_.configs && services_.configs->paidEdition();
+  in.buySound = services_.buySound;
+  return FestCanvasFactory::createRubyShopCanvas(std::move(in));
+}
+
 void FestMainViewController::updateCanvasTo(int type) {
   if (type < FestCanvasTournaments || type > FestCanvasRubyShop) return;
   if (viewProgress) {
@@ -503,7 +516,9 @@ void FestMainViewController::updateCanvasTo(int type) {
   if (Button* tab = tabButtons()[static_cast<std::size_t>(type)]) tab->setEnabled(false);
   drawTabBar(type);
   if (labelExtraInfo_) labelExtraInfo_->setText("");
-  auto canvas = type == FestCanvasTournaments ? makeTournamentsCanvas() : nullptr;
+  auto canvas = type == FestCanvasTournaments ? makeTournamentsCanvas()
+                : type == FestCanvasRubyShop   ? makeRubyShopCanvas()
+                                               : nullptr;
   if (!canvas) {
     canvas = FestCanvasFactory::createCanvasForType(type, controllerStack_.get(), festClient_.get(),
                                                     resourcesFactory_.get(), rubyStore_, labelExtraInfo_.get(),

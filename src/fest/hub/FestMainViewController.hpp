@@ -50,6 +50,7 @@ class FestTournamentNotifications;
 class MachineConfiguration;
 class OrbFacebookManager;
 class RubyStore;
+class ShopViewController;
 class TournamentsManager;
 class VelkorAnalytics;
 
@@ -71,7 +72,9 @@ struct FestHubServices {
   /// Registered with while the hub is open; none: no rewarded videos.
   AdsControllerRewardedVideo* rewardedVideo = nullptr;
   std::function<void()> buttonSound;
-  /// The purchase sound of the ruby offers.
+  /// The game's shop, whose store answers the ruby packs' local prices; none: "Buy it".
+  ShopViewController* shop = nullptr;
+  /// The purchase sound of the ruby offers and the ruby shop.
   std::function<void()> buySound;
   /// Draws the offers' ruby packs; none: the process-wide source.
   platform::RandomSource* random = nullptr;
@@ -167,6 +170,7 @@ class FestMainViewController : public BaseViewController,
   FestScreens* screens() const override { return services_.screens.get(); }
   void playButtonSound() const override;
   std::shared_ptr<platform::ui::ViewController> makeTournamentsCanvas();
+  std::shared_ptr<platform::ui::ViewController> makeRubyShopCanvas();
   /// The hub's tutorial step; nothing yet.
   void doTutorial() {}
 

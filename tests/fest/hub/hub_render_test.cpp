@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/ScreenSize.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/TournamentRequirement.hpp"
+#include "fest/hub/FestCanvasShopViewController.hpp"
 #include "fest/hub/FestGasPopups.hpp"
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/FestRubyOfferViewController.hpp"
@@ -185,6 +187,34 @@ TEST(FestHubRender, TheStatusBarWithTheBalloonOpen) {
     const auto panel = r.at(img, *balloon.imgBalloonBG, {balloon.imgBalloonBG->bounds().width() - 10, 36});
     EXPECT_GT(panel[0] + panel[1], 300) << "the cream balloon";
     EXPECT_FALSE(warm(r.centre(img, *balloon.imgBalloonXpBg))) << "the dark XP bar, empty";
+  }
+}
+
+TEST(FestHubRender, TheRubyShopCanvas) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    // The canvas takes the screen's width, as the game knows it.
+    ScreenSize::set(d.screen.bounds().width(), d.screen.bounds().height());
+    FestHubServices services;
+    services.defaults = &r.defaults;
+    auto hub = std::make_shared<FestMainViewController>(services);
+    r.root->presentViewController(hub, false);
+    r.frame(0.2);
+    hub->dismissViewController(false);
+    hub->updateCanvasTo(3);
+    auto img = r.frame(0.5);
+    keep(img, std::string("fest_ruby_shop_") + d.name + ".png");
+    auto* shop = dynamic_cast<FestCanvasShopViewController*>(hub->controllerCanvas());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(hub->labelTitle()->text(), "RUBY SHOP");
+    EXPECT_TRUE(shop->viewLoading->isHidden());
+    auto& first = *shop->controllers().front();
+    EXPECT_TRUE(warm(r.centre(img, *first.imgBackCardImage))) << "the ruby picture";
+    EXPECT_TRUE(warm(r.at(img, *first.button, {6, first.button->bounds().height() / 2}))) << "the buy button";
+    EXPECT_LE(first.view().convertRectToView(first.view().bounds(), nullptr).maxY(),
+              hub->viewCanvas()->convertRectToView(hub->viewCanvas()->bounds(), nullptr).maxY() + 0.5)
+        << "the cards fit the canvas";
   }
 }
 

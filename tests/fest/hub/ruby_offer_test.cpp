@@ -1,6 +1,7 @@
-// The missing-rubies offer on a headless UI with a manual clock, over a real ruby store and the
-// scripted purchase layer: its texts, the seeded pack draw, the one completion (at once on Close,
-// after the dismissal on a purchase), answers that are not its own, and failed purchases.
+// The missing-rubies offer and the ruby shop canvas on a headless UI with a manual clock, over a
+// real ruby store and the scripted purchase layer: the offer's texts, seeded pack draw, its one
+// completion (at once on Close, after the dismissal on a purchase), answers that are not its own
+// and failed purchases; the shop's cards and its one alert at a time.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,6 +9,8 @@
 #include "../../platform/ui/UITestSupport.hpp"
 #include "common/ScreenSize.hpp"
 #include "fest/RubyStore.hpp"
+#include "fest/hub/FestCanvasShopViewController.hpp"
+#include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
 #include "fest/hub/FestRubyOfferViewController.hpp"
@@ -24,11 +27,29 @@ namespace {
 using namespace platform::ui;
 using platform::store::TransactionState;
 
-struct Host : ViewController {
-  void loadView() override { setView(View::make<View>(Rect(0, 0, 480, 320))); }
+// The hub as the canvases see it: it holds the canvas area and presents their alerts.
+struct Host : ViewController, FestStackHost {
+  std::shared_ptr<View> canvas = View::make<View>(Rect(0, 48, 480, 222));
+  int loadingDismissals = 0;
+  void loadView() override {
+    setView(View::make<View>(Rect(0, 0, 480, 320)));
+    view().addSubview(canvas);
+  }
+  ViewController& hubController() override { return *this; }
+  View* viewCanvas() override { return canvas.get(); }
+  ViewController* controllerCanvas() override { return nullptr; }
+  Label* labelTitle() override { return nullptr; }
+  void disableAllButtons() override {}
+  void enableAllButtons() override {}
+  void disableAllButtonsIncludingBack() override {}
+  void enableAllButtonsIncludingBack() override {}
+  void showLoading() override {}
+  void dismissLoading() override { ++loadingDismissals; }
+  void closeFest() override {}
+  void updateCanvasTo(int) override {}
 };
 
-struct RubyOffer : ::testing::Test {
+struct RubyScreens : ::testing::Test {
   UITest ui;
   // The payment queue and the scripted store answer on the main run loop.
   platform::RunLoop& loop = platform::RunLoop::main();
@@ -41,7 +62,7 @@ struct RubyOffer : ::testing::Test {
   std::vector<int> completions;
   int buttonSounds = 0, buySounds = 0;
 
-  RubyOffer() {
+  RubyScreens() {
     ScreenSize::set(480, 320);
     registerFestHubScreens();
     RubyStore::Collaborators c;
@@ -52,7 +73,7 @@ struct RubyOffer : ::testing::Test {
     ui.window->setRootViewController(host);
     ui.step(0);
   }
-  ~RubyOffer() override { ui.window->setRootViewController(nullptr); }
+  ~RubyScreens() override { ui.window->setRootViewController(nullptr); }
 
   FestRubyOfferServices services(bool paid = false) {
     FestRubyOfferServices s;
@@ -78,7 +99,7 @@ struct RubyOffer : ::testing::Test {
   AlertController* alert(ViewController& over) const { return dynamic_cast<AlertController*>(over.presentedViewController()); }
 };
 
-TEST_F(RubyOffer, TextsForShortfallsAndFailures) {
+TEST_F(RubyScreens, TextsForShortfallsAndFailures) {
   const std::pair<std::int64_t, const char*> missing[] = {
       {1, "You are missing 1 ruby"},  {0, "You are missing 1 ruby"},   {-1, "You are missing 1 ruby"},
       {5, "You are missing 5 rubies"}, {4294967298LL, "You are missing 4294967298 rubies"}};
@@ -104,7 +125,7 @@ TEST_F(RubyOffer, TextsForShortfallsAndFailures) {
   EXPECT_EQ(o->view().alpha(), 1) << "faded in";
 }
 
-TEST_F(RubyOffer, SeededDrawsOfferBothPacksWithMatchingPictureNumberAndProduct) {
+TEST_F(RubyScreens, SeededDrawsOfferBothPacksWithMatchingPictureNumberAndProduct) {
   std::set<std::string> seen;
   for (int i = 0; i < 40; ++i) {
     auto o = std::make_shared<FestRubyOfferViewController>(3, nullptr, services(i % 2 == 1));
@@ -135,7 +156,7 @@ TEST_F(RubyOffer, SeededDrawsOfferBothPacksWithMatchingPictureNumberAndProduct) 
   EXPECT_EQ(first, second);
 }
 
-TEST_F(RubyOffer, CloseReportsNoRubiesAtOnceThenFadesAndGoes) {
+TEST_F(RubyScreens, CloseReportsNoRubiesAtOnceThenFadesAndGoes) {
   auto o = offer();
   o->buttonClose->sendActionsForControlEvents(ControlEventTouchUpInside);
   EXPECT_EQ(completions, std::vector<int>{0}) << "before the fade-out";
@@ -150,7 +171,7 @@ TEST_F(RubyOffer, CloseReportsNoRubiesAtOnceThenFadesAndGoes) {
   EXPECT_EQ(completions, std::vector<int>{0});
 }
 
-TEST_F(RubyOffer, OnlyItsOwnPackClosesItAndTheCompletionFollowsTheDismissal) {
+TEST_F(RubyScreens, OnlyItsOwnPackClosesItAndTheCompletionFollowsTheDismissal) {
   auto o = offer();
   const std::string other = o->shopProductIdentifier() == "velkorfree.twelverubies" ? "velkorfree.twentyfourrubies"
                                                                                       : "velkorfree.twelverubies";
@@ -173,7 +194,7 @@ TEST_F(RubyOffer, OnlyItsOwnPackClosesItAndTheCompletionFollowsTheDismissal) {
   EXPECT_EQ(completions, std::vector<int>{rubies}) << "once";
 }
 
-TEST_F(RubyOffer, ACancelledPurchaseExplainsItselfAndLeavesTheOfferReady) {
+TEST_F(RubyScreens, ACancelledPurchaseExplainsItselfAndLeavesTheOfferReady) {
   kit.registerProduct("velkorfree.twelverubies");
   kit.registerProduct("velkorfree.twentyfourrubies");
   kit.requestProductsData();
@@ -205,7 +226,7 @@ TEST_F(RubyOffer, ACancelledPurchaseExplainsItselfAndLeavesTheOfferReady) {
   EXPECT_EQ(host->presentedViewController(), o.get());
 }
 
-TEST_F(RubyOffer, WithoutAStoreABuyFailsAtOnce) {
+TEST_F(RubyScreens, WithoutAStoreABuyFailsAtOnce) {
   auto s = services();
   s.store = nullptr;
   auto o = FestRubyOfferViewController::addOfferToViewController(*host, 2, nullptr, s);
@@ -217,7 +238,7 @@ TEST_F(RubyOffer, WithoutAStoreABuyFailsAtOnce) {
   EXPECT_TRUE(o->buttonBuy->isEnabled());
 }
 
-TEST_F(RubyOffer, ThePopupFactoryShowsTheOfferOverTheControllerItIsGivenOrReportsNothingBought) {
+TEST_F(RubyScreens, ThePopupFactoryShowsTheOfferOverTheControllerItIsGivenOrReportsNothingBought) {
   FestPopupFactory popups(nullptr, nullptr, nullptr, nullptr);
   popups.setRubyOfferServices(services());
   EXPECT_EQ(popups.presentRubyOffer(4, [this](int r) { completions.push_back(r); }), nullptr);
@@ -230,6 +251,86 @@ TEST_F(RubyOffer, ThePopupFactoryShowsTheOfferOverTheControllerItIsGivenOrReport
   EXPECT_EQ(o->missingRubies(), 4);
   o->close();
   EXPECT_EQ(completions, (std::vector<int>{0, 0}));
+}
+
+TEST_F(RubyScreens, TheShopShowsTheSixPacksOfItsEditionTenPointsApart) {
+  for (const bool paid : {false, true}) {
+    FestRubyShopIngredients in;
+    in.paidEdition = paid;
+    auto shop = std::make_shared<FestCanvasShopViewController>(in);
+    shop->loadViewIfNeeded();
+    EXPECT_EQ(shop->description(), "RUBY SHOP");
+    EXPECT_TRUE(shop->viewLoading->isHidden());
+    const auto& cards = shop->controllers();
+    ASSERT_EQ(cards.size(), 6u);
+    const std::string prefix = paid ? "velkorpro." : "velkorfree.";
+    const char* ids[] = {"tworubies", "twelverubies", "twentyfourrubies", "sixtyrubies", "onehundredtwentyrubies",
+                         "onehundredseventyrubies"};
+    const char* rewards[] = {"2", "12", "24", "60", "120", "170"};
+    double x = 10;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      EXPECT_EQ(cards[i]->productIdentifier(), prefix + ids[i]);
+      EXPECT_EQ(cards[i]->cardTitle(), std::string(rewards[i]) + " rubies");
+      EXPECT_EQ(cards[i]->reward(), rewards[i]);
+      EXPECT_EQ(cards[i]->price(), "Buy it") << "no store prices";
+      EXPECT_EQ(cards[i]->imgBackCardImage->image()->name(), "shop_ruby" + std::to_string(i));
+      EXPECT_DOUBLE_EQ(cards[i]->view().frame().minX(), x);
+      x += cards[i]->view().frame().width() + 10;
+    }
+    EXPECT_DOUBLE_EQ(shop->scrollViewWithItens->contentInset().right, x);
+  }
+}
+
+TEST_F(RubyScreens, AFailedShopPurchaseShowsOneAlertAtATime) {
+  kit.registerProduct("velkorfree.sixtyrubies");
+  kit.requestProductsData();
+  backend.answerProducts({{{"velkorfree.sixtyrubies", "4.99", "en_US@currency=USD", ""}}, {}});
+  run(0.1);
+  FestControllerStack stack(host.get());
+  FestRubyShopIngredients in;
+  in.stack = &stack;
+  in.store = store.get();
+  in.buySound = [this] { ++buySounds; };
+  auto shop = std::make_shared<FestCanvasShopViewController>(in);
+  host->canvas->addSubview(shop->viewPointer());
+  run(0.1);
+  EXPECT_EQ(host->loadingDismissals, 1) << "the canvas area is enabled when it shows";
+
+  shop->controllers()[3]->button->sendActionsForControlEvents(ControlEventTouchUpInside);
+  loop.pump();
+  EXPECT_EQ(buySounds, 1);
+  EXPECT_FALSE(shop->viewLoading->isHidden());
+  ASSERT_EQ(backend.payments.size(), 1u);
+  EXPECT_EQ(backend.payments[0]->payment.productIdentifier, "velkorfree.sixtyrubies");
+  backend.report(backend.payments[0], TransactionState::Failed,
+                 platform::store::StoreError{platform::store::kStoreErrorDomain, platform::store::kErrorPaymentCancelled, {}});
+  run(0.5);
+  EXPECT_TRUE(shop->viewLoading->isHidden());
+  AlertController* a = alert(*host);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->title(), "Cancelled");
+  EXPECT_EQ(a->message(), "Purchase cancelled");
+  EXPECT_TRUE(shop->showingError());
+
+  // A delivery retried while the alert is up adds none.
+  shop->purchaseFinishedWithError(RubyStoreError{RubyStore::kDeliveryErrorDomain, -1, "velkorfree.sixtyrubies"});
+  run(0.5);
+  EXPECT_EQ(alert(*host), a);
+  a->buttons()[0]->sendActionsForControlEvents(ControlEventTouchUpInside);
+  run(0.5);
+  EXPECT_FALSE(shop->showingError());
+  shop->purchaseFinishedWithError(RubyStoreError{RubyStore::kDeliveryErrorDomain, -1, "velkorfree.sixtyrubies"});
+  run(0.5);
+  ASSERT_NE(alert(*host), nullptr);
+  EXPECT_EQ(alert(*host)->title(), "Connection problem");
+
+  // Off screen, the store no longer reaches it.
+  alert(*host)->buttons()[0]->sendActionsForControlEvents(ControlEventTouchUpInside);
+  run(0.5);
+  shop->view().removeFromSuperview();
+  store->purchaseFinishedWithError(platform::store::StoreError{platform::store::kStoreErrorDomain, 0, {}});
+  run(0.5);
+  EXPECT_EQ(alert(*host), nullptr);
 }
 
 }  // namespace
