@@ -138,7 +138,7 @@ TEST_F(FestResourcesTest, ThePlayersGarageInOrderAndItsObservers) {
   EXPECT_EQ(*factory.maxCategoryForBike()->uid(), "c");
   EXPECT_EQ(factory.partQuantitiesForBikeType("3_A_S"), (std::map<std::string, int>{{"helmet", 1}, {"rear wheel", 1}}));
 
-  active = {{"t1", "c", 900.0}};
+  active = {{"t1", "c", 900.0, "Spring Cup"}};
   EXPECT_EQ(factory.bikesInUse(), (std::map<std::string, double>{{"c", 900.0}}));
   EXPECT_EQ(factory.availableBikes().size(), 3u);
   EXPECT_EQ(factory.tourneyOfBike(*factory.player()->bikes.at("c"))->tournamentId, "t1");

@@ -202,7 +202,7 @@ TEST_F(GarageEvolution, AnAnswerAfterTheScreenLeftChangesNothing) {
   ASSERT_TRUE(d);
   auto* e = evolution(*d);
   ASSERT_TRUE(e);
-  server->answerNext("blend", {{TournamentsServer::Answer::Hang}});
+  server->answerNext("blend", {{TournamentsServer::Answer::Hang, 500, ""}});
   e->pressedBeginEvo();
   ASSERT_TRUE(until([&] { return server->count("blend") == 1; }));
   hub->controllerStack().popController();

@@ -150,7 +150,7 @@ TEST_F(PowerUpScreen, WithOneBikeOnlyPartsAreOfferedAndTheKeepTwoRuleNeverRefuse
 
 TEST_F(PowerUpScreen, ABikeEnteredInATournamentAsksFirst) {
   player("five_bikes");
-  active = {{"t-1", "b-2", kNow + 3600}};
+  active = {{"t-1", "b-2", kNow + 3600, "Spring Cup"}};
   auto screen = open();
   choose(*screen, 0, "b-2");
   screen->pressedPowerUp();
@@ -165,7 +165,7 @@ TEST_F(PowerUpScreen, ABikeEnteredInATournamentAsksFirst) {
   EXPECT_EQ(server->count("power_up"), 0);
 
   choose(*screen, 1, "b-3");
-  active.push_back({"t-2", "b-3", kNow + 7200});
+  active.push_back({"t-2", "b-3", kNow + 7200, "Autumn Cup"});
   screen->pressedPowerUp();
   run(0.1);
   ASSERT_TRUE(alert());
