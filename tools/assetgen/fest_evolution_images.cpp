@@ -1,5 +1,5 @@
-// The garage's evolution art: the ingredient slot face "btn_item", the screen's backdrop
-// "evolution_backdrop", the flash of a merge "evolution_flash", the two turning flares
+// The garage's evolution art (the ingredient slots wear the power-up's slot face "btn_item"): the
+// screen's backdrop "evolution_backdrop", the flash of a merge "evolution_flash", the two turning flares
 // "evolution_flare", the arrow from the ingredients to the result "evolution_arrow", the small
 // card frame of the catalogue's evolution tree "evo_card" and its arrows "evo_arrow_right" and
 // "evo_arrow_down", and the catalogue's category buttons "catalog_button" (and pressed).
@@ -94,7 +94,6 @@ void arrow(const std::filesystem::path& file, int w, int h, bool down) {
 
 VELKOR_ASSET_GENERATOR(fest_evolution) {
   const Rgb brown{0.36, 0.17, 0.02};
-  face(outDir / "btn_item@2x.png", 120, 120, {0.98, 0.93, 0.8}, {0.82, 0.7, 0.48}, brown, 16, 5);
   face(outDir / "evolution_backdrop.png", 64, 64, {0.04, 0.08, 0.16}, {0.02, 0.04, 0.08}, {0.02, 0.04, 0.08}, 0, 0);
   flash(outDir / "evolution_flash@2x.png", 160);
   flare(outDir / "evolution_flare@2x.png", 400, 16);
