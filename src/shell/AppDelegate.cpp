@@ -460,6 +460,7 @@ void AppDelegate::applicationWillEnterForeground() {
   step("applicationWillEnterForeground");
   call(ShellCall::TrySyncAllGames);
   call(ShellCall::GameAnalyticsDidEnterForeground);
+  notifications_.post(kWillEnterForeground);
 }
 
 void AppDelegate::applicationWillTerminate() {

@@ -60,6 +60,8 @@ class AppMultiplayerFlowHost;
 
 class AppDelegate final : public platform::AccelerometerDelegate {
  public:
+  /// Posted as the application comes back to the foreground.
+  static constexpr const char* kWillEnterForeground = "UIApplicationWillEnterForegroundNotification";
   /// What the tournaments hub and its screens reach of the game; the tournament screens are made once.
   FestHubContext festHubContext();
   /// The notification the game was started from. The desktop is never started from one; a test

@@ -80,6 +80,7 @@ struct TournamentsServer::Tournament {
   bool ended = false;
   struct Member {
     std::string bikeItemId, bikeType;
+    std::string name;  // of a fixture's member, who has no player
     std::map<std::string, int> attemptsLeft;
     std::map<std::string, int> allowed, used;
     std::map<std::string, double> best;
@@ -115,10 +116,12 @@ std::optional<TournamentsServer::Fixture> TournamentsServer::loadFixture(const s
                                                                           std::string* error) {
   Fixture f;
   const auto read = [&](const char* name, json& into) {
-    // The item catalogue is the one the game ships, unless the folder has its own.
-    const std::filesystem::path file = std::string(name) == "items.json" && !std::filesystem::exists(folder / name)
-                                           ? std::filesystem::path(VELKOR_FEST_ITEMS)
-                                           : folder / name;
+    // The item catalogue is the one the game ships and the other files the default folder's,
+    // unless the folder has its own: a fixture folder holds only what it changes.
+    std::filesystem::path file = folder / name;
+    if (!std::filesystem::exists(file)) {
+      file = std::string(name) == "items.json" ? std::filesystem::path(VELKOR_FEST_ITEMS) : fixtureFolder() / name;
+    }
     std::ifstream in(file);
     if (!in) {
       if (error) *error = file.string() + ": cannot be read";
@@ -167,6 +170,28 @@ TournamentsServer::TournamentsServer(Fixture fixture, Options options, std::ostr
     tournament->fixture = t;
     tournament->startsAt = startedAt_;
     tournament->expiresAt = startedAt_ + t.value("duration", 3600.0);
+    if (t.contains("ended_ago")) {
+      tournament->expiresAt = startedAt_ - t.value("ended_ago", 0.0);
+      tournament->startsAt = tournament->expiresAt - t.value("duration", 3600.0);
+    }
+    for (const auto& m : t.value("members", json::array())) {
+      Tournament::Member member;
+      member.name = m.value("name", "");
+      member.bikeType = m.value("bike_id", "");
+      member.bikeItemId = m.value("id", "") + "-bike";
+      for (const auto& track : t.value("tracks", json::array())) {
+        const std::string id = track.value("id", "");
+        member.allowed[id] = track.value("attempts", 1);
+        member.attemptsLeft[id] = member.allowed[id];
+      }
+      const json best = m.value("best_times", json::object());
+      for (const auto& [track, time] : best.items()) {
+        member.best[track] = time.get<double>();
+        member.used[track] = 1;
+        member.attemptsLeft[track] -= 1;
+      }
+      tournament->members[m.value("id", "")] = std::move(member);
+    }
     const std::string id = t.value("id", "");
     tournamentOrder_.push_back(id);
     tournaments_[id] = std::move(tournament);
@@ -309,19 +334,59 @@ void TournamentsServer::finish(Tournament& t) {
   if (t.ended) return;
   t.ended = true;
   t.expiresAt = std::min(t.expiresAt, now());
+  rewardMembers(t);
+}
+
+void TournamentsServer::rewardMembers(Tournament& t) {
   const auto standings = tournamentJson(t, "")["standings"];
   int position = 0;
   for (const auto& s : standings) {
     ++position;
+    auto& member = t.members[s["player_id"].get<std::string>()];
+    if (member.reward) continue;
     long long gems = 0;
     for (const auto& prize : t.fixture.value("prizes", json::array())) {
       if (prize.value("position", 0) == position) gems = prize.value("gems", 0LL);
     }
-    auto& member = t.members[s["player_id"].get<std::string>()];
     member.reward = json{{"id", newId("r-")},
                          {"tournament_id", t.fixture.value("id", "")},
                          {"position", position},
-                         {"gems", gems}};
+                         {"gems", gems},
+                         {"fame_points", s["fame_points"]}};
+  }
+}
+
+int TournamentsServer::levelForFame(long long fame) const {
+  int level = 1;
+  const json reference = fixture_.fameScale.value("fame_scale", json::object()).value("reference", json::object());
+  for (const auto& [number, from] : reference.items()) {
+    if (from.is_number() && fame >= from.get<long long>()) level = std::max(level, std::atoi(number.c_str()));
+  }
+  return level;
+}
+
+void TournamentsServer::joinAtCreation(Player& p) {
+  int joined = 0;
+  for (const auto& id : tournamentOrder_) {
+    Tournament& t = *tournaments_[id];
+    const json join = t.fixture.value("new_players_join", json());
+    if (!join.is_object() || p.items.empty()) continue;
+    // Each tournament takes the next of the player's bikes, so no bike races in two at once.
+    const json& bike = p.items[static_cast<std::size_t>(joined++) % p.items.size()];
+    Tournament::Member member;
+    member.bikeItemId = bike.value("item_id", "");
+    member.bikeType = bike.value("bike_id", "");
+    const json published = join.value("published", json::object());
+    for (const auto& track : t.fixture.value("tracks", json::array())) {
+      const std::string trackId = track.value("id", "");
+      member.allowed[trackId] = track.value("attempts", 1);
+      member.used[trackId] = published.value(trackId, 0);
+      member.attemptsLeft[trackId] = member.allowed[trackId] - member.used[trackId];
+    }
+    const json best = join.value("best_times", json::object());
+    for (const auto& [track, time] : best.items()) member.best[track] = time.get<double>();
+    t.members[p.id] = std::move(member);
+    if (t.ended) rewardMembers(t);
   }
 }
 
@@ -347,6 +412,34 @@ json TournamentsServer::tournamentJson(Tournament& t, const std::string& forPlay
     j["category_expires_at"] = dateText(t.startsAt + t.fixture.value("special_duration", 3600.0));
   }
   j["ended"] = t.ended;
+  if (t.fixture.contains("rewards")) j["course_info"]["rewards"] = t.fixture["rewards"];
+  const auto nameOf = [&](const std::string& id, const Tournament::Member& m) {
+    auto playerIt = players_.find(id);
+    return playerIt == players_.end() ? m.name : playerIt->second->name;
+  };
+  // Each track's members with a time, fastest first; a track gives as many points as it has
+  // such members to the fastest, one fewer to the next.
+  json trackRankings = json::object();
+  std::map<std::string, long long> points;
+  for (const auto& track : t.fixture.value("tracks", json::array())) {
+    const std::string trackId = track.value("id", "");
+    std::vector<std::pair<double, std::string>> times;
+    for (const auto& [id, m] : t.members) {
+      if (const auto best = m.best.find(trackId); best != m.best.end()) times.emplace_back(best->second, id);
+    }
+    std::sort(times.begin(), times.end());
+    json ranks = json::array();
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      const long long trackPoints = static_cast<long long>(times.size() - i);
+      points[times[i].second] += trackPoints;
+      ranks.push_back({{"player_id", times[i].second},
+                       {"track_position", i + 1},
+                       {"best_elapsed_time", times[i].first},
+                       {"track_points", trackPoints},
+                       {"started", true}});
+    }
+    trackRankings[trackId] = ranks;
+  }
   json members = json::array();
   json standings = json::array();
   const std::size_t trackCount = t.fixture.value("tracks", json::array()).size();
@@ -358,48 +451,44 @@ json TournamentsServer::tournamentJson(Tournament& t, const std::string& forPlay
       ranks[track] = time;
       total += time;
     }
-    auto playerIt = players_.find(id);
     json progress = json::array();
     for (const auto& [track, allowed] : m.allowed) {
+      const auto published = m.used.find(track);
       progress.push_back({{"track_id", track},
                           {"max_qualifying_attempts", allowed},
-                          {"published_qualifying_attempts", m.used.count(track) ? m.used.at(track) : 0}});
+                          {"published_qualifying_attempts", published == m.used.end() ? 0 : published->second}});
     }
-    const std::string name = playerIt == players_.end() ? "" : playerIt->second->name;
     members.push_back({{"player_id", id},
-                       {"name", name},
-                       {"player_name", name},
+                       {"name", nameOf(id, m)},
+                       {"player_name", nameOf(id, m)},
                        {"bike_id", m.bikeType},
-                       {"bike_descriptor", {{"item_id", m.bikeItemId}, {"bike_id", m.bikeType}, {"type", "bike"}}},
+                       {"bike_descriptor", {{"type", "bike"}, {"bike_id", m.bikeType}, {"item_id", m.bikeItemId}}},
                        {"qualifying_progress", progress},
                        {"best_times", ranks}});
     order.emplace_back(m.best.size() < trackCount, total, id);
   }
   std::sort(order.begin(), order.end());
-  for (const auto& [incomplete, total, id] : order) {
-    standings.push_back({{"player_id", id}, {"total_time", total}, {"complete", !incomplete}});
+  const json probabilities = t.fixture.value("reward_probabilities", json::array());
+  const json fame = t.fixture.value("fame_by_position", json::array());
+  const json prizes = t.fixture.value("prizes", json::array());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const auto& [incomplete, total, id] = order[i];
+    const bool raced = t.members[id].best.size() > 0;
+    const bool eligible = std::any_of(prizes.begin(), prizes.end(), [&](const json& prize) {
+      return prize.value("position", 0) == static_cast<int>(i + 1);
+    });
+    standings.push_back({{"player_id", id},
+                         {"total_time", total},
+                         {"time_sum", total},
+                         {"complete", !incomplete},
+                         {"position", i + 1},
+                         {"points", points[id]},
+                         {"reward_probability", i < probabilities.size() ? probabilities[i] : json(0.0)},
+                         {"reward_eligible", eligible},
+                         {"fame_points", i < fame.size() ? fame[i] : json(raced ? 10 : 0)}});
   }
   j["members"] = members;
   j["standings"] = standings;
-  // Each track's members with a time, fastest first.
-  json trackRankings = json::object();
-  for (const auto& track : t.fixture.value("tracks", json::array())) {
-    const std::string trackId = track.value("id", "");
-    std::vector<std::pair<double, std::string>> times;
-    for (const auto& [id, m] : t.members) {
-      if (const auto best = m.best.find(trackId); best != m.best.end()) times.emplace_back(best->second, id);
-    }
-    std::sort(times.begin(), times.end());
-    json ranks = json::array();
-    for (std::size_t i = 0; i < times.size(); ++i) {
-      ranks.push_back({{"player_id", times[i].second},
-                       {"track_position", i + 1},
-                       {"best_elapsed_time", times[i].first},
-                       {"track_points", 0},
-                       {"started", true}});
-    }
-    trackRankings[trackId] = ranks;
-  }
   j["track_rankings"] = trackRankings;
   auto me = t.members.find(forPlayer);
   if (me != t.members.end()) {
@@ -411,7 +500,6 @@ json TournamentsServer::tournamentJson(Tournament& t, const std::string& forPlay
     for (std::size_t i = 0; i < standings.size(); ++i) {
       if (standings[i]["player_id"] == forPlayer) position = i + 1;
     }
-    json prizes = t.fixture.value("prizes", json::array());
     const bool eligible = std::any_of(prizes.begin(), prizes.end(), [&](const json& p) {
       return p.value("position", 0) == static_cast<int>(position);
     });
@@ -737,6 +825,8 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
     }
     Player& made = *player;
     players_[made.id] = std::move(player);
+    for (auto& [id, t] : tournaments_) finishIfDue(*t);
+    joinAtCreation(made);
     return Reply::of(201, json{{"player", playerJson(made)}});
   }
   if (r == "find_player") {
@@ -846,6 +936,12 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
       me->gems += gems;
       json reward = *m->second.reward;
       reward["gems_paid"] = gems;
+      const long long fameBefore = me->fame;
+      const int levelBefore = me->level;
+      me->fame += reward.value("fame_points", 0LL);
+      me->level = std::max(me->level, levelForFame(me->fame));
+      json updates{{"gems_paid", gems}, {"fame_points", json::array({fameBefore, me->fame})}};
+      if (me->level != levelBefore) updates["fame_level"] = json::array({levelBefore, me->level});
       json merged, removed;
       reward["reward_item"] = drawItem(*me, merged, removed);
       reward["merged_bike"] = merged;
@@ -855,7 +951,7 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
                                  {"updated_gems_count", me->gems},
                                  {"updated_reward_retry_price", kRewardRetryPrice},
                                  {"updated_ad_for_extra_reward", !(ads != call.params.end() && ads->second == "true")},
-                                 {"player_updates", {{"gems_paid", gems}}},
+                                 {"player_updates", updates},
                                  {"player", playerJson(*me)}});
     }
     return Reply::error(404, "No such reward.");

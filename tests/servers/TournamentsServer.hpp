@@ -156,6 +156,11 @@ class TournamentsServer {
   nlohmann::json tournamentJson(Tournament& t, const std::string& forPlayer);
   void finishIfDue(Tournament& t);
   void finish(Tournament& t);
+  /// Gives every member without a reward the prize of their place.
+  void rewardMembers(Tournament& t);
+  int levelForFame(long long fame) const;
+  /// Makes a new player a member of the tournaments whose fixture says so.
+  void joinAtCreation(Player& p);
   std::string newId(const char* prefix);
   nlohmann::json drawItem(Player& p, nlohmann::json& merged, nlohmann::json& removed);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the interface files of the tournament screens (the list card, the join popup, the bike
-choice and its card, the standings and track-ranking rows) into assets/ui/. Screens are drawn at
+choice and its card, the standings and track-ranking rows, the tournament details screen with its two
+pages and the prize bar's marker) into assets/ui/. Screens are drawn at
 phone size and scaled into the tablet screen as the side modes' are; cells and cards are simply
 scaled up for tablets.
 
@@ -159,6 +160,89 @@ def bike_card():
     ])
 
 
+# The details pages are drawn for two 480-point phone screens side by side; the screen spreads them
+# over wider screens.
+PAGE = [460, 204]
+PAGE_Y = 2
+
+
+def details_screen():
+    def root(w, h, page_control):
+        return {'class': 'View', 'frame': [0, 0, w, h], 'autoresizing': ['flexibleWidth', 'flexibleHeight'],
+                'backgroundColor': '#00000000', 'subviews': [
+                    {'class': 'ScrollView', 'frame': [0, 0, w, h], 'outlet': 'scrollView', 'pagingEnabled': True,
+                     'autoresizing': ['flexibleWidth', 'flexibleHeight']},
+                    {'class': 'PageControl', 'frame': page_control, 'outlet': 'pageControl', 'numberOfPages': 2,
+                     'autoresizing': ['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin']}]}
+    doc = {'owner': 'TournamentDetailsViewController', 'view': root(568, 222, [254, 206, 60, 16])}
+    big = {'owner': 'TournamentDetailsViewController', 'view': root(1024, 572, [472, 546, 80, 24])}
+    return doc, big
+
+
+def details_content():
+    def pages(width, size, y):
+        margin = (width / 2 - size[0]) / 2
+        return {'class': 'View', 'frame': [0, 0, width, y + size[1]], 'backgroundColor': '#00000000', 'subviews': [
+            {'class': 'TournamentDetailsTracksView', 'frame': [margin, y, size[0], size[1]]},
+            {'class': 'TournamentDetailsPositionView', 'frame': [width / 2 + margin, y, size[0], size[1]]}]}
+    big = [round(PAGE[0] * PAD_SCALE, 1), round(PAGE[1] * PAD_SCALE, 1)]
+    return {'view': pages(960, PAGE, PAGE_Y)}, {'view': pages(2048, big, 96)}
+
+
+def track_slot(n, x, y):
+    return [
+        {'class': 'Button', 'frame': [x, y, 60, 44], 'outlet': 'buttonTrack%d' % n, 'tag': n - 1,
+         'backgroundColor': '#1a3350', 'actions': {'touchUpInside': 'pressedTrack:'}},
+        label([x + 62, y, 60, 28], '', 10, 'labelTrack%d' % n, align='left', lines=2),
+        label([x + 62, y + 28, 60, 14], 'ATTEMPTS: 0/0', 8, 'labelAttempt%d' % n, align='left', color='#bfe6ff'),
+        image([x, y + 46, 30, 24], '', 'imagePosition%d' % n),
+        label([x + 32, y + 49, 50, 18], '', 13, 'labelPosition%d' % n, align='left'),
+        label([x, y + 48, 122, 20], 'TOUCH TO RACE', 11, 'labelTouchToRace%d' % n, align='left', color='#ffe14a'),
+    ]
+
+
+def details_tracks_page():
+    slots = []
+    for n, (x, y) in enumerate([(0, 28), (126, 28), (0, 116), (126, 116)], start=1):
+        slots += track_slot(n, x, y)
+    return owned('TournamentDetailsTracksView', [0, 0] + PAGE, [
+        image([0, 0] + PAGE, 'details_page', contentMode='scaleToFill', autoresizing=['flexibleWidth', 'flexibleHeight']),
+        label([6, 2, 244, 24], '', 17, 'labelTitle', align='left'),
+        label([256, 2, 156, 24], '', 12, 'labelExpiresAt', align='right', color='#ffe9b0'),
+        {'class': 'Button', 'frame': [418, 0, 38, 28], 'outlet': 'buttonRefresh', 'image': 'btn_refresh',
+         'actions': {'touchUpInside': 'pressedRefresh:'}},
+    ] + slots + [
+        view([254, 30, 202, 170], [], 'viewRanking'),
+        {'class': 'ActivityIndicatorView', 'frame': [337, 97, 36, 36], 'outlet': 'activityRanking', 'hidden': True},
+    ])
+
+
+def details_position_page():
+    chests = [image([206 + j * 24, 4, 22, 22], 'prize_chest_empty', 'imgChest%d' % (10 - j)) for j in range(10)]
+    return owned('TournamentDetailsPositionView', [0, 0] + PAGE, [
+        image([0, 0] + PAGE, 'details_page', contentMode='scaleToFill', autoresizing=['flexibleWidth', 'flexibleHeight']),
+        label([6, 2, 190, 18], 'YOU', 12, 'lblYouAreInText'),
+        label([6, 18, 190, 26], 'HAVE NOT RACED', 18, 'lblCurrentPosition', color='#ffe14a'),
+        view([0, 0] + PAGE, chests + [
+            image([206, 32, 238, 10], 'prize_bar_bg', 'imgProgressBarBG', contentMode='scaleToFill'),
+            image([206, 32, 0, 10], 'prize_bar_fill', 'imgProgressBar', contentMode='scaleToFill'),
+            image([206, 32, 238, 10], 'prize_bar_frame', 'imgProgressBarReference', contentMode='scaleToFill'),
+        ]),
+        label([206, 50, 238, 16], '0 of 10', 12, 'lblNumberOfChests'),
+        button([20, 48, 160, 34], 'COLLECT', 'openChest', 'btnCollectPrize', size=15),
+        view([6, 88, 448, 112], [], 'viewRanking'),
+        {'class': 'ActivityIndicatorView', 'frame': [212, 126, 36, 36], 'outlet': 'viewActivityIndicator',
+         'hidden': True},
+    ])
+
+
+def details_marker():
+    return cell('TournamentDetailsPositionIconView', [0, 0, 24, 24], [
+        image([0, 0, 24, 24], 'prize_bar_1st', 'imgPosition'),
+        label([0, 7, 24, 11], '', 7, 'lblPosition'),
+    ])
+
+
 def main():
     write('TournamentDescriptionView', *tournament_card())
     write('TournamentRankingCell', *ranking_row())
@@ -166,6 +250,11 @@ def main():
     write('JoinTournamentPopupViewController', *join_popup())
     write('BikeSelectionViewController', *bike_choice())
     write('BikeSelectionCardViewController', *bike_card())
+    write('TournamentDetailsViewController', *details_screen())
+    write('TournamentDetailsContentViews', *details_content())
+    write('TournamentDetailsTracksView', *details_tracks_page())
+    write('TournamentDetailsPositionView', *details_position_page())
+    write('TournamentDetailsPositionIconView', *details_marker())
 
 
 if __name__ == '__main__':

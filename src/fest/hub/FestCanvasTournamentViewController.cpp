@@ -78,8 +78,6 @@ void FestCanvasTournamentViewController::viewWillDisappear(bool animated) {
 void FestCanvasTournamentViewController::removeFromStack() {
   removedFromStack_ = true;
   c_.stack = nullptr;
-  if (raceMediator_) raceMediator_->tournamentDetailsRemoved();
-  raceMediator_.reset();
   tasks_.reset();
   if (tournamentEndedTimer_) tournamentEndedTimer_->invalidate();
   tournamentEndedTimer_.reset();
@@ -334,9 +332,11 @@ void FestCanvasTournamentViewController::finishJoin(long status) {
     }
     if (player) player->spendStaminaWithFee(tournament->staminaFee);
     if (c_.updateTopHud) c_.updateTopHud();
-    // The details screen that follows a join comes with its own screen; until then the list is
-    // downloaded again so that the joined card shows that it races.
-    downloadTournaments();
+    if (auto details = makeTournamentDetails(tournament, false); details && c_.stack) {
+      c_.stack->replaceController(std::move(details));
+    } else {
+      downloadTournaments();
+    }
   }
   bikeSelection_.reset();
   joinCandidate_.reset();
@@ -351,44 +351,33 @@ void FestCanvasTournamentViewController::pressedRace(const std::shared_ptr<Tourn
     warn("Prizes to collect", "Please enter Check Results and collect your prizes before joining this tournament");
     return;
   }
-  // Until the details screen exists, a joined card races the tournament's first track.
-  if (!tournament || !tournament->userJoined || !c_.client || raceMediator_) return;
-  std::weak_ptr<bool> alive = alive_;
-  const bool userHasBike = tournament->userHasBike;
-  c_.client->tournamentWithId(
-      tournament->uid,
-      [this, alive, userHasBike](const platform::Json& value) {
-        if (auto on = alive.lock(); !on || !*on || removedFromStack_ || raceMediator_) return;
-        auto details = TournamentDetails::tournamentDetailsWithDictionary(value);
-        if (!details || details->tracks().empty()) return;
-        FestRaceMediator::Ingredients in;
-        in.track = details->tracks().front();
-        in.tournamentDetails = details;
-        in.userHasBike = userHasBike;
-        in.controllerStack = c_.stack;
-        in.resourcesFactory = c_.resourcesFactory;
-        in.client = c_.client;
-        in.controllerDetails = std::static_pointer_cast<FestCanvasTournamentViewController>(shared_from_this());
-        in.analytics = FestCanvasFactory::analytics();
-        in.services = c_.raceServices;
-        raceMediator_ = FestRaceMediator::make(std::move(in));
-        raceMediator_->pressedTrack(details->tracks().front());
-      },
-      [this, alive](long) {
-        if (auto on = alive.lock(); on && *on) warn("Connection problem", "Check your connection and try again");
-      });
+  if (auto details = makeTournamentDetails(tournament, false); details && c_.stack) c_.stack->pushController(std::move(details));
 }
 
-void FestCanvasTournamentViewController::onRaceMediatorFinished(FestRaceMediator& mediator) {
-  if (raceMediator_.get() != &mediator) return;
-  // The mediator may still be running this call; it goes once the call is over.
-  auto finished = std::move(raceMediator_);
-  platform::DispatchQueue::main().async([finished] { (void)finished; });
+void FestCanvasTournamentViewController::pressedResults(const std::shared_ptr<TournamentDescription>& tournament) {
+  if (garageFull()) {
+    if (c_.presentGarageIsFullPopup) c_.presentGarageIsFullPopup();
+    return;
+  }
+  if (auto details = makeTournamentDetails(tournament, true); details && c_.stack) c_.stack->pushController(std::move(details));
 }
 
-void FestCanvasTournamentViewController::pressedResults(const std::shared_ptr<TournamentDescription>&) {
-  if (garageFull() && c_.presentGarageIsFullPopup) c_.presentGarageIsFullPopup();
-  // The results page comes with the details screen.
+ViewController::Ptr FestCanvasTournamentViewController::makeTournamentDetails(
+    const std::shared_ptr<TournamentDescription>& tournament, bool scrollToResults) {
+  if (!c_.screens || !tournament) return nullptr;
+  TournamentDetailsValues v;
+  v.client = c_.client;
+  v.controllerStack = c_.stack;
+  v.resourcesFactory = c_.resourcesFactory;
+  v.tournamentsManager = c_.tournamentsManager;
+  v.tournamentDescription = tournament;
+  v.delegate = this;
+  // Not owned: the hub's analytics outlive the screens it opens.
+  v.analytics = std::shared_ptr<VelkorAnalytics>(std::shared_ptr<VelkorAnalytics>(), c_.analytics);
+  v.buttonSound = c_.buttonSound;
+  v.scrollToResults = scrollToResults;
+  v.raceServices = std::make_shared<const FestRaceServices>(c_.raceServices);
+  return c_.screens->makeTournamentDetails(std::move(v));
 }
 
 void FestCanvasTournamentViewController::pressedUnmetReqs(const std::shared_ptr<TournamentDescription>& tournament) {

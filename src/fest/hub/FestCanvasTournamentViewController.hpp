@@ -45,7 +45,7 @@ struct FestTournamentsCanvasIngredients {
   std::function<void()> presentGarageIsFullPopup;
   std::function<void(const std::shared_ptr<TournamentRequirement>&)> presentRequirementsNotMetPopup;
   std::function<void()> updateTopHud;
-  /// What the race of a joined tournament's track runs with.
+  /// What the details screens' race mediators run with.
   FestRaceServices raceServices;
 };
 
@@ -55,7 +55,7 @@ class FestCanvasTournamentViewController final : public BaseViewController,
                                                  public TournamentDescriptionProtocol,
                                                  public BikeSelectionProtocol,
                                                  public JoinTournamentPopupDelegate,
-                                                 public FestRaceMediatorOwner,
+                                                 public TournamentDetailsViewControllerProtocol,
                                                  public platform::ui::CollectionViewDataSource,
                                                  public platform::ui::CollectionViewDelegate {
  public:
@@ -88,10 +88,10 @@ class FestCanvasTournamentViewController final : public BaseViewController,
   void joinTournament(const std::shared_ptr<TournamentDescription>& tournament);
   void bikeSelected(const std::shared_ptr<FestBike>& bike) override;
   void removePopup() override;
-  void enableButtons() override {}
-  void onRaceMediatorFinished(FestRaceMediator& mediator) override;
-  const std::shared_ptr<FestRaceMediator>& raceMediator() const { return raceMediator_; }
-  void onTournamentDetailsWithId(const std::string& tournamentId, std::int32_t updatedPlayerPosition);
+  void onTournamentDetailsWithId(const std::string& tournamentId, std::int32_t updatedPlayerPosition) override;
+  /// The details screen of a joined tournament, or none without the screens.
+  platform::ui::ViewController::Ptr makeTournamentDetails(const std::shared_ptr<TournamentDescription>& tournament,
+                                                          bool scrollToResults);
 
   int numberOfItems(platform::ui::CollectionView& view, int section) override;
   std::shared_ptr<platform::ui::CollectionViewCell> cellForItem(platform::ui::CollectionView& view,
@@ -126,7 +126,6 @@ class FestCanvasTournamentViewController final : public BaseViewController,
   bool downloadInProgress_ = false;
   bool removedFromStack_ = false;
   std::shared_ptr<platform::ui::CollectionView> collectionView_;
-  std::shared_ptr<FestRaceMediator> raceMediator_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

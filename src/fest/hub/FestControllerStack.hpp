@@ -5,6 +5,7 @@
 // canvas area.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,6 +49,10 @@ class FestStackHost {
   /// The screens of the room above that the canvases open; none: those taps do nothing.
   virtual FestScreens* screens() const { return nullptr; }
   virtual void playButtonSound() const {}
+  /// Shows a pending XP gain in the upper bar ("+ %d XP") until `hideDeltaXP`.
+  virtual void showDeltaXP(std::int32_t /*xp*/) {}
+  virtual void hideDeltaXP() {}
+  virtual void closePopups() {}
 };
 
 class FestControllerStack {

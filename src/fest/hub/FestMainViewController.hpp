@@ -148,8 +148,8 @@ class FestMainViewController : public BaseViewController,
   void updateTopHud() override;
   void updateXP();
   /// The pending-XP segment after the fill (tournament screens), and its removal.
-  void showDeltaXP(long long gain);
-  void hideDeltaXP();
+  void showDeltaXP(std::int32_t gain) override;
+  void hideDeltaXP() override;
   /// The XP the player's level spans (2147483647 at the last level) and the XP earned in it.
   std::int32_t requiredXP() const;
   std::int32_t currentXP() const;

@@ -82,7 +82,7 @@ void FestMainViewController::updateXP() {
   if (lblLevel) lblLevel->setText(std::to_string(player ? player->level : 0));
 }
 
-void FestMainViewController::showDeltaXP(long long gain) {
+void FestMainViewController::showDeltaXP(std::int32_t gain) {
   if (imgXPEnd) imgXPEnd->setHidden(true);
   for (View* v : {static_cast<View*>(imgDeltaXPProgress.get()), static_cast<View*>(imgDeltaXPEnd.get()),
                   static_cast<View*>(lblDeltaXP.get())}) {

@@ -30,6 +30,10 @@ class TrackAttempt;
 class TournamentCardImageCache;
 class TournamentDescription;
 class TournamentRequirement;
+class FestControllerStack;
+class TournamentsManager;
+class VelkorAnalytics;
+struct FestRaceServices;
 
 /// What a tournament card tells the canvas; every call passes the card's tournament.
 class TournamentDescriptionProtocol {
@@ -192,9 +196,38 @@ struct LevelUpValues {
   std::shared_ptr<VelkorAnalytics> analytics;
 };
 
+/// What the tournament details screen tells the list it was opened from.
+class TournamentDetailsViewControllerProtocol {
+ public:
+  virtual ~TournamentDetailsViewControllerProtocol() = default;
+  virtual void onTournamentDetailsWithId(const std::string& tournamentId, std::int32_t updatedPlayerPosition) = 0;
+};
+
+/// What the details screen of one joined tournament is made with.
+struct TournamentDetailsValues {
+  FestClient* client = nullptr;
+  /// Not retained; the screen forgets it when it leaves the stack.
+  FestControllerStack* controllerStack = nullptr;
+  FestResourcesFactory* resourcesFactory = nullptr;
+  /// Holds the unclaimed rewards and claims them.
+  TournamentsManager* tournamentsManager = nullptr;
+  std::shared_ptr<TournamentDescription> tournamentDescription;
+  TournamentDetailsViewControllerProtocol* delegate = nullptr;
+  std::shared_ptr<VelkorAnalytics> analytics;
+  std::function<void()> buttonSound;
+  /// Opens on the results page once the tournament is ready.
+  bool scrollToResults = false;
+  /// What each track's race mediator is made with; none: a track press opens nothing.
+  std::shared_ptr<const FestRaceServices> raceServices;
+};
+
 class FestScreens {
  public:
   virtual ~FestScreens() = default;
+  /// None when the screens cannot make it.
+  virtual platform::ui::ViewController::Ptr makeTournamentDetails(TournamentDetailsValues /*values*/) {
+    return nullptr;
+  }
   virtual platform::ui::ViewController::Ptr makeJoinPopup(JoinPopupValues values) = 0;
   virtual std::shared_ptr<BikeSelectionScreen> makeBikeSelection(BikeSelectionValues values) = 0;
 

@@ -11,6 +11,9 @@
 #include "fest/screens/PowerUpViewController.hpp"
 #include "fest/screens/RankingTables.hpp"
 #include "fest/screens/SelectableItemButtonViewController.hpp"
+#include "fest/screens/TournamentDetailsPositionView.hpp"
+#include "fest/screens/TournamentDetailsTracksView.hpp"
+#include "fest/screens/TournamentDetailsViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
 #include "fest/screens/TournamentTrackPopupViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
@@ -53,6 +56,20 @@ void registerFestScreens() {
     InterfaceLoader::registerOwnerClass("BikeEvolutionsViewController",
                                         [] { return std::make_shared<BikeEvolutionsViewController>(); });
     InterfaceLoader::registerOwnerClass("BikeEvoCard", [] { return std::make_shared<BikeEvoCard>(); });
+    InterfaceLoader::registerViewClass(TournamentDetailsTracksView::kInterfaceName,
+                                       [] { return View::make<TournamentDetailsTracksView>(); });
+    InterfaceLoader::registerViewClass(TournamentDetailsPositionView::kInterfaceName,
+                                       [] { return View::make<TournamentDetailsPositionView>(); });
+    InterfaceLoader::registerViewClass(TournamentDetailsPositionIconView::kInterfaceName,
+                                       [] { return View::make<TournamentDetailsPositionIconView>(); });
+    // The pages own their own files; the file test makes them as owners.
+    InterfaceLoader::registerOwnerClass(TournamentDetailsTracksView::kInterfaceName,
+                                        [] { return View::make<TournamentDetailsTracksView>(); });
+    InterfaceLoader::registerOwnerClass(TournamentDetailsPositionView::kInterfaceName,
+                                        [] { return View::make<TournamentDetailsPositionView>(); });
+    InterfaceLoader::registerOwnerClass("TournamentDetailsViewController", [] {
+      return std::make_shared<TournamentDetailsViewController>(TournamentDetailsValues{});
+    });
     return true;
   }();
   (void)registered;
@@ -106,6 +123,11 @@ void FestTournamentScreens::presentCatalog(const FestGarageValues& values, const
   CatalogViewNavigator::make(values.stack, values.resources, std::make_shared<EvolutionRecipeFactory>(recipes),
                              buttonSound_)
       ->presentCatalog();
+}
+
+platform::ui::ViewController::Ptr FestTournamentScreens::makeTournamentDetails(TournamentDetailsValues values) {
+  if (!values.buttonSound) values.buttonSound = buttonSound_;
+  return std::make_shared<TournamentDetailsViewController>(std::move(values));
 }
 
 }  // namespace velkor

@@ -24,6 +24,7 @@ class FestTournamentScreens final : public FestScreens {
                                                     const FestGarageValues& values) override;
   void openLevelUp(platform::ui::ViewController& bikeDetails, const std::shared_ptr<FestBike>& bike) override;
   void presentCatalog(const FestGarageValues& values, const platform::Json& recipes) override;
+  platform::ui::ViewController::Ptr makeTournamentDetails(TournamentDetailsValues values) override;
 
  private:
   std::function<void()> buttonSound_;

@@ -163,6 +163,20 @@ void RankingTableBase::viewDidAppear(bool animated) {
   if (View* super = v.superview()) v.setFrame(Rect(v.frame().origin, super->bounds().size));
 }
 
+std::shared_ptr<RankingTableViewController> replaceRankingTable(const std::shared_ptr<RankingTableViewController>& old,
+                                                                View* container, std::vector<TournamentStanding> standings,
+                                                                std::string playerId, bool showXP) {
+  if (old && old->isViewLoaded()) old->view().removeFromSuperview();
+  auto table = std::make_shared<RankingTableViewController>(std::move(standings), std::move(playerId), showXP);
+  if (container) {
+    View& v = table->view();
+    v.setFrame(container->bounds());
+    v.setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
+    container->addSubview(v.shared_from_this());
+  }
+  return table;
+}
+
 TableView& RankingTableBase::tableView() { return static_cast<TableView&>(view()); }
 
 RankingTableViewController::RankingTableViewController(std::vector<TournamentStanding> standings, std::string playerId,

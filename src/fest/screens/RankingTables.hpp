@@ -100,6 +100,12 @@ class RankingTableViewController final : public RankingTableBase {
   bool showXP_;
 };
 
+/// A new standings table filling `container` (in place of the one `old` held, whose view goes).
+std::shared_ptr<RankingTableViewController> replaceRankingTable(const std::shared_ptr<RankingTableViewController>& old,
+                                                                platform::ui::View* container,
+                                                                std::vector<TournamentStanding> standings,
+                                                                std::string playerId, bool showXP);
+
 class TrackRankingViewController final : public RankingTableBase {
  public:
   TrackRankingViewController(std::vector<TrackRank> standings, std::string playerId);

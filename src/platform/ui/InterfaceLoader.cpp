@@ -13,6 +13,7 @@
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/LongPressGestureRecognizer.hpp"
+#include "platform/ui/PageControl.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Switch.hpp"
 #include "platform/ui/TableView.hpp"
@@ -38,6 +39,7 @@ std::map<std::string, InterfaceLoader::ViewFactory>& viewClasses() {
       {"CollectionViewCell", [] { return View::make<CollectionViewCell>(); }},
       {"Switch", [] { return View::make<Switch>(); }},
       {"Slider", [] { return View::make<Slider>(); }},
+      {"PageControl", [] { return View::make<PageControl>(); }},
       {"ActivityIndicatorView", [] { return View::make<ActivityIndicatorView>(); }},
       {"TextField", [] { return View::make<TextField>(); }},
   };

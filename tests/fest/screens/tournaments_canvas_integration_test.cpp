@@ -18,6 +18,7 @@
 #include "fest/screens/BikeSelectionViewController.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "fest/screens/JoinTournamentPopupViewController.hpp"
+#include "fest/screens/TournamentDetailsViewController.hpp"
 #include "platform/ui/AlertController.hpp"
 
 namespace velkor::test {
@@ -217,6 +218,8 @@ TEST_F(TournamentsCanvas, AFullGarageBlocksJoinRaceAndResultsAndPrizesBlockJoinA
 
   // A joined tournament whose end has passed counts as a prize to collect before any download.
   joinOpenTournament();
+  canvas->downloadTournaments();
+  settle();
   ASSERT_TRUE(manager->active() && !manager->active()->empty());
   manager->active()->front()->expiresAt = NSDateNtp::dateNTP() - 1;
   EXPECT_TRUE(canvas->hasUnclaimed());
@@ -232,7 +235,7 @@ TEST_F(TournamentsCanvas, AFullGarageBlocksJoinRaceAndResultsAndPrizesBlockJoinA
   EXPECT_FALSE(hub->presentedViewController()) << "results are never blocked by prizes";
 }
 
-TEST_F(TournamentsCanvas, AJoinSendsTheChosenBikeTakesTheFeeAndListsTheTournamentAsRacing) {
+TEST_F(TournamentsCanvas, AJoinSendsTheChosenBikeTakesTheFeeAndOpensTheTournamentsDetails) {
   const auto before = factory->player()->stamina();
   const auto fee = listedTournament("t-open")->staminaFee;
   const auto joinedBefore = FestEvents::counterForKey("numberOfJoinedTournaments");
@@ -245,11 +248,28 @@ TEST_F(TournamentsCanvas, AJoinSendsTheChosenBikeTakesTheFeeAndListsTheTournamen
   EXPECT_NE(std::find(events.begin(), events.end(), FestEvents::eventName("JoinedTournamentPrize_1", 2)), events.end());
   EXPECT_EQ(hudUpdates, 1);
   EXPECT_FALSE(hub->presentedViewController()) << "the bike choice is gone";
-  auto joined = listedTournament("t-open");
-  ASSERT_TRUE(joined);
-  EXPECT_TRUE(joined->userJoined);
-  EXPECT_EQ(listed().front(), "t-open");
+  ASSERT_EQ(stack.callStack().size(), 1u);
+  auto* details = dynamic_cast<TournamentDetailsViewController*>(stack.callStack().back().get());
+  ASSERT_TRUE(details);
+  EXPECT_EQ(details->tournamentDescription()->uid, "t-open");
   EXPECT_EQ(factory->player()->stamina(), before - fee);
+}
+
+TEST_F(TournamentsCanvas, RaceAndResultsPushTheDetailsResultsOnTheirResultsPage) {
+  joinOpenTournament();
+  stack.clear();
+  auto open = listedTournament("t-open");
+  canvas->pressedRace(open);
+  canvas->pressedResults(open);
+  ASSERT_EQ(stack.callStack().size(), 2u);
+  for (const auto& screen : stack.callStack()) {
+    auto* details = dynamic_cast<TournamentDetailsViewController*>(screen.get());
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->tournamentDescription(), open);
+  }
+  // The details report the player's place back: the list keeps it and drops its cached lists.
+  canvas->onTournamentDetailsWithId("t-open", 3);
+  EXPECT_EQ(open->playerPosition, 3u);
 }
 
 TEST_F(TournamentsCanvas, AFailedMembershipSaysConnectionProblemAndDownloadsTheListsAgain) {

@@ -6,6 +6,7 @@
 #include "UITestSupport.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/PageControl.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Switch.hpp"
 #include "platform/ui/TextField.hpp"
@@ -58,6 +59,31 @@ TEST(Controls, SwitchSliderAndTextFieldFollowTheFinger) {
   field->returnKey();
   EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(ui.window->firstResponder(), nullptr);
+}
+
+TEST(Controls, APageControlTapMovesOnePageTowardsItsSideAndStopsAtTheEnds) {
+  velkor::test::UITest ui;
+  auto pages = View::make<PageControl>();
+  pages->setFrame(Rect(100, 100, 80, 30));
+  pages->setNumberOfPages(3);
+  ui.window->addSubview(pages);
+  std::vector<int> shown;
+  pages->addTarget([&](Control& c) { shown.push_back(static_cast<PageControl&>(c).currentPage()); },
+                   ControlEventValueChanged);
+  ui.tap(170, 115);  // right half
+  ui.tap(170, 115);
+  ui.tap(170, 115);  // already on the last page: nothing changes, nothing is sent
+  ui.tap(110, 115);  // left half
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 1}));
+  pages->setCurrentPage(7);  // from code: clamped and not sent
+  EXPECT_EQ(pages->currentPage(), 2);
+  pages->setNumberOfPages(1);
+  EXPECT_EQ(pages->currentPage(), 0);
+  ui.tap(170, 115);
+  EXPECT_EQ(shown.size(), 3u);
+  // The row of dots is centred, one dot per page.
+  pages->setNumberOfPages(2);
+  EXPECT_DOUBLE_EQ(pages->dotRect(0).midX() + pages->dotRect(1).midX(), 2 * pages->bounds().midX());
 }
 
 TEST(Controls, BadImagesAreErrorsNamingTheFile) {
