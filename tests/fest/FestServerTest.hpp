@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,13 +36,15 @@ class FestServerTest : public ::testing::Test {
 
   /// `onMainLoop`: everything runs on the main run loop (the payment queue tells its observers
   /// there); otherwise on a loop of the test's own.
-  explicit FestServerTest(bool onMainLoop = false)
+  /// `fixtures`: the server's fixture folder (the default one when empty).
+  explicit FestServerTest(bool onMainLoop = false, std::filesystem::path fixtures = {})
       : ownLoop_(onMainLoop ? nullptr : std::make_unique<platform::RunLoop>(clock)),
         loop(ownLoop_ ? *ownLoop_ : platform::RunLoop::main()) {
     platform::Clock::setShared(clock);
     NetworkClock::setShared(&network);
     platform::ServiceSettings::setShared(std::make_shared<platform::ServiceSettings>());
-    server = std::make_unique<TournamentsServer>(*TournamentsServer::loadFixture(TournamentsServer::fixtureFolder(), nullptr));
+    if (fixtures.empty()) fixtures = TournamentsServer::fixtureFolder();
+    server = std::make_unique<TournamentsServer>(*TournamentsServer::loadFixture(fixtures, nullptr));
     server->setClock([c = clock] { return c->now() + platform::kReferenceDateUnixOffset; });
     server->start();
   }

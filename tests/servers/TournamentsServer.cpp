@@ -170,10 +170,7 @@ TournamentsServer::TournamentsServer(Fixture fixture, Options options, std::ostr
     tournament->fixture = t;
     tournament->startsAt = startedAt_;
     tournament->expiresAt = startedAt_ + t.value("duration", 3600.0);
-    if (t.contains("ended_ago")) {
-      tournament->expiresAt = startedAt_ - t.value("ended_ago", 0.0);
-      tournament->startsAt = tournament->expiresAt - t.value("duration", 3600.0);
-    }
+
     for (const auto& m : t.value("members", json::array())) {
       Tournament::Member member;
       member.name = m.value("name", "");
@@ -765,6 +762,15 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
   const auto& p = call.parts;
   const std::string& r = call.route;
   const json& body = call.body;
+  if (!answeredBefore_) {
+    answeredBefore_ = true;
+    // Read on the clock the server answers by, which tests set after making it.
+    for (auto& [id, t] : tournaments_) {
+      if (!t->fixture.contains("ended_ago")) continue;
+      t->expiresAt = now() - t->fixture.value("ended_ago", 0.0);
+      t->startsAt = t->expiresAt - t->fixture.value("duration", 3600.0);
+    }
+  }
   for (auto& [id, t] : tournaments_) finishIfDue(*t);
   const auto formField = [&](const std::string& name) -> std::optional<std::string> {
     for (const auto& [n, v] : call.form) {

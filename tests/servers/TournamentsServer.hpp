@@ -51,6 +51,16 @@
 // - A new player's garage is the fixture's named garage (garages.json, "garages": name → slots)
 //   once one is chosen (`setNewPlayerGarage`, or the switch garage?name=NAME), else the two
 //   starting bikes.
+// - A fixture folder holds only what it changes: a missing file is the default folder's. A
+//   tournament's fixture may list "members" (id, name, bike_id, best_times) who race without a
+//   player, "new_players_join" (each new player becomes a member with its next bike, the
+//   "published" attempts used and the "best_times" set), "ended_ago" (ended that many seconds
+//   before the first request the server answers), "reward_probabilities" and "fame_by_position" by standing (0 and,
+//   for a member with a time, 10 past the lists) and "rewards" (the prizes the details show).
+//   Standings carry position, points (a track gives as many points as it has members with a time
+//   to the fastest, one fewer to each next), probability, eligibility, summed time and fame points;
+//   a claim adds the standing's fame points and answers "fame_points" [before, after] in
+//   "player_updates", with "fame_level" [before, after] when the fame scale's level rose.
 #pragma once
 
 #include <condition_variable>
@@ -80,6 +90,8 @@ class TournamentsServer {
     nlohmann::json garages = nlohmann::json::object();
   };
   static std::filesystem::path fixtureFolder();
+  /// Joined tournaments for every new player (running, spent, ended with prizes), with members.
+  static std::filesystem::path detailsFixtureFolder() { return fixtureFolder().parent_path() / "tournaments-details"; }
   static std::optional<Fixture> loadFixture(const std::filesystem::path& folder, std::string* error);
 
   struct Options {
@@ -171,6 +183,7 @@ class TournamentsServer {
   mutable std::mutex mutex_;
   std::condition_variable hangs_;
   bool released_ = false;
+  bool answeredBefore_ = false;
   std::function<double()> clock_;
   double startedAt_ = 0;
   std::mt19937 random_;

@@ -1,5 +1,6 @@
 // Runs the tournaments server by hand: `velkor-tournaments-server [FIXTURES]` (a fixture folder,
-// by default tests/servers/tournaments) prints its services.conf lines, then every request's
+// by default tests/servers/tournaments; tests/servers/tournaments-details joins every new player
+// to running, spent and ended tournaments) prints its services.conf lines, then every request's
 // route and status, until interrupted. The switches answer under "/_control/" (clock?advance=S,
 // end_tournament?id=ID, garage?name=NAME (the garages.json garage of players made next),
 // answer?route=R&kind=status|no_reply|hang|not_json|body&status=N&body=JSON,

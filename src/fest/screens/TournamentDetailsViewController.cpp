@@ -100,15 +100,18 @@ void TournamentDetailsViewController::buildContent() {
     services.buttonSound = values_.buttonSound;
     FestControllerStack** stack = &values_.controllerStack;
     services.isFestOpen = [this, alive] { return !alive.expired() && festOpen(); };
-    services.showLevelUp = [stack](std::int32_t level, std::function<void()> done) {
+    services.showLevelUp = [stack, sound = values_.buttonSound](std::int32_t level, std::function<void()> done) {
       if (!*stack) return done();
       FestControllerStack& s = **stack;
       std::shared_ptr<std::weak_ptr<ViewController>> shown = std::make_shared<std::weak_ptr<ViewController>>();
-      auto levelUp = std::make_shared<FestPlayerLevelUpAnimationViewController>(1, level, [shown, done] {
-        auto controller = shown->lock();
-        if (!controller) return done();
-        controller->dismissViewController(false, done);
-      });
+      auto levelUp = std::make_shared<FestPlayerLevelUpAnimationViewController>(
+          1, static_cast<std::uint64_t>(std::max(level, 0)),
+          [shown, done] {
+            auto controller = shown->lock();
+            if (!controller) return done();
+            controller->dismissViewController(false, done);
+          },
+          sound);
       *shown = levelUp;
       s.showOnTopControllerWithTransparency(levelUp);
     };
@@ -233,7 +236,8 @@ void TournamentDetailsViewController::setupPositionView() {
 }
 
 void TournamentDetailsViewController::onTournamentReady() {
-  if (!isViewLoaded()) return;
+  // A reply after the screen left the stack only updates the details it holds.
+  if (!isViewLoaded() || removedFromStack_) return;
   if (tracksView_) tracksView_->setupWithResourcesFactory(values_.resourcesFactory, tournamentDetails_, this);
   setupPositionView();
   if (values_.controllerStack) values_.controllerStack->dismissMainLoading();
