@@ -1,6 +1,7 @@
 // The tournament screens drawn offscreen at phone and tablet size: list cards of each state, the
-// join popup plain and with a special prize, the bike choice with free and in-use bikes, and both
-// ranking tables. VELKOR_UI_SNAPSHOT=DIR keeps the frames.
+// join popup plain and with a special prize, the bike choice with free and in-use bikes, both
+// ranking tables, and the tournament details' two pages (running and finished). VELKOR_UI_SNAPSHOT=DIR
+// keeps the frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,12 @@
 #include "fest/hub/TournamentCardImageCache.hpp"
 #include "fest/screens/BikeSelectionViewController.hpp"
 #include "fest/screens/JoinTournamentPopupViewController.hpp"
+#include "common/ScreenSize.hpp"
+#include "fest/FestDates.hpp"
+#include "fest/TournamentDetails.hpp"
 #include "fest/screens/RankingTables.hpp"
+#include "fest/screens/TournamentDetailsPositionView.hpp"
+#include "fest/screens/TournamentDetailsViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
 #include "platform/gl/PngCodec.hpp"
 #include "platform/ui/Application.hpp"
@@ -273,6 +279,80 @@ TEST(TournamentScreensRender, BothRankingTables) {
       EXPECT_LE(points.convertPointToView({points.bounds().width(), 0}, nullptr).x,
                 table->convertPointToView({table->bounds().width(), 0}, nullptr).x + 0.5)
           << "the points inside the row";
+    }
+  }
+}
+
+// Four tracks; the player ("player-1") raced the first two and stands second of three.
+std::shared_ptr<TournamentDetails> detailsEnding(double in) {
+  using json = nlohmann::json;
+  json course = json::array(), progress = json::array();
+  for (int i = 1; i <= 4; ++i) {
+    course.push_back({{"id", "k" + std::to_string(i)}, {"type", "qualifying"}, {"world", 1}, {"level", i}});
+    progress.push_back({{"track_id", "k" + std::to_string(i)}, {"max_qualifying_attempts", 3},
+                        {"published_qualifying_attempts", i <= 2 ? 1 : 0}});
+  }
+  json members = json::array({{{"player_id", "player-1"}, {"player_name", "Rider"}, {"qualifying_progress", progress}},
+                              {{"player_id", "a"}, {"player_name", "Alma"}},
+                              {{"player_id", "b"}, {"player_name", "Bruno"}}});
+  json standings = json::array({{{"player_id", "a"}, {"position", 1}, {"points", 7}, {"reward_probability", 1.0}, {"fame_points", 60}},
+                                {{"player_id", "player-1"}, {"position", 2}, {"points", 5}, {"reward_probability", 0.35}, {"fame_points", 40}},
+                                {{"player_id", "b"}, {"position", 3}, {"points", 2}, {"reward_probability", 0.1}, {"fame_points", 10}}});
+  json ranks{{"k1", json::array({{{"player_id", "player-1"}, {"track_position", 1}, {"best_elapsed_time", 14.5}}})},
+             {"k2", json::array({{{"player_id", "a"}, {"track_position", 1}}, {{"player_id", "player-1"}, {"track_position", 2}}})}};
+  return TournamentDetails::tournamentDetailsWithDictionary(platform::Json(json{
+      {"id", "t1"}, {"expires_at", FestDates::isoMessageWithDate(kNow + in)}, {"course_info", {{"tracks", course}}},
+      {"members", members}, {"standings", standings}, {"track_rankings", ranks}}));
+}
+
+TEST(TournamentScreensRender, TheDetailsTracksAndPrizePagesRunningAndFinished) {
+  for (const Device& d : kDevices) {
+    for (bool finished : {false, true}) {
+      SCOPED_TRACE(std::string(d.name) + (finished ? " finished" : " running"));
+      Render r(d.screen);
+      // The pages are spread over two widths of the game's screen.
+      ScreenSize::set(static_cast<float>(r.screen.bounds().width()), static_cast<float>(r.screen.bounds().height()));
+      r.factory->setPlayer(FestPlayer::festPlayerFromDictionary(playerWithBikes({{"b1", "3_A_S", 0}})));
+      auto description = std::make_shared<TournamentDescription>();
+      description->expiresAt = kNow + (finished ? -60 : 7200);
+      TournamentDetailsValues v;
+      v.resourcesFactory = r.factory.get();
+      v.tournamentDescription = description;
+      auto screen = std::make_shared<TournamentDetailsViewController>(v);
+      View& view = screen->view();
+      view.setFrame(r.screen.bounds());
+      r.root->view().addSubview(screen->viewPointer());
+      const auto details = detailsEnding(finished ? -60 : 7200);
+      auto* tracks = screen->tracksView();
+      auto* position = screen->positionView();
+      ASSERT_TRUE(tracks && position);
+      tracks->setupWithResourcesFactory(r.factory.get(), details, nullptr);
+      tracks->updateOutlets();
+      position->setupWithTournamentDetails(details, description, r.factory.get(), nullptr, nullptr, nullptr, nullptr);
+      position->updateOutlets();
+      const auto left = r.frame(0.2);
+      keep(left, std::string("details_tracks_") + (finished ? "finished_" : "running_") + d.name + ".png");
+      EXPECT_TRUE(blueish(r.at(left, *tracks->buttonRefresh, {tracks->buttonRefresh->bounds().width() * 0.3,
+                                                             tracks->buttonRefresh->bounds().height() * 0.5})))
+          << "the refresh button";
+      EXPECT_FALSE(tracks->labelPosition[0]->isHidden());
+      EXPECT_TRUE(goldish(r.at(left, *tracks->imagePosition[0], {tracks->imagePosition[0]->bounds().width() * 0.5,
+                                                                 tracks->imagePosition[0]->bounds().height() * 0.3})))
+          << "the first place's badge";
+
+      screen->scrollRight();
+      const auto right = r.frame(0.2);
+      keep(right, std::string("details_prizes_") + (finished ? "finished_" : "running_") + d.name + ".png");
+      const auto body = [&](int slot) {
+        const auto& chest = position->chestAtSlot(slot);
+        return r.at(right, *chest, {chest->bounds().width() * 0.36, chest->bounds().height() * 0.8});
+      };
+      EXPECT_TRUE(blueish(body(2))) << "the third chest is won";
+      EXPECT_FALSE(blueish(body(3))) << "the fourth is not";
+      const auto& bar = *position->imgProgressBar;
+      EXPECT_TRUE(blueish(r.at(right, bar, {bar.bounds().width() * 0.5, bar.bounds().height() * 0.5}))) << "the filled bar";
+      EXPECT_EQ(position->btnCollectPrize->isEnabled(), finished);
+      ScreenSize::set(568, 320);
     }
   }
 }
