@@ -50,10 +50,6 @@ void FestControllerStack::pushController(ViewController::Ptr screen, bool replac
   if (View* canvas = hub.viewCanvas()) canvas->addSubview(screen->viewPointer());
   hub.disableAllButtonsIncludingBack();
   View::Ptr outgoing = previous && previous->isViewLoaded() ? previous->viewPointer() : nullptr;
-  // As a navigation does: the screens hear that they appear and disappear, so a pushed screen
-  // starts its downloads and timers, and the one below stops its own.
-  if (outgoing) previous->beginAppearanceTransition(false, true);
-  screen->beginAppearanceTransition(true, true);
   View::animate(
       kSlideSeconds,
       [&incoming, outgoing, w] {
@@ -66,8 +62,6 @@ void FestControllerStack::pushController(ViewController::Ptr screen, bool replac
       },
       [this, alive = std::weak_ptr<bool>(alive_), screen, previous, outgoing](bool) {
         if (outgoing) outgoing->removeFromSuperview();
-        if (outgoing) previous->endAppearanceTransition();
-        screen->endAppearanceTransition();
         auto on = alive.lock();
         if (!on || !*on || !mainController_) return;
         mainController_->enableAllButtonsIncludingBack();
@@ -96,8 +90,6 @@ void FestControllerStack::popController() {
   }
   hub.disableAllButtons();
   View::Ptr outgoing = leaving->isViewLoaded() ? leaving->viewPointer() : nullptr;
-  if (outgoing) leaving->beginAppearanceTransition(false, true);
-  if (next) next->beginAppearanceTransition(true, true);
   View::animate(
       kSlideSeconds,
       [incoming, outgoing, w] {
@@ -112,8 +104,6 @@ void FestControllerStack::popController() {
       },
       [this, alive = std::weak_ptr<bool>(alive_), leaving, next, outgoing](bool) {
         if (outgoing) outgoing->removeFromSuperview();
-        if (outgoing) leaving->endAppearanceTransition();
-        if (next) next->endAppearanceTransition();
         auto on = alive.lock();
         if (!on || !*on || !mainController_) return;
         mainController_->enableAllButtons();
@@ -123,11 +113,7 @@ void FestControllerStack::popController() {
 
 void FestControllerStack::clear() {
   if (callStack_.empty()) return;
-  if (const auto& top = callStack_.back(); top->isViewLoaded()) {
-    top->beginAppearanceTransition(false, false);
-    top->view().removeFromSuperview();
-    top->endAppearanceTransition();
-  }
+  if (callStack_.back()->isViewLoaded()) callStack_.back()->view().removeFromSuperview();
   const auto screens = std::move(callStack_);
   callStack_.clear();
   for (const auto& s : screens) leave(s);

@@ -525,11 +525,7 @@ void FestMainViewController::updateCanvasTo(int type) {
                                                     viewXP.get(), popupFactory_.get());
   }
   if (controllerCanvas_) {
-    if (controllerCanvas_->isViewLoaded()) {
-      controllerCanvas_->beginAppearanceTransition(false, false);
-      controllerCanvas_->view().removeFromSuperview();
-      controllerCanvas_->endAppearanceTransition();
-    }
+    if (controllerCanvas_->isViewLoaded()) controllerCanvas_->view().removeFromSuperview();
     if (auto* old = dynamic_cast<FestStackedControllerProtocol*>(controllerCanvas_.get())) old->removeFromStack();
   }
   controllerCanvas_ = canvas;
@@ -545,9 +541,6 @@ void FestMainViewController::updateCanvasTo(int type) {
     for (const auto& s : old) s->removeFromSuperview();
     viewCanvas_->addSubview(canvas->viewPointer());
   }
-  // A canvas starts its downloads and timers as it appears, as a screen of a navigation does.
-  canvas->beginAppearanceTransition(true, false);
-  canvas->endAppearanceTransition();
   if (machine_ && stacked) stacked->setupOffer(machine_->offer());
   updateTopHud();
   lastCanvas() = type;
