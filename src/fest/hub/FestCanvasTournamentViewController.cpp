@@ -15,8 +15,7 @@
 #include "fest/TournamentDescription.hpp"
 #include "fest/TournamentDetails.hpp"
 #include "fest/TournamentsManager.hpp"
-#include "fest/hub/FestCanvasFactory.hpp"
-#include "platform/foundation/DispatchQueue.hpp"
+#include "fest/hub/FestAppearanceWatch.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/TournamentCardImageCache.hpp"
 
@@ -54,6 +53,15 @@ void FestCanvasTournamentViewController::loadView() {
   collectionView_->layout.invalidatesOnBoundsChange = true;
   v->addSubview(collectionView_);
   setView(v);
+  std::weak_ptr<bool> alive = alive_;
+  FestAppearanceWatch::watch(*v, [this, alive](bool inWindow) {
+    if (alive.expired()) return;
+    if (inWindow) {
+      viewWillAppear(false);
+    } else {
+      viewWillDisappear(false);
+    }
+  });
 }
 
 void FestCanvasTournamentViewController::viewDidLoad() {

@@ -14,6 +14,7 @@
 #include "fest/TournamentDescription.hpp"
 #include "fest/TournamentDetails.hpp"
 #include "fest/TournamentsManager.hpp"
+#include "fest/hub/FestAppearanceWatch.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestPlayerLevelUpAnimationViewController.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
@@ -69,6 +70,16 @@ bool TournamentDetailsViewController::inWindow() const { return isViewLoaded() &
 
 void TournamentDetailsViewController::viewDidLoad() {
   BaseViewController::viewDidLoad();
+  std::weak_ptr<bool> alive = alive_;
+  FestAppearanceWatch::watch(view(), [this, alive](bool inWindow) {
+    if (alive.expired()) return;
+    if (inWindow) {
+      viewWillAppear(false);
+      viewDidAppear(false);
+    } else {
+      viewWillDisappear(false);
+    }
+  });
   if (pageControl) {
     pageControl->setNumberOfPages(2);
     pageControl->addTarget([this](Control&) { pageChanged(); }, ControlEventValueChanged, "pageChanged:");

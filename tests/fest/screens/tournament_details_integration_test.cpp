@@ -287,10 +287,10 @@ TEST_F(TournamentDetailsScreen, AFailedDownloadWarnsAndLeavesAndOffScreenItStill
 
   // Off the window the warning and the switch are skipped, but the loading goes.
   stack.clear();
-  hub->canvasArea->removeFromSuperview();
   server->answerNext("tournament", {{TournamentsServer::Answer::Status, 500, ""}});
   auto hidden = screens.makeTournamentDetails(v);
-  stack.pushController(hidden);
+  stack.pushController(hidden);  // it appears and asks; the answer finds it off the window
+  hub->canvasArea->removeFromSuperview();
   ASSERT_TRUE(loop.runUntil([&] { return server->count("tournament") == 2; }, 30));
   ASSERT_TRUE(loop.runUntil([&] { return hub->loading == 0; }, 30));
   frames();
