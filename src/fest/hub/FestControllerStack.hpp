@@ -52,7 +52,6 @@ class FestStackHost {
   /// Shows a pending XP gain in the upper bar ("+ %d XP") until `hideDeltaXP`.
   virtual void showDeltaXP(std::int32_t /*xp*/) {}
   virtual void hideDeltaXP() {}
-  virtual void closePopups() {}
 };
 
 class FestControllerStack {
