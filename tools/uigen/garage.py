@@ -4,8 +4,8 @@ cell and the screens built on it. Cells are scaled up for tablets.
 
   garage.py      (re)write every file
 """
-from sidemodes import label, image
-from tournaments import cell, write
+from sidemodes import label, image, view
+from tournaments import cell, owned, write
 
 
 def garage_card():
@@ -25,8 +25,58 @@ def garage_card():
     ])
 
 
+def uncomplete_bike():
+    rows = []
+    for i in range(4):
+        rows += [image([0, 22 + i * 24, 22, 22], '', 'imageViewAbility%d' % (i + 1)),
+                 label([26, 22 + i * 24, 190, 22], '', 12, 'labelAbility%d' % (i + 1), align='left')]
+    abilities = view([10, 76, 220, 118], [
+        label([0, 0, 200, 18], 'Abilities', 13, 'labelAbility', align='left', color='#ffe14a'),
+        label([0, 22, 200, 22], 'No abilities', 12, 'labelNoAbilities', align='left'),
+    ] + rows, 'viewWithAbilitie')
+    stars = [image([i * 22, 0, 20, 20], '', 'star%d' % (i + 1)) for i in range(5)]
+    cards = [view([248 + (i % 2) * 114, 8 + (i // 2) * 104, 110, 100], [], 'partView%d' % (i + 1)) for i in range(4)]
+    return owned('UncompleteFestBikeViewController', [0, 0, 480, 222], [
+        label([10, 4, 230, 24], '', 18, 'labelBikeName', align='left'),
+        view([10, 30, 120, 20], stars, 'viewWithCategory'),
+        label([10, 52, 230, 20], '', 13, 'lblRarityName', align='left'),
+        abilities,
+        label([10, 196, 230, 20], '', 13, 'labelMissingParts', align='left', color='#ffb0b0'),
+    ] + cards)
+
+
+def uncomplete_part_card():
+    return owned('UncompleteFestBikePartCardViewController', [0, 0, 110, 100], [
+        image([0, 0, 110, 100], 'slot_full', contentMode='scaleToFill'),
+        image([10, 8, 90, 64], '', 'imagePart'),
+        image([80, 2, 26, 26], 'number_parts', 'imageBalloon'),
+        label([80, 2, 26, 26], '0', 12, 'labelQuantity'),
+        label([4, 76, 102, 18], '', 12, 'labelName'),
+    ])
+
+
+def bike_earned_card():
+    return owned('BikeEarnedCardViewController', [0, 0, 240, 330], [
+        label([0, 0, 240, 44], 'You have just EARNED a NEW BIKE', 15, 'labelCompletedBike', lines=2),
+        view([25, 52, 190, 270], [], 'bikeCardContainer'),
+    ])
+
+
+def part_earned_card():
+    stars = [image([23 + i * 15, 112, 14, 14], 'blue_star_big_big', 'star%d' % (i + 1)) for i in range(5)]
+    return cell('PartEarnedCardView', [0, 0, 120, 150], [
+        image([0, 0, 120, 150], 'slot_full', contentMode='scaleToFill'),
+        label([4, 6, 112, 18], '', 12, 'partName'),
+        image([10, 28, 100, 80], '', 'partImage'),
+    ] + stars)
+
+
 def main():
     write('GarageCardView', *garage_card())
+    write('UncompleteFestBikeViewController', *uncomplete_bike())
+    write('UncompleteFestBikePartCardViewController', *uncomplete_part_card())
+    write('BikeEarnedCardViewController', *bike_earned_card())
+    write('PartEarnedCardView', *part_earned_card())
 
 
 if __name__ == '__main__':

@@ -22,6 +22,7 @@
 #include "fest/hub/PlayerInfoView.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
+#include "fest/hub/FestEarnedCards.hpp"
 #include "fest/hub/GarageCardView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "worldcup/WorldCupInterfaceClasses.hpp"
@@ -103,6 +104,9 @@ void registerFestHubScreens() {
     InterfaceLoader::registerViewClass("PlayerInfoView", [] { return platform::ui::View::make<PlayerInfoView>(); });
     InterfaceLoader::registerOwnerClass("PlayerInfoView", [] { return platform::ui::View::make<PlayerInfoView>(); });
     InterfaceLoader::registerViewClass("FestProgressView", [] { return platform::ui::View::make<FestProgressView>(); });
+    InterfaceLoader::registerOwnerClass("BikeEarnedCardViewController",
+                                        [] { return std::make_shared<BikeEarnedCardViewController>(); });
+    InterfaceLoader::registerViewClass("PartEarnedCardView", [] { return platform::ui::View::make<PartEarnedCardView>(); });
     InterfaceLoader::registerViewClass(GarageCardView::kInterfaceName,
                                        [] { return platform::ui::View::make<GarageCardView>(); });
     return true;

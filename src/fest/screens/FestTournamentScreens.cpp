@@ -16,6 +16,7 @@
 #include "fest/screens/TournamentDetailsViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
 #include "fest/screens/TournamentTrackPopupViewController.hpp"
+#include "fest/screens/UncompleteFestBikeViewController.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 
 namespace velkor {
@@ -70,6 +71,10 @@ void registerFestScreens() {
     InterfaceLoader::registerOwnerClass("TournamentDetailsViewController", [] {
       return std::make_shared<TournamentDetailsViewController>(TournamentDetailsValues{});
     });
+    InterfaceLoader::registerOwnerClass("UncompleteFestBikeViewController",
+                                        [] { return std::make_shared<UncompleteFestBikeViewController>(); });
+    InterfaceLoader::registerOwnerClass("UncompleteFestBikePartCardViewController",
+                                        [] { return std::make_shared<UncompleteFestBikePartCardViewController>(); });
     return true;
   }();
   (void)registered;
@@ -128,6 +133,10 @@ void FestTournamentScreens::presentCatalog(const FestGarageValues& values, const
 platform::ui::ViewController::Ptr FestTournamentScreens::makeTournamentDetails(TournamentDetailsValues values) {
   if (!values.buttonSound) values.buttonSound = buttonSound_;
   return std::make_shared<TournamentDetailsViewController>(std::move(values));
+}
+
+platform::ui::ViewController::Ptr FestTournamentScreens::makeUncompleteBike(UncompleteBikeValues values) {
+  return std::make_shared<UncompleteFestBikeViewController>(std::move(values));
 }
 
 }  // namespace velkor

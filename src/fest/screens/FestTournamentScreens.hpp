@@ -25,6 +25,7 @@ class FestTournamentScreens final : public FestScreens {
   void openLevelUp(platform::ui::ViewController& bikeDetails, const std::shared_ptr<FestBike>& bike) override;
   void presentCatalog(const FestGarageValues& values, const platform::Json& recipes) override;
   platform::ui::ViewController::Ptr makeTournamentDetails(TournamentDetailsValues values) override;
+  platform::ui::ViewController::Ptr makeUncompleteBike(UncompleteBikeValues values) override;
 
  private:
   std::function<void()> buttonSound_;
