@@ -1107,8 +1107,11 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
     me->slots += 1;
     json merged, removed;
     const json item = drawItem(*me, merged, removed);
-    return Reply::of(201, json{{"machine_spin", {{"item", item}, {"merged_bike", merged}, {"removed_part_ids", removed},
-                                                 {"price", price}, {"player", playerJson(*me)}}}});
+    json consumed = json::array();
+    for (const auto& id : removed) consumed.push_back({{"item_id", id}});
+    return Reply::of(201, json{{"machine_spin", {{"present_item", item}, {"merged_bike", merged},
+                                                 {"consumed_items", consumed}, {"price", price},
+                                                 {"player", playerJson(*me)}}}});
   }
   if (r == "gem_purchase") {
     const json purchase = body.is_object() ? body.value("gem_purchase", json::object()) : json::object();

@@ -4,7 +4,7 @@ cell and the screens built on it. Cells are scaled up for tablets.
 
   garage.py      (re)write every file
 """
-from sidemodes import label, image, view
+from sidemodes import button, label, image, pad, screen, view
 from tournaments import cell, owned, write
 
 
@@ -71,12 +71,78 @@ def part_earned_card():
     ] + stars)
 
 
+FULL = [0, 0, 568, 320]
+STRETCH = ['flexibleWidth', 'flexibleHeight']
+
+
+def prize_scene():
+    empty = view([134, 64, 300, 190], [
+        image([0, 0, 300, 190], 'card_tournament', contentMode='scaleToFill'),
+        label([10, 14, 280, 48], 'THE CHEST WAS EMPTY', 17, lines=2),
+        label([20, 70, 260, 24], 'TRY AGAIN FOR AN EXTRA CHANCE', 13, 'lblTryAgain', color='#ffe14a'),
+        image([106, 100, 26, 26], 'fest_ruby_icon', 'imgExtraChancePrice'),
+        label([136, 100, 60, 26], '0', 16, 'lblExtraChancePrice', align='left'),
+        button([60, 136, 180, 40], 'EXTRA CHANCE', 'extraChance', 'btnExtraChance', size=15),
+    ], 'viewWithExplanationNoPrize')
+    chances = [label([10, 110 + i * 26, 170, 22], '', 13, 'lblChance%d' % (i + 1), align='left') for i in range(4)]
+    main = view(FULL, [
+        view(FULL, [], 'viewBackground', backgroundColor='#000000c8', autoresizing=STRETCH),
+        view(FULL, [image([204, 80, 160, 160], 'fest_rays', 'imageViewBackgroundShining1')], 'viewBackgroundShining1',
+             autoresizing=STRETCH),
+        image([164, 40, 240, 240], 'fest_rays', 'imageViewBackgroundShining2'),
+        view(FULL, [], 'viewPrizeParticles', autoresizing=STRETCH),
+        image([234, 110, 100, 100], '', 'imgWithChest'),
+        image([184, 90, 200, 140], '', 'imageWithPrize'),
+        label([184, 48, 200, 32], '', 22, 'labelWithRarity'),
+    ] + chances + [
+        # The whole screen is the open button; the empty chest's offer lies over it.
+        {'class': 'Button', 'frame': FULL, 'outlet': 'openBoxButton', 'actions': {'touchUpInside': 'openBox:'},
+         'autoresizing': STRETCH},
+        empty,
+    ], 'viewMainView', autoresizing=STRETCH)
+    flash = view(FULL, [image(FULL, 'fest_flash', contentMode='scaleToFill', autoresizing=STRETCH)], 'viewPrizeFlash',
+                 backgroundColor='#ffffff', autoresizing=STRETCH)
+    doc = screen('FestCollectPrizeAnimationViewController', [main, flash])
+    return doc, pad(doc)
+
+
+def tutorial():
+    def panel(outlet, subviews):
+        return view([84, 30, 400, 260], [image([0, 0, 400, 260], 'card_tournament', contentMode='scaleToFill')] + subviews,
+                    outlet, autoresizing=['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin',
+                                          'flexibleBottomMargin'])
+
+    def chest(n, x):
+        return [
+            {'class': 'Button', 'frame': [x, 76, 110, 110], 'image': 'PRETO_00000', 'outlet': 'btnChestGetPrize%d' % n,
+             'actions': {'touchUpInside': 'pressedGetBike%d:' % n}},
+            button([x + 5, 196, 100, 36], 'OPEN', 'pressedGetBike%d:' % n, 'btnGetPrize%d' % n, size=15),
+        ]
+    welcome = panel('viewWithWelcome', [
+        label([20, 14, 360, 54], 'WELCOME TO THE TOURNAMENTS!\nOpen both chests to get your first bikes.', 15, lines=2),
+    ] + chest(1, 70) + chest(2, 220))
+    special = panel('viewWithChestExplanation', [
+        label([20, 20, 360, 130], 'Great bikes! The SPECIAL CHEST holds more bikes and parts: four parts make a whole '
+              'bike. Go and open it!', 15, lines=4),
+        button([110, 180, 180, 44], 'GO TO CHEST', 'pressedGoToChest:', size=16),
+    ])
+    tournaments = panel('viewWithTournamentsExplanation', [
+        label([20, 20, 360, 130], 'Enter TOURNAMENTS with your bikes, race their tracks and finish high to win chests '
+              'with prizes.', 15, lines=4),
+        button([110, 180, 180, 44], 'OK', 'pressedDismiss:', size=16),
+    ])
+    doc = screen('FestTutorialViewController', [welcome, special, tournaments], background='#00000080')
+    return doc, pad(doc)
+
+
 def main():
     write('GarageCardView', *garage_card())
     write('UncompleteFestBikeViewController', *uncomplete_bike())
     write('UncompleteFestBikePartCardViewController', *uncomplete_part_card())
     write('BikeEarnedCardViewController', *bike_earned_card())
     write('PartEarnedCardView', *part_earned_card())
+    write('FestCollectPrizeAnimationViewController', *prize_scene())
+    write('FestTutorialViewController', *tutorial())
 
 
 if __name__ == '__main__':

@@ -9,6 +9,7 @@
 #include "fest/FestPart.hpp"
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
+#include "fest/hub/FestCanvasRootView.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
@@ -25,15 +26,6 @@ namespace {
 constexpr double kCardWidth = 100, kCardHeight = 110;
 constexpr double kSlotGlowIntensity = 0.8;
 
-// The canvas's root: the hub shows a canvas by putting this view in its canvas area.
-class GarageCanvasView final : public View {
- public:
-  explicit GarageCanvasView(const Rect& frame) : View(frame) {}
-  std::function<void(bool inWindow)> windowChanged;
-  void didMoveToWindow() override {
-    if (windowChanged) windowChanged(window() != nullptr);
-  }
-};
 }  // namespace
 
 int FestCanvasGarageViewController::cardCount(int bikes, int parts, std::int32_t capacity) {
@@ -71,7 +63,7 @@ FestCanvasGarageViewController::FestCanvasGarageViewController(FestCanvasIngredi
 FestCanvasGarageViewController::~FestCanvasGarageViewController() { *alive_ = false; }
 
 void FestCanvasGarageViewController::loadView() {
-  auto v = View::make<GarageCanvasView>(Rect(0, 0, 480, 222));
+  auto v = View::make<FestCanvasRootView>(Rect(0, 0, 480, 222));
   v->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
   std::weak_ptr<bool> alive = alive_;
   v->windowChanged = [this, alive](bool in) {

@@ -16,9 +16,15 @@
 
 namespace velkor {
 
+class AdsControllerRewardedVideo;
 class FestBike;
+class FestPopupFactory;
 class FestResourcesFactory;
 class FestScreens;
+
+namespace platform {
+class RandomSource;
+}
 
 /// What the stack reaches of the hub.
 class FestStackHost {
@@ -52,6 +58,11 @@ class FestStackHost {
   /// Shows a pending XP gain in the upper bar ("+ %d XP") until `hideDeltaXP`.
   virtual void showDeltaXP(std::int32_t /*xp*/) {}
   virtual void hideDeltaXP() {}
+  virtual FestPopupFactory* popupFactory() const { return nullptr; }
+  /// None: no rewarded video is ever offered.
+  virtual AdsControllerRewardedVideo* rewardedVideo() const { return nullptr; }
+  /// None: the process-wide source.
+  virtual platform::RandomSource* randomSource() const { return nullptr; }
 };
 
 class FestControllerStack {

@@ -22,6 +22,7 @@
 #include "fest/hub/PlayerInfoView.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
+#include "fest/hub/FestCanvasRootView.hpp"
 #include "fest/hub/FestEarnedCards.hpp"
 #include "fest/hub/GarageCardView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
@@ -107,6 +108,7 @@ void registerFestHubScreens() {
     InterfaceLoader::registerOwnerClass("BikeEarnedCardViewController",
                                         [] { return std::make_shared<BikeEarnedCardViewController>(); });
     InterfaceLoader::registerViewClass("PartEarnedCardView", [] { return platform::ui::View::make<PartEarnedCardView>(); });
+    InterfaceLoader::registerViewClass("FestCanvasRootView", [] { return platform::ui::View::make<FestCanvasRootView>(); });
     InterfaceLoader::registerViewClass(GarageCardView::kInterfaceName,
                                        [] { return platform::ui::View::make<GarageCardView>(); });
     return true;

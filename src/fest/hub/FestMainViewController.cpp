@@ -19,6 +19,7 @@
 #include "fest/hub/FestPopupFactory.hpp"
 #include "fest/hub/FestProgressView.hpp"
 #include "fest/hub/PlayerInfoView.hpp"
+#include "fest/hub/FestTutorialViewController.hpp"
 #include "platform/ads/AdsControllerRewardedVideo.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -548,8 +549,11 @@ void FestMainViewController::updateCanvasTo(int type) {
 
 void FestMainViewController::bottomHudButtonPressed(int tag) {
   playButtonSound();
-  // The tutorial's warning for the other tabs during its chest step comes with the tutorial.
-  if (tutorial_->isOnTutorial() && tutorial_->currentStep() == 3 && tag != FestCanvasSpecialChest) return;
+  if (tutorial_->isOnTutorial() && tutorial_->currentStep() == 3 && tag != FestCanvasSpecialChest) {
+    DVXAlertView::presentWarningWithTitle("Open chest", "The special chest has awesome prizes. Press OPEN to get it.",
+                                          std::nullopt, controllerStack_->topmostController() ? *controllerStack_->topmostController() : *this);
+    return;
+  }
   updateCanvasTo(tag);
 }
 
@@ -660,5 +664,29 @@ void FestMainViewController::addCatalogueObserver(
 }
 
 void FestMainViewController::removeCatalogueObserver(const void* key) { catalogueObservers_.erase(key); }
+
+void FestMainViewController::doTutorial() {
+  if (showingError_ || !resourcesFactory_ || !tutorial_ || !tutorial_->isOnTutorial()) return;
+  if (tutorial_->shouldShowTutorialPopups()) {
+    // At the second step the first step's overlay is still open and carries on.
+    if (presentedViewController()) return;
+    auto overlay = std::make_shared<FestTutorialViewController>(tutorial_.get(), resourcesFactory_.get());
+    overlay->setButtonSound(services_.buttonSound);
+    overlay->setPrizeSceneServices(FestPrizeSceneServices::ofHub(this));
+    controllerStack_->showOnTopControllerWithTransparency(overlay);
+    return;
+  }
+  doTutorialSpinMachineStep();
+}
+
+void FestMainViewController::doTutorialSpinMachineStep() {
+  if (showingError_ || !tutorial_ || !tutorial_->isOnTutorial()) return;
+  if (tutorial_->currentStep() == 3) {
+    updateCanvasTo(FestCanvasSpecialChest);
+  } else if (tutorial_->currentStep() == 5) {
+    updateCanvasTo(FestCanvasTournaments);
+    tutorial_->increaseStep();
+  }
+}
 
 }  // namespace velkor

@@ -171,8 +171,10 @@ class FestMainViewController : public BaseViewController,
   void playButtonSound() const override;
   std::shared_ptr<platform::ui::ViewController> makeTournamentsCanvas();
   std::shared_ptr<platform::ui::ViewController> makeRubyShopCanvas();
-  /// The hub's tutorial step; nothing yet.
-  void doTutorial() {}
+  /// The hub's part of the tutorial's step: the overlay at the first two steps, the chest machine
+  /// at the third, the tournaments at the fifth.
+  void doTutorial();
+  void doTutorialSpinMachineStep();
 
   // Loading.
   void playerIdReadyWithPlayer(std::shared_ptr<FestPlayer> player);
@@ -210,13 +212,15 @@ class FestMainViewController : public BaseViewController,
   // Interface callbacks.
   void gemCountChanged(std::uint64_t gems) override;
   bool purchaseFinishedSucessfullyWithPlayer(const platform::Json& player, const std::string& productID) override;
-  void onTutorialStepIncreased() override {}
+  void onTutorialStepIncreased() override { doTutorial(); }
   void watchedFullVideo() override { incrementStamina(); }
 
   // Accessors.
   const std::shared_ptr<FestResourcesFactory>& resourcesFactory() const { return resourcesFactory_; }
   FestClient* festClient() const { return festClient_.get(); }
-  FestPopupFactory* popupFactory() const { return popupFactory_.get(); }
+  FestPopupFactory* popupFactory() const override { return popupFactory_.get(); }
+  AdsControllerRewardedVideo* rewardedVideo() const override { return services_.rewardedVideo; }
+  platform::RandomSource* randomSource() const override { return services_.random; }
   FestTutorialManager& tutorial() { return *tutorial_; }
   const std::shared_ptr<MachineConfiguration>& machine() const { return machine_; }
   FestControllerStack& controllerStack() { return *controllerStack_; }

@@ -28,14 +28,26 @@ Rect ImageView::imageRect(Size s) const {
   return Rect(b.midX() - w / 2, b.midY() - h / 2, w, h);
 }
 
-void ImageView::drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {
+bool ImageView::isAnimating() const {
+  if (!animating_ || frames_.empty()) return false;
+  if (repeatCount_ <= 0) return true;
+  const double duration = frameDuration_ > 0 ? frameDuration_ : frames_.size() / 30.0;
+  return Animator::current().now() - animationStart_ < duration * repeatCount_;
+}
+
+Image* ImageView::currentImage() const {
   Image* image = highlighted_ && highlightedImage_ ? highlightedImage_.get() : image_.get();
-  if (animating_ && !frames_.empty()) {
+  if (isAnimating()) {
     double duration = frameDuration_ > 0 ? frameDuration_ : frames_.size() / 30.0;
     double t = std::fmod(Animator::current().now() - animationStart_, duration) / duration;
     std::size_t i = std::min(frames_.size() - 1, static_cast<std::size_t>(t * frames_.size()));
     image = frames_[i].get();
   }
+  return image;
+}
+
+void ImageView::drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {
+  Image* image = currentImage();
   if (!image) return;
   renderer.drawImage(world, imageRect(image->size()), *image, alpha, tint_);
 }

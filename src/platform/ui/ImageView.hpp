@@ -31,9 +31,14 @@ class ImageView : public View {
 
   void setAnimationImages(std::vector<std::shared_ptr<Image>> images) { frames_ = std::move(images); }
   void setAnimationDuration(double seconds) { frameDuration_ = seconds; }
+  /// Cycles played before the still image shows again; 0 plays them without end.
+  void setAnimationRepeatCount(int count) { repeatCount_ = count; }
   void startAnimating();
   void stopAnimating() { animating_ = false; }
-  bool isAnimating() const { return animating_; }
+  /// Also false once a counted run of the frames has ended.
+  bool isAnimating() const;
+  /// The frame drawn now: the animation's while it runs, else the still (or highlighted) image.
+  Image* currentImage() const;
 
   Size sizeThatFits(Size) const override { return image_ ? image_->size() : Size{}; }
   void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) override;
@@ -49,6 +54,7 @@ class ImageView : public View {
   Color tint_ = Color::white();
   std::vector<std::shared_ptr<Image>> frames_;
   double frameDuration_ = 0;
+  int repeatCount_ = 0;
   double animationStart_ = 0;
   bool animating_ = false;
 };
