@@ -135,6 +135,53 @@ def tutorial():
     return doc, pad(doc)
 
 
+def machine_canvas():
+    centred = ['flexibleLeftMargin', 'flexibleRightMargin', 'flexibleTopMargin', 'flexibleBottomMargin']
+    news = view([0, 0, 170, 150], [
+        image([0, 0, 170, 150], 'card_tournament', contentMode='scaleToFill'),
+        label([8, 8, 154, 134], '', 13, 'lblNews', lines=6),
+    ], 'viewDefaultNews')
+    offer = view([0, 0, 170, 150], [
+        image([0, 0, 170, 150], 'card_tournament', contentMode='scaleToFill'),
+        label([8, 6, 154, 40], '', 13, 'lblOffer', lines=2, color='#ffe14a'),
+        view([8, 50, 154, 36], [
+            image([30, 4, 28, 28], '', 'imgAbility'),
+            label([60, 4, 90, 28], '', 13, 'lblOfferDescription', align='left'),
+        ]),
+        view([27, 88, 116, 22], [], 'viewCategory'),
+        label([8, 116, 154, 24], '', 12, 'lblOfferTimeLeft', color='#bfe6ff'),
+    ], 'viewOffer', hidden=True)
+    machine = view([20, 6, 440, 210], [
+        image([0, 0, 250, 210], 'card_tournament', contentMode='scaleToFill'),
+        label([0, 6, 250, 22], 'SPECIAL CHEST', 16),
+        image([70, 28, 110, 110], 'ouro_bounce_00000', 'imgChest'),
+        image([90, 140, 24, 24], 'fest_ruby_icon', 'imgRuby'),
+        label([118, 140, 60, 24], '0', 17, 'lblPrice', align='left'),
+        button([65, 166, 120, 38], 'OPEN', 'spin:', 'btnSpin', size=17),
+        view([262, 30, 170, 150], [news, offer]),
+    ], 'viewMachine', autoresizing=centred)
+    doc, big = owned('FestCanvasMachineViewController', [0, 0, 480, 222], [machine])
+    for d in (doc, big):
+        d['view']['class'] = 'FestCanvasRootView'
+        d['view']['autoresizing'] = STRETCH
+    return doc, big
+
+
+def slot_popups():
+    texts = [label([0, 8, 300, 22], '', 14, 'lblCapacity', color='#5a2d00', outline=False),
+             label([0, 34, 300, 22], '', 14, 'lblCurrent', color='#5a2d00', outline=False)]
+    buy = owned('FestBuySlotsViewController', [0, 0, 300, 168], texts + [
+        view([18, 84, 128, 44], [], 'buttonHolder1'),
+        view([154, 84, 128, 44], [], 'buttonHolder2'),
+    ], k=2)
+    full = owned('FestGarageIsFullViewController', [0, 0, 300, 168], texts + [
+        view([8, 68, 138, 40], [], 'viewButton1'),
+        view([154, 68, 138, 40], [], 'viewButton2'),
+        view([80, 116, 140, 40], [], 'viewButton3'),
+    ], k=2)
+    return buy, full
+
+
 def main():
     write('GarageCardView', *garage_card())
     write('UncompleteFestBikeViewController', *uncomplete_bike())
@@ -143,6 +190,10 @@ def main():
     write('PartEarnedCardView', *part_earned_card())
     write('FestCollectPrizeAnimationViewController', *prize_scene())
     write('FestTutorialViewController', *tutorial())
+    write('FestCanvasMachineViewController', *machine_canvas())
+    buy, full = slot_popups()
+    write('FestBuySlotsViewController', *buy)
+    write('FestGarageIsFullViewController', *full)
 
 
 if __name__ == '__main__':

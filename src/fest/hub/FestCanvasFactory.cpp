@@ -4,6 +4,7 @@
 #include "fest/FestBike.hpp"
 #include "fest/hub/FestScreens.hpp"
 #include "fest/hub/FestCanvasShopViewController.hpp"
+#include "fest/hub/FestCanvasMachineViewController.hpp"
 
 namespace velkor {
 
@@ -59,7 +60,7 @@ std::shared_ptr<ViewController> FestCanvasFactory::createCanvasForType(int type,
       return std::make_shared<FestCanvasGarageViewController>(i);
     case FestCanvasSpecialChest:
       i.analytics = analytics().get();
-      break;
+      return std::make_shared<FestCanvasMachineViewController>(i);
     case FestCanvasRubyShop:
       i.rubyStore = rubyStore;
       break;

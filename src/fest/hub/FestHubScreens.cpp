@@ -22,8 +22,12 @@
 #include "fest/hub/PlayerInfoView.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 #include "fest/hub/FestProgressView.hpp"
+#include "fest/hub/FestCanvasMachineViewController.hpp"
 #include "fest/hub/FestCanvasRootView.hpp"
+#include "fest/hub/FestCollectPrizeAnimationViewController.hpp"
 #include "fest/hub/FestEarnedCards.hpp"
+#include "fest/hub/FestSlotPopups.hpp"
+#include "fest/hub/FestTutorialViewController.hpp"
 #include "fest/hub/GarageCardView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "worldcup/WorldCupInterfaceClasses.hpp"
@@ -108,6 +112,16 @@ void registerFestHubScreens() {
     InterfaceLoader::registerOwnerClass("BikeEarnedCardViewController",
                                         [] { return std::make_shared<BikeEarnedCardViewController>(); });
     InterfaceLoader::registerViewClass("PartEarnedCardView", [] { return platform::ui::View::make<PartEarnedCardView>(); });
+    InterfaceLoader::registerOwnerClass("FestCollectPrizeAnimationViewController",
+                                        [] { return std::make_shared<FestCollectPrizeAnimationViewController>(); });
+    InterfaceLoader::registerOwnerClass("FestTutorialViewController",
+                                        [] { return std::make_shared<FestTutorialViewController>(); });
+    InterfaceLoader::registerOwnerClass("FestCanvasMachineViewController",
+                                        [] { return std::make_shared<FestCanvasMachineViewController>(FestCanvasIngredients{}); });
+    InterfaceLoader::registerOwnerClass("FestBuySlotsViewController",
+                                        [] { return std::make_shared<FestBuySlotsViewController>(); });
+    InterfaceLoader::registerOwnerClass("FestGarageIsFullViewController",
+                                        [] { return std::make_shared<FestGarageIsFullViewController>(); });
     InterfaceLoader::registerViewClass("FestCanvasRootView", [] { return platform::ui::View::make<FestCanvasRootView>(); });
     InterfaceLoader::registerViewClass(GarageCardView::kInterfaceName,
                                        [] { return platform::ui::View::make<GarageCardView>(); });

@@ -7,6 +7,7 @@
 #include "fest/hub/FestMissingBikeViewController.hpp"
 #include "fest/hub/FestVariedBikeIssuesViewController.hpp"
 #include "fest/hub/FestGasPopups.hpp"
+#include "fest/hub/FestSlotPopups.hpp"
 
 namespace velkor {
 
@@ -58,12 +59,26 @@ std::map<std::string, long long> FestPopupFactory::slotCounts() const {
   return {{"capacity", player->reservedSlotsCount}, {"current", static_cast<long long>(player->usedSlots())}};
 }
 
+FestRubyOfferPresenter FestPopupFactory::rubyOfferPresenter() {
+  return [this](ViewController& host, std::int64_t missing, std::function<void(int)> completion) {
+    presentRubyOffer(missing, std::move(completion), &host);
+  };
+}
+
 void FestPopupFactory::presentAddGarageSlotsPopupWithDismissAction(std::function<void()> dismissAction) {
-  present("ADD SLOTS", std::make_shared<FestPendingPopupContent>(slotCounts()), std::move(dismissAction));
+  const auto player = factory_ ? factory_->player() : nullptr;
+  auto content = std::make_shared<FestBuySlotsViewController>(
+      player ? player->reservedSlotsCount : 0, player ? static_cast<std::int32_t>(player->usedSlots()) : 0, client_.get(),
+      player, analytics_.get(), rubyOfferPresenter());
+  if (auto frame = present("ADD SLOTS", content, std::move(dismissAction))) content->setButtonsToDisable({frame->btnClose});
 }
 
 void FestPopupFactory::presentGarageIsFullPopup() {
-  present("GARAGE IS FULL", std::make_shared<FestPendingPopupContent>(slotCounts()));
+  const auto player = factory_ ? factory_->player() : nullptr;
+  auto content = std::make_shared<FestGarageIsFullViewController>(
+      player ? player->reservedSlotsCount : 0, player ? static_cast<std::int32_t>(player->usedSlots()) : 0, client_.get(),
+      factory_.get(), stack_, analytics_.get(), rubyOfferPresenter());
+  if (auto frame = present("GARAGE IS FULL", content)) content->setButtonsToDisable({frame->btnClose});
 }
 
 void FestPopupFactory::presentFillGasPopup() {

@@ -100,6 +100,8 @@ class FestPopupFactory {
                                                     std::function<void()> dismissAction = {},
                                                     bool bikeCollection = false);
   std::map<std::string, long long> slotCounts() const;
+  /// The missing-rubies offer as the slot popups open it.
+  std::function<void(platform::ui::ViewController&, std::int64_t, std::function<void(int)>)> rubyOfferPresenter();
 
   std::shared_ptr<FestResourcesFactory> factory_;
   std::shared_ptr<FestClient> client_;

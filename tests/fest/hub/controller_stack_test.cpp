@@ -218,9 +218,9 @@ TEST(FestCanvases, EachTypeGetsItsOwnIngredients) {
     const char* title;
     bool rubyStore, label, popupFactory;
   };
-  // The garage is a canvas of its own (its test makes it through this factory).
+  // The garage and the special chest are canvases of their own (their tests make them through
+  // this factory).
   for (const Case& c : std::vector<Case>{{0, "TOURNAMENTS", false, false, true},
-                                         {2, "SPECIAL CHEST", false, false, false},
                                          {3, "RUBY SHOP", true, false, false}}) {
     SCOPED_TRACE(c.type);
     auto canvas = std::dynamic_pointer_cast<FestEmptyCanvasViewController>(

@@ -126,7 +126,7 @@ TEST(FestHubRender, TheLoadingHubUnderTheNamePopupThenACanvas) {
     img = r.frame(0.5);
     keep(img, std::string("fest_hub_canvas_") + d.name + ".png");
     EXPECT_EQ(hub->labelTitle()->text(), "SPECIAL CHEST");
-    EXPECT_TRUE(hub->viewProgress->isHidden());
+    EXPECT_FALSE(hub->viewProgress->isHidden()) << "without a server the machine waits for its configuration";
     EXPECT_TRUE(warm(r.centre(img, *hub->tabMachineSelected)));
     EXPECT_FALSE(warm(r.centre(img, *hub->viewButtonTournaments)));
     EXPECT_LT(hub->viewButtonMachine->frame().minY(), hub->viewButtonGarage->frame().minY()) << "the tab stands higher";

@@ -11,6 +11,7 @@
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/FestPopupButtonViewController.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
+#include "fest/hub/FestSlotPopups.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 
 namespace velkor::test {
@@ -160,9 +161,10 @@ TEST_F(FestPopups, TheFactoryFollowsTheHubsCatalogueAndACleardOneShowsNothing) {
   EXPECT_EQ(frame->popupTitle(), "GARAGE IS FULL");
   EXPECT_EQ(hub->presentedViewController(), frame.get());
   EXPECT_EQ(hub->modalPresentationStyle(), ModalPresentationStyle::CurrentContext);
-  auto* content = dynamic_cast<FestPendingPopupContent*>(frame->content().get());
+  auto* content = dynamic_cast<FestGarageIsFullViewController*>(frame->content().get());
   ASSERT_TRUE(content);
-  EXPECT_EQ(content->values(), (std::map<std::string, long long>{{"capacity", 12}, {"current", 3}}));
+  EXPECT_EQ(content->lblCapacity->text(), "CURRENT CAPACITY: 12 SLOTS");
+  EXPECT_EQ(content->lblCurrent->text(), "YOU HAVE 3 ITEMS");
   frame->dismiss();
   run(0.5);
   ASSERT_EQ(hub->presentedViewController(), nullptr);
