@@ -1,10 +1,11 @@
 #include "fest/hub/FestCanvasFactory.hpp"
 
-#include "fest/hub/FestCanvasGarageViewController.hpp"
 #include "fest/FestBike.hpp"
 #include "fest/hub/FestScreens.hpp"
 #include "fest/hub/FestCanvasShopViewController.hpp"
+#include "fest/hub/FestCanvasGarageViewController.hpp"
 #include "fest/hub/FestCanvasMachineViewController.hpp"
+#include "fest/hub/FestScreens.hpp"
 
 namespace velkor {
 

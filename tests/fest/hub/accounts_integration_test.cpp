@@ -6,6 +6,7 @@
 #include "FestHubServerTest.hpp"
 #include "fest/hub/FestPlayerNameViewController.hpp"
 #include "fest/hub/FestRecoverAccountViewController.hpp"
+#include "fest/hub/FestTutorialViewController.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
 
 namespace velkor::test {
@@ -120,7 +121,8 @@ TEST_F(FestAccounts, TheNameRulesAndOneRequestPerDone) {
   EXPECT_EQ(createBody().find("facebook_id"), std::string::npos);
   EXPECT_EQ(hub->tutorial().currentStep(), 1u) << "a new player starts the tutorial";
   EXPECT_EQ(hub->playerId(), configs->playerId());
-  EXPECT_EQ(hub->presentedViewController(), nullptr);
+  EXPECT_TRUE(dynamic_cast<FestTutorialViewController*>(hub->presentedViewController()))
+      << "the tutorial's welcome over the hub, the name popup gone";
 }
 
 TEST_F(FestAccounts, FacebookWithoutAPlayerCreatesALinkedOne) {
