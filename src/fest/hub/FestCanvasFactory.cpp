@@ -5,7 +5,6 @@
 #include "fest/hub/FestCanvasShopViewController.hpp"
 #include "fest/hub/FestCanvasGarageViewController.hpp"
 #include "fest/hub/FestCanvasMachineViewController.hpp"
-#include "fest/hub/FestScreens.hpp"
 
 namespace velkor {
 
