@@ -73,7 +73,11 @@ struct RubyScreens : ::testing::Test {
     ui.window->setRootViewController(host);
     ui.step(0);
   }
-  ~RubyScreens() override { ui.window->setRootViewController(nullptr); }
+  ~RubyScreens() override {
+    // A fade still running keeps its offer, which lets go of the store when it goes: end it first.
+    run(1.0);
+    ui.window->setRootViewController(nullptr);
+  }
 
   FestRubyOfferServices services(bool paid = false) {
     FestRubyOfferServices s;

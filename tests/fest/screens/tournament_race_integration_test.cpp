@@ -141,6 +141,8 @@ class TournamentRace : public FestServerTest {
   ~TournamentRace() override {
     if (mediator) mediator->tournamentDetailsRemoved();
     mediator.reset();
+    // The recorded loads keep their mediators, which keep the runner.
+    runner->loads.clear();
     ui.window->setRootViewController(nullptr);
     // Ghost reads and writes still under way end before the cloud they use goes.
     ghostQueue.stopThreads();

@@ -50,6 +50,12 @@ class LinkScreen : public testing::Test {
     front->view().addSubview(screen->view().shared_from_this());
     screen->setUserName("Me", "me");
   }
+  // An alert still up keeps itself through its own buttons' actions: answer it as a player would.
+  ~LinkScreen() override {
+    for (int i = 0; i < 5 && alert() && !alert()->buttons().empty(); ++i)
+      alert()->buttons()[0]->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+    ui.window->setRootViewController(nullptr);
+  }
   platform::ui::AlertController* alert() const {
     return dynamic_cast<platform::ui::AlertController*>(ui.window->topViewController());
   }
