@@ -113,7 +113,7 @@ void FestMainViewController::showDeltaXP(std::int32_t gain) {
     const double holderWidth = holder ? holder->bounds().width() : width;
     double x = std::min(start + half, holderWidth - half);
     x = std::max(x, 0.44 * width);
-    lblDeltaXP->setCenter(Point(x, holder ? holder->bounds().height() / 2 : lblDeltaXP->center().y));
+    lblDeltaXP->setCenter(Point{x, holder ? holder->bounds().height() / 2 : lblDeltaXP->center().y});
   }
 }
 

@@ -21,7 +21,7 @@ void spin(ActivityIndicatorView* spinner, bool on) {
     spinner->stopAnimating();
   }
 }
-double fittedWidth(const Label& label) { return label.sizeThatFits(Size(1e6, label.bounds().height())).width; }
+double fittedWidth(const Label& label) { return label.sizeThatFits(Size{1e6, label.bounds().height()}).width; }
 }  // namespace
 
 void PlayerInfoView::bindInterface(InterfaceBindings& b) {

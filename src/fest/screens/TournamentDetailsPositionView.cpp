@@ -28,7 +28,6 @@ using namespace platform::ui;
 namespace {
 constexpr int kRubyChangeLevelUp = 3;
 const char* const kPlaces[] = {"1st", "2nd", "3rd", "4th"};
-const char* const kSuffixes[] = {"st", "nd", "rd", "th"};
 
 int clampedPlace(std::int32_t index) { return index < 0 ? 0 : (index > 3 ? 3 : index); }
 }  // namespace
