@@ -235,6 +235,7 @@ TEST(FestHubRender, FillGasRequirementsAndTheRubyOffer) {
     EXPECT_EQ(gas->lblMissing->text(), "YOU ARE MISSING 3 GAS POINTS");
     r.root->dismissViewController(false);
     r.frame(0.1);
+    frame->clear();  // the frame and its content hold each other until cleared, as its own close does
 
     FestResourcesFactory catalog(platform::Json::parse(R"({"items": [{"descriptor": {"type": "bike", "bike_id": "3_A_S"},
       "metadata": {"bike_name": "Comet", "rarity": 7, "category": 3}}]})").value(), nullptr, nullptr);
@@ -248,6 +249,7 @@ TEST(FestHubRender, FillGasRequirementsAndTheRubyOffer) {
     EXPECT_EQ(reqs->viewRequirement->subviews().size(), 3u) << "three stars";
     r.root->dismissViewController(false);
     r.frame(0.1);
+    frame->clear();  // the frame and its content hold each other until cleared, as its own close does
 
     platform::RandomSource random(3);
     FestRubyOfferServices services;

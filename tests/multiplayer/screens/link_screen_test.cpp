@@ -52,8 +52,10 @@ class LinkScreen : public testing::Test {
   }
   // An alert still up keeps itself through its own buttons' actions: answer it as a player would.
   ~LinkScreen() override {
-    for (int i = 0; i < 5 && alert() && !alert()->buttons().empty(); ++i)
+    for (int i = 0; i < 5 && alert() && !alert()->buttons().empty(); ++i) {
       alert()->buttons()[0]->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
+      ui.step(0.5);
+    }
     ui.window->setRootViewController(nullptr);
   }
   platform::ui::AlertController* alert() const {
