@@ -47,7 +47,8 @@ TEST(EarnedCards, APartShowsItsStarsAndIsGreyAndFaintWhenNotOwned) {
   for (int k = 0; k < 5; ++k) EXPECT_EQ(card->stars[static_cast<std::size_t>(k)]->isHidden(), k >= 3) << k;
   EXPECT_DOUBLE_EQ(card->partImage->alpha(), PartEarnedCardView::kDisabledAlpha);
   const auto& grey = card->partImage->image()->bitmap().rgba;
-  const auto& colour = Image::named("1_A_bike")->bitmap().rgba;
+  const auto colourImage = Image::named("1_A_bike");  // held: the pixels live as long as the image
+  const auto& colour = colourImage->bitmap().rgba;
   bool coloured = false, allGrey = true;
   for (std::size_t i = 0; i + 3 < grey.size(); i += 4) {
     allGrey = allGrey && grey[i] == grey[i + 1] && grey[i + 1] == grey[i + 2];
