@@ -4,7 +4,8 @@
 // pixels it covers after culling and the scissor, whatever its texture holds there. A layer is
 // told by the texture bound and the atlas region its texture coordinates fall in. The sum over
 // the frame's pixels is the overdraw; "blended" is the part drawn with blending on. The clear is
-// counted apart (a fill, not shading). One frame is measured per run: the figures do not depend
+// counted apart (a fill, not shading). "sky shaded" is the plain sky drawn as colour-shaded quads,
+// "sky" the part drawn from the texture. One frame is measured per run: the figures do not depend
 // on time.
 #include <benchmark/benchmark.h>
 
@@ -129,6 +130,7 @@ class Counter {
 
   std::string layerOf(GLenum mode, GLint first) const {
     if (mode == GL_POINTS) return "fireworks";
+    if (!glIsEnabled(GL_TEXTURE_2D) && glIsEnabled(GL_COLOR_ARRAY)) return "sky shaded";
     GLint buffer = 0, bound = 0;
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
     if (buffer != 0) return "planks";

@@ -71,7 +71,6 @@ bool RaceScene::drawingReadyForCurrentContext() {
 }
 
 void RaceScene::drawSetup(const RaceWorld& rs) {
-  glClear(GL_COLOR_BUFFER_BIT);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glScalef(rs.viewWidth > 0 ? rs.viewHeight / rs.viewWidth : 1.0f, 1.0f, 1.0f);

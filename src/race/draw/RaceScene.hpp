@@ -20,6 +20,7 @@ class RaceScene {
   static bool drawingReadyForCurrentContext();
   /// The whole scene of one frame.
   static void draw(const RaceDrawView& view);
+  /// The frame's view matrix; the background clears the picture where it does not cover it.
   static void drawSetup(const RaceWorld& world);
   static void drawChegada(const RaceWorld& world);
   static void drawEggs(const RaceDrawView& view);

@@ -8,6 +8,7 @@
 #include "race/draw/GameTextureManager.hpp"
 #include "race/draw/HillProfile.hpp"
 #include "race/draw/RaceSprites.hpp"
+#include "race/draw/SkyProfile.hpp"
 #include "race/draw/Sprite.hpp"
 #include "race/TrackRenderPasses.hpp"
 
@@ -154,10 +155,64 @@ void drawHills(const HillPlan& plan, const HillPlan* nearer) {
   glPopMatrix();
 }
 
-/// The sky, piece by piece across the view, down to where the hills cover it.
-void drawSkyAbove(const RaceWorld& rs, const HillPlan& far, const HillPlan& near) {
+/// Colour-shaded quads of the plain sky, gathered for one draw call.
+struct ShadedSky {
+  std::vector<float> xy, rgba;
+
+  void band(float xa, float xb, float ya, float yb, const std::array<float, 3>& ca, const std::array<float, 3>& cb) {
+    // Two counter-clockwise triangles, the upper edge in ca, the lower in cb.
+    const float corners[6][2] = {{xa, ya}, {xa, yb}, {xb, ya}, {xb, ya}, {xa, yb}, {xb, yb}};
+    for (const auto& corner : corners) {
+      xy.push_back(corner[0]);
+      xy.push_back(corner[1]);
+      const auto& c = corner[1] == ya ? ca : cb;
+      for (float ch : c) rgba.push_back(ch / 255.0f);
+      rgba.push_back(1.0f);
+    }
+  }
+
+  /// The column's plain sky between screen y top and bottom (top at or below where it starts).
+  void column(const SkyProfile::Column& column, float xa, float xb, float top, float bottom) {
+    const auto& knots = column.knots;
+    auto screenY = [](float t) { return 1.0f - 2.0f * t; };
+    auto colourAt = [&](std::size_t i, float y) {  // on the line of knots i and i + 1
+      const SkyProfile::Knot &a = knots[i], &b = knots[i + 1];
+      const float f = (y - screenY(a.t)) / (screenY(b.t) - screenY(a.t));
+      std::array<float, 3> c{};
+      for (int ch = 0; ch < 3; ++ch) c[static_cast<std::size_t>(ch)] = a.rgb[ch] + (b.rgb[ch] - a.rgb[ch]) * f;
+      return c;
+    };
+    for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
+      // The last line runs on to the sky's bottom edge, half a texel below the last row's centre.
+      const float ya = std::min(top, screenY(knots[i].t));
+      const float yb = std::max(bottom, i + 2 == knots.size() ? -1.0f : screenY(knots[i + 1].t));
+      if (!(yb < ya)) continue;
+      band(xa, xb, ya, yb, colourAt(i, ya), colourAt(i, yb));
+    }
+  }
+
+  void draw() {
+    if (xy.empty()) return;
+    glDisable(GL_TEXTURE_2D);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, xy.data());
+    glColorPointer(4, GL_FLOAT, 0, rgba.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(xy.size() / 2));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);  // the colour array leaves the current colour undefined
+    xy.clear();
+    rgba.clear();
+  }
+};
+
+/// The sky, piece by piece across the view, down to where the hills cover it; where a profile
+/// says the sky is a plain gradient, as shaded quads rather than from the texture.
+void drawSkyAbove(const RaceWorld& rs, const HillPlan& far, const HillPlan& near, const SkyProfile* profile) {
   const float a = aspectOfView(rs);
-  static std::array<float, 4 * kMaxHillTiles * kHillStrips + 2> edges;
+  static std::array<float, 4 * kMaxHillTiles * kHillStrips + kSkyColumns + 2> edges;
   std::size_t n = 0;
   edges[n++] = -a;
   edges[n++] = a;
@@ -166,8 +221,12 @@ void drawSkyAbove(const RaceWorld& rs, const HillPlan& far, const HillPlan& near
       const HillStrip& s = plan->strips[static_cast<std::size_t>(k)];
       if (s.sx0 > -a && s.sx0 < a) edges[n++] = s.sx0;
     }
+  // The sky is stretched across the view, so its columns stand still on screen.
+  if (profile)
+    for (int k = 1; k < kSkyColumns; ++k) edges[n++] = -a + 2.0f * a * static_cast<float>(k) / kSkyColumns;
   std::sort(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(n));
   const SpriteCoords& sky = sprites::sky;
+  static ShadedSky shaded;
   glDisable(GL_BLEND);
   for (std::size_t e = 0; e + 1 < n; ++e) {
     const float xa = edges[e], xb = edges[e + 1];
@@ -175,11 +234,42 @@ void drawSkyAbove(const RaceWorld& rs, const HillPlan& far, const HillPlan& near
     const float mid = (xa + xb) / 2.0f;
     const float bottom = std::clamp(std::max(opaqueTopAt(far, mid), opaqueTopAt(near, mid)) - kSeam, -1.0f, 1.0f);
     if (!(bottom < 1.0f)) continue;
+    float textureBottom = bottom;
+    if (profile) {
+      const int k = std::clamp(static_cast<int>((mid + a) / (2.0f * a) * kSkyColumns), 0, kSkyColumns - 1);
+      const SkyProfile::Column& column = profile->columns[static_cast<std::size_t>(k)];
+      const float plainTop = 1.0f - 2.0f * column.plainFrom;
+      if (column.knots.size() >= 2 && bottom < plainTop) {
+        shaded.column(column, xa, xb, plainTop, bottom);
+        textureBottom = plainTop;
+      }
+    }
+    if (!(textureBottom < 1.0f)) continue;
     const float ua = sky.u0 + sky.width() * (xa + a) / (2.0f * a), ub = sky.u0 + sky.width() * (xb + a) / (2.0f * a);
-    drawRectangle(xa, 1.0f, xb, bottom,
-                  spriteRect(ua, sky.v0, ub, sky.v0 + sky.height() * (1.0f - bottom) / 2.0f, sky.pu, sky.pv));
+    drawRectangle(xa, 1.0f, xb, textureBottom,
+                  spriteRect(ua, sky.v0, ub, sky.v0 + sky.height() * (1.0f - textureBottom) / 2.0f, sky.pu, sky.pv));
   }
+  shaded.draw();
   glEnable(GL_BLEND);
+}
+
+/// Whether the trimmed background writes every pixel of the view without blending, so that no
+/// clear is needed under it: the near hills reach below the view, and the far hills reach down to
+/// where the near hills' opaque part begins (the sky reaches down to the higher of the two).
+bool trimmedBackgroundCoversView(const RaceWorld& rs, const HillPlan& far, const HillPlan& near) {
+  // An edge on the view's bottom still covers every pixel centre; the slack is far below a pixel.
+  constexpr float kSlack = 1e-4f;
+  const float a = aspectOfView(rs);
+  if (near.layer.screenY(0.0f) > -1.0f + kSlack) return false;
+  const float farBottom = far.layer.screenY(0.0f);
+  float coveredTo = -a;
+  for (int k = 0; k < near.count; ++k) {
+    const HillStrip& s = near.strips[static_cast<std::size_t>(k)];
+    if (s.sx1 <= -a || s.sx0 >= a) continue;
+    if (s.sx0 > coveredTo || farBottom > s.opaqueTopY + kSlack) return false;
+    coveredTo = std::max(coveredTo, s.sx1);
+  }
+  return coveredTo >= a;
 }
 
 float length(float x, float y) { return std::sqrt(x * x + y * y); }
@@ -232,6 +322,7 @@ void drawBackground(const RaceDrawView& view) {
   const RaceWorld& rs = view.world;
   GameTextureManager& textures = GameTextureManager::getInstance();
   if (!textures.bindTexture(kTextureBackground)) {  // no atlas: only the fireworks, on the clear colour
+    glClear(GL_COLOR_BUFFER_BIT);
     if (view.fireworks) view.fireworks->draw();
     return;
   }
@@ -245,7 +336,9 @@ void drawBackground(const RaceDrawView& view) {
     planHills(rs, near, sprites::nearHills, nearDepth(rs), kHillAspect, measured->second[1]);
   }
   if (measured == profiles.end() || !far.fits || !near.fits) {
-    // Without a measured atlas every layer is drawn whole, back to front.
+    // Without a measured atlas every layer is drawn whole, back to front, over the clear colour
+    // wherever the hills leave the view open below them.
+    glClear(GL_COLOR_BUFFER_BIT);
     drawLastBackground(rs);
     if (view.fireworks) view.fireworks->draw();
     drawPeriodicPlane(rs, sprites::farHills, 16.0f, kHillAspect);
@@ -254,7 +347,10 @@ void drawBackground(const RaceDrawView& view) {
   }
   // Same picture with less fill: the sky only above the hills' opaque parts, the far hills only
   // above the near hills' opaque parts, empty rows skipped and opaque rows drawn without blending.
-  drawSkyAbove(rs, far, near);
+  if (!trimmedBackgroundCoversView(rs, far, near)) glClear(GL_COLOR_BUFFER_BIT);
+  const auto& skies = trackDrawingState().skyProfiles;
+  const auto sky = skies.find(file->second);
+  drawSkyAbove(rs, far, near, sky == skies.end() ? nullptr : &sky->second);
   if (view.fireworks) view.fireworks->draw();
   drawHills(far, &near);
   drawHills(near, nullptr);
@@ -284,6 +380,7 @@ void drawPeriodicPlane(const RaceWorld& rs, const SpriteCoords& c, float d, floa
 void measureBackgroundImage(const std::string& fileName, const platform::Bitmap& image) {
   trackDrawingState().hillProfiles[fileName] = {HillProfile::measure(image, sprites::farHills),
                                                 HillProfile::measure(image, sprites::nearHills)};
+  trackDrawingState().skyProfiles[fileName] = SkyProfile::measure(image, sprites::sky);
 }
 
 void drawTabuas(const RaceDrawView& view) {
@@ -386,21 +483,28 @@ std::int32_t constroiTabuasConexasVertexArray(PlankVertex* array, std::int32_t k
 }
 
 void drawTerraSemStencil(const Tabua* planks, std::int32_t count) {
-  // The ground image is opaque: drawn without blending, which is cheaper and looks the same.
-  glDisable(GL_BLEND);
+  // The ground image is opaque: drawn without blending, which is cheaper and looks the same, and
+  // so in one draw call (the order of opaque pieces of one texture changes no pixel); each
+  // plank's quad is its strip's two triangles, wound as the strip winds them.
+  static std::vector<float> xy, uv;
+  xy.clear();
+  uv.clear();
   for (std::int32_t i = 0; i < count; ++i) {
     const Tabua& p = planks[i];
     if (p.mode != 0 || !(p.x1 < p.x2)) continue;
-    const float xy[8] = {p.x1, p.y1, p.groundLeftX, p.groundLeftY, p.x2, p.y2, p.groundRightX, p.groundRightY};
-    float uv[8];
-    for (int v = 0; v < 4; ++v) {
-      uv[2 * v] = xy[2 * v] / 3.0f;
-      uv[2 * v + 1] = 2.0f * xy[2 * v + 1] / 3.0f;
+    const float quad[8] = {p.x1, p.y1, p.groundLeftX, p.groundLeftY, p.x2, p.y2, p.groundRightX, p.groundRightY};
+    for (int v : {0, 1, 2, 2, 1, 3}) {
+      xy.push_back(quad[2 * v]);
+      xy.push_back(quad[2 * v + 1]);
+      uv.push_back(quad[2 * v] / 3.0f);
+      uv.push_back(2.0f * quad[2 * v + 1] / 3.0f);
     }
-    glVertexPointer(2, GL_FLOAT, 0, xy);
-    glTexCoordPointer(2, GL_FLOAT, 0, uv);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
+  if (xy.empty()) return;
+  glDisable(GL_BLEND);
+  glVertexPointer(2, GL_FLOAT, 0, xy.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, uv.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(xy.size() / 2));
   glEnable(GL_BLEND);
 }
 

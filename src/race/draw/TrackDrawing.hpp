@@ -13,6 +13,7 @@
 #include "platform/gl/GLES.hpp"
 #include "race/draw/HillProfile.hpp"
 #include "race/draw/RaceDrawView.hpp"
+#include "race/draw/SkyProfile.hpp"
 #include "race/draw/SpriteCoords.hpp"
 #include "race/Tabua.hpp"
 
@@ -26,6 +27,8 @@ struct TrackDrawingState {
   std::optional<bool> highResolutionBackground;  // decided on first use
   /// Far and near hill profiles of each background atlas loaded so far, by file name.
   std::map<std::string, std::array<HillProfile, 2>> hillProfiles;
+  /// Where the sky of each background atlas loaded so far is a plain gradient, by file name.
+  std::map<std::string, SkyProfile> skyProfiles;
 };
 TrackDrawingState& trackDrawingState();
 
@@ -39,13 +42,14 @@ static_assert(sizeof(PlankVertex) == 16);
 std::string getBackgroundImageName(const RaceDrawSetup& setup);
 std::string getPaidChaoSolidoImageName(std::int32_t world);
 
-/// Sky, fireworks and the two hill layers, in screen space.
+/// Sky, fireworks and the two hill layers, in screen space; clears the picture first unless they
+/// cover every pixel of it without blending.
 void drawBackground(const RaceDrawView& view);
 /// The sky over the whole view, blending off.
 void drawLastBackground(const RaceWorld& world);
 /// One hill layer: whole tiles of c that scroll at 1/d of the camera's speed (A: the tile's aspect).
 void drawPeriodicPlane(const RaceWorld& world, const SpriteCoords& c, float d, float A);
-/// Measures the hill layers of a background atlas as it is loaded, for the trimmed drawing.
+/// Measures the hill layers and the sky of a background atlas as it is loaded, for the trimmed drawing.
 void measureBackgroundImage(const std::string& fileName, const platform::Bitmap& image);
 
 /// The track of the race, in world space, one of the three ways of the edition.

@@ -9,6 +9,7 @@
 #include "race/draw/FireworksEmmiter.hpp"
 #include "raceflow/session/RaceDrawingChoices.hpp"
 #include "race/draw/DrawingManager.hpp"
+#include "race/draw/GameTextureManager.hpp"
 #include "race/draw/RaceSprites.hpp"
 #include "progress/BikeInfo.hpp"
 #include "userlevels/EasterEgg.hpp"
@@ -220,23 +221,38 @@ TEST_F(SceneTest, World22ShowsItsFireworksInTheSky) {
   EXPECT_GT(bright, 200);
 }
 
+// The background leaves out what lies under the hills, skips the clear where it covers the view
+// and draws the plain sky as shaded quads, against the clear colour and every layer drawn whole
+// from the texture. A pixel counts as off by more than 3 levels in a channel (the shaded sky
+// follows the texture's rows to within one level, and filtering rounds once more); fewer than one
+// pixel in 2000 may be off (the seams left under the hills' edges).
 TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
-  for (int world : {1, 2, 22}) {
+  for (int world : {1, 2, 6, 16, 22}) {
     loadBuiltIn(1, 1);
     RaceState& rs = race_.race();
     rs.world = world;
     startRaceDrawing(rs, race_.drawingChoices());
     const std::string atlas = getBackgroundImageName(raceDrawSetup(rs, race_.drawingChoices()));
     ASSERT_EQ(trackDrawingState().hillProfiles.count(atlas), 1u);
+    int plainColumns = 0;
+    for (const auto& column : trackDrawingState().skyProfiles.at(atlas).columns) plainColumns += column.plainFrom < 0.9f;
+    if (world == 1 || world == 2) {  // day skies with small suns and clouds
+      EXPECT_GE(plainColumns, kSkyColumns / 2) << "world " << world;
+    }
     for (float zoom : {1.0f, 1.8f, 6.0f, 25.0f}) {
       rs.zoom = zoom;
       rs.posicaoCamera = {rs.moto.chassis().x + 3.7f * zoom, rs.moto.chassis().y + (zoom > 2 ? zoom : 0.0f)};
       gl_.makeCurrent();
       glViewport(0, 0, kWidth, kHeight);
+      // Whatever a skipped clear would have left shows as magenta.
+      glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
       RaceScene::drawSetup(rs);
       drawBackground(raceDrawView(rs, race_.drawingChoices(), race_.clock().now()));
       const platform::Bitmap trimmed = gl_.read();
       RaceScene::drawSetup(rs);
+      glClear(GL_COLOR_BUFFER_BIT);
       drawLastBackground(rs);
       drawPeriodicPlane(rs, sprites::farHills, 16.0f, 2.87890625f);
       drawPeriodicPlane(rs, sprites::nearHills, world == 22 ? 8.0f : 6.0f, 2.87890625f);
@@ -250,6 +266,45 @@ TEST_F(SceneTest, TheTrimmedBackgroundLooksLikeEveryLayerDrawnWhole) {
       EXPECT_LT(off, kWidth * kHeight / 2000) << "world " << world << " zoom " << zoom;
     }
   }
+}
+
+TEST_F(SceneTest, TheSolidGroundInOneDrawCallIsThePicturePlankByPlank) {
+  race_.drawingChoices().paidEdition = true;
+  race_.drawingChoices().solidGround = true;
+  loadBuiltIn(1, 1);
+  const RaceState& rs = race_.race();
+  ASSERT_TRUE(GameTextureManager::getInstance().bindTexture(kTextureSolidGround));
+  auto ground = [&](bool onePerPlank) {
+    gl_.makeCurrent();
+    glViewport(0, 0, kWidth, kHeight);
+    glClear(GL_COLOR_BUFFER_BIT);
+    RaceScene::drawSetup(rs);
+    glScalef(1.0f / rs.zoom, 1.0f / rs.zoom, 1.0f);
+    glTranslatef(-rs.posicaoCamera.x, -rs.posicaoCamera.y, 0.0f);
+    if (!onePerPlank) {
+      drawTerraSemStencil(rs.tabuasRender.data(), rs.numTabuasRender);
+      return gl_.read();
+    }
+    glDisable(GL_BLEND);
+    for (std::int32_t i = 0; i < rs.numTabuasRender; ++i) {
+      const Tabua& p = rs.tabuasRender[static_cast<std::size_t>(i)];
+      if (p.mode != 0 || !(p.x1 < p.x2)) continue;
+      const float xy[8] = {p.x1, p.y1, p.groundLeftX, p.groundLeftY, p.x2, p.y2, p.groundRightX, p.groundRightY};
+      float uv[8];
+      for (int v = 0; v < 8; v += 2) {
+        uv[v] = xy[v] / 3.0f;
+        uv[v + 1] = 2.0f * xy[v + 1] / 3.0f;
+      }
+      glVertexPointer(2, GL_FLOAT, 0, xy);
+      glTexCoordPointer(2, GL_FLOAT, 0, uv);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glEnable(GL_BLEND);
+    return gl_.read();
+  };
+  const platform::Bitmap batched = ground(false), pieces = ground(true);
+  EXPECT_FALSE(test::regionIs(pieces, 0, 0, kWidth, kHeight, {255, 255, 255}));  // the ground is drawn
+  EXPECT_EQ(batched.rgba, pieces.rgba);
 }
 
 TEST_F(SceneTest, MissingImagesAreReportedOnceAndDrawnAsNothing) {
