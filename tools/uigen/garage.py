@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the interface files of the garage and the chest screens into assets/ui/: the garage card
-cell and the screens built on it. Cells are scaled up for tablets.
+cell and the screens built on it, the prize scene and the tournament's chest choice. Cells are
+scaled up for tablets.
 
   garage.py      (re)write every file
 """
-from sidemodes import button, label, image, pad, screen, view
+from sidemodes import button, content, label, image, pad, screen, view
 from tournaments import cell, owned, write
 
 
@@ -182,6 +183,25 @@ def slot_popups():
     return buy, full
 
 
+def chest_choice():
+    chests, prizes = [], []
+    for tag in range(10):
+        x, y = 22 + (tag % 5) * 90, 100 + (tag // 5) * 92
+        chests.append({'class': 'Button', 'frame': [x, y, 80, 84], 'image': 'PRETO_00000', 'tag': tag,
+                       'outlet': 'buttonsChest%d' % tag, 'actions': {'touchUpInside': 'pressedChest:'}})
+        # Each prize sits over the lid of the chest with its tag.
+        prizes.append(image([x + 6, y - 2, 68, 46], '', 'dreamPrizes%d' % tag, tag=tag, alpha=0))
+    doc = screen('ChestChoiceViewController', [content([
+        image([140, 40, 200, 200], 'fest_rays', alpha=0.35),
+        label([40, 4, 400, 28], 'CHOOSE A CHEST', 21, 'lblChooseChest', color='#ffe14a'),
+        label([40, 32, 400, 40], '', 15, 'labelChestsCount', lines=2),
+        label([40, 74, 400, 20], 'TAP ONE TO OPEN IT', 13, 'lblChestsHavePrize', color='#bfe6ff'),
+    ] + chests + prizes + [
+        button([150, 279, 180, 36], 'CONTINUE', 'overallPressed', 'btnOverall', size=17, hidden=True),
+    ])], background='#12082a')
+    return doc, pad(doc)
+
+
 def main():
     write('GarageCardView', *garage_card())
     write('UncompleteFestBikeViewController', *uncomplete_bike())
@@ -190,6 +210,7 @@ def main():
     write('PartEarnedCardView', *part_earned_card())
     write('FestCollectPrizeAnimationViewController', *prize_scene())
     write('FestTutorialViewController', *tutorial())
+    write('ChestChoiceViewController', *chest_choice())
     write('FestCanvasMachineViewController', *machine_canvas())
     buy, full = slot_popups()
     write('FestBuySlotsViewController', *buy)

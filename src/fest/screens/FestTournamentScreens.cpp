@@ -3,6 +3,7 @@
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/screens/BikeSelectionViewController.hpp"
 #include "fest/screens/CatalogScreens.hpp"
+#include "fest/screens/ChestChoiceViewController.hpp"
 #include "fest/screens/CatalogViewNavigator.hpp"
 #include "fest/screens/EvolutionViewController.hpp"
 #include "fest/screens/FestBikeDetailsViewController.hpp"
@@ -71,6 +72,8 @@ void registerFestScreens() {
     InterfaceLoader::registerOwnerClass("TournamentDetailsViewController", [] {
       return std::make_shared<TournamentDetailsViewController>(TournamentDetailsValues{});
     });
+    InterfaceLoader::registerOwnerClass("ChestChoiceViewController",
+                                        [] { return std::make_shared<ChestChoiceViewController>(); });
     InterfaceLoader::registerOwnerClass("UncompleteFestBikeViewController",
                                         [] { return std::make_shared<UncompleteFestBikeViewController>(); });
     InterfaceLoader::registerOwnerClass("UncompleteFestBikePartCardViewController",

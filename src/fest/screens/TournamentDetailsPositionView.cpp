@@ -13,7 +13,9 @@
 #include "fest/FestRewardClaimer.hpp"
 #include "fest/TournamentDescription.hpp"
 #include "fest/TournamentDetails.hpp"
+#include "fest/hub/FestCollectPrizeAnimationViewController.hpp"
 #include "fest/hub/FestControllerStack.hpp"
+#include "fest/screens/ChestChoiceViewController.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "fest/screens/RankingTables.hpp"
 #include "platform/ui/Image.hpp"
@@ -59,6 +61,11 @@ void TournamentDetailsPositionIconView::setupWithPosition(std::int32_t index) {
 }
 
 TournamentDetailsPositionView::TournamentDetailsPositionView() { registerFestScreens(); }
+
+TournamentDetailsPositionView::~TournamentDetailsPositionView() {
+  // A chest choice left up past the page (the hub closed under it) tells no one.
+  if (auto choice = chestChoice_.lock()) choice->removeDelegate(this);
+}
 
 void TournamentDetailsPositionView::bindInterface(InterfaceBindings& b) {
   b.outlet("lblYouAreInText", lblYouAreInText);
@@ -279,24 +286,22 @@ void TournamentDetailsPositionView::claimReward() {
 void TournamentDetailsPositionView::showChestChoice() {
   FestStackHost* hub = controllerStack_ ? controllerStack_->mainController() : nullptr;
   if (!hub) return;
-  // The chest choice comes with its own screen; until then the prize is named in an alert whose
-  // OK leaves the details as the chest choice's last button does.
-  std::string prize;
-  if (const auto part = std::dynamic_pointer_cast<FestPart>(presentItem_); part && resourcesFactory_) {
-    prize = resourcesFactory_->nameForPart(*part);
-  } else if (presentItem_ && resourcesFactory_) {
-    prize = resourcesFactory_->nameForBikeType(presentItem_->bikeType()).value_or(presentItem_->bikeType()) + " Bike";
-  }
+  std::shared_ptr<ItemProtocol> model;
+  if (tournamentDetails_ && !tournamentDetails_->rewards().empty()) model = tournamentDetails_->rewards().front();
+  auto choice = std::make_shared<ChestChoiceViewController>(
+      resourcesFactory_, tournamentDetails_, presentItem_, mergedBike_, numberOfChests_, std::move(model),
+      probabilities_, static_cast<std::int32_t>(playerPosition()), this, rewardClaimer_, newRewardPrice_,
+      adForExtraReward_);
+  ChestChoiceViewController::Services s;
+  s.buttonSound = services_.buttonSound;
+  s.prizeScene = FestPrizeSceneServices::ofHub(hub);
+  s.random = hub->randomSource();
+  choice->setServices(std::move(s));
+  chestChoice_ = choice;
   std::weak_ptr<bool> alive = alive_;
-  DVXAlertView::presentWarningWithTitle(
-      "Prize collected", prize.empty() ? std::string("Your prize is in your garage.") : "You won: " + prize,
-      DVXAction{"OK",
-                [this, alive] {
-                  if (!alive.expired() && controllerStack_) controllerStack_->popController();
-                }},
-      hub->hubController(), [this, alive] {
-        if (!alive.expired()) countWinAchievement();
-      });
+  controllerStack_->showOnTopController(choice, [this, alive] {
+    if (!alive.expired()) countWinAchievement();
+  });
 }
 
 void TournamentDetailsPositionView::countWinAchievement() {

@@ -1,7 +1,8 @@
 // The results page of the tournament details: how many of ten prize chests the player's place
 // earns, a bar of the player's prize probability with a marker over the last chest each place
 // reaches, the player's place, the standings with XP, and once the tournament ended the collect
-// button, which claims the prize (the level-up first when the claim raised the level).
+// button, which claims the prize (the level-up first when the claim raised the level) and opens the
+// chest choice.
 #pragma once
 
 #include <array>
@@ -20,6 +21,7 @@
 
 namespace velkor {
 
+class ChestChoiceViewController;
 class FestBike;
 class FestClient;
 class FestControllerStack;
@@ -65,6 +67,7 @@ class TournamentDetailsPositionView final : public platform::ui::View,
   };
 
   TournamentDetailsPositionView();
+  ~TournamentDetailsPositionView() override;
   std::string className() const override { return kInterfaceName; }
   void bindInterface(platform::ui::InterfaceBindings& bindings) override;
   void loadContents();
@@ -101,6 +104,8 @@ class TournamentDetailsPositionView final : public platform::ui::View,
   const std::shared_ptr<ItemProtocol>& presentItem() const { return presentItem_; }
   const std::shared_ptr<RankingTableViewController>& controllerRanking() const { return controllerRanking_; }
   const std::shared_ptr<FestRewardClaimer>& rewardClaimer() const { return rewardClaimer_; }
+  /// The chest choice opened by the last collect, while it is up.
+  std::shared_ptr<ChestChoiceViewController> chestChoice() const { return chestChoice_.lock(); }
 
   std::shared_ptr<platform::ui::Label> lblYouAreInText, lblCurrentPosition, lblNumberOfChests;
   std::array<std::shared_ptr<platform::ui::ImageView>, kChests> imgChest;  // imgChest1 … imgChest10
@@ -129,6 +134,7 @@ class TournamentDetailsPositionView final : public platform::ui::View,
   std::shared_ptr<FestBike> mergedBike_;
   std::int32_t newRewardPrice_ = 0;
   bool adForExtraReward_ = false;
+  std::weak_ptr<ChestChoiceViewController> chestChoice_;
   Services services_;
   bool loaded_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -18,6 +18,7 @@
 #include "fest/TournamentsManager.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/hub/FestPlayerLevelUpAnimationViewController.hpp"
+#include "fest/screens/ChestChoiceViewController.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "fest/screens/RankingTables.hpp"
 #include "fest/screens/TournamentDetailsPositionView.hpp"
@@ -346,7 +347,7 @@ class TournamentDetailsCollect : public TournamentDetailsScreen {
   }
 };
 
-TEST_F(TournamentDetailsCollect, TheFirstPlaceClaimsShowsTheLevelUpThenNamesThePrizeAndLeaves) {
+TEST_F(TournamentDetailsCollect, TheFirstPlaceClaimsShowsTheLevelUpThenTheChestChoiceAndLeavesAfterIt) {
   auto screen = openFinal();
   auto* page = screen->positionView();
   EXPECT_EQ(page->numberOfChests(), 10);
@@ -363,12 +364,19 @@ TEST_F(TournamentDetailsCollect, TheFirstPlaceClaimsShowsTheLevelUpThenNamesTheP
   EXPECT_GT(hub->hudUpdates, 0);
   EXPECT_FALSE(page->btnCollectPrize->isEnabled());
   tapThroughLevelUp();
-  ASSERT_TRUE(alert());
-  EXPECT_EQ(alert()->title(), "Prize collected");
-  EXPECT_NE(alert()->message().find("You won"), std::string::npos) << alert()->message();
-  pressOK();
+  auto* choice = dynamic_cast<ChestChoiceViewController*>(hub->presentedViewController());
+  ASSERT_TRUE(choice) << "the chest choice after the level-up";
+  EXPECT_EQ(choice, page->chestChoice().get());
+  EXPECT_EQ(choice->labelChestsCount->text(), "10 of 10\nCHESTS HAVE A PRIZE.");
+  EXPECT_TRUE(choice->presentItem() && choice->presentItem() == page->presentItem()) << "the claimed prize";
+  EXPECT_EQ(choice->newRewardPrice(), 10);
+  ASSERT_TRUE(choice->dreamPrize());
+  EXPECT_EQ(choice->dreamPrize()->bikeType(), "3_A_S") << "the tournament's first reward is the model";
+  EXPECT_EQ(server->count("claim_reward"), 1);
+  choice->overallPressed();
   frames();
-  EXPECT_TRUE(stack.callStack().empty()) << "the details leave as after the chest choice";
+  EXPECT_FALSE(hub->presentedViewController()) << "the page dismisses the chest choice";
+  EXPECT_TRUE(stack.callStack().empty()) << "and leaves the details";
 }
 
 TEST_F(TournamentDetailsCollect, WithoutALevelRiseThePrizeComesAtOnce) {
@@ -385,8 +393,11 @@ TEST_F(TournamentDetailsCollect, WithoutALevelRiseThePrizeComesAtOnce) {
       {"player_updates", {{"fame_points", {0, 20}}}}};
   server->answerNext("claim_reward", {{TournamentsServer::Answer::Body, 200, reply.dump()}});
   screen->positionView()->openChest();
-  ASSERT_TRUE(loop.runUntil([&] { return alert() != nullptr; }, 30));
-  EXPECT_EQ(alert()->title(), "Prize collected");
+  ASSERT_TRUE(loop.runUntil([&] { return hub->presentedViewController() != nullptr; }, 30));
+  auto* choice = dynamic_cast<ChestChoiceViewController*>(hub->presentedViewController());
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->presentItem()->bikeType(), "3_A_S");
+  EXPECT_TRUE(choice->adForExtraReward());
   EXPECT_EQ(factory->player()->xp, 20);
 }
 

@@ -1,7 +1,7 @@
 // The tournament screens drawn offscreen at phone and tablet size: list cards of each state, the
 // join popup plain and with a special prize, the bike choice with free and in-use bikes, both
-// ranking tables, and the tournament details' two pages (running and finished). VELKOR_UI_SNAPSHOT=DIR
-// keeps the frames.
+// ranking tables, the tournament details' two pages (running and finished) and the chest choice
+// closed and opened. VELKOR_UI_SNAPSHOT=DIR keeps the frames.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +9,9 @@
 
 #include "TournamentScreensFixture.hpp"
 #include "fest/hub/TournamentCardImageCache.hpp"
+#include "fest/FestBike.hpp"
 #include "fest/screens/BikeSelectionViewController.hpp"
+#include "fest/screens/ChestChoiceViewController.hpp"
 #include "fest/screens/JoinTournamentPopupViewController.hpp"
 #include "common/ScreenSize.hpp"
 #include "fest/FestDates.hpp"
@@ -354,6 +356,40 @@ TEST(TournamentScreensRender, TheDetailsTracksAndPrizePagesRunningAndFinished) {
       EXPECT_EQ(position->btnCollectPrize->isEnabled(), finished);
       ScreenSize::set(568, 320);
     }
+  }
+}
+
+TEST(TournamentScreensRender, TheChestChoiceClosedAndOpened) {
+  // The screen's own ground, #12082a.
+  const auto ground = [](Rgb p) { return std::abs(p[0] - 18) < 14 && std::abs(p[1] - 8) < 14 && std::abs(p[2] - 42) < 14; };
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    auto choice = std::make_shared<ChestChoiceViewController>(
+        r.factory.get(), nullptr, FestBike::initWithId("won", "3_A_S", 0), nullptr, 4,
+        FestBike::initWithId(std::nullopt, "3_A_S", 0), std::vector<float>{1.0f}, 1, nullptr, nullptr, 0, false);
+    r.root->presentViewController(choice, false);
+    const auto closed = r.frame(0.2);
+    keep(closed, std::string("chest_choice_closed_") + d.name + ".png");
+    for (const auto& chest : choice->buttonsChest) EXPECT_FALSE(ground(r.centre(closed, *chest))) << chest->tag();
+    EXPECT_TRUE(ground(r.centre(closed, *choice->btnOverall))) << "no overall button before the opening";
+
+    choice->buttonsChest[4]->setHidden(true);
+    choice->dreamPrizes[4]->setHidden(true);
+    choice->showChests(4);
+    const auto opened = r.frame(1.5);
+    keep(opened, std::string("chest_choice_opened_") + d.name + ".png");
+    EXPECT_TRUE(ground(r.centre(opened, *choice->buttonsChest[4]))) << "the player's chest is gone";
+    int shown = 0;
+    for (const auto& prize : choice->dreamPrizes) {
+      if (!prize->image()) continue;
+      ++shown;
+      EXPECT_FALSE(ground(r.centre(opened, *prize))) << prize->tag();
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_FALSE(ground(r.centre(opened, *choice->btnOverall)));
+    r.root->dismissViewController(false);
+    r.frame(0.1);
   }
 }
 
