@@ -29,6 +29,9 @@ constexpr long long kRewardRetryPrice = 10;
 constexpr int kAdsPerPlayer = 5;
 constexpr double kTimestampWindow = 300;
 
+// The packs the garage's popups sell (4 and 30 slots), so that a purchase from the game goes through.
+json slotPacks() { return json::array({{{"size", 4}, {"price", 40}}, {{"size", 30}, {"price", 250}}}); }
+
 std::vector<std::string> split(const std::string& path) {
   std::vector<std::string> parts;
   std::size_t start = 1;
@@ -304,7 +307,7 @@ json TournamentsServer::playerJson(Player& p) {
          {"name", p.name},
          {"gems_count", p.gems},
          {"reserved_slots_count", p.slots},
-         {"extra_reserved_slot_price_map", json::array({{{"size", 5}, {"price", 50}}, {{"size", 10}, {"price", 90}}})},
+         {"extra_reserved_slot_price_map", slotPacks()},
          {"extra_turn_price", kExtraTurnPrice},
          {"stamina", p.gas},
          {"full_stamina_price", kRefillPrice},
@@ -1033,7 +1036,8 @@ TournamentsServer::Reply TournamentsServer::handleLocked(Call& call) {
   if (r == "reserved_slots") {
     const json spec = body.is_object() ? body.value("product_spec", json::object()) : json::object();
     const long long size = spec.value("size", 0LL), price = spec.value("price", -1LL);
-    const bool offered = (size == 5 && price == 50) || (size == 10 && price == 90);
+    bool offered = false;
+    for (const auto& pack : slotPacks()) offered = offered || (pack["size"] == size && pack["price"] == price);
     if (!offered) return Reply::error(422, "No such slot pack.");
     if (me->gems < price) return Reply::error(422, "Not enough rubies.");
     me->gems -= price;

@@ -19,7 +19,7 @@
 // Rules the client's protocol leaves open, chosen here:
 // - A new player gets the catalogue's first bike type twice, 200 rubies and 10 of 10 gas; gas comes
 //   back one point every 600 s of the server's clock; a full refill costs 20 rubies; an ad gives one
-//   point (404 once the player watched 5 ads); slot packs are 5 for 50 and 10 for 90 rubies; an
+//   point (404 once the player watched 5 ads); slot packs are 4 for 40 and 30 for 250 rubies; an
 //   extra attempt costs 10 rubies.
 // - Tournaments start when the server starts and run for their fixture "duration"; joining takes
 //   the "entry_fee" in gas and needs a bike of at least "bike_category"; a member has each track's
