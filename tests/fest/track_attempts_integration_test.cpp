@@ -25,14 +25,9 @@
 namespace velkor {
 namespace {
 
+using test::recordedRace;
 using test::TournamentsServer;
 using Answer = TournamentsServer::Answer;
-
-std::shared_ptr<DadosCorrida> recordedRace(float time) {
-  std::vector<MotoFantasma> frames;
-  for (int i = 0; i < 20; ++i) frames.push_back({{1.0f + static_cast<float>(i), 2.5f}, 0.1f});
-  return std::make_shared<DadosCorrida>(frames, time, 40);
-}
 
 class TrackAttemptTest : public test::FestServerTest {
  protected:
@@ -43,46 +38,22 @@ class TrackAttemptTest : public test::FestServerTest {
     ghostServices.clients = cloud.manager.get();
     ghostServices.settings = &cloud.settings;
     ghostServices.mainQueue = &loop.queue();
-    playerId = createPlayer();
-    client = std::make_unique<FestClient>(httpClient(), playerId, executor());
-    FestResourcesFactory::Collaborators f;
-    f.defaults = &defaults;
-    catalog = std::make_unique<FestResourcesFactory>(
-        platform::Json(TournamentsServer::loadFixture(TournamentsServer::fixtureFolder(), nullptr)->items), nullptr,
-        vocabulary.get(), f);
-    bool loaded = false;
-    catalog->refreshPlayerWithClient(*client, [&] { loaded = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return loaded; }, 30));
-    std::optional<bool> joined;
-    const auto& bike = *catalog->player()->bikes.begin()->second;
-    client->subscribeToTournamentWithId(kTournament, bike.bikeType(), catalog->player()->bikes.begin()->first,
-                                        [&](const platform::Json&) { joined = true; }, [&](long) { joined = false; });
-    EXPECT_TRUE(loop.runUntil([&] { return joined.has_value(); }, 30));
-    EXPECT_TRUE(joined.value_or(false));
-    details = download();
+    signIn(platform::Json(TournamentsServer::loadFixture(TournamentsServer::fixtureFolder(), nullptr)->items), {},
+           vocabulary.get());
+    joinTournament(kTournament);
+    details = downloadDetails(kTournament);
   }
   ~TrackAttemptTest() override {
+    // The catalogue reports to the analytics, which go before the fixture's own members.
+    factory.reset();
     client.reset();
     GhostsDynamoCache::sharedInstance().ghostCache().clear();
   }
 
-  std::shared_ptr<TournamentDetails> download() {
-    std::shared_ptr<TournamentDetails> out;
-    bool done = false;
-    client->tournamentWithId(
-        kTournament,
-        [&](const platform::Json& value) {
-          out = TournamentDetails::tournamentDetailsWithDictionary(value, &network);
-          done = true;
-        },
-        [&](long) { done = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return done; }, 30));
-    return out;
-  }
   template <class Attempt>
   std::shared_ptr<Attempt> make() {
-    auto attempt = std::make_shared<Attempt>(client.get(), details, catalog->player(), details->tracks().at(0),
-                                             vocabulary, catalog.get());
+    auto attempt = std::make_shared<Attempt>(client.get(), details, factory->player(), details->tracks().at(0),
+                                             vocabulary, factory.get());
     attempt->setGhostServices(ghostServices);
     return attempt;
   }
@@ -117,9 +88,6 @@ class TrackAttemptTest : public test::FestServerTest {
   platform::RecordingAnalyticsServiceClient recorded;
   GameAnalytics analytics{&defaults, GameAnalytics::BackEnds{&recorded}};
   std::shared_ptr<VelkorAnalytics> vocabulary = std::make_shared<VelkorAnalytics>(analytics, defaults);
-  std::string playerId;
-  std::unique_ptr<FestClient> client;
-  std::unique_ptr<FestResourcesFactory> catalog;
   std::shared_ptr<TournamentDetails> details;
 };
 
@@ -199,31 +167,31 @@ TEST_F(TrackAttemptTest, AttemptsLeftAndAnExtraAttemptBoughtWithRubies) {
   EXPECT_EQ(counter->attemptsLeft(), 0);
   details->incrementPublishedAttemptsForPlayerId(playerId, kTrack);
   EXPECT_EQ(counter->attemptsLeft(), -1) << "signed";
-  auto other = std::make_shared<TrackAttempt>(client.get(), details, catalog->player(),
+  auto other = std::make_shared<TrackAttempt>(client.get(), details, factory->player(),
                                               std::make_shared<FestTrack>(1, 1, "no-such-track", "qualifying"),
-                                              vocabulary, catalog.get());
+                                              vocabulary, factory.get());
   EXPECT_EQ(other->attemptsLeft(), 0);
 
-  const std::uint64_t gems = catalog->player()->gemsCount();
-  const std::uint64_t price = catalog->player()->extraTurnPrice;
+  const std::uint64_t gems = factory->player()->gemsCount();
+  const std::uint64_t price = factory->player()->extraTurnPrice;
   ASSERT_GT(price, 0u);
   std::optional<bool> bought;
   counter->purchaseExtraTurnWithPrice(price, [&](bool ok) { bought = ok; });
   ASSERT_TRUE(loop.runUntil([&] { return bought.has_value(); }, 30));
   EXPECT_TRUE(*bought);
   EXPECT_EQ(counter->attemptsLeft(), 0);
-  EXPECT_EQ(catalog->player()->gemsCount(), gems - price);
+  EXPECT_EQ(factory->player()->gemsCount(), gems - price);
   EXPECT_EQ(server->count("tournament"), 1) << "no download";
   EXPECT_EQ(events("RubyEconomyVar").size(), 1u);
 
   // Rubies the device thought it had below the price stop at 0.
-  catalog->player()->setGemsCount(price - 1);
+  factory->player()->setGemsCount(price - 1);
   bought.reset();
   counter->purchaseExtraTurnWithPrice(price, [&](bool ok) { bought = ok; });
   ASSERT_TRUE(loop.runUntil([&] { return bought.has_value(); }, 30));
   EXPECT_TRUE(*bought);
   EXPECT_EQ(counter->attemptsLeft(), 1);
-  EXPECT_EQ(catalog->player()->gemsCount(), 0u);
+  EXPECT_EQ(factory->player()->gemsCount(), 0u);
 
   server->answerNext("extra_turn", {{Answer::Status, 500, ""}});
   bought.reset();

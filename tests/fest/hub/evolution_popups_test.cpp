@@ -3,8 +3,7 @@
 // the bike buttons the list popups show, and the order in which closing them runs their actions.
 #include <gtest/gtest.h>
 
-#include "../../platform/ui/UITestSupport.hpp"
-#include "common/ScreenSize.hpp"
+#include "PopupFrameFixture.hpp"
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/hub/FestControllerStack.hpp"
@@ -22,27 +21,6 @@ namespace {
 
 using namespace platform::ui;
 
-struct Hub : ViewController, FestStackHost, FestControllerOwnerProtocol {
-  int tournaments = 0;
-  void loadView() override { setView(View::make<View>(Rect(0, 0, 480, 320))); }
-  ViewController& hubController() override { return *this; }
-  View* viewCanvas() override { return &view(); }
-  ViewController* controllerCanvas() override { return nullptr; }
-  Label* labelTitle() override { return nullptr; }
-  void disableAllButtons() override {}
-  void enableAllButtons() override {}
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override {}
-  void dismissLoading() override {}
-  void closeFest() override {}
-  void updateCanvasTo(int type) override { tournaments += type == 0 ? 1 : 0; }
-  using FestControllerOwnerProtocol::dismissController;
-  void dismissController(ViewController& c, std::function<void()> callback) override {
-    c.presentingViewController()->dismissViewController(false, std::move(callback));
-  }
-};
-
 const char* kCatalogue = R"({"items": [
   {"descriptor": {"type": "bike", "bike_id": "3_A_S"},
    "metadata": {"bike_name": "Comet", "rarity": 2, "category": 3, "xp_level_threshold": [100, 300]}},
@@ -50,10 +28,8 @@ const char* kCatalogue = R"({"items": [
    "metadata": {"bike_name": "Gale", "rarity": 3, "category": 4, "xp_level_threshold": [100]}}
 ]})";
 
-struct EvolutionPopups : ::testing::Test {
+struct EvolutionPopups : PopupFrameTest {
   static constexpr double kNow = 800000000.0;
-  UITest ui;
-  std::shared_ptr<Hub> hub = std::make_shared<Hub>();
   FestControllerStack stack{hub.get()};
   std::vector<FestResourcesFactory::ActiveTournament> active;
   std::shared_ptr<FestResourcesFactory> factory;
@@ -61,26 +37,19 @@ struct EvolutionPopups : ::testing::Test {
   int sounds = 0;
 
   EvolutionPopups() {
-    ScreenSize::set(480, 320);
     ui.clock->setNow(kNow);
     platform::Clock::setShared(ui.clock);
-    registerFestHubScreens();
     FestResourcesFactory::Collaborators c;
     c.activeTournaments = [this] { return active; };
     factory = std::make_shared<FestResourcesFactory>(platform::Json::parse(kCatalogue).value(), nullptr, nullptr, c);
     popups = std::make_unique<FestPopupFactory>(factory, nullptr, &stack, nullptr);
     popups->setButtonSound([this] { ++sounds; });
-    ui.window->setRootViewController(hub);
-    ui.step(0);
   }
   ~EvolutionPopups() override {
     popups.reset();
     ui.window->setRootViewController(nullptr);
     stack.setMainController(nullptr);
     platform::Clock::setShared(nullptr);
-  }
-  void run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.05 + 0.5); ++i) ui.step(0.05);
   }
   std::shared_ptr<FestBike> bike(const char* id, const char* type, int xp) {
     return FestBike::initWithId(std::string(id), type, static_cast<std::uint64_t>(xp));

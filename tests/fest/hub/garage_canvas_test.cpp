@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../platform/ui/UITestSupport.hpp"
+#include "StandInHub.hpp"
 #include "common/UIViewPositioning.hpp"
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
@@ -60,34 +61,12 @@ struct RecordingScreens final : FestScreens {
   std::vector<UncompleteBikeValues> uncomplete;
 };
 
-struct Hub : ViewController, FestStackHost {
-  std::shared_ptr<View> canvasArea = View::make<View>(Rect(0, 40, 568, 240));
-  RecordingScreens* recording = nullptr;
-  int hudUpdates = 0, sounds = 0;
-  void loadView() override { setView(View::make<View>(Rect(0, 0, 568, 320))); }
-  ViewController& hubController() override { return *this; }
-  View* viewCanvas() override { return canvasArea.get(); }
-  ViewController* controllerCanvas() override { return nullptr; }
-  Label* labelTitle() override { return nullptr; }
-  void disableAllButtons() override {}
-  void enableAllButtons() override {}
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override {}
-  void dismissLoading() override {}
-  void closeFest() override {}
-  void updateCanvasTo(int) override {}
-  void updateTopHud() override { ++hudUpdates; }
-  FestScreens* screens() const override { return recording; }
-  void playButtonSound() const override { ++const_cast<Hub*>(this)->sounds; }
-};
-
 class GarageCanvas : public ::testing::Test {
  protected:
   void open(int capacity, int bikes, int parts) {
     platform::Clock::setShared(ui.clock);
     registerFestHubScreens();
-    hub->recording = &screens;
+    hub->festScreens = &screens;
     factory = std::make_shared<FestResourcesFactory>(platform::Json::parse(kCatalogue).value(), nullptr, nullptr);
     factory->setPlayer(FestPlayer::festPlayerFromDictionary(garagePlayer(capacity, bikes, parts)));
     ui.window->setRootViewController(hub);
@@ -110,7 +89,7 @@ class GarageCanvas : public ::testing::Test {
   static bool labelGlows(View& label) { return label.viewWithTag(UIViewGlow::kGlowTag) != nullptr; }
 
   UITest ui;
-  std::shared_ptr<Hub> hub = std::make_shared<Hub>();
+  std::shared_ptr<StandInHub> hub = std::make_shared<StandInHub>();
   FestControllerStack stack{hub.get()};
   RecordingScreens screens;
   std::shared_ptr<FestResourcesFactory> factory;

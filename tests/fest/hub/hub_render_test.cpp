@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 
 #include "common/ScreenSize.hpp"
 #include "fest/FestResourcesFactory.hpp"
@@ -21,29 +19,14 @@
 #include "fest/hub/FestPlayerNameViewController.hpp"
 #include "fest/hub/FestRecoverAccountViewController.hpp"
 #include "fest/hub/SmallPopupViewController.hpp"
-#include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/gl/PngCodec.hpp"
-#include "platform/ui/Application.hpp"
-#include "support/OffscreenGL.hpp"
+#include "support/ScreenRender.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor::test {
 namespace {
 
 using namespace platform::ui;
-
-void keep(const platform::Bitmap& img, const std::string& name) {
-  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
-  }
-}
-
-struct Device {
-  const char* name;
-  Screen screen;
-};
-const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
 
 struct Owner : ViewController, FestControllerOwnerProtocol {
   using FestControllerOwnerProtocol::dismissController;
@@ -52,52 +35,17 @@ struct Owner : ViewController, FestControllerOwnerProtocol {
   }
 };
 
-struct Render {
-  Screen previous = Screen::main();
-  Screen screen;
-  int pw, ph;
-  OffscreenGL gl;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1'000'000, 10);
-  Application app;
+struct Render : ScreenRender {
   TempDir dir;
   platform::UserDefaults defaults{dir / "defaults.plist"};
   std::shared_ptr<Owner> root = std::make_shared<Owner>();
 
-  explicit Render(const Screen& s)
-      : screen(s),
-        pw(static_cast<int>(s.bounds().width() * s.scale())),
-        ph(static_cast<int>(s.bounds().height() * s.scale())),
-        gl(pw, ph),
-        app(s, clock) {
-    Screen::setMain(s);
-    platform::Clock::setShared(clock);
+  explicit Render(const Screen& s) : ScreenRender(s, 1'000'000) {
     registerFestHubScreens();
     app.keyWindow().setRootViewController(root);
     root->view().setBackgroundColor(Color::rgba(0.1f, 0.1f, 0.3f));
   }
-  ~Render() {
-    app.keyWindow().setRootViewController(nullptr);
-    platform::Clock::setShared(nullptr);
-    Screen::setMain(previous);
-  }
-  double scale() const { return screen.scale(); }
-  platform::Bitmap frame(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      clock->advance(1.0 / 60);
-      app.frame();
-      platform::RunLoop::main().pump();
-    }
-    app.draw(0, 0, pw, ph);
-    return gl.read();
-  }
-  std::array<int, 3> at(const platform::Bitmap& img, const View& view, Point p) const {
-    const Point w = view.convertPointToView(p, nullptr);
-    const auto px = img.pixel(static_cast<int>(w.x * scale()), static_cast<int>(w.y * scale()));
-    return {px[0], px[1], px[2]};
-  }
-  std::array<int, 3> centre(const platform::Bitmap& img, const View& view) const {
-    return at(img, view, {view.bounds().width() / 2, view.bounds().height() / 2});
-  }
+  ~Render() { app.keyWindow().setRootViewController(nullptr); }
 };
 
 bool warm(std::array<int, 3> p) { return p[0] > p[2] + 60; }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 
 #include "FestHubFixture.hpp"
 #include "fest/hub/BikeSwitchViewController.hpp"
@@ -13,75 +11,29 @@
 #include "fest/hub/FestBikeShopViewController.hpp"
 #include "fest/hub/FestHubScreens.hpp"
 #include "platform/foundation/RunLoop.hpp"
-#include "platform/gl/PngCodec.hpp"
-#include "platform/ui/Application.hpp"
 #include "progress/AchievementsManager.hpp"
 #include "shop/ShopFixedCards.hpp"
 #include "shop/ShopInterfaceClasses.hpp"
-#include "support/OffscreenGL.hpp"
+#include "support/ScreenRender.hpp"
 
 namespace velkor::test {
 namespace {
 
 using namespace platform::ui;
 
-void keep(const platform::Bitmap& img, const std::string& name) {
-  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
-  }
-}
-
-struct Device {
-  const char* name;
-  Screen screen;
-};
-const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
-
-struct Render : FestHubGround {
-  Screen previous = Screen::main();
-  Screen screen;
-  int pw, ph;
-  OffscreenGL gl;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1'000'000, 10);
-  Application app;
+struct Render : FestHubGround, ScreenRender {
   AchievementsManager achievements{dir / "achievements.plist", platform::RunLoop::main(),
                                    [](std::function<void()> block) { block(); }, {}};
   std::shared_ptr<ViewController> root = std::make_shared<ViewController>();
 
-  explicit Render(const Screen& s)
-      : screen(s),
-        pw(static_cast<int>(s.bounds().width() * s.scale())),
-        ph(static_cast<int>(s.bounds().height() * s.scale())),
-        gl(pw, ph),
-        app(s, clock) {
-    Screen::setMain(s);
-    platform::Clock::setShared(clock);
+  explicit Render(const Screen& s) : ScreenRender(s, 1'000'000) {
     registerShopInterfaceClasses();
     registerFestHubScreens();
     achievements.initialize();
     app.keyWindow().setRootViewController(root);
     root->view().setBackgroundColor(Color::rgba(0.1f, 0.1f, 0.3f));
   }
-  ~Render() {
-    app.keyWindow().setRootViewController(nullptr);
-    platform::Clock::setShared(nullptr);
-    Screen::setMain(previous);
-  }
-  double scale() const { return screen.scale(); }
-  platform::Bitmap frame(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      clock->advance(1.0 / 60);
-      app.frame();
-      platform::RunLoop::main().pump();
-    }
-    app.draw(0, 0, pw, ph);
-    return gl.read();
-  }
-  std::array<int, 3> at(const platform::Bitmap& img, const View& view, Point p) const {
-    const Point w = view.convertPointToView(p, nullptr);
-    const auto px = img.pixel(static_cast<int>(w.x * scale()), static_cast<int>(w.y * scale()));
-    return {px[0], px[1], px[2]};
-  }
+  ~Render() { app.keyWindow().setRootViewController(nullptr); }
   /// How many points of a grid inside `view` are far from `colour`.
   int differing(const platform::Bitmap& img, const View& view, std::array<int, 3> colour) const {
     int n = 0;

@@ -3,8 +3,7 @@
 // callback), a clear that is safe twice, and the factory following the hub's catalogue.
 #include <gtest/gtest.h>
 
-#include "../../platform/ui/UITestSupport.hpp"
-#include "common/ScreenSize.hpp"
+#include "PopupFrameFixture.hpp"
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/hub/FestControllerStack.hpp"
@@ -18,38 +17,6 @@ namespace velkor::test {
 namespace {
 
 using namespace platform::ui;
-
-// The hub as the popups see it: it presents them and closes them without animation.
-struct Hub : ViewController, FestStackHost, FestControllerOwnerProtocol {
-  std::vector<std::string>* log = nullptr;
-  std::map<const void*, std::function<void(const std::shared_ptr<FestResourcesFactory>&)>> observers;
-  void loadView() override { setView(View::make<View>(Rect(0, 0, 480, 320))); }
-  ViewController& hubController() override { return *this; }
-  View* viewCanvas() override { return &view(); }
-  ViewController* controllerCanvas() override { return nullptr; }
-  Label* labelTitle() override { return nullptr; }
-  void disableAllButtons() override {}
-  void enableAllButtons() override {}
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override {}
-  void dismissLoading() override {}
-  void closeFest() override {}
-  void updateCanvasTo(int) override {}
-  void addCatalogueObserver(const void* key,
-                            std::function<void(const std::shared_ptr<FestResourcesFactory>&)> o) override {
-    observers[key] = std::move(o);
-  }
-  void removeCatalogueObserver(const void* key) override { observers.erase(key); }
-  void replaceCatalogue(const std::shared_ptr<FestResourcesFactory>& f) {
-    for (auto& [key, o] : std::map(observers)) o(f);
-  }
-  using FestControllerOwnerProtocol::dismissController;
-  void dismissController(ViewController& c, std::function<void()> callback) override {
-    if (log) log->push_back("dismissal");
-    c.presentingViewController()->dismissViewController(false, std::move(callback));
-  }
-};
 
 struct Content : ViewController, FestOwnedControllerProtocol {
   int clears = 0;
@@ -65,20 +32,7 @@ struct Content : ViewController, FestOwnedControllerProtocol {
   void close(std::function<void()> callback) { askOwnerToDismiss(*this, std::move(callback)); }
 };
 
-struct FestPopups : ::testing::Test {
-  UITest ui;
-  std::shared_ptr<Hub> hub = std::make_shared<Hub>();
-  FestPopups() {
-    ScreenSize::set(480, 320);
-    registerFestHubScreens();
-    ui.window->setRootViewController(hub);
-    ui.step(0);
-  }
-  ~FestPopups() override { ui.window->setRootViewController(nullptr); }
-  void run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.05 + 0.5); ++i) ui.step(0.05);
-  }
-};
+using FestPopups = PopupFrameTest;
 
 TEST_F(FestPopups, TheFrameFadesInOnceAndClosesInItsOrder) {
   std::vector<std::string> log;

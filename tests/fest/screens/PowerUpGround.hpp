@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../FestServerTest.hpp"
+#include "../hub/StandInHub.hpp"
 #include "PowerUpCatalogue.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/VelkorAnalytics.hpp"
@@ -24,23 +25,11 @@
 namespace velkor::test {
 
 /// The hub as the stack reaches it; it records what the stack does to its buttons.
-struct PowerUpHub : platform::ui::ViewController, FestStackHost {
-  std::shared_ptr<platform::ui::View> canvasArea = platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 48, 480, 222));
+struct PowerUpHub : StandInHub {
   std::vector<std::string> buttons;
-  int loading = 0;
-  void loadView() override { setView(platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 0, 480, 320))); }
-  ViewController& hubController() override { return *this; }
-  platform::ui::View* viewCanvas() override { return canvasArea.get(); }
-  ViewController* controllerCanvas() override { return nullptr; }
-  platform::ui::Label* labelTitle() override { return nullptr; }
+  PowerUpHub() : StandInHub(platform::ui::Rect(0, 48, 480, 222), platform::ui::Size{480, 320}) {}
   void disableAllButtons() override { buttons.push_back("off"); }
   void enableAllButtons() override { buttons.push_back("on"); }
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override { ++loading; }
-  void dismissLoading() override { loading = 0; }
-  void closeFest() override {}
-  void updateCanvasTo(int) override {}
 };
 
 class PowerUpGround : public FestServerTest {
@@ -60,19 +49,16 @@ class PowerUpGround : public FestServerTest {
     window->setRootViewController(nullptr);
     client.reset();
     platform::ui::Animator::setCurrent(nullptr);
+    // The catalogue reports to the analytics, which go before the fixture's own members.
+    factory.reset();
   }
 
   /// A new player with the fixture's garage `name`, held by the catalogue as the server has it.
   void player(const std::string& garage) {
     EXPECT_TRUE(server->setNewPlayerGarage(garage));
-    playerId = createPlayer();
-    client = std::make_unique<FestClient>(httpClient(), playerId, executor());
     FestResourcesFactory::Collaborators c;
-    c.defaults = &defaults;
     c.activeTournaments = [this] { return active; };
-    factory = std::make_shared<FestResourcesFactory>(platform::Json::parse(kPowerUpCatalogue).value(), nullptr,
-                                                     analytics.get(), c);
-    refresh();
+    signIn(platform::Json::parse(kPowerUpCatalogue).value(), std::move(c), analytics.get());
   }
   /// The player downloaded again, as the server keeps it.
   void refresh() {
@@ -159,9 +145,6 @@ class PowerUpGround : public FestServerTest {
   std::shared_ptr<VelkorAnalytics> analytics = std::make_shared<VelkorAnalytics>(gameAnalytics, defaults);
   std::vector<FestResourcesFactory::ActiveTournament> active;
   std::vector<std::string> events;
-  std::string playerId;
-  std::unique_ptr<FestClient> client;
-  std::shared_ptr<FestResourcesFactory> factory;
 };
 
 }  // namespace velkor::test

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../platform/ui/UITestSupport.hpp"
+#include "../hub/StandInHub.hpp"
 #include "common/NetworkClock.hpp"
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
@@ -16,6 +17,7 @@
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "support/NoNetworkTime.hpp"
 
 namespace velkor::test {
 
@@ -50,36 +52,15 @@ inline platform::Json playerWithBikes(std::initializer_list<std::tuple<const cha
 }
 
 /// The hub as the stack sees it: a canvas area in a window-sized view.
-struct StackHub : platform::ui::ViewController, FestStackHost {
-  std::shared_ptr<platform::ui::View> canvasArea =
-      platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 48, 568, 222));
-  std::vector<int> canvasSwitches;
-  StackHub() { view().addSubview(canvasArea); }
-  void loadView() override { setView(platform::ui::View::make<platform::ui::View>(platform::ui::Rect(0, 0, 568, 320))); }
-  platform::ui::ViewController& hubController() override { return *this; }
-  platform::ui::View* viewCanvas() override { return canvasArea.get(); }
-  platform::ui::ViewController* controllerCanvas() override { return nullptr; }
-  platform::ui::Label* labelTitle() override { return nullptr; }
-  void disableAllButtons() override {}
-  void enableAllButtons() override {}
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override {}
-  void dismissLoading() override {}
-  void closeFest() override {}
-  void updateCanvasTo(int type) override { canvasSwitches.push_back(type); }
+struct StackHub : StandInHub {
+  StackHub() : StandInHub(platform::ui::Rect(0, 48, 568, 222)) { view().addSubview(canvasArea); }
 };
 
 struct TournamentScreensGround {
   static constexpr double kNow = 800000000.0;
 
-  class NoNetwork final : public NetworkTimeSource {
-   public:
-    std::optional<std::int32_t> measureOffsetMs() override { return std::nullopt; }
-  };
-
   UITest ui;
-  NetworkClock network{ui.clock, std::make_unique<NoNetwork>()};
+  NetworkClock network{ui.clock, std::make_unique<NoNetworkTime>()};
   std::shared_ptr<FestResourcesFactory> factory;
 
   explicit TournamentScreensGround(FestResourcesFactory::Collaborators collaborators = {}) {

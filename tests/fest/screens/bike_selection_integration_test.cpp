@@ -68,9 +68,6 @@ class BikeSelection : public FestServerTest {
   UITest ui;
   Picks picks;
   int sounds = 0;
-  std::string playerId;
-  std::unique_ptr<FestClient> client;
-  std::shared_ptr<FestResourcesFactory> factory;
 };
 
 TEST_F(BikeSelection, FreeBikesComeFirstThenBikesInUseInTheCataloguesOrder) {

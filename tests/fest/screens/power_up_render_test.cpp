@@ -3,8 +3,6 @@
 // item flying and its flash. VELKOR_UI_SNAPSHOT=DIR keeps the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "PowerUpCatalogue.hpp"
@@ -13,88 +11,40 @@
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "fest/screens/ItemSelectionViewController.hpp"
 #include "fest/screens/PowerUpViewController.hpp"
-#include "platform/foundation/RunLoop.hpp"
-#include "platform/gl/PngCodec.hpp"
-#include "platform/ui/Application.hpp"
-#include "support/OffscreenGL.hpp"
+#include "support/ScreenRender.hpp"
 
 namespace velkor::test {
 namespace {
 
 using namespace platform::ui;
 
-using Rgb = std::array<int, 3>;
+// Where the hub's canvas starts: below its top bar, twice as tall on the tablet.
+double canvasTop(const Device& d) { return d.screen.bounds().height() > 320 ? 96 : 48; }
 
-struct Device {
-  const char* name;
-  Screen screen;
-  double canvasTop;
-};
-const Device kDevices[] = {{"phone", Screen::phone(), 48}, {"tablet", Screen::tablet(), 96}};
-
-struct Render {
-  Screen previous = Screen::main();
-  Screen screen;
-  int pw, ph;
-  OffscreenGL gl;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(800000000.0, 10);
-  Application app;
+struct Render : ScreenRender {
   std::shared_ptr<ViewController> root = std::make_shared<ViewController>();
   std::shared_ptr<View> canvas;
   std::shared_ptr<FestResourcesFactory> factory;
 
-  explicit Render(const Device& d)
-      : screen(d.screen),
-        pw(static_cast<int>(d.screen.bounds().width() * d.screen.scale())),
-        ph(static_cast<int>(d.screen.bounds().height() * d.screen.scale())),
-        gl(pw, ph),
-        app(d.screen, clock) {
-    Screen::setMain(d.screen);
-    platform::Clock::setShared(clock);
+  explicit Render(const Device& d) : ScreenRender(d.screen, 800000000.0) {
     registerFestScreens();
     factory = std::make_shared<FestResourcesFactory>(platform::Json::parse(kPowerUpCatalogue).value(), nullptr, nullptr);
     factory->setPlayer(FestPlayer::festPlayerFromDictionary(playerWithSlots(fixtureGarage("five_bikes"))));
     app.keyWindow().setRootViewController(root);
     root->view().setBackgroundColor(Color::rgba(0.1f, 0.1f, 0.1f));
+    const double top = canvasTop(d);
     const double w = d.screen.bounds().width();
-    const double h = d.screen.bounds().height() - d.canvasTop - (d.canvasTop == 48 ? 50 : 100);
-    canvas = View::make<View>(Rect(0, d.canvasTop, w, h));
+    const double h = d.screen.bounds().height() - top - (top == 48 ? 50 : 100);
+    canvas = View::make<View>(Rect(0, top, w, h));
     root->view().addSubview(canvas);
   }
-  ~Render() {
-    app.keyWindow().setRootViewController(nullptr);
-    platform::Clock::setShared(nullptr);
-    Screen::setMain(previous);
-  }
+  ~Render() { app.keyWindow().setRootViewController(nullptr); }
   void show(ViewController& screen) {
     View& v = screen.view();
     v.setFrame(canvas->bounds());
     canvas->addSubview(screen.viewPointer());
   }
-  platform::Bitmap frame(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      clock->advance(1.0 / 60);
-      app.frame();
-      platform::RunLoop::main().pump();
-    }
-    app.draw(0, 0, pw, ph);
-    return gl.read();
-  }
-  Rgb at(const platform::Bitmap& img, const View& view, Point p) const {
-    const Point w = view.convertPointToView(p, nullptr);
-    const auto px = img.pixel(static_cast<int>(w.x * screen.scale()), static_cast<int>(w.y * screen.scale()));
-    return {px[0], px[1], px[2]};
-  }
-  Rgb centre(const platform::Bitmap& img, const View& view) const {
-    return at(img, view, {view.bounds().width() / 2, view.bounds().height() / 2});
-  }
 };
-
-void keep(const platform::Bitmap& img, const std::string& name) {
-  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
-  }
-}
 
 int brightness(Rgb p) { return p[0] + p[1] + p[2]; }
 bool goldish(Rgb p) { return p[0] > 170 && p[1] > 120 && p[2] < 150; }

@@ -4,11 +4,9 @@
 // end of the tournament, paging, failures, late replies and the prize's collect.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "../../platform/ui/UITestSupport.hpp"
 #include "../FestServerTest.hpp"
+#include "../hub/StandInHub.hpp"
 #include "common/NSDateNtp.hpp"
 #include "common/Utils.hpp"
 #include "fest/FestCache.hpp"
@@ -30,56 +28,18 @@ namespace {
 
 using namespace platform::ui;
 
-struct Hub : ViewController, FestStackHost {
-  std::shared_ptr<View> canvasArea = View::make<View>(Rect(0, 40, 568, 222));
-  int loading = 0, closedPopups = 0, hudUpdates = 0;
-  std::optional<std::int32_t> deltaXP;
-  std::vector<int> canvases;
-  void loadView() override { setView(View::make<View>(Rect(0, 0, 568, 320))); }
-  ViewController& hubController() override { return *this; }
-  View* viewCanvas() override { return canvasArea.get(); }
-  ViewController* controllerCanvas() override { return nullptr; }
-  Label* labelTitle() override { return nullptr; }
-  void disableAllButtons() override {}
-  void enableAllButtons() override {}
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override { ++loading; }
-  void dismissLoading() override { loading = 0; }
-  void closeFest() override {}
-  void updateCanvasTo(int type) override { canvases.push_back(type); }
-  void showDeltaXP(std::int32_t xp) override { deltaXP = xp; }
-  void hideDeltaXP() override { deltaXP.reset(); }
-  void closePopups() override { ++closedPopups; }
-  void updateTopHud() override { ++hudUpdates; }
-};
-
 struct Positions : TournamentDetailsViewControllerProtocol {
   std::vector<std::pair<std::string, std::int32_t>> reported;
   void onTournamentDetailsWithId(const std::string& id, std::int32_t position) override { reported.emplace_back(id, position); }
 };
-
-platform::Json shippedCatalogue() {
-  std::ifstream in(VELKOR_FEST_ITEMS);
-  std::stringstream text;
-  text << in.rdbuf();
-  return platform::Json::parse(text.str()).value();
-}
 
 class TournamentDetailsScreen : public FestServerTest {
  protected:
   TournamentDetailsScreen() : FestServerTest(true, TournamentsServer::detailsFixtureFolder()) {
     registerFestScreens();
     TournamentDetailsViewController::setLastRefreshTime(0);
-    playerId = createPlayer();
-    client = std::make_unique<FestClient>(httpClient(), playerId, executor());
+    signIn();
     manager = std::make_unique<TournamentsManager>(playerId, client.get(), nullptr);
-    FestResourcesFactory::Collaborators c;
-    c.defaults = &defaults;
-    factory = std::make_shared<FestResourcesFactory>(shippedCatalogue(), nullptr, nullptr, c);
-    bool loaded = false;
-    factory->refreshPlayerWithClient(*client, [&] { loaded = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return loaded; }, 30));
     bool listed = false;
     manager->downloadTournamentsWithCompletion([&](bool) { listed = true; });
     EXPECT_TRUE(loop.runUntil([&] { return listed; }, 30));
@@ -137,11 +97,8 @@ class TournamentDetailsScreen : public FestServerTest {
   }
 
   UITest ui;
-  std::string playerId;
-  std::unique_ptr<FestClient> client;
   std::unique_ptr<TournamentsManager> manager;
-  std::shared_ptr<FestResourcesFactory> factory;
-  std::shared_ptr<Hub> hub = std::make_shared<Hub>();
+  std::shared_ptr<StandInHub> hub = std::make_shared<StandInHub>(Rect(0, 40, 568, 222));
   FestControllerStack stack{hub.get()};
   FestTournamentScreens screens;
   Positions positions;

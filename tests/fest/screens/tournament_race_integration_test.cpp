@@ -6,11 +6,9 @@
 // race flow's own test).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "../../platform/ui/UITestSupport.hpp"
 #include "../FestServerTest.hpp"
+#include "../hub/StandInHub.hpp"
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/GhostsDynamoCache.hpp"
@@ -35,23 +33,6 @@ namespace {
 
 using namespace platform::ui;
 using Answer = TournamentsServer::Answer;
-
-struct Hub : ViewController, FestStackHost {
-  std::shared_ptr<View> canvasArea = View::make<View>(Rect(0, 40, 568, 240));
-  void loadView() override { setView(View::make<View>(Rect(0, 0, 568, 320))); }
-  ViewController& hubController() override { return *this; }
-  View* viewCanvas() override { return canvasArea.get(); }
-  ViewController* controllerCanvas() override { return nullptr; }
-  Label* labelTitle() override { return nullptr; }
-  void disableAllButtons() override {}
-  void enableAllButtons() override {}
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override {}
-  void dismissLoading() override {}
-  void closeFest() override {}
-  void updateCanvasTo(int) override {}
-};
 
 struct Load {
   bool replay = false;
@@ -86,19 +67,6 @@ struct Owner : FestRaceMediatorOwner {
   void onRaceMediatorFinished(FestRaceMediator&) override { ++finished; }
 };
 
-platform::Json shippedCatalogue() {
-  std::ifstream in(VELKOR_FEST_ITEMS);
-  std::stringstream text;
-  text << in.rdbuf();
-  return platform::Json::parse(text.str()).value();
-}
-
-std::shared_ptr<DadosCorrida> recordedRace(float time) {
-  std::vector<MotoFantasma> frames;
-  for (int i = 0; i < 20; ++i) frames.push_back({{1.0f + static_cast<float>(i), 2.5f}, 0.1f});
-  return std::make_shared<DadosCorrida>(frames, time, 40);
-}
-
 class TournamentRace : public FestServerTest {
  protected:
   static constexpr const char* kTournament = "t-sprint";
@@ -110,20 +78,8 @@ class TournamentRace : public FestServerTest {
     GhostsDynamoCache::sharedInstance().ghostCache().clear();
     registerFestScreens();
     registerFestHubScreens();
-    playerId = createPlayer();
-    client = std::make_unique<FestClient>(httpClient(), playerId, executor());
-    FestResourcesFactory::Collaborators c;
-    c.defaults = &defaults;
-    factory = std::make_shared<FestResourcesFactory>(shippedCatalogue(), nullptr, nullptr, c);
-    bool loaded = false;
-    factory->refreshPlayerWithClient(*client, [&] { loaded = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return loaded; }, 30));
-    std::optional<bool> joined;
-    client->subscribeToTournamentWithId(kTournament, factory->player()->bikes.begin()->second->bikeType(),
-                                        factory->player()->bikes.begin()->first,
-                                        [&](const platform::Json&) { joined = true; }, [&](long) { joined = false; });
-    EXPECT_TRUE(loop.runUntil([&] { return joined.has_value(); }, 30));
-    EXPECT_TRUE(joined.value_or(false));
+    signIn();
+    joinTournament(kTournament);
     ui.window->setRootViewController(hub);
     services.race = runner;
     services.screens = &screens;
@@ -149,19 +105,7 @@ class TournamentRace : public FestServerTest {
     GhostsDynamoCache::sharedInstance().ghostCache().clear();
   }
 
-  std::shared_ptr<TournamentDetails> download() {
-    std::shared_ptr<TournamentDetails> out;
-    bool done = false;
-    client->tournamentWithId(
-        kTournament,
-        [&](const platform::Json& value) {
-          out = TournamentDetails::tournamentDetailsWithDictionary(value, &network);
-          done = true;
-        },
-        [&](long) { done = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return done; }, 30));
-    return out;
-  }
+  std::shared_ptr<TournamentDetails> download() { return downloadDetails(kTournament); }
   std::shared_ptr<FestRaceMediator> makeMediator(std::shared_ptr<TournamentDetails> details = nullptr) {
     if (!details) details = download();
     FestRaceMediator::Ingredients in;
@@ -220,10 +164,7 @@ class TournamentRace : public FestServerTest {
   UITest ui;
   test::CloudTablesTestbed cloud;
   platform::SerialQueue ghostQueue{"test.ghosts"};
-  std::string playerId;
-  std::unique_ptr<FestClient> client;
-  std::shared_ptr<FestResourcesFactory> factory;
-  std::shared_ptr<Hub> hub = std::make_shared<Hub>();
+  std::shared_ptr<StandInHub> hub = std::make_shared<StandInHub>();
   FestControllerStack stack{hub.get()};
   FestTournamentScreens screens;
   std::shared_ptr<RecordingRunner> runner = std::make_shared<RecordingRunner>();

@@ -4,9 +4,6 @@
 // closed and opened. VELKOR_UI_SNAPSHOT=DIR keeps the frames.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "TournamentScreensFixture.hpp"
 #include "fest/hub/TournamentCardImageCache.hpp"
 #include "fest/FestBike.hpp"
@@ -20,10 +17,9 @@
 #include "fest/screens/TournamentDetailsPositionView.hpp"
 #include "fest/screens/TournamentDetailsViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
-#include "platform/gl/PngCodec.hpp"
-#include "platform/ui/Application.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
-#include "support/OffscreenGL.hpp"
+#include "support/NoNetworkTime.hpp"
+#include "support/ScreenRender.hpp"
 
 namespace velkor::test {
 namespace {
@@ -32,44 +28,12 @@ using namespace platform::ui;
 
 constexpr double kNow = 800000000.0;
 
-void keep(const platform::Bitmap& img, const std::string& name) {
-  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
-  }
-}
-
-struct Device {
-  const char* name;
-  Screen screen;
-};
-const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
-
-class NoNetwork final : public NetworkTimeSource {
- public:
-  std::optional<std::int32_t> measureOffsetMs() override { return std::nullopt; }
-};
-
-using Rgb = std::array<int, 3>;
-
-struct Render {
-  Screen previous = Screen::main();
-  Screen screen;
-  int pw, ph;
-  OffscreenGL gl;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(kNow, 10);
-  NetworkClock network{clock, std::make_unique<NoNetwork>()};
-  Application app;
+struct Render : ScreenRender {
+  NetworkClock network{clock, std::make_unique<NoNetworkTime>()};
   std::shared_ptr<ViewController> root = std::make_shared<ViewController>();
   std::shared_ptr<FestResourcesFactory> factory;
 
-  explicit Render(const Screen& s)
-      : screen(s),
-        pw(static_cast<int>(s.bounds().width() * s.scale())),
-        ph(static_cast<int>(s.bounds().height() * s.scale())),
-        gl(pw, ph),
-        app(s, clock) {
-    Screen::setMain(s);
-    platform::Clock::setShared(clock);
+  explicit Render(const Screen& s) : ScreenRender(s, kNow) {
     NetworkClock::setShared(&network);
     registerFestScreens();
     factory = std::make_shared<FestResourcesFactory>(platform::Json::parse(kScreensCatalogue).value(), nullptr, nullptr);
@@ -79,25 +43,6 @@ struct Render {
   ~Render() {
     app.keyWindow().setRootViewController(nullptr);
     NetworkClock::setShared(nullptr);
-    platform::Clock::setShared(nullptr);
-    Screen::setMain(previous);
-  }
-  platform::Bitmap frame(double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      clock->advance(1.0 / 60);
-      app.frame();
-      platform::RunLoop::main().pump();
-    }
-    app.draw(0, 0, pw, ph);
-    return gl.read();
-  }
-  Rgb at(const platform::Bitmap& img, const View& view, Point p) const {
-    const Point w = view.convertPointToView(p, nullptr);
-    const auto px = img.pixel(static_cast<int>(w.x * screen.scale()), static_cast<int>(w.y * screen.scale()));
-    return {px[0], px[1], px[2]};
-  }
-  Rgb centre(const platform::Bitmap& img, const View& view) const {
-    return at(img, view, {view.bounds().width() / 2, view.bounds().height() / 2});
   }
 };
 

@@ -3,11 +3,9 @@
 // popup and the bike choice, answered 201 or 500.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "../../platform/ui/UITestSupport.hpp"
 #include "../FestServerTest.hpp"
+#include "../hub/StandInHub.hpp"
 #include "common/NSDateNtp.hpp"
 #include "fest/FestEvents.hpp"
 #include "fest/FestPlayer.hpp"
@@ -26,45 +24,14 @@ namespace {
 
 using namespace platform::ui;
 
-struct Hub : ViewController, FestStackHost {
-  std::shared_ptr<View> canvasArea = View::make<View>(Rect(0, 40, 568, 240));
-  int loading = 0;
-  void loadView() override { setView(View::make<View>(Rect(0, 0, 568, 320))); }
-  ViewController& hubController() override { return *this; }
-  View* viewCanvas() override { return canvasArea.get(); }
-  ViewController* controllerCanvas() override { return nullptr; }
-  Label* labelTitle() override { return nullptr; }
-  void disableAllButtons() override {}
-  void enableAllButtons() override {}
-  void disableAllButtonsIncludingBack() override {}
-  void enableAllButtonsIncludingBack() override {}
-  void showLoading() override { ++loading; }
-  void dismissLoading() override { loading = 0; }
-  void closeFest() override {}
-  void updateCanvasTo(int) override {}
-};
-
-platform::Json shippedCatalogue() {
-  std::ifstream in(VELKOR_FEST_ITEMS);
-  std::stringstream text;
-  text << in.rdbuf();
-  return platform::Json::parse(text.str()).value();
-}
-
 class TournamentsCanvas : public FestServerTest {
  protected:
   TournamentsCanvas() : FestServerTest(true) {
     registerFestScreens();
-    playerId = createPlayer();
-    client = std::make_unique<FestClient>(httpClient(), playerId, executor());
-    manager = std::make_unique<TournamentsManager>(playerId, client.get(), nullptr);
     FestResourcesFactory::Collaborators c;
-    c.defaults = &defaults;
     c.activeTournaments = [this] { return manager->activeTournaments(); };
-    factory = std::make_shared<FestResourcesFactory>(shippedCatalogue(), nullptr, nullptr, c);
-    bool loaded = false;
-    factory->refreshPlayerWithClient(*client, [&] { loaded = true; });
-    EXPECT_TRUE(loop.runUntil([&] { return loaded; }, 30));
+    signIn(shippedCatalogue(), std::move(c));
+    manager = std::make_unique<TournamentsManager>(playerId, client.get(), nullptr);
     ui.window->setRootViewController(hub);
     hub->view().addSubview(hub->canvasArea);
     FestEvents::setSink([this](const std::string& name, const FestEvents::Parameters&, bool oneTime) {
@@ -132,11 +99,8 @@ class TournamentsCanvas : public FestServerTest {
   }
 
   UITest ui;
-  std::string playerId;
-  std::unique_ptr<FestClient> client;
   std::unique_ptr<TournamentsManager> manager;
-  std::shared_ptr<FestResourcesFactory> factory;
-  std::shared_ptr<Hub> hub = std::make_shared<Hub>();
+  std::shared_ptr<StandInHub> hub = std::make_shared<StandInHub>();
   FestControllerStack stack{hub.get()};
   FestTournamentScreens screens;
   std::shared_ptr<FestCanvasTournamentViewController> canvas;

@@ -4,16 +4,10 @@
 // VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "common/Utils.hpp"
 #include "platform/foundation/Calendar.hpp"
-#include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/gl/PngCodec.hpp"
-#include "platform/ui/Application.hpp"
-#include "support/OffscreenGL.hpp"
+#include "support/ScreenRender.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/EasterEgg.hpp"
 #include "userlevels/EasterEggRewardedVideosManager.hpp"
@@ -28,58 +22,11 @@ namespace {
 
 using namespace platform::ui;
 
-void keep(const platform::Bitmap& img, const std::string& name) {
-  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
-  }
-}
-
-struct Device {
-  const char* name;
-  Screen screen;
-};
-const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
-
-struct Render {
-  Screen previous = Screen::main();
-  Screen screen;
-  int pw, ph;
-  OffscreenGL gl;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000, 10);
-  Application app;
+struct Render : ScreenRender {
   TempDir dir;
   platform::UserDefaults defaults{dir / "defaults.plist"};
 
-  explicit Render(const Screen& s)
-      : screen(s),
-        pw(static_cast<int>(s.bounds().width() * s.scale())),
-        ph(static_cast<int>(s.bounds().height() * s.scale())),
-        gl(pw, ph),
-        app(s, clock) {
-    Screen::setMain(s);
-    Utils::setScreenSize(static_cast<float>(s.bounds().width()), static_cast<float>(s.bounds().height()));
-    platform::Clock::setShared(clock);
-    registerUserLevelScreens();
-  }
-  ~Render() {
-    platform::Clock::setShared(nullptr);
-    Screen::setMain(previous);
-    Utils::setScreenSize(static_cast<float>(previous.bounds().width()), static_cast<float>(previous.bounds().height()));
-  }
-  platform::Bitmap frame(double seconds = 1.0 / 60) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      clock->advance(1.0 / 60);
-      app.frame();
-      platform::RunLoop::main().pump();
-    }
-    app.draw(0, 0, pw, ph);
-    return gl.read();
-  }
-  std::array<int, 3> centre(const platform::Bitmap& img, const View& view, double fy = 0.5) const {
-    const Point w = view.convertPointToView({view.bounds().width() / 2, view.bounds().height() * fy}, nullptr);
-    const auto px = img.pixel(static_cast<int>(w.x * screen.scale()), static_cast<int>(w.y * screen.scale()));
-    return {px[0], px[1], px[2]};
-  }
+  explicit Render(const Screen& s) : ScreenRender(s, 1000, true) { registerUserLevelScreens(); }
 };
 
 TEST(SideModesRender, TheDailyWorldShowsEarnedStarsTheWeekdayMedalsAndTheBikeOffer) {

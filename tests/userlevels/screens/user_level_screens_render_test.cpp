@@ -4,15 +4,9 @@
 // VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "common/Utils.hpp"
-#include "platform/foundation/RunLoop.hpp"
-#include "platform/gl/PngCodec.hpp"
 #include "platform/net/HttpSession.hpp"
-#include "platform/ui/Application.hpp"
-#include "support/OffscreenGL.hpp"
+#include "support/ScreenRender.hpp"
 #include "support/TempDir.hpp"
 #include "userlevels/screens/CustomLevelItemViewController.hpp"
 #include "userlevels/screens/CustomLevelsViewController.hpp"
@@ -24,41 +18,15 @@ namespace {
 
 using namespace platform::ui;
 
-void keep(const platform::Bitmap& img, const std::string& name) {
-  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
-  }
-}
-
-struct Device {
-  const char* name;
-  Screen screen;
-};
-const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
-
 constexpr const char* kFirst = "BF3A4AC4D7D74E0B7D5CFEA59D5E93BD";
 constexpr const char* kGift = "1AF655FF22621E36F33403CC396581DC";
 
-struct Render {
-  Screen previous = Screen::main();
-  Screen screen;
-  int pw, ph;
-  OffscreenGL gl;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000, 10);
-  Application app;
+struct Render : ScreenRender {
   TempDir dir;
   MyTracksManager tracks{{dir / "Documents", dir / "Library/Caches"}, {[] { return 800000000.0; }, [] { return 3; }}};
   std::shared_ptr<CustomLevelsViewController> strip;
 
-  explicit Render(const Screen& s)
-      : screen(s),
-        pw(static_cast<int>(s.bounds().width() * s.scale())),
-        ph(static_cast<int>(s.bounds().height() * s.scale())),
-        gl(pw, ph),
-        app(s, clock) {
-    Screen::setMain(s);
-    Utils::setScreenSize(static_cast<float>(s.bounds().width()), static_cast<float>(s.bounds().height()));
-    platform::Clock::setShared(clock);
+  explicit Render(const Screen& s) : ScreenRender(s, 1000, true) {
     registerUserLevelScreens();
     CustomLevelsViewController::Collaborators c;
     c.tracks = &tracks;
@@ -66,25 +34,6 @@ struct Render {
     c.cachedGifts = [] { return std::vector<UserLevelGift>{{"r1", UserLevelGift::kCustomLevel, kGift, "id", "Ana"}}; };
     c.levelEvent = [](const std::string&, const std::string&) {};
     strip = std::make_shared<CustomLevelsViewController>(std::move(c));
-  }
-  ~Render() {
-    platform::Clock::setShared(nullptr);
-    Screen::setMain(previous);
-    Utils::setScreenSize(static_cast<float>(previous.bounds().width()), static_cast<float>(previous.bounds().height()));
-  }
-  platform::Bitmap frame(double seconds = 1.0 / 60) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      clock->advance(1.0 / 60);
-      app.frame();
-      platform::RunLoop::main().pump();
-    }
-    app.draw(0, 0, pw, ph);
-    return gl.read();
-  }
-  std::array<int, 3> at(const platform::Bitmap& img, const View& view, Point p) const {
-    const Point w = view.convertPointToView(p, nullptr);
-    const auto px = img.pixel(static_cast<int>(w.x * screen.scale()), static_cast<int>(w.y * screen.scale()));
-    return {px[0], px[1], px[2]};
   }
   // Pixels of `view`'s box whose colour is near the cards' dark orange.
   int darkOrangePixels(const platform::Bitmap& img, const View& view) const {

@@ -3,15 +3,9 @@
 // the layouts put them. VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "WorldCupScreensFixture.hpp"
-#include "platform/foundation/RunLoop.hpp"
-#include "platform/gl/PngCodec.hpp"
-#include "platform/ui/Application.hpp"
 #include "common/ScreenSize.hpp"
-#include "support/OffscreenGL.hpp"
+#include "support/ScreenRender.hpp"
 #include "support/WorldCupTestEnvironment.hpp"
 #include "worldcup/WorldCupRatingViewController.hpp"
 #include "worldcup/screens/WorldCupBikeCardViewController.hpp"
@@ -29,63 +23,16 @@ namespace {
 
 using namespace platform::ui;
 
-void keep(const platform::Bitmap& img, const std::string& name) {
-  if (const char* dir = std::getenv("VELKOR_UI_SNAPSHOT")) {
-    platform::PngCodec::write(std::filesystem::path(dir) / name, img, platform::PngCodec::Alpha::Opaque);
-  }
-}
-
-struct Device {
-  const char* name;
-  Screen screen;
-};
-const Device kDevices[] = {{"phone", Screen::phone()}, {"tablet", Screen::tablet()}};
 const Device kAllDevices[] = {{"phone", Screen::phone()}, {"four-inch", Screen::fourInchPhone()}, {"tablet", Screen::tablet()}};
 
 // One device's picture: a dark blue screen holding what a test puts on it.
-struct Render : WorldCupScreensGround {
-  // Interface files are chosen for the main screen.
-  Screen previous = Screen::main();
-  Screen screen;
-  int pw, ph;
-  OffscreenGL gl;
-  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(1000, 10);
-  Application app;
+struct Render : WorldCupScreensGround, ScreenRender {
   std::shared_ptr<WorldCupBaseViewController> root = std::make_shared<WorldCupBaseViewController>();
 
-  explicit Render(const Screen& s)
-      : screen(s),
-        pw(static_cast<int>(s.bounds().width() * s.scale())),
-        ph(static_cast<int>(s.bounds().height() * s.scale())),
-        gl(pw, ph),
-        app(s, clock) {
-    Screen::setMain(s);
-    ScreenSize::set(static_cast<float>(s.bounds().width()), static_cast<float>(s.bounds().height()));
-    platform::Clock::setShared(clock);
+  explicit Render(const Screen& s) : ScreenRender(s, 1000, true) {
     registerWorldCupScreens();
     app.keyWindow().setRootViewController(root);
     root->view().setBackgroundColor(Color::rgba(0.1f, 0.1f, 0.3f));
-  }
-  ~Render() {
-    platform::Clock::setShared(nullptr);
-    Screen::setMain(previous);
-    ScreenSize::set(static_cast<float>(previous.bounds().width()), static_cast<float>(previous.bounds().height()));
-  }
-  double scale() const { return screen.scale(); }
-  platform::Bitmap frame(double seconds = 1.0 / 60) {
-    for (double t = 0; t < seconds; t += 1.0 / 60) {
-      clock->advance(1.0 / 60);
-      app.frame();
-      platform::RunLoop::main().pump();
-    }
-    app.draw(0, 0, pw, ph);
-    return gl.read();
-  }
-  /// The pixel under a point of `view`.
-  std::array<int, 3> at(const platform::Bitmap& img, const View& view, Point p) const {
-    const Point w = view.convertPointToView(p, nullptr);
-    const auto px = img.pixel(static_cast<int>(w.x * scale()), static_cast<int>(w.y * scale()));
-    return {px[0], px[1], px[2]};
   }
   std::shared_ptr<WorldCupBikeCardViewController> card(WorldCupBike& bike, double x) {
     auto c = std::make_shared<WorldCupBikeCardViewController>();
