@@ -164,10 +164,14 @@ def catalog_screen():
 
 
 def card_list_screen():
+    # The list's cells are garage cards: the grid is sized for them, as the item picker's is.
     doc = owned('CatalogCardCollectionViewController', [0, 0, 480, 222], [
         {'class': 'CollectionView', 'frame': [0, 0, 480, 222], 'outlet': 'collectionView', 'autoresizing': FLEX,
-         'backgroundColor': '#00000000'},
+         'backgroundColor': '#00000000', 'itemSize': [100, 110], 'lineSpacing': 8, 'interitemSpacing': 12,
+         'sectionInset': [8, 12, 8, 12]},
     ])
+    doc[1]['view']['subviews'][0].update(itemSize=[180, 198], lineSpacing=14, interitemSpacing=22,
+                                         sectionInset=[14, 22, 14, 22])
     return flex(doc)
 
 
