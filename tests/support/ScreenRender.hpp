@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,9 @@ inline void keep(const platform::Bitmap& img, const std::string& name) {
 /// What a player would see wrong under `root`, one line each: a shown label whose text is cut
 /// (wider than its box at the size it is drawn, or wrapping onto more lines than the box holds),
 /// and a shown picture with no image.
-/// Hidden and transparent views, and those of no size, are passed over with what they hold.
-inline std::vector<std::string> layoutFaults(const platform::ui::View& root) {
+/// Hidden and transparent views, and those of no size, are passed over with what they hold; so are
+/// the pictures of the outlets in `notDrawnYet`, whose art the game does not have yet.
+inline std::vector<std::string> layoutFaults(const platform::ui::View& root, const std::set<std::string>& notDrawnYet = {}) {
   std::vector<std::string> faults;
   const auto name = [](const platform::ui::View& v) {
     return v.outletName().empty() ? std::string("unnamed ") + (dynamic_cast<const platform::ui::Label*>(&v) ? "label" : "picture")
@@ -61,7 +63,8 @@ inline std::vector<std::string> layoutFaults(const platform::ui::View& root) {
         faults.push_back(name(v) + ": \"" + label->text() + "\" is cut");
       }
     }
-    if (const auto* picture = dynamic_cast<const platform::ui::ImageView*>(&v); picture && !picture->currentImage()) {
+    if (const auto* picture = dynamic_cast<const platform::ui::ImageView*>(&v);
+        picture && !picture->currentImage() && !notDrawnYet.count(v.outletName())) {
       faults.push_back(name(v) + ": no picture");
     }
     for (const auto& sub : v.subviews()) self(self, *sub);
@@ -81,7 +84,8 @@ class ScreenRender {
         gl(pw, ph),
         clock(std::make_shared<platform::ManualClock>(now, 10)),
         app(s, clock),
-        sizesTheGame_(sizesTheGame) {
+        sizesTheGame_(sizesTheGame),
+        gameSize_{ScreenSize::shortSide(), ScreenSize::longSide()} {
     platform::ui::Screen::setMain(s);
     if (sizesTheGame_) ScreenSize::set(static_cast<float>(s.bounds().width()), static_cast<float>(s.bounds().height()));
     platform::Clock::setShared(clock);
@@ -89,9 +93,7 @@ class ScreenRender {
   ~ScreenRender() {
     platform::Clock::setShared(nullptr);
     platform::ui::Screen::setMain(previous);
-    if (sizesTheGame_) {
-      ScreenSize::set(static_cast<float>(previous.bounds().width()), static_cast<float>(previous.bounds().height()));
-    }
+    if (sizesTheGame_) ScreenSize::set(gameSize_[0], gameSize_[1]);
   }
   ScreenRender(const ScreenRender&) = delete;
   ScreenRender& operator=(const ScreenRender&) = delete;
@@ -127,6 +129,8 @@ class ScreenRender {
 
  private:
   bool sizesTheGame_;
+  // The game's screen size before, restored as it was.
+  std::array<float, 2> gameSize_;
 };
 
 }  // namespace velkor::test

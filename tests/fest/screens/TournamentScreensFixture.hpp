@@ -13,6 +13,7 @@
 #include "fest/FestPlayer.hpp"
 #include "fest/FestResourcesFactory.hpp"
 #include "fest/TournamentDescription.hpp"
+#include "fest/TournamentDetails.hpp"
 #include "fest/hub/FestControllerStack.hpp"
 #include "fest/screens/FestTournamentScreens.hpp"
 #include "platform/foundation/Clock.hpp"
@@ -49,6 +50,18 @@ inline platform::Json playerWithBikes(std::initializer_list<std::tuple<const cha
                                        {"stamina_max_capacity", 10},
                                        {"reserved_slots_count", 20},
                                        {"slots", slots}});
+}
+
+/// Tournament "t1" in which "player-1" has used `published` of the `allowed` attempts at "track-1".
+inline std::shared_ptr<TournamentDetails> detailsWithAttempts(std::uint64_t allowed, std::uint64_t published,
+                                                              NetworkClock* network) {
+  nlohmann::json tournament = {
+      {"id", "t1"},
+      {"members",
+       {{{"player_id", "player-1"},
+         {"qualifying_progress",
+          {{{"track_id", "track-1"}, {"max_qualifying_attempts", allowed}, {"published_qualifying_attempts", published}}}}}}}};
+  return TournamentDetails::tournamentDetailsWithDictionary(platform::Json(tournament), network);
 }
 
 /// The hub as the stack sees it: a canvas area in a window-sized view.

@@ -32,13 +32,7 @@ struct TrackPopup : ::testing::Test, TournamentScreensGround {
 
   std::shared_ptr<TournamentTrackPopupViewController> show(std::uint64_t allowed, std::uint64_t published,
                                                            bool finished) {
-    nlohmann::json tournament = {
-        {"id", "t1"},
-        {"members",
-         {{{"player_id", "player-1"},
-           {"qualifying_progress",
-            {{{"track_id", "track-1"}, {"max_qualifying_attempts", allowed}, {"published_qualifying_attempts", published}}}}}}}};
-    details = TournamentDetails::tournamentDetailsWithDictionary(platform::Json(tournament), &network);
+    details = detailsWithAttempts(allowed, published, &network);
     TrackPopupValues v;
     v.resourcesFactory = factory.get();
     v.track = track;
