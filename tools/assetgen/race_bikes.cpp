@@ -6,7 +6,10 @@
 // groups earn ("shop_retro.png" and the others), shown when such a bike is announced and on the
 // shop's cards with the premium bikes' pictures ("kids.png", "super.png", "shop_ultra.png") and
 // the locked cards' silhouettes ("shop_retroA.png" and the others). The World Tour's country bikes
-// get their whole pictures "moto_<country>.png" and their four parts from the same bodies.
+// get their whole pictures "moto_<country>.png" and their four parts from the same bodies, the
+// tournament bikes their pictures "<type>_bike" and the garage's parts "<type>_front", "_back",
+// "_helmet" and "_suit". Every bike picture a bike type names also comes small, "<picture>_low"
+// (the multiplayer rows), and the default bike has its shop picture "shop_original_bike".
 #include <cmath>
 #include <functional>
 #include <string>
@@ -377,6 +380,19 @@ void paintPicture(const std::filesystem::path& file, const Look& look, bool hog,
   canvas.save(file);
 }
 
+/// The small form of a bike's picture (the multiplayer rows' 56 × 40 points, at twice that), named
+/// as the game asks for it: the picture's name with "_low".
+constexpr double kLowSize = 0.35;
+std::filesystem::path lowPicture(const std::filesystem::path& outDir, std::string picture) {
+  for (const std::string suffix : {"@2x.png", ".png"}) {
+    if (picture.size() > suffix.size() && picture.compare(picture.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      picture.resize(picture.size() - suffix.size());
+      break;
+    }
+  }
+  return outDir / (picture + "_low@2x.png");
+}
+
 }  // namespace
 
 VELKOR_ASSET_GENERATOR(race_classic_bikes) {
@@ -390,24 +406,28 @@ VELKOR_ASSET_GENERATOR(race_bike_pictures) {
       {"shop_1ouro.png", 9},    {"shop_girl.png", 10},   {"shop_future.png", 13},      {"shop_acrobat.png", 11},
       {"shop_harley.png", 12},  {"jack_store.png", 17},  {"thanks_store.png", 18},     {"santa_store.png", 19},
       {"bunny_store.png", 20},  {"4thjulybike_store.png", 73}, {"shop_standard.png", 0}, {"super.png", 1},
-      {"kids.png", 2},          {"shop_ultra.png", 14}};
+      {"kids.png", 2},          {"shop_ultra.png", 14},  {"shop_original_bike.png", 0}, {"LOJA_teste02.png", 21}};
   // The shop's locked cards show the silhouette of the bike still to be revealed.
   const std::pair<const char*, int> locked[] = {
       {"shop_retroA.png", 6},   {"shop_girlA.png", 10},        {"shop_acrobatA.png", 11}, {"shop_1ouroA.png", 9},
       {"shop_ninjaA.png", 4},   {"shop_futureA.png", 13},      {"shop_policeA.png", 5},   {"shop_zumbiA.png", 15},
       {"shop_harleyA.png", 12}, {"shop_ghostA.png", 3},        {"shop_constructorA.png", 16}};
-  const auto paint = [&](const char* file, int type, bool silhouette) {
+  const auto paint = [&](const std::filesystem::path& file, int type, bool silhouette, double size) {
     for (const Classic& b : classicBikes()) {
       if (b.type != type) continue;
       const WheelStyle wheels = type == 14 ? WheelStyle::Ultra : type == 17 ? WheelStyle::Halloween : WheelStyle::Default;
-      paintPicture(outDir / file, b.look, classicPlacement(type).hog, wheels, silhouette);
+      paintPicture(file, b.look, classicPlacement(type).hog, wheels, silhouette, Piece::Whole, size);
     }
   };
-  for (const auto& [file, type] : pictures) paint(file, type, false);
-  for (const auto& [file, type] : locked) paint(file, type, true);
-  paintPicture(outDir / "superbowlbike_store.png",
-               {Frame::Sport, rgb(0x8b4513), rgb(0xffffff), rgb(0x1c3d8c), rgb(0x1c3d8c), Deco::Football}, false,
-               WheelStyle::Default);
+  for (const auto& [file, type] : pictures) {
+    paint(outDir / file, type, false, 1);
+    paint(lowPicture(outDir, file), type, false, kLowSize);
+  }
+  for (const auto& [file, type] : locked) paint(outDir / file, type, true, 1);
+  const Look touchdown{Frame::Sport, rgb(0x8b4513), rgb(0xffffff), rgb(0x1c3d8c), rgb(0x1c3d8c), Deco::Football};
+  paintPicture(outDir / "superbowlbike_store.png", touchdown, false, WheelStyle::Default);
+  paintPicture(lowPicture(outDir, "superbowlbike_store.png"), touchdown, false, WheelStyle::Default, false, Piece::Whole,
+               kLowSize);
 }
 
 /// A part picture's finish: the dark outline of the path kept in `outline`, then, for a part still
@@ -663,6 +683,7 @@ VELKOR_ASSET_GENERATOR(worldcup_country_bikes) {
       const bool hog = classicPlacement(type).hog;
       const std::string c = country;
       paintPicture(outDir / ("moto_" + c + "@2x.png"), b.look, hog, WheelStyle::Default);
+      paintPicture(lowPicture(outDir, "moto_" + c), b.look, hog, WheelStyle::Default, false, Piece::Whole, kLowSize);
       for (const bool hd : {false, true}) {
         const double size = hd ? 2 : 1;
         for (const bool dark : {false, true}) {
@@ -710,8 +731,16 @@ VELKOR_ASSET_GENERATOR(race_tournament_bikes) {
     const Placement p = hog ? Placement{0.9921875f, 0.9921875f, 0.53515625f, 0.5546875f, 0.9f, true}
                             : Placement{0.9921875f, 0.9921875f, 0.5078125f, 0.4140625f, 0.684f, false};
     paintBike(outDir / ("texture_" + type + ".png"), look, p);
-    // The tournament screens' picture of the same bike, on its wheels.
-    if (!bowl) paintPicture(outDir / (type + "_bike@2x.png"), look, hog, WheelStyle::Default);
+    if (bowl) continue;
+    // The tournament screens' picture of the same bike, on its wheels, and its small form.
+    paintPicture(outDir / (type + "_bike@2x.png"), look, hog, WheelStyle::Default);
+    paintPicture(lowPicture(outDir, type + "_bike"), look, hog, WheelStyle::Default, false, Piece::Whole, kLowSize);
+    // The garage's parts of the bike, "<type>_<kind>": the halves before and behind the seat, the
+    // rider's helmet and suit, each as tall as the bike's picture.
+    paintPicture(outDir / (type + "_front@2x.png"), look, hog, WheelStyle::Default, false, Piece::Front);
+    paintPicture(outDir / (type + "_back@2x.png"), look, hog, WheelStyle::Default, false, Piece::Back);
+    paintHelmet(outDir / (type + "_helmet@2x.png"), look, false, 1.6);
+    paintSuit(outDir / (type + "_suit@2x.png"), look, false, 1.6);
   }
 }
 

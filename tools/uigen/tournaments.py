@@ -191,7 +191,8 @@ def details_content():
 
 def track_slot(n, x, y):
     return [
-        {'class': 'Button', 'frame': [x, y, 60, 44], 'outlet': 'buttonTrack%d' % n, 'tag': n - 1,
+        # As wide for its height as the track's thumbnail, which the button shrinks into its frame.
+        {'class': 'Button', 'frame': [x, y, 60, 38], 'outlet': 'buttonTrack%d' % n, 'tag': n - 1,
          'backgroundColor': '#1a3350', 'actions': {'touchUpInside': 'pressedTrack:'}},
         label([x + 62, y, 60, 28], '', 10, 'labelTrack%d' % n, align='left', lines=2),
         label([x + 62, y + 28, 60, 14], 'ATTEMPTS: 0/0', 8, 'labelAttempt%d' % n, align='left', color='#bfe6ff'),

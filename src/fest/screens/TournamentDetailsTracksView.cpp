@@ -150,7 +150,10 @@ void TournamentDetailsTracksView::fillSlot(int index) {
   setShown(labelTouchToRace[s], !placed);
   if (!placed && labelTouchToRace[s]) startPulse(*labelTouchToRace[s]);
   if (Button* button = buttonTrack[s].get()) {
-    const auto thumbnail = Image::named(thumbnailName(track->name()));
+    // The thumbnails are drawn as ".png", as the track popup finds them; the name keeps its form.
+    std::string file = thumbnailName(track->name());
+    file.replace(file.size() - 4, 4, ".png");
+    const auto thumbnail = Image::named(file);
     for (unsigned state : {ControlStateNormal, ControlStateHighlighted, ControlStateDisabled}) {
       button->setImage(thumbnail, state);
     }

@@ -117,6 +117,11 @@ TEST_F(Pages, ASlotShowsItsTrackAttemptsAndPlaceOnceRacedAndEveryPlaceOnceFinish
   auto running = tracksPage(details(3600, 4, 1, ranks));
   EXPECT_EQ(running->labelTrack[0]->text(), running->tournamentDetails()->tracks()[0]->name());
   EXPECT_EQ(running->labelAttempt[0]->text(), "ATTEMPTS: 1/3");
+  for (unsigned state : {ControlStateNormal, ControlStateHighlighted, ControlStateDisabled}) {
+    const auto thumbnail = running->buttonTrack[0]->imageForState(state);
+    ASSERT_TRUE(thumbnail) << "the track's thumbnail is found under the name the page asks for";
+    EXPECT_EQ(thumbnail->name(), "Thumb_Desert_1");
+  }
   EXPECT_EQ(running->labelPosition[0]->text(), "21st");
   EXPECT_EQ(imageName(running->imagePosition[0]), "place_4");
   EXPECT_FALSE(running->imagePosition[0]->isHidden());

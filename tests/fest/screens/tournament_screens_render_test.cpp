@@ -17,6 +17,10 @@
 #include "fest/screens/TournamentDetailsPositionView.hpp"
 #include "fest/screens/TournamentDetailsViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
+#include "fest/screens/TournamentTrackPopupViewController.hpp"
+#include "fest/FestClient.hpp"
+#include "fest/TrackAttempt.hpp"
+#include "platform/ui/ImageView.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "support/NoNetworkTime.hpp"
 #include "support/ScreenRender.hpp"
@@ -283,6 +287,12 @@ TEST(TournamentScreensRender, TheDetailsTracksAndPrizePagesRunningAndFinished) {
                                                              tracks->buttonRefresh->bounds().height() * 0.5})))
           << "the refresh button";
       EXPECT_FALSE(tracks->labelPosition[0]->isHidden());
+      // The first track's thumbnail: the desert's sky over its ground.
+      const View& thumbnail = *tracks->buttonTrack[0];
+      const double tw = thumbnail.bounds().width(), th = thumbnail.bounds().height();
+      const Rgb sky = r.at(left, thumbnail, {tw * 0.5, th * 0.15}), ground = r.at(left, thumbnail, {tw * 0.5, th * 0.9});
+      EXPECT_TRUE(sky[2] > 180 && sky[2] > sky[0] + 40) << "the thumbnail's sky " << sky[0] << "," << sky[1] << "," << sky[2];
+      EXPECT_TRUE(ground[0] > ground[2] + 40) << "the thumbnail's ground " << ground[0] << "," << ground[1] << "," << ground[2];
       EXPECT_TRUE(goldish(r.at(left, *tracks->imagePosition[0], {tracks->imagePosition[0]->bounds().width() * 0.5,
                                                                  tracks->imagePosition[0]->bounds().height() * 0.3})))
           << "the first place's badge";
@@ -334,6 +344,32 @@ TEST(TournamentScreensRender, TheChestChoiceClosedAndOpened) {
     EXPECT_EQ(shown, 3);
     EXPECT_FALSE(ground(r.centre(opened, *choice->btnOverall)));
     r.root->dismissViewController(false);
+    r.frame(0.1);
+  }
+}
+
+TEST(TournamentScreensRender, TheTrackPopupShowsTheTracksThumbnail) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    r.factory->setPlayer(FestPlayer::festPlayerFromDictionary(playerWithBikes({{"b1", "3_A_S", 0}})));
+    FestClient offline{nullptr, "player-1"};
+    const auto details = detailsEnding(7200);
+    // Arctic 1: the loops over the snow.
+    auto track = std::make_shared<FestTrack>(2, 1, "k1", "qualifying");
+    TrackPopupValues v;
+    v.resourcesFactory = r.factory.get();
+    v.track = track;
+    v.attemptsManager = std::make_shared<TrackAttempt>(&offline, details, r.factory->player(), track, nullptr, r.factory.get());
+    auto popup = std::make_shared<TournamentTrackPopupViewController>(std::move(v));
+    popup->showOnTopOfController(*r.root, [] {}, [] {}, [] {}, nullptr);
+    const auto img = r.frame(0.8);
+    keep(img, std::string("track_popup_") + d.name + ".png");
+    ASSERT_TRUE(popup->imageThumb && popup->imageThumb->image());
+    const View& thumbnail = *popup->imageThumb;
+    const Rgb sky = r.at(img, thumbnail, {thumbnail.bounds().width() * 0.5, thumbnail.bounds().height() * 0.12});
+    EXPECT_TRUE(sky[2] > 200 && sky[2] > sky[0] + 40) << "the arctic sky " << sky[0] << "," << sky[1] << "," << sky[2];
+    popup->close();
     r.frame(0.1);
   }
 }

@@ -8,6 +8,8 @@
 #include "fest/TrackAttempt.hpp"
 #include "fest/screens/TournamentTrackPopupViewController.hpp"
 #include "platform/ui/AlertController.hpp"
+#include "platform/ui/Image.hpp"
+#include "race/levels/BuiltInLevels.hpp"
 
 namespace velkor::test {
 namespace {
@@ -125,6 +127,8 @@ TEST_F(TrackPopup, NoAttemptLeftAsksForRubiesOrOffersTheMissingOnes) {
 TEST_F(TrackPopup, ThumbnailNamesAndTheExpiryLine) {
   EXPECT_EQ(TournamentTrackPopupViewController::thumbnailName("Dune Hills 3"), "Thumb_Dune_Hills_3.PNG");
   auto popup = show(3, 0, false);
+  ASSERT_TRUE(popup->imageThumb && popup->imageThumb->image());
+  EXPECT_EQ(popup->imageThumb->image()->name(), "Thumb_Desert_3");
   ASSERT_TRUE(popup->labelExpiresAt);
   EXPECT_TRUE(popup->labelExpiresAt->isHidden());
   popup->updateExpiresIn("1h 5s", Color::rgba(1, 0, 0));
@@ -136,6 +140,27 @@ TEST_F(TrackPopup, ThumbnailNamesAndTheExpiryLine) {
   ui.step(0);
   ASSERT_TRUE(alert());
   EXPECT_EQ(alert()->title(), "Missing bike");
+}
+
+TEST(TrackThumbnails, EveryLevelATournamentCanNameHasItsPicture) {
+  // A tournament names its tracks by built-in world and level; the popup and the tracks page ask
+  // for the track's name, so a name that no picture answers would show an empty frame.
+  velkor::test::UITest ui;
+  int found = 0;
+  for (unsigned world = 1; world <= 30; ++world) {
+    if (!isBuiltInWorld(static_cast<int>(world))) continue;
+    for (unsigned level = 1; level <= 8; ++level) {
+      std::string file = TournamentTrackPopupViewController::thumbnailName(FestTrack(world, level, "t", "qualifying").name());
+      file.replace(file.size() - 4, 4, ".png");
+      auto image = Image::find(file);
+      EXPECT_TRUE(image) << file;
+      if (image) {
+        EXPECT_EQ(image.value()->size(), (Size{176, 112})) << file;
+        ++found;
+      }
+    }
+  }
+  EXPECT_EQ(found, 96);
 }
 
 }  // namespace

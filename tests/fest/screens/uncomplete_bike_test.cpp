@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TournamentScreensFixture.hpp"
+#include "fest/BikeInfoSerializer.hpp"
+#include "fest/FestBike.hpp"
 #include "fest/FestPart.hpp"
 #include "fest/screens/UncompleteFestBikeViewController.hpp"
 #include "platform/ui/Image.hpp"
@@ -61,15 +63,39 @@ TEST_F(UncompleteBike, CardsFollowTheKindOrderAndShowWhatIsHeld) {
   EXPECT_EQ(held.labelQuantity->text(), "2");
   EXPECT_DOUBLE_EQ(held.imagePart->alpha(), 1.0);
   EXPECT_EQ(held.imageBalloon->image()->name(), Image::named("number_parts.png")->name());
-  // "back" is absent from the counts: 0, faint, the zero badge; without a picture the kind is named.
+  // "back" is absent from the counts: 0, faint, the zero badge; its picture stands for its name.
   const auto& absent = *screen->cards()[1];
   EXPECT_EQ(absent.quantity(), 0u);
   EXPECT_EQ(absent.labelQuantity->text(), "0");
   EXPECT_DOUBLE_EQ(absent.imagePart->alpha(), UncompleteFestBikePartCardViewController::kMissingAlpha);
   EXPECT_EQ(absent.imageBalloon->image()->name(), Image::named("number_parts_zero.png")->name());
-  EXPECT_FALSE(absent.labelName->isHidden());
-  EXPECT_EQ(absent.labelName->text(), "back");
+  EXPECT_TRUE(absent.imagePart->image());
+  EXPECT_TRUE(absent.labelName->isHidden());
+  // A bike type without pictures: the kind is named instead.
+  auto unknown = make("9_Z", "Nobody", {});
+  ASSERT_EQ(unknown->cards().size(), 4u);
+  const auto& unpictured = *unknown->cards()[1];
+  EXPECT_FALSE(unpictured.imagePart->image());
+  EXPECT_FALSE(unpictured.labelName->isHidden());
+  EXPECT_EQ(unpictured.labelName->text(), "back");
   for (int k = 0; k < 5; ++k) EXPECT_EQ(screen->stars[static_cast<std::size_t>(k)]->isHidden(), k >= 3) << k;
+}
+
+TEST_F(UncompleteBike, EveryBikeAndPartOfTheShippedCatalogueHasItsPicture) {
+  const auto catalogue = BikeInfoSerializer::loadDefaultCatalogFromFile();
+  ASSERT_TRUE(catalogue);
+  const platform::Json items = (*catalogue)["items"];
+  std::size_t parts = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const platform::Json descriptor = items.at(i)["descriptor"];
+    const bool bike = descriptor["type"].stringValue() == "bike";
+    const std::string picture = bike ? FestBike::bikeWithDictionary(descriptor)->imageName()
+                                     : FestPart::partWithDictionary(descriptor)->imageName();
+    ASSERT_FALSE(picture.empty()) << i;
+    EXPECT_TRUE(Image::find(picture)) << picture;
+    if (!bike) ++parts;
+  }
+  EXPECT_EQ(parts, 148u) << "four kinds for each of the catalogue's bikes";
 }
 
 TEST_F(UncompleteBike, AsManyCardsAsContainersUpToFour) {

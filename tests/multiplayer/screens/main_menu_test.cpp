@@ -25,7 +25,10 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/NavigationController.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/ImageView.hpp"
 #include "progress/Achievement.hpp"
+#include "progress/BikeCatalogue.hpp"
 #include "shop/ShopViewController.hpp"
 #include "social/OrbFacebookManager.hpp"
 #include "support/MultiplayerGames.hpp"
@@ -220,6 +223,14 @@ TEST_F(MainMenu, EachRowShowsWhatItsGameWaitsFor) {
     EXPECT_EQ(!cell.btnBike->isHidden(), r.bikeShown);
     EXPECT_EQ(!cell.btnplay->isHidden(), r.playShown);
     EXPECT_EQ(!cell.actLoading->isHidden(), r.spinning);
+    if (r.bikeShown) {
+      // The opponent's bike in its small picture, not the shop's large one shrunk.
+      const int bike = static_cast<int>(static_cast<unsigned>(r.game->getOtherMoto()));
+      std::string small = BikeCatalogue::bikeImageNameForBikeType(bike, true);
+      small.resize(small.size() - 4);
+      ASSERT_TRUE(cell.imgViewBike->image());
+      EXPECT_EQ(cell.imgViewBike->image()->name(), small);
+    }
     const auto& background = cell.imgBackground->image();
     ASSERT_TRUE(background);
     EXPECT_EQ(background->name().find("players_bg-bottom") == 0, index == static_cast<int>(list.size()) - 1)
@@ -236,6 +247,15 @@ TEST_F(MainMenu, EachRowShowsWhatItsGameWaitsFor) {
   nudge.handleHasPendingUpload(true);
   EXPECT_EQ(nudge.lblGameStatusFirstLine->text() + " / " + nudge.lblGameStatusSecondLine->text(), "Pending / upload");
   EXPECT_TRUE(nudge.btnplay->isHidden());
+}
+
+TEST_F(MainMenu, EveryBikeTypeHasItsSmallAndItsShopPicture) {
+  for (int type = 0; type < BikeCatalogue::kBikeTypeCount; ++type) {
+    for (const bool small : {true, false}) {
+      const std::string name = BikeCatalogue::bikeImageNameForBikeType(type, small);
+      EXPECT_TRUE(platform::ui::Image::find(name)) << type << ": " << name;
+    }
+  }
 }
 
 TEST_F(MainMenu, ARowsBikeIsEquippedWhenOwnedElseTheMenuSaysWhereItIsHad) {
