@@ -174,8 +174,11 @@ void paintThumbnail(const std::filesystem::path& file, int world, const Level& l
   cairo_pattern_add_color_stop_rgb(ground, 1, pal.groundDark.r, pal.groundDark.g, pal.groundDark.b);
   cairo_set_source(cr, ground);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  // Neighbouring quads are one shape, so no seam shows between them.
-  cairo_fill(cr);
+  // Neighbouring quads are one shape, and their edges are drawn too: steps leave slivers between
+  // them far thinner than a pixel, which would show as light seams at this scale.
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
   cairo_pattern_destroy(ground);
 
   // The planks: the board's dark side under its lit riding surface, run by run.
