@@ -18,6 +18,7 @@
 #include "fest/screens/TournamentDetailsViewController.hpp"
 #include "fest/screens/TournamentDescriptionView.hpp"
 #include "fest/screens/TournamentTrackPopupViewController.hpp"
+#include "fest/screens/UncompleteFestBikeViewController.hpp"
 #include "fest/FestClient.hpp"
 #include "fest/TrackAttempt.hpp"
 #include "platform/ui/ImageView.hpp"
@@ -371,6 +372,35 @@ TEST(TournamentScreensRender, TheTrackPopupShowsTheTracksThumbnail) {
     EXPECT_TRUE(sky[2] > 200 && sky[2] > sky[0] + 40) << "the arctic sky " << sky[0] << "," << sky[1] << "," << sky[2];
     popup->close();
     r.frame(0.1);
+  }
+}
+
+TEST(TournamentScreensRender, TheBikeFromPartsShowsEachPartsPicture) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    Render r(d.screen);
+    UncompleteBikeValues v;
+    v.bikeType = "3_A_S";
+    v.bikeName = "Comet";
+    v.category = 3;
+    v.parts = {{"front", 1}, {"back", 0}, {"helmet", 2}, {"suit", 1}};
+    v.factory = r.factory.get();
+    auto screen = std::make_shared<UncompleteFestBikeViewController>(std::move(v));
+    screen->view().setFrame(r.screen.bounds());
+    r.root->view().addSubview(screen->viewPointer());
+    const auto img = r.frame(0.2);
+    keep(img, std::string("bike_from_parts_") + d.name + ".png");
+    ASSERT_EQ(screen->cards().size(), 4u);
+    // The helmet's shell shows in the bike's gold somewhere in its card's picture.
+    const View& helmet = *screen->cards()[2]->imagePart;
+    int gold = 0;
+    for (int i = 1; i < 8; ++i) {
+      for (int j = 1; j < 8; ++j) {
+        gold += goldish(r.at(img, helmet, {helmet.bounds().width() * i / 8, helmet.bounds().height() * j / 8}));
+      }
+    }
+    EXPECT_GE(gold, 4) << "the helmet's picture";
+    screen->view().removeFromSuperview();
   }
 }
 
