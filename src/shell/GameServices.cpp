@@ -74,6 +74,14 @@ Records::Environment GameServices::recordsEnvironment() {
   e.abTestGroup = [](const std::string& test) { return ABTestManagerVelkor::sharedABTestManager().getTestForTestKey(test); };
   // A loaded save makes a returning player, a reset a new one: only new players are drawn into groups.
   e.setNewUserOfApp = [](bool newUser) { ABTestManagerVelkor::sharedABTestManager().setNewUserOfApp(newUser); };
+  // The tournaments' unlock thresholds come from the remote settings, read at every question so a
+  // downloaded change opens the mode without a restart.
+  const auto remoteInt = [](const char* property) {
+    return [property] { return static_cast<int>(RemoteConfig::sharedInstance().intValue(property)); };
+  };
+  e.festUnlockStars = remoteInt("festUnlockStars");
+  e.festUnlockStarsHard = remoteInt("festUnlockStarsHard");
+  e.festUnlockMultiplayerWins = remoteInt("festUnlockMultiplayerWins");
   return e;
 }
 

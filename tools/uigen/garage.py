@@ -57,9 +57,11 @@ def uncomplete_part_card():
 
 
 def bike_earned_card():
-    return owned('BikeEarnedCardViewController', [0, 0, 240, 330], [
-        label([0, 0, 240, 44], 'You have just EARNED a NEW BIKE', 15, 'labelCompletedBike', lines=2),
-        view([25, 52, 190, 270], [], 'bikeCardContainer'),
+    # The card is centred on the chest, nearly the screen's height on a phone: the title is one
+    # short line just above it so it stays on screen.
+    return owned('BikeEarnedCardViewController', [0, 0, 240, 298], [
+        label([0, 0, 240, 28], 'You have just EARNED a NEW BIKE', 13, 'labelCompletedBike', lines=1),
+        view([25, 28, 190, 270], [], 'bikeCardContainer'),
     ])
 
 
@@ -152,13 +154,17 @@ def machine_canvas():
         view([27, 88, 116, 22], [], 'viewCategory'),
         label([8, 116, 154, 24], '', 12, 'lblOfferTimeLeft', color='#bfe6ff'),
     ], 'viewOffer', hidden=True)
-    machine = view([20, 6, 440, 210], [
+    # The chest's own panel holds the price row, which the canvas centres within the panel.
+    chest = view([0, 0, 250, 210], [
         image([0, 0, 250, 210], 'card_tournament', contentMode='scaleToFill'),
         label([0, 6, 250, 22], 'SPECIAL CHEST', 16),
         image([70, 28, 110, 110], 'ouro_bounce_00000', 'imgChest'),
         image([90, 140, 24, 24], 'fest_ruby_icon', 'imgRuby'),
         label([118, 140, 60, 24], '0', 17, 'lblPrice', align='left'),
         button([65, 166, 120, 38], 'OPEN', 'spin:', 'btnSpin', size=17),
+    ])
+    machine = view([20, 6, 440, 210], [
+        chest,
         view([262, 30, 170, 150], [news, offer]),
     ], 'viewMachine', autoresizing=centred)
     doc, big = owned('FestCanvasMachineViewController', [0, 0, 480, 222], [machine])

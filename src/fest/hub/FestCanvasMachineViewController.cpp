@@ -203,7 +203,11 @@ void FestCanvasMachineViewController::showPrice() {
   const Rect f = lblPrice->frame();
   const double needed = lblPrice->sizeThatFits({1e6, f.height()}).width;
   lblPrice->setFrame(Rect(f.minX(), f.minY(), 2 * needed, f.height()));
-  if (imgRuby) UIViewPositioning::centralizeViewsHorizontally(view(), {imgRuby.get(), lblPrice.get()});
+  // Centred under the chest: the machine shares the canvas with the offer panel, so the canvas's
+  // own middle lies under that panel.
+  if (imgRuby && imgRuby->superview() && imgRuby->superview() == lblPrice->superview()) {
+    UIViewPositioning::centralizeViewsHorizontally(*imgRuby->superview(), {imgRuby.get(), lblPrice.get()});
+  }
 }
 
 std::vector<std::string> FestCanvasMachineViewController::idleFrames() {

@@ -1,5 +1,6 @@
 #include "fest/screens/TournamentDescriptionView.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "common/NSDateNtp.hpp"
@@ -68,6 +69,23 @@ void TournamentDescriptionView::bindInterface(InterfaceBindings& b) {
   b.outlet("btnMain", btnMain);
   b.outlet("btnResults", btnResults);
   b.action("buttonPressed", [this](View&) { buttonPressed(); });
+}
+
+void TournamentDescriptionView::layoutSubviews() {
+  TournamentCard::layoutSubviews();
+  if (!viewContent) return;
+  // The list sizes its cells to the canvas's height, which on a phone is less than the card's
+  // own; the card's pieces keep their sizes and are scaled together so nothing spills out.
+  if (!designSize_) designSize_ = viewContent->bounds().size;
+  const Rect b = bounds();
+  if (designSize_->width <= 0 || designSize_->height <= 0) return;
+  const double k = std::min(b.width() / designSize_->width, b.height() / designSize_->height);
+  for (View* part : {static_cast<View*>(imgBackground.get()), viewContent.get(), static_cast<View*>(btnMain.get())}) {
+    if (!part) continue;
+    part->setBounds(Rect(0, 0, designSize_->width, designSize_->height));
+    part->setCenter({b.midX(), b.midY()});
+    part->setTransform(AffineTransform::scale(k, k));
+  }
 }
 
 void TournamentDescriptionView::setup(Setup values) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fest/hub/FestRequirementPicture.hpp"
@@ -50,6 +51,8 @@ class TournamentDescriptionView final : public TournamentCard {
   double secondsLeft() const;
   bool isExpired() const { return secondsLeft() <= 0; }
   bool isCountingDown() const { return timer_ != nullptr; }
+  /// Fits the card, drawn at its file's size, whole into the cell the list gives it.
+  void layoutSubviews() override;
 
   std::shared_ptr<platform::ui::Label> lblTitle, lblTimeToFinish, lblStaminaCost, lblDisabled;
   std::shared_ptr<PositionBalloonView> positionView;
@@ -67,6 +70,7 @@ class TournamentDescriptionView final : public TournamentCard {
 
   Setup values_;
   std::shared_ptr<platform::Timer> timer_;
+  std::optional<platform::ui::Size> designSize_;
 };
 
 }  // namespace velkor

@@ -7,8 +7,12 @@
 
 namespace velkor::platform::ui {
 
-Label::Label() : font_(Font::system(kLabelFontSize)) {}
-Label::Label(const Rect& frame) : View(frame), font_(Font::system(kLabelFontSize)) {}
+// A label lets touches through to what lies under it, as an image view does: a button's caption
+// drawn as a label over it must not swallow the presses on the button.
+Label::Label() : font_(Font::system(kLabelFontSize)) { setUserInteractionEnabled(false); }
+Label::Label(const Rect& frame) : View(frame), font_(Font::system(kLabelFontSize)) {
+  setUserInteractionEnabled(false);
+}
 
 void Label::setText(std::string text) {
   if (text == text_) return;
