@@ -199,8 +199,14 @@ def hub_status_bar():
         centre = (phone_width - 480) / 2
         right = phone_width - 480
         for v in subs:
-            if v.get('outlet') in ('labelTitle', 'labelExtraInfo'):
-                v['frame'] = [round((centre + 168) * k, 1), v['frame'][1], 184 * k, v['frame'][3]]
+            # The title shrinks to its room; the extra line may hold two lines ("SLOTS\n3/11").
+            if v.get('outlet') == 'labelTitle':
+                v['frame'] = [round((centre + 168) * k, 1), 2 * k, 184 * k, 24 * k]
+                v.update({'shrinkToFit': True, 'minimumScale': 0.5})
+            if v.get('outlet') == 'labelExtraInfo':
+                v['frame'] = [round((centre + 168) * k, 1), 25 * k, 184 * k, 22 * k]
+                v.update({'lines': 2, 'shrinkToFit': True, 'minimumScale': 0.6})
+                v['font']['size'] = 9 * k
         bar_index = next(i for i, v in enumerate(subs)
                          if isinstance(v.get('image'), dict) and v['image'].get('name') == 'fest_status_bar')
         pieces = [_scaled(p, k) for p in _status_bar(centre, right)]

@@ -91,10 +91,12 @@ def ranking_row():
         image([0, 0, 380, 36], 'cell_ranking_4th', 'imageBG', contentMode='scaleToFill', **WIDE),
         image([6, 3, 30, 30], '1st', 'imagePosition'),
         label([2, 6, 38, 24], '', 15, 'labelPosition'),
-        label([46, 9, 214, 18], '', 14, 'labelName', align='left', **WIDE),
-        label([46, 9, 214, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True, **WIDE),
-        label([264, 2, 108, 18], '0', 14, 'labelPoints', align='right', **RIGHT),
-        label([264, 19, 108, 15], '', 11, 'labelXP', align='right', color='#9be870', **RIGHT),
+        # Points take only what a few digits need, so the name keeps its room in the narrow
+        # standings of the tracks page.
+        label([46, 9, 252, 18], '', 14, 'labelName', align='left', **WIDE),
+        label([46, 9, 252, 18], '', 14, 'labelNameOutlined', align='left', color='#ffe14a', hidden=True, **WIDE),
+        label([302, 2, 70, 18], '0', 14, 'labelPoints', align='right', **RIGHT),
+        label([302, 19, 70, 15], '', 11, 'labelXP', align='right', color='#9be870', **RIGHT),
     ])
 
 
