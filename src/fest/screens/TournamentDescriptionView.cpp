@@ -25,6 +25,11 @@ PositionBalloonView::PositionBalloonView()
   imgBalloon->setTransform(AffineTransform::scale(-1, 1));
   lblText->setTextAlignment(TextAlignment::Center);
   lblText->setTextColor(Color::white());
+  // The card's own lettering: the game font, outlined dark so it reads on every badge colour.
+  lblText->setFont(Font::game(14));
+  lblText->setOutlineWidth(1.2);
+  lblText->setOutlineColor(Color::rgba(58 / 255.0f, 28 / 255.0f, 0));
+  lblText->setAdjustsFontSizeToFitWidth(true);
   addSubview(imgBalloon);
   addSubview(lblText);
 }

@@ -1,0 +1,84 @@
+// The tournaments as a new player reaches them in the program: remote settings that open the mode
+// to a save of nine stars, the title's button (pressed through its caption), the name popup, the
+// player made on the local tournaments server and the hub's first welcome.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "config/DateForSpecialHolidaysDecrypter.hpp"
+#include "platform/crypto/Hex.hpp"
+#include "platform/foundation/PlistValue.hpp"
+#include "progress/Records.hpp"
+#include "progress/SaveFile.hpp"
+#include "servers/TournamentsServer.hpp"
+#include "support/LocalHttpServer.hpp"
+#include "support/ProgramRun.hpp"
+#include "support/SourceTree.hpp"
+#include "support/TempDir.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::PlistValue;
+
+constexpr const char* kKey = "0123456789ab";
+
+void writeSaveWithNineStars(const std::filesystem::path& documents) {
+  std::filesystem::create_directories(documents);
+  PlistValue::Array stars(Records::kEntries, PlistValue(std::int64_t{0}));
+  for (int i = 0; i < 3; ++i) stars[i] = PlistValue(std::int64_t{3});
+  const PlistValue::Array progress{PlistValue(stars), PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
+                                   PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
+                                   PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{1}),
+                                   PlistValue(std::int64_t{Records::kFileVersion}), PlistValue(false), PlistValue(false),
+                                   PlistValue(false), PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{0})};
+  SaveFile save(documents);
+  ASSERT_TRUE(save.writeNow(PlistValue(SaveFile::buildArray(progress, SaveSettings{}, 1.0f, 1.0f))).ok());
+}
+
+/// Whether a dump shows the view of this outlet hidden or shown.
+bool dumpShowsOutlet(const std::string& output, const std::string& outlet, bool hidden) {
+  return output.find(std::string("\"hidden\":") + (hidden ? "true" : "false") + ",\"outlet\":\"" + outlet + "\"") !=
+         std::string::npos;
+}
+
+TEST(FestScript, RemoteSettingsOpenTheTournamentsAndANewPlayerIsWelcomedInTheHub) {
+  const auto key = platform::Hex::decode(kKey);
+  ASSERT_TRUE(key);
+  const std::string finalDate = DateForSpecialHolidaysDecrypter::encipherDate("2099/12/31 23:59:59", key.bytes());
+  test::LocalHttpServer files;
+  // The mode opens with no stars at all, far below the nine of the save and the built-in 48.
+  files.server().Get("/velkor/remote-config.json", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"defaults": {"fest_show_time_left": true, "fest_unl_strs": 0, "fest_final_date": ")" +
+                        finalDate + "\"}}",
+                    "application/json");
+  });
+  files.start();
+  auto fixture = test::TournamentsServer::loadFixture(test::TournamentsServer::fixtureFolder(), nullptr);
+  ASSERT_TRUE(fixture);
+  test::TournamentsServer tournaments(*fixture);
+  tournaments.start();
+
+  test::TempDir dir;
+  writeSaveWithNineStars(dir / "home" / "Documents");
+  const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
+  const std::string script = (test::sourceDir() / "tests/app/data/fest_first_visit.script").string();
+  const test::ProgramRun run = test::runProgram(
+      std::string(test::kChildSanitizerEnvironment) + " cd '" + dir.path().string() + "' && VELKOR_FILE_HOST='" +
+      files.endpoint() + "' VELKOR_HOLIDAY_DATE_KEY=" + kKey + " VELKOR_TOURNAMENTS_HOST='" + tournaments.host() +
+      "' VELKOR_TOURNAMENTS_CONSUMER_KEY='" + tournaments.options().consumerKey +
+      "' VELKOR_TOURNAMENTS_CONSUMER_SECRET='" + tournaments.options().consumerSecret + "' '" + binary +
+      "' --headless --data-dir '" + (dir / "home").string() + "' --script '" + script + "' 2>&1");
+  tournaments.stop();
+  ASSERT_EQ(run.status, 0) << run.output;
+  // Open to this player: the title shows no lock on the button.
+  EXPECT_TRUE(dumpShowsOutlet(run.output, "btnFestLock", true)) << run.output;
+  EXPECT_FALSE(dumpShowsOutlet(run.output, "btnFestLock", false)) << run.output;
+  EXPECT_TRUE(dumpShowsOutlet(run.output, "btnGetPrize1", false)) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "fest-welcome.png"));
+}
+
+}  // namespace
+}  // namespace velkor
