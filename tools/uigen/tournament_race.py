@@ -8,6 +8,8 @@ screen as the other tournament screens are.
 from sidemodes import button, image, label, pad, screen, view
 from tournaments import centred_panel, write
 
+SIDES = ['flexibleLeftMargin', 'flexibleRightMargin']
+
 
 def loading(frame):
     return {'class': 'FestLoadingAnimationView', 'outlet': 'viewLoading', 'frame': frame, 'subviews': [
@@ -21,16 +23,18 @@ def spinner(frame, outlet):
 
 
 def track_popup():
+    # 470 points wide, so the panel, its border and the X fit the 480-point phone as well; the
+    # picture column gives up the width the standings need for their names.
     race = button([290, 214, 150, 46], '', 'pressedRace:', 'buttonRace', size=17)
-    panel = centred_panel([34, 12, 500, 296], [
-        image([0, 0, 500, 296], 'track_popup_panel', contentMode='scaleToFill'),
-        image([150, -8, 200, 36], 'BoxTittle', contentMode='scaleToFill'),
-        label([150, -2, 200, 24], '', 17, 'labelTitle'),
-        image([16, 36, 176, 112], '', 'imageThumb', contentMode='aspectFit'),
+    panel = centred_panel([49, 12, 470, 296], [
+        image([0, 0, 470, 296], 'track_popup_panel', contentMode='scaleToFill'),
+        image([135, -8, 200, 36], 'BoxTittle', contentMode='scaleToFill'),
+        label([135, -2, 200, 24], '', 17, 'labelTitle'),
+        image([14, 36, 150, 112], '', 'imageThumb', contentMode='aspectFit'),
         # The time left is drawn in black (red near the end) on a light strip of its own.
-        label([16, 152, 176, 34], '', 12, 'labelExpiresAt', lines=2, outline=False, hidden=True,
+        label([14, 152, 150, 34], '', 12, 'labelExpiresAt', lines=2, outline=False, hidden=True,
               backgroundColor='#fff3d6'),
-        view([204, 34, 282, 172], [], 'viewRanking'),
+        view([174, 34, 282, 172], [], 'viewRanking'),
         button([20, 214, 150, 46], 'PRACTICE', 'onPracticePressed:', 'buttonPractice', size=16),
         race,
         view([290, 214, 150, 46], [label([0, 0, 150, 46], 'RACE', 18, 'labelRaceButton')], 'viewWithRaceText',
@@ -43,7 +47,7 @@ def track_popup():
         image([424, 204, 30, 30], 'track_popup_retries', 'imageRetryBackground'),
         label([424, 209, 30, 20], '0', 14, 'labelRetriesAvailable'),
         spinner([350, 223, 30, 30], 'activityRace'),
-        button([460, 4, 34, 34], 'X', 'pressedClose:', 'closeButton', size=15),
+        button([430, 4, 34, 34], 'X', 'pressedClose:', 'closeButton', size=15),
     ])
     doc = screen('TournamentTrackPopupViewController', [panel], background='#000000a0')
     return doc, pad(doc)
@@ -77,18 +81,21 @@ def race_results():
 
 
 def level_up():
+    # Laid out on the 568-point phone; the margins share what a narrower screen lacks, so the splash
+    # and its digits stay inside the 480-point phone.
     doc = screen('FestPlayerLevelUpAnimationViewController', [
         view([0, 0, 568, 320], [], 'viewShadow', backgroundColor='#000000ff',
              autoresizing=['flexibleWidth', 'flexibleHeight']),
         image([0, 100, 568, 120], 'level_up_band', 'viewBand', contentMode='scaleToFill',
               autoresizing=['flexibleWidth']),
-        image([184, 110, 200, 100], 'level_up_title', 'imageViewLevelUp'),
-        image([324, 60, 200, 200], 'level_up_light', 'imageViewLight'),
-        image([344, 80, 160, 160], 'level_up_splash', 'imageViewSplash'),
+        image([184, 110, 200, 100], 'level_up_title', 'imageViewLevelUp', autoresizing=SIDES),
+        image([324, 60, 200, 200], 'level_up_light', 'imageViewLight', autoresizing=SIDES),
+        image([344, 80, 160, 160], 'level_up_splash', 'imageViewSplash', autoresizing=SIDES),
         view([334, 246, 180, 30], [label([0, 3, 120, 24], 'YOU EARNED 0', 16, 'labelGemBonus', align='left'),
-                                   image([124, 3, 24, 24], 'level_up_ruby', 'imageViewGemIcon')], 'viewGemBonus'),
-        label([84, 230, 220, 24], 'GAS REFILLED!', 16, 'labelGasRefill', color='#9be870'),
-        label([134, 284, 300, 24], 'TAP TO CONTINUE', 15, 'labelTapToContinue'),
+                                   image([124, 3, 24, 24], 'level_up_ruby', 'imageViewGemIcon')], 'viewGemBonus',
+             autoresizing=SIDES),
+        label([84, 230, 220, 24], 'GAS REFILLED!', 16, 'labelGasRefill', color='#9be870', autoresizing=SIDES),
+        label([134, 284, 300, 24], 'TAP TO CONTINUE', 15, 'labelTapToContinue', autoresizing=SIDES),
     ])
     return doc, pad(doc)
 

@@ -23,6 +23,18 @@ using ::testing::IsEmpty;
 
 bool background(Rgb p) { return std::abs(p[0] - 26) < 6 && std::abs(p[1] - 26) < 6 && std::abs(p[2] - 26) < 6; }
 
+// Both phone widths: these screens are laid out on the wider one and must still fit the narrower.
+const Device kScreensWithFourInch[] = {kDevices[0], {"four_inch_phone", Screen::fourInchPhone()}, kDevices[1]};
+
+/// Whether `v`'s unturned box lies wholly on `s`'s screen.
+bool onScreen(const View& v, const Screen& s) {
+  const Point mid = v.convertPointToView(Point{v.bounds().midX(), v.bounds().midY()}, nullptr);
+  const double halfW = v.bounds().width() / 2, halfH = v.bounds().height() / 2;
+  const Rect screen = s.bounds();
+  return mid.x - halfW >= screen.minX() - 0.5 && mid.x + halfW <= screen.maxX() + 0.5 &&
+         mid.y - halfH >= screen.minY() - 0.5 && mid.y + halfH <= screen.maxY() + 0.5;
+}
+
 // Three riders at the track, the player second.
 std::vector<TrackRank> trackRanking() {
   std::vector<TrackRank> ranks;
@@ -58,7 +70,7 @@ struct RaceRender : FestHubRender {
 };
 
 TEST(FestRaceScreensRender, TheTrackPopupWithAttemptsLeftAndWithNone) {
-  for (const Device& d : kDevices) {
+  for (const Device& d : kScreensWithFourInch) {
     for (std::uint64_t published : {1u, 3u}) {
       const bool none = published == 3;
       SCOPED_TRACE(std::string(d.name) + (none ? " none left" : " attempts left"));
@@ -74,6 +86,9 @@ TEST(FestRaceScreensRender, TheTrackPopupWithAttemptsLeftAndWithNone) {
       const auto img = r.frame(0.6);
       keep(img, std::string("track_popup_") + (none ? "none_left_" : "attempts_left_") + d.name + ".png");
       EXPECT_THAT(layoutFaults(popup->view(), {"imageThumb"}), IsEmpty());
+      for (const View* v : std::initializer_list<const View*>{popup->buttonRace->superview(), popup->closeButton.get()}) {
+        EXPECT_TRUE(onScreen(*v, d.screen)) << (v->outletName().empty() ? "the panel" : v->outletName());
+      }
       EXPECT_FALSE(background(r.centre(img, *popup->buttonRace))) << "the race button";
       EXPECT_FALSE(background(r.centre(img, *popup->buttonPractice))) << "the practice button";
       EXPECT_EQ(popup->viewWithExtraChanceText->isHidden(), !none);
@@ -115,7 +130,7 @@ TEST(FestRaceScreensRender, TheResultsAfterAQualifyingRaceAndAfterPractice) {
 }
 
 TEST(FestRaceScreensRender, TheLevelUpOnceItsBandDigitsAndBonusHaveComeIn) {
-  for (const Device& d : kDevices) {
+  for (const Device& d : kScreensWithFourInch) {
     SCOPED_TRACE(d.name);
     RaceRender r(d.screen);
     auto levelUp = std::make_shared<FestPlayerLevelUpAnimationViewController>(3, 12, [] {});
@@ -132,6 +147,11 @@ TEST(FestRaceScreensRender, TheLevelUpOnceItsBandDigitsAndBonusHaveComeIn) {
     }
     EXPECT_FALSE(background(r.centre(img, *levelUp->imageViewGemIcon))) << "the ruby after the bonus line";
     EXPECT_FALSE(background(r.centre(img, *levelUp->imageViewLevelUp))) << "the LEVEL UP picture";
+    for (const View* v : std::initializer_list<const View*>{levelUp->imageViewLevelUp.get(), levelUp->imageViewSplash.get(),
+                                                            levelUp->viewDigits().get(), levelUp->viewGemBonus.get(),
+                                                            levelUp->labelTapToContinue.get()}) {
+      EXPECT_TRUE(onScreen(*v, d.screen)) << (v->outletName().empty() ? "the digits" : v->outletName());
+    }
   }
 }
 
