@@ -168,12 +168,18 @@ void FestCanvasGarageViewController::allTasksCompleted() {
   reloadItems();
   updateSlotLabel();
   if (collectionView_) {
-    const double h = collectionView_->bounds().height();
-    // Two rows of cards fill the canvas's height.
-    const double k = h > 0 ? h / (2 * kCardHeight + collectionView_->layout.minimumLineSpacing) : 1;
-    collectionView_->layout.itemSize = {kCardWidth * k, kCardHeight * k};
     collectionView_->reloadData();
   }
+}
+
+Size FestCanvasGarageViewController::sizeForItem(platform::ui::CollectionView& view, platform::ui::IndexPath) {
+  // Two rows of cards fill the canvas's height, whatever height the hub gives it; the gap between
+  // the rows is not scaled, or the second row would not fit and the grid would fall to one row.
+  const double room = view.bounds().height() - view.layout.sectionInset.top - view.layout.sectionInset.bottom -
+                      view.layout.minimumInteritemSpacing;
+  if (room <= 0) return {};
+  const double k = room / (2 * kCardHeight);
+  return {kCardWidth * k, kCardHeight * k};
 }
 
 void FestCanvasGarageViewController::reloadItems() {

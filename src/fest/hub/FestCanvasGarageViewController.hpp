@@ -70,6 +70,7 @@ class FestCanvasGarageViewController final : public BaseViewController,
   void pressedAddSlot(GarageCardView& card);
 
   int numberOfItems(platform::ui::CollectionView& view, int section) override;
+  platform::ui::Size sizeForItem(platform::ui::CollectionView& view, platform::ui::IndexPath indexPath) override;
   std::shared_ptr<platform::ui::CollectionViewCell> cellForItem(platform::ui::CollectionView& view,
                                                                 platform::ui::IndexPath indexPath) override;
 

@@ -164,6 +164,24 @@ TEST_F(GarageCanvas, AGarageWithRoomShowsItsCardsAndSlotsWithoutGlowAndDownloads
   EXPECT_EQ(hub->sounds, 2);
 }
 
+TEST_F(GarageCanvas, TheCardsFillTwoRowsOfTheCanvasAtTheHeightsTheHubGivesIt) {
+  open(11, 2, 1);
+  auto& cv = *canvas->collectionView();
+  for (const double height : {222.0, 230.0, 300.0}) {
+    SCOPED_TRACE(height);
+    canvas->view().setFrame(Rect(0, 0, 568, height));
+    ui.step(0);
+    const Rect first = cv.frameForItem(IndexPath::forItem(0, 0));
+    const Rect second = cv.frameForItem(IndexPath::forItem(1, 0));
+    const Rect third = cv.frameForItem(IndexPath::forItem(2, 0));
+    EXPECT_DOUBLE_EQ(second.minX(), first.minX());
+    EXPECT_GT(second.minY(), first.maxY());
+    EXPECT_LE(second.maxY(), height);
+    EXPECT_GT(third.minX(), first.maxX());
+    EXPECT_NEAR(first.width() / first.height(), 100.0 / 110.0, 1e-9);
+  }
+}
+
 TEST_F(GarageCanvas, ItemsPastTheCapacityGlowRedAndSoDoesTheSlotLine) {
   open(10, 8, 4);
   EXPECT_EQ(canvas->collectionView()->numberOfItems(0), 14);
