@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "config/DateForSpecialHolidaysDecrypter.hpp"
@@ -44,40 +45,66 @@ bool dumpShowsOutlet(const std::string& output, const std::string& outlet, bool 
          std::string::npos;
 }
 
-TEST(FestScript, RemoteSettingsOpenTheTournamentsAndANewPlayerIsWelcomedInTheHub) {
-  const auto key = platform::Hex::decode(kKey);
-  ASSERT_TRUE(key);
-  const std::string finalDate = DateForSpecialHolidaysDecrypter::encipherDate("2099/12/31 23:59:59", key.bytes());
-  test::LocalHttpServer files;
-  // The mode opens with no stars at all, far below the nine of the save and the built-in 48.
-  files.server().Get("/velkor/remote-config.json", [&](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"defaults": {"fest_show_time_left": true, "fest_unl_strs": 0, "fest_final_date": ")" +
-                        finalDate + "\"}}",
-                    "application/json");
-  });
-  files.start();
-  auto fixture = test::TournamentsServer::loadFixture(test::TournamentsServer::fixtureFolder(), nullptr);
-  ASSERT_TRUE(fixture);
-  test::TournamentsServer tournaments(*fixture);
-  tournaments.start();
+/// The game's remote settings open the tournaments to a save of nine stars; a script runs against
+/// them and a local tournaments server.
+class FestScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto key = platform::Hex::decode(kKey);
+    ASSERT_TRUE(key);
+    const std::string finalDate = DateForSpecialHolidaysDecrypter::encipherDate("2099/12/31 23:59:59", key.bytes());
+    // The mode opens with no stars at all, far below the nine of the save and the built-in 48.
+    files.server().Get("/velkor/remote-config.json", [finalDate](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"defaults": {"fest_show_time_left": true, "fest_unl_strs": 0, "fest_final_date": ")" +
+                          finalDate + "\"}}",
+                      "application/json");
+    });
+    files.start();
+    auto fixture = test::TournamentsServer::loadFixture(test::TournamentsServer::fixtureFolder(), nullptr);
+    ASSERT_TRUE(fixture);
+    tournaments = std::make_unique<test::TournamentsServer>(*fixture);
+    tournaments->start();
+    writeSaveWithNineStars(dir / "home" / "Documents");
+  }
+  void TearDown() override {
+    if (tournaments) tournaments->stop();
+  }
 
+  test::ProgramRun runScript(const std::string& scriptName) {
+    const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
+    const std::string script = (test::sourceDir() / "tests/app/data" / scriptName).string();
+    return test::runProgram(
+        std::string(test::kChildSanitizerEnvironment) + " cd '" + dir.path().string() + "' && VELKOR_FILE_HOST='" +
+        files.endpoint() + "' VELKOR_HOLIDAY_DATE_KEY=" + kKey + " VELKOR_TOURNAMENTS_HOST='" + tournaments->host() +
+        "' VELKOR_TOURNAMENTS_CONSUMER_KEY='" + tournaments->options().consumerKey +
+        "' VELKOR_TOURNAMENTS_CONSUMER_SECRET='" + tournaments->options().consumerSecret + "' '" + binary +
+        "' --headless --data-dir '" + (dir / "home").string() + "' --script '" + script + "' 2>&1");
+  }
+
+  test::LocalHttpServer files;
+  std::unique_ptr<test::TournamentsServer> tournaments;
   test::TempDir dir;
-  writeSaveWithNineStars(dir / "home" / "Documents");
-  const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
-  const std::string script = (test::sourceDir() / "tests/app/data/fest_first_visit.script").string();
-  const test::ProgramRun run = test::runProgram(
-      std::string(test::kChildSanitizerEnvironment) + " cd '" + dir.path().string() + "' && VELKOR_FILE_HOST='" +
-      files.endpoint() + "' VELKOR_HOLIDAY_DATE_KEY=" + kKey + " VELKOR_TOURNAMENTS_HOST='" + tournaments.host() +
-      "' VELKOR_TOURNAMENTS_CONSUMER_KEY='" + tournaments.options().consumerKey +
-      "' VELKOR_TOURNAMENTS_CONSUMER_SECRET='" + tournaments.options().consumerSecret + "' '" + binary +
-      "' --headless --data-dir '" + (dir / "home").string() + "' --script '" + script + "' 2>&1");
-  tournaments.stop();
+};
+
+TEST_F(FestScript, RemoteSettingsOpenTheTournamentsAndANewPlayerIsWelcomedInTheHub) {
+  const test::ProgramRun run = runScript("fest_first_visit.script");
+  tournaments->stop();
   ASSERT_EQ(run.status, 0) << run.output;
   // Open to this player: the title shows no lock on the button.
   EXPECT_TRUE(dumpShowsOutlet(run.output, "btnFestLock", true)) << run.output;
   EXPECT_FALSE(dumpShowsOutlet(run.output, "btnFestLock", false)) << run.output;
   EXPECT_TRUE(dumpShowsOutlet(run.output, "btnGetPrize1", false)) << run.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "fest-welcome.png"));
+}
+
+TEST_F(FestScript, TheRubyShopBuysTwelveRubiesThatTheServerCreditsOnce) {
+  const test::ProgramRun run = runScript("fest_ruby_shop.script");
+  tournaments->stop();
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto purchases = tournaments->requests("gem_purchase");
+  ASSERT_EQ(purchases.size(), 1u) << run.output;
+  EXPECT_NE(purchases[0].body.find("\"amount\":12"), std::string::npos) << purchases[0].body;
+  EXPECT_TRUE(std::filesystem::exists(dir / "ruby-shop.png"));
 }
 
 }  // namespace
