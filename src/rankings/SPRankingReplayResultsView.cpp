@@ -7,6 +7,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/InterfaceLoader.hpp"
 #include "platform/ui/Label.hpp"
+#include "rankings/SPRankingLabels.hpp"
 #include "rankings/SPRankingReport.hpp"
 
 namespace velkor {
@@ -22,8 +23,12 @@ const bool kRegistered = [] {
 
 const Color kBrown = Color::rgba(133 / 255.0f, 60 / 255.0f, 9 / 255.0f);
 
-std::shared_ptr<platform::ui::Label> label(double y, double width, double size, const std::string& text) {
-  auto l = platform::ui::View::make<platform::ui::Label>();
+// The times stand out at 1.2 times the words' size.
+constexpr double kNumberScale = 1.2;
+
+template <class L = platform::ui::Label>
+std::shared_ptr<L> label(double y, double width, double size, const std::string& text) {
+  auto l = platform::ui::View::make<L>();
   l->setFrame({8, y, width - 16, size + 8});
   l->setFont(platform::ui::Font::game(size));
   l->setTextColor(kBrown);
@@ -77,10 +82,15 @@ void SPRankingReplayResultsView::setupReplayResults(const std::optional<std::str
   std::string title = "Your replay";
   if (friendName) title = friendName->empty() ? std::string() : *friendName + "'s replay";
   titleLabel = label(h * 0.06, w, 24, title);
-  labelFriendTime = label(h * 0.28, w, 18,
-                          friendName ? MultiplayerUtils::adjustName(*friendName) + " best time: " + seconds(time)
-                                     : "Your best time: " + seconds(time));
-  labelMyTime = label(h * 0.42, w, 18, std::string("Your best time: ") + (myTime < 0.1f ? "--" : seconds(myTime)));
+  auto timeLabel = [&](double y, std::string words, std::string number) {
+    auto l = label<SPRankingReplayLabel>(y, w, 18, "");
+    l->setFrame({8, y, w - 16, 18 * kNumberScale + 8});
+    l->setAttributedText({{std::move(words), 1}, {std::move(number), kNumberScale}});
+    return l;
+  };
+  labelFriendTime = timeLabel(h * 0.28, friendName ? MultiplayerUtils::adjustName(*friendName) + " best time: " : "Your best time: ",
+                              seconds(time));
+  labelMyTime = timeLabel(h * 0.42, "Your best time: ", myTime < 0.1f ? "--" : seconds(myTime));
   labelMyTime->setHidden(!friendName);
   for (const auto& l : {titleLabel, labelFriendTime, labelMyTime}) addSubview(l);
 

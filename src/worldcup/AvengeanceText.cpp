@@ -39,13 +39,7 @@ void drawPasses(const Label& label, const std::vector<TextPass>& passes, Rendere
       renderer.drawText(world, label.layout(), p.box, p.style, alpha);
       continue;
     }
-    TextLayout::Options o;
-    o.maxWidth = p.box.width();
-    o.maxHeight = p.box.height();
-    o.numberOfLines = label.numberOfLines();
-    o.shrinkToFit = label.adjustsFontSizeToFitWidth();
-    o.minimumScale = label.minimumScaleFactor();
-    renderer.drawText(world, TextLayout::make(label.text(), label.font(), o), p.box, p.style, alpha);
+    renderer.drawText(world, label.layoutInSize(p.box.size), p.box, p.style, alpha);
   }
 }
 

@@ -63,7 +63,7 @@ class DisplayFontLabel : public platform::ui::Label {
   }
   virtual void drawTextInRect(platform::ui::Renderer& renderer, const platform::ui::AffineTransform& world,
                               const platform::ui::Rect& rect, float alpha) {
-    Label::drawContent(renderer, world, alpha);
+    drawTextInBox(renderer, world, rect, alpha);
   }
 };
 

@@ -19,6 +19,7 @@
 #include "rankings/RankingReplayPopupViewController.hpp"
 #include "rankings/SPRankingBikeOffer.hpp"
 #include "rankings/SPRankingBikeOfferViewController.hpp"
+#include "rankings/SPRankingLabels.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SPRankingReport.hpp"
 #include "rankings/SPRankingServices.hpp"
@@ -159,6 +160,14 @@ TEST_F(Screens, TheReplayResultShowsBothTimesTheReportAndTheSharePlace) {
     if (c.myLine) {
       EXPECT_EQ(view->labelMyTime->text(), c.myLine);
     }
+    // The number is a run of its own at 1.2 times the words' size.
+    for (const auto& l : {view->labelFriendTime, view->labelMyTime}) {
+      EXPECT_TRUE(std::dynamic_pointer_cast<SPRankingReplayLabel>(l));
+      ASSERT_EQ(l->textRuns().size(), 2u);
+      EXPECT_EQ(l->textRuns()[0].scale, 1);
+      EXPECT_EQ(l->textRuns()[1].scale, 1.2);
+    }
+    EXPECT_EQ(view->labelFriendTime->textRuns()[1].text, "12.50s");
     EXPECT_EQ(view->buttonReport->isEnabled(), !c.reportedBefore);
     EXPECT_EQ(view->buttonReport->currentTitle(), c.reportedBefore ? "REPORTED" : "REPORT");
     EXPECT_EQ(view->buttonWatchComment->isHidden(), !c.fbUser);

@@ -15,8 +15,16 @@ Label::Label(const Rect& frame) : View(frame), font_(Font::system(kLabelFontSize
 }
 
 void Label::setText(std::string text) {
-  if (text == text_) return;
+  if (text == text_ && runs_.empty()) return;
   text_ = std::move(text);
+  runs_.clear();
+  dirty_ = true;
+}
+
+void Label::setAttributedText(std::vector<TextRun> runs) {
+  text_.clear();
+  for (const TextRun& run : runs) text_ += run.text;
+  runs_ = std::move(runs);
   dirty_ = true;
 }
 
@@ -40,15 +48,24 @@ void Label::setMinimumScaleFactor(double scale) {
   dirty_ = true;
 }
 
+TextLayout::Options Label::layoutOptions(Size size) const {
+  TextLayout::Options o;
+  o.maxWidth = size.width;
+  o.maxHeight = size.height;
+  o.numberOfLines = numberOfLines_;
+  o.shrinkToFit = shrink_;
+  o.minimumScale = minimumScale_;
+  return o;
+}
+
+TextLayout Label::layoutInSize(Size size) const {
+  const TextLayout::Options o = layoutOptions(size);
+  return runs_.empty() ? TextLayout::make(text_, font_, o) : TextLayout::make(runs_, font_, o);
+}
+
 const TextLayout& Label::layout() const {
   if (dirty_) {
-    TextLayout::Options o;
-    o.maxWidth = bounds().width();
-    o.maxHeight = bounds().height();
-    o.numberOfLines = numberOfLines_;
-    o.shrinkToFit = shrink_;
-    o.minimumScale = minimumScale_;
-    layout_ = TextLayout::make(text_, font_, o);
+    layout_ = layoutInSize(bounds().size);
     dirty_ = false;
   }
   return layout_;
@@ -58,11 +75,15 @@ Size Label::sizeThatFits(Size size) const {
   TextLayout::Options o;
   o.maxWidth = numberOfLines_ == 1 ? 0 : size.width;
   o.numberOfLines = numberOfLines_;
-  TextLayout l = TextLayout::make(text_, font_, o);
+  TextLayout l = runs_.empty() ? TextLayout::make(text_, font_, o) : TextLayout::make(runs_, font_, o);
   return {std::ceil(l.size.width), std::ceil(l.size.height)};
 }
 
 void Label::drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {
+  drawTextInBox(renderer, world, bounds(), alpha);
+}
+
+void Label::drawTextInBox(Renderer& renderer, const AffineTransform& world, const Rect& box, float alpha) {
   if (text_.empty()) return;
   Renderer::TextStyle style;
   style.color = textColor_;
@@ -71,7 +92,11 @@ void Label::drawContent(Renderer& renderer, const AffineTransform& world, float 
   style.outlineColor = outlineColor_;
   style.shadowColor = shadowColor_;
   style.shadowOffset = shadowOffset_;
-  renderer.drawText(world, layout(), bounds(), style, alpha);
+  if (box.size == bounds().size) {
+    renderer.drawText(world, layout(), box, style, alpha);
+  } else {
+    renderer.drawText(world, layoutInSize(box.size), box, style, alpha);
+  }
 }
 
 bool Label::applyProperty(const std::string& key, const nlohmann::json& v, InterfaceReader& r) {

@@ -1,9 +1,11 @@
 // Text in a box: font, colour, alignment, one or several lines, a shadow, an outline, and
 // shrinking to fit down to a minimum scale. The text block is centred vertically in the bounds.
+// A text may also be set in runs of their own sizes, which keep to one line.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Font.hpp"
 #include "platform/ui/TextLayout.hpp"
@@ -21,6 +23,11 @@ class Label : public View {
 
   const std::string& text() const { return text_; }
   virtual void setText(std::string text);
+  /// The runs' texts one after the other, each at its own scale of the label's font; `text()` is
+  /// their concatenation. A later `setText` drops the runs.
+  void setAttributedText(std::vector<TextRun> runs);
+  /// Empty for a plain text.
+  const std::vector<TextRun>& textRuns() const { return runs_; }
   const Font& font() const { return font_; }
   void setFont(const Font& font);
   Color textColor() const { return textColor_; }
@@ -46,6 +53,8 @@ class Label : public View {
 
   /// The text as it fits the current bounds (shrunk or cut as the settings say).
   const TextLayout& layout() const;
+  /// The text as it would fit a box of `size` instead of the bounds.
+  TextLayout layoutInSize(Size size) const;
   Size sizeThatFits(Size size) const override;
   std::string displayedText() const override { return text_; }
   void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) override;
@@ -53,9 +62,14 @@ class Label : public View {
 
  protected:
   void boundsSizeChanged(Size oldSize) override { dirty_ = true; }
+  /// Draws the text laid out for, and placed in, `box` (in the label's coordinates).
+  void drawTextInBox(Renderer& renderer, const AffineTransform& world, const Rect& box, float alpha);
 
  private:
+  TextLayout::Options layoutOptions(Size size) const;
+
   std::string text_;
+  std::vector<TextRun> runs_;
   Font font_;
   Color textColor_ = Color::black();
   TextAlignment alignment_ = TextAlignment::Left;

@@ -263,7 +263,7 @@ void Renderer::drawGlyphs(const AffineTransform& world, const TextLayout& layout
   // Glyphs are rasterised at the pixel size they are shown at (the view's scale on screen).
   double worldScale = std::sqrt(std::fabs(world.determinant()));
   double px = layout.font.pointSize() * scale_ * worldScale;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(px)));
+  auto pixelSize = [px](double glyphScale) { return std::max(1, static_cast<int>(std::lround(px * glyphScale))); };
   int strokeQ = stroke > 0 ? std::max(1, static_cast<int>(std::lround(stroke * scale_ * worldScale * 4))) : 0;
   double toPoints = 1.0 / (scale_ * worldScale);
   double top = box.minY() + (box.height() - layout.size.height) / 2;
@@ -272,7 +272,7 @@ void Renderer::drawGlyphs(const AffineTransform& world, const TextLayout& layout
     double x0 = box.minX() + layout.lineOffset(line, box.width(), alignment) + dx;
     double baseline = top + layout.ascender + layout.lineHeight * i + dy;
     for (const auto& g : line.glyphs) {
-      const GlyphAtlas::Entry& e = atlas_->glyph(*g.face, g.index, pixelSize, strokeQ);
+      const GlyphAtlas::Entry& e = atlas_->glyph(*g.face, g.index, pixelSize(g.scale), strokeQ);
       if (e.width == 0 || e.texture == 0) continue;
       useTexture(e.texture, false);
       // Snap the pen to whole pixels so glyphs stay crisp.

@@ -42,11 +42,11 @@ struct Shaper {
     unsigned index = face->glyphIndex(c);
     if (index == 0 && fallback && fallback != face) {
       unsigned alt = fallback->glyphIndex(c);
-      if (alt != 0) return {fallback, alt, 0};
+      if (alt != 0) return {fallback, alt, 0, 1};
     }
-    return {face, index, 0};
+    return {face, index, 0, 1};
   }
-  double advance(const TextLayout::Glyph& g) const { return g.face->advance(g.index) * size; }
+  double advance(const TextLayout::Glyph& g) const { return g.face->advance(g.index) * size * g.scale; }
 
   double widthOf(const std::u32string& s) const {
     double w = 0;
@@ -145,48 +145,95 @@ TextLayout layoutAt(const std::u32string& text, const Font& font, const TextLayo
   return out;
 }
 
+/// Cuts lines that are still too wide at the smallest size allowed, ending them with an ellipsis
+/// at the size of the last glyph kept.
+void cutToWidth(TextLayout& layout, double maxWidth) {
+  Shaper shaper{layout.font.face().get(), FontLibrary::shared().fallback().get(), layout.font.pointSize()};
+  const std::u32string dots = shaper.face->glyphIndex(U'\u2026') ? U"\u2026" : U"...";
+  for (auto& line : layout.lines) {
+    if (line.width <= maxWidth + 1e-9) continue;
+    std::vector<TextLayout::Glyph> kept;
+    for (auto& g : line.glyphs) {
+      TextLayout::Glyph dot = shaper.glyph(dots[0]);
+      dot.scale = g.scale;
+      const double dotsWidth = shaper.advance(dot) * static_cast<double>(dots.size());
+      if (g.x + shaper.advance(g) + dotsWidth > maxWidth) break;
+      kept.push_back(g);
+    }
+    const double scale = kept.empty() ? (line.glyphs.empty() ? 1 : line.glyphs.front().scale) : kept.back().scale;
+    double x = kept.empty() ? 0 : kept.back().x + shaper.advance(kept.back());
+    for (char32_t c : dots) {
+      TextLayout::Glyph g = shaper.glyph(c);
+      g.x = x;
+      g.scale = scale;
+      x += shaper.advance(g);
+      kept.push_back(g);
+    }
+    line.glyphs = std::move(kept);
+    line.width = x;
+  }
+  double width = 0;
+  for (auto& l : layout.lines) width = std::max(width, l.width);
+  layout.size.width = width;
+}
+
+TextLayout runsAt(const std::vector<std::pair<std::u32string, double>>& runs, const Font& font,
+                  const TextLayout::Options& o, bool& fits) {
+  TextLayout out;
+  out.font = font;
+  Shaper shaper{font.face().get(), FontLibrary::shared().fallback().get(), font.pointSize()};
+  TextLayout::Line line;
+  double largest = 0;
+  for (const auto& [codes, scale] : runs) {
+    if (!codes.empty()) largest = std::max(largest, scale);
+    for (char32_t c : codes) {
+      TextLayout::Glyph g = shaper.glyph(c == U'\n' ? U' ' : c);
+      g.x = line.width;
+      g.scale = scale;
+      line.width += shaper.advance(g);
+      line.glyphs.push_back(g);
+    }
+  }
+  if (largest <= 0) largest = 1;
+  out.lineHeight = font.lineHeight() * largest;
+  out.ascender = font.ascender() * largest;
+  out.size = {line.width, out.lineHeight};
+  fits = o.maxWidth <= 0 || line.width <= o.maxWidth + 1e-9;
+  out.lines.push_back(std::move(line));
+  return out;
+}
+
+/// Lays out at the font's size, then, when it does not fit and shrinking is on, at sizes 5 % apart
+/// down to the minimum scale; what still does not fit is cut.
+template <class At>
+TextLayout fitted(const Font& font, const TextLayout::Options& options, At at) {
+  bool fits = true;
+  TextLayout layout = at(font, fits);
+  if (!fits && options.shrinkToFit && options.minimumScale < 1) {
+    double minScale = std::max(0.05, options.minimumScale);
+    for (double scale = 0.95; scale >= minScale - 1e-9; scale -= 0.05) {
+      layout = at(font.withSize(font.pointSize() * scale), fits);
+      if (fits) break;
+    }
+  }
+  if (!fits && options.maxWidth > 0) cutToWidth(layout, options.maxWidth);
+  return layout;
+}
+
 }  // namespace
 
 TextLayout TextLayout::make(const std::string& text, const Font& font, const Options& options) {
   if (font.isNull()) return {};
-  std::u32string codes = decodeUtf8(text);
-  bool fits = true;
-  TextLayout layout = layoutAt(codes, font, options, fits);
-  if (!fits && options.shrinkToFit && options.minimumScale < 1) {
-    double minScale = std::max(0.05, options.minimumScale);
-    for (double scale = 0.95; scale >= minScale - 1e-9; scale -= 0.05) {
-      layout = layoutAt(codes, font.withSize(font.pointSize() * scale), options, fits);
-      if (fits) break;
-    }
-  }
-  if (!fits && options.maxWidth > 0) {
-    // Cut lines that are still too wide at the smallest size allowed.
-    Shaper shaper{layout.font.face().get(), FontLibrary::shared().fallback().get(), layout.font.pointSize()};
-    for (auto& line : layout.lines) {
-      if (line.width <= options.maxWidth + 1e-9) continue;
-      double limit = options.maxWidth;
-      std::vector<Glyph> kept;
-      std::u32string dots = shaper.face->glyphIndex(U'\u2026') ? U"\u2026" : U"...";
-      double dotsWidth = shaper.widthOf(dots);
-      for (auto& g : line.glyphs) {
-        if (g.x + shaper.advance(g) + dotsWidth > limit) break;
-        kept.push_back(g);
-      }
-      double x = kept.empty() ? 0 : kept.back().x + shaper.advance(kept.back());
-      for (char32_t c : dots) {
-        Glyph g = shaper.glyph(c);
-        g.x = x;
-        x += shaper.advance(g);
-        kept.push_back(g);
-      }
-      line.glyphs = std::move(kept);
-      line.width = x;
-    }
-    double width = 0;
-    for (auto& l : layout.lines) width = std::max(width, l.width);
-    layout.size.width = width;
-  }
-  return layout;
+  const std::u32string codes = decodeUtf8(text);
+  return fitted(font, options, [&](const Font& f, bool& fits) { return layoutAt(codes, f, options, fits); });
+}
+
+TextLayout TextLayout::make(const std::vector<TextRun>& runs, const Font& font, const Options& options) {
+  if (font.isNull()) return {};
+  std::vector<std::pair<std::u32string, double>> decoded;
+  decoded.reserve(runs.size());
+  for (const TextRun& run : runs) decoded.emplace_back(decodeUtf8(run.text), run.scale > 0 ? run.scale : 1);
+  return fitted(font, options, [&](const Font& f, bool& fits) { return runsAt(decoded, f, options, fits); });
 }
 
 double TextLayout::lineOffset(const Line& line, double width, TextAlignment alignment) const {

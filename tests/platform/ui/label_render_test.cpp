@@ -120,3 +120,74 @@ TEST(Fonts, LayoutWrapsShrinksAndCuts) {
   EXPECT_NEAR(cut.font.pointSize(), 18, 1e-9);
   EXPECT_EQ(decodeUtf8("a\xc3\xa9\xff"), (std::u32string{U'a', U'\u00e9', U'\uFFFD'}));
 }
+
+TEST(Fonts, RunsOfTwoSizesShareOneLineAndShrinkTogether) {
+  Font f = Font::game(20);
+  const std::vector<TextRun> runs{{"Time: ", 1}, {"31.25s", 1.2}};
+  TextLayout l = TextLayout::make(runs, f, {});
+  ASSERT_EQ(l.lines.size(), 1u);
+  const double words = f.sizeOfText("Time: ").width;
+  const double number = f.withSize(24).sizeOfText("31.25s").width;
+  EXPECT_NEAR(l.size.width, words + number, 0.5);
+  EXPECT_NEAR(l.lineHeight, f.withSize(24).lineHeight(), 1e-6) << "the larger run sets the line";
+  EXPECT_NEAR(l.ascender, f.withSize(24).ascender(), 1e-6);
+  ASSERT_EQ(l.lines[0].glyphs.size(), 12u);
+  EXPECT_EQ(l.lines[0].glyphs[5].scale, 1);
+  EXPECT_EQ(l.lines[0].glyphs[6].scale, 1.2);
+
+  TextLayout::Options narrow;
+  narrow.maxWidth = (words + number) * 0.7;
+  narrow.shrinkToFit = true;
+  narrow.minimumScale = 0.5;
+  TextLayout shrunk = TextLayout::make(runs, f, narrow);
+  EXPECT_LT(shrunk.font.pointSize(), 20);
+  EXPECT_LE(shrunk.size.width, narrow.maxWidth + 1e-6);
+  EXPECT_EQ(shrunk.lines[0].glyphs[6].scale, 1.2) << "the number stays larger than the words";
+  narrow.minimumScale = 0.95;
+  TextLayout cut = TextLayout::make(runs, f, narrow);
+  EXPECT_LE(cut.size.width, narrow.maxWidth + 1e-6);
+  EXPECT_LT(cut.lines[0].glyphs.size(), 12u);
+
+  // A label keeps the runs until a plain text replaces them; its text is the runs' together.
+  Label label(Rect(0, 0, 300, 40));
+  label.setFont(f);
+  label.setAttributedText(runs);
+  EXPECT_EQ(label.text(), "Time: 31.25s");
+  EXPECT_NEAR(label.layout().size.width, l.size.width, 1e-9);
+  label.setText("Time: 31.25s");
+  EXPECT_TRUE(label.textRuns().empty());
+  EXPECT_NEAR(label.layout().size.width, f.sizeOfText("Time: 31.25s").width, 0.5);
+}
+
+TEST(LabelRender, ALargerRunIsDrawnTallerOnTheSameBaseline) {
+  velkor::test::OffscreenGL gl(400, 100);  // 200 × 50 points
+  velkor::test::UITest ui;
+  auto root = View::make<Window>(Rect(0, 0, 200, 50));
+  root->setBackgroundColor(Color::rgba(0, 0, 1, 1));
+  auto label = View::make<Label>(Rect(0, 0, 200, 50));
+  label->setFont(Font::game(16));
+  label->setTextColor(Color::rgba(1, 1, 0, 1));
+  label->setAttributedText({{"HH", 1}, {"HH", 1.5}});
+  root->addSubview(label);
+  Renderer renderer;
+  renderer.beginFrame(0, 0, 400, 100, {200, 50});
+  renderer.drawTree(*root);
+  renderer.endFrame();
+  auto img = gl.read();
+  // The rows with yellow in the small run's columns and in the large run's.
+  const double split = Font::game(16).sizeOfText("HH").width * 2;  // in pixels
+  auto rows = [&](int x0, int x1, int& top, int& bottom) {
+    top = img.height, bottom = -1;
+    for (int y = 0; y < img.height; ++y) {
+      if (count(img, x0, y, x1, y + 1, {255, 255, 0}) > 0) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  };
+  int smallTop = 0, smallBottom = 0, largeTop = 0, largeBottom = 0;
+  rows(0, static_cast<int>(split) - 2, smallTop, smallBottom);
+  rows(static_cast<int>(split) + 2, 400, largeTop, largeBottom);
+  ASSERT_GE(smallBottom, 0);
+  ASSERT_GE(largeBottom, 0);
+  EXPECT_NEAR(smallBottom, largeBottom, 2) << "one baseline";
+  const double ratio = static_cast<double>(largeBottom - largeTop + 1) / (smallBottom - smallTop + 1);
+  EXPECT_NEAR(ratio, 1.5, 0.15);
+}
