@@ -19,6 +19,7 @@
 #include "rankings/RankingReplayPopupViewController.hpp"
 #include "rankings/SPRankingBikeOffer.hpp"
 #include "rankings/SPRankingBikeOfferViewController.hpp"
+#include "platform/ui/ImageView.hpp"
 #include "rankings/SPRankingLabels.hpp"
 #include "rankings/SPRankingReplayResultsView.hpp"
 #include "rankings/SPRankingReport.hpp"
@@ -108,6 +109,7 @@ TEST_F(Screens, ThePanelListsCardsOutlinesThePlayerAndWatchesTheEntryTapped) {
   EXPECT_TRUE(mine->labelName->isHidden()) << "the player's own card shows the outlined name";
   EXPECT_FALSE(mine->labelNameOutlined->isHidden());
   EXPECT_EQ(mine->labelNameOutlined->text(), "ME");
+  for (const auto& c : {first, mine}) EXPECT_NE(c->imageViewBike->image(), nullptr) << "the bike's picture is there";
 
   tap(*card(*panel->collectionTopWithBike, 2)->buttonWatch);
   tap(*card(*panel->collectionTopFriends, 0)->buttonWatch);

@@ -38,6 +38,8 @@ TEST(ToolRefusals, BadInputIsOneLineOnStderrAndStatusTwo) {
       {"velkor-race", "level --world 15 --level -1", "no special-pack track for world 15 level -1"},
       {"velkor-race", "run --mode special-pack --world 11 --level 9", "no special-pack track for world 11 level 9"},
       {"velkor-race", "run --mode single-player --world 1 --level 999", "world 1 has no level 999"},
+      {"velkor-race", "run --mode single-player --world 1 --level 1 --bike 0", "one of the shop's bike types, not 0"},
+      {"velkor-race", "run --mode multiplayer --world 1 --level 1 --bike 4", "--bike is for the single-player modes"},
       {"velkor-race", "run --mode user-level --level-file '" + d + "'", "it is a folder"},
       {"velkor-race", "run --world 1 --level 1 --dt nan", "bad value for --dt: nan"},
       {"velkor-race", "run --world 1 --level 1 --view 1e9x10", "from 1 to 4096"},

@@ -198,6 +198,8 @@ ToolRaceRun::ToolRaceRun(const std::filesystem::path& folder, bool paidEdition)
 ToolRaceRun::~ToolRaceRun() = default;
 
 RaceSession& ToolRaceRun::session() { return parts_->session; }
+
+void ToolRaceRun::equipBike(int bikeType) { parts_->shop.equip(bikeType); }
 MultiplayerFlowManager& ToolRaceRun::flow() { return parts_->flow; }
 
 HeadlessRaceFlow& ToolRaceRun::flowRunner() {

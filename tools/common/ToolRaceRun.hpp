@@ -37,6 +37,8 @@ class ToolRaceRun {
   /// The runner of the race, made at the first call: from then on its manual clock is the process
   /// clock, so what must see the real one (a login) goes before, and the level is loaded after.
   HeadlessRaceFlow& flowRunner();
+  /// Equips `bikeType` in the run's shop, which then rides it in the next race loaded.
+  void equipBike(int bikeType);
   /// Runs the loaded race on the scripted input (see HeadlessRaceFlow::run).
   std::vector<RaceEndReport> run(const std::vector<ScriptedInput>& inputs, std::int64_t maxFrames);
   /// How often the race saved the progress.

@@ -24,6 +24,7 @@
 #include "raceflow/session/SpecialPackLoader.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
 #include "rankings/SinglePlayerRankings.hpp"
+#include "shop/ShopViewController.hpp"
 #include "userlevels/LevelData.hpp"
 #include "userlevels/LevelImporter.hpp"
 
@@ -61,6 +62,7 @@ int runModeCommand(int argc, char** argv) {
     long long maxFrames = 20000;
     float opponentTime = -1;
     bool withRankings = false;
+    std::optional<int> bike;
     for (int i = 2; i < argc; ++i) {
       const std::string a = argv[i];
       auto nextValue = [&]() -> std::string {
@@ -77,11 +79,19 @@ int runModeCommand(int argc, char** argv) {
       else if (a == "--opponent-time") opponentTime = toolinput::number<float>(a, nextValue());
       else if (a == "--ghost-out") ghostOut = nextValue();
       else if (a == "--rankings") withRankings = true;
+      else if (a == "--bike") bike = toolinput::number<int>(a, nextValue());
       else throw UsageError("unknown option " + a);
     }
     if (!ghostOut.empty()) {
       if (mode != "multiplayer") throw UsageError("--ghost-out is for --mode multiplayer");
       toolinput::checkOutputFile(ghostOut, "--ghost-out");
+    }
+    if (bike) {
+      if (mode == "multiplayer") throw UsageError("--bike is for the single-player modes");
+      const auto& shopBikes = ShopViewController::bikeTypes();
+      if (std::find(shopBikes.begin(), shopBikes.end(), *bike) == shopBikes.end()) {
+        throw UsageError("--bike takes one of the shop's bike types, not " + std::to_string(*bike));
+      }
     }
     if (withRankings) {
       if (mode == "multiplayer") throw UsageError("--rankings is for the single-player modes");
@@ -141,6 +151,7 @@ int runModeCommand(int argc, char** argv) {
         pendingWhileHeld = pendingWhileHeld ? std::min(*pendingWhileHeld, pending) : pending;
       });
     }
+    if (bike) run->equipBike(*bike);
     if (mode == "single-player") {
       session.carregaFase(level, world);
     } else if (mode == "special-pack") {

@@ -76,6 +76,8 @@ Options of run --mode:
   --opponent-time T    multiplayer: race against an opponent's time of T seconds
   --ghost-out FILE     multiplayer: write the turn's ghost handed to the flow, one "x y angle"
                        line a frame (into an existing folder)
+  --bike TYPE          single-player modes: ride shop bike TYPE (equipped in the run's shop first;
+                       default: the shop's own choice)
   --rankings           single-player modes: the friend rankings as the game makes them, over
                        the hosts of the --data folder's services.conf (its kept Facebook login
                        reopened first); the race's rows are written and uploaded when it ends,

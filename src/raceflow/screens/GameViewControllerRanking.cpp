@@ -1,5 +1,6 @@
 // The race screen's friends rankings: the pause with the ranking, the ranking on the race result,
 // the friend's replay it plays and the replay result with its wall post.
+#include <algorithm>
 #include <cstdio>
 
 #include "config/RemoteConfig.hpp"
@@ -24,6 +25,27 @@ constexpr const char* kWallLink = "https://velkor.example/";
 void removeSubviews(platform::ui::View& view) {
   const auto subviews = view.subviews();
   for (const auto& v : subviews) v->removeFromSuperview();
+}
+
+// The width the ranking panel and the connect prompt are drawn for.
+constexpr double kRankingWidth = 170;
+
+// The pause screen's ranking area is narrower than what goes in it: the pause panel moves left so
+// the two sit side by side in the middle, as on the end panel, and nothing runs off the screen.
+void makeRoomForRanking(PauseViewController& pause) {
+  if (!pause.viewRanking || !pause.panelBackground) return;
+  const platform::ui::Rect area = pause.viewRanking->frame();
+  const platform::ui::Rect panel = pause.panelBackground->frame();
+  if (area.width() >= kRankingWidth) return;
+  const double gap = std::max(0.0, area.minX() - panel.maxX());
+  const double left = (pause.view().bounds().width() - (panel.width() + gap + kRankingWidth)) / 2;
+  const double dx = std::min(0.0, left - panel.minX());
+  for (const auto& v : pause.view().subviews()) {
+    if (v == pause.viewRanking || v->className().find("Banner") != std::string::npos) continue;
+    const platform::ui::Rect f = v->frame();
+    v->setFrame({f.minX() + dx, f.minY(), f.width(), f.height()});
+  }
+  pause.viewRanking->setFrame({panel.maxX() + dx + gap, area.minY(), kRankingWidth, area.height()});
 }
 
 }  // namespace
@@ -53,6 +75,7 @@ void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void(
   auto pause = std::make_shared<PauseViewController>();
   connectPause(*pause);
   pause->loadViewIfNeeded();
+  makeRoomForRanking(*pause);
   auto presenter = SPRankingPresenter::initWithRankingView(pause->viewRanking, pause.get(), this, allBikeRanking(),
                                                            sameBikeRanking(), &facebook(), analyticsObject());
   std::weak_ptr<ViewController> self = weak_from_this();
