@@ -6,11 +6,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/PlistValue.hpp"
+#include "platform/foundation/PropertyList.hpp"
+#include "servers/LinkShortenerServer.hpp"
+#include "servers/TokenVendingServer.hpp"
+#include "support/CloudProvisioning.hpp"
+#include "support/LocalServer.hpp"
 #include "platform/system/Pasteboard.hpp"
 #include "progress/Records.hpp"
 #include "progress/SaveFile.hpp"
@@ -78,6 +87,88 @@ TEST(MultiplayerScript, TheTitlesMultiplayerButtonOpensTheMenuAsAGuestWithServic
   EXPECT_TRUE(copied && copied->rfind("velkor://newgame?id=", 0) == 0) << copied.value_or("(nothing copied)");
   EXPECT_TRUE(std::filesystem::exists(dir / "04-link.png"));
   EXPECT_NE(dumps[2].find("Multiplayer Wins"), std::string::npos) << dumps[2];
+}
+
+/// The local servers two players share: credentials, the cloud tables, the queues and the link
+/// shortener.
+struct SharedCloud {
+  SharedCloud() {
+    tokens.start();
+    shortener.start();
+    queues = test::CloudProvisioning::provision(table->endpoint(), queue->endpoint());
+  }
+  void pointAt(const std::filesystem::path& home) const {
+    std::filesystem::create_directories(home);
+    std::ofstream(home / "services.conf") << "credential_host = " << tokens.host() << "\n"
+                                          << "cloud_table_host = " << table->endpoint() << "\n"
+                                          << "queue_host = " << queue->endpoint() << "\n"
+                                          << "push_queue_url = " << queues.pushQueueUrl << "\n"
+                                          << "random_opponents_queue_url = " << queues.randomOpponentsQueueUrl << "\n"
+                                          << "link_shortener_host = " << shortener.host() << "\n";
+  }
+  test::TokenVendingServer tokens;
+  std::unique_ptr<test::LocalServer> table = test::LocalServer::cloudTable();
+  std::unique_ptr<test::LocalServer> queue = test::LocalServer::queue();
+  test::LinkShortenerServer shortener;
+  test::CloudProvisioning::Queues queues;
+};
+
+/// One player's run of a script from tests/app/data in its own data folder; its screenshots land
+/// in `shots`, named after the player.
+struct PlayerRun {
+  test::ProgramRun run;
+  std::vector<std::string> dumps;
+};
+
+PlayerRun play(const std::filesystem::path& home, const std::filesystem::path& shots, const std::string& script) {
+  std::filesystem::create_directories(shots);
+  const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
+  PlayerRun p;
+  p.run = test::runProgram("cd '" + shots.string() + "' && '" + binary + "' --headless --data-dir '" + home.string() +
+                           "' --script '" + (test::sourceDir() / "tests/app/data" / script).string() + "' 2>&1");
+  std::istringstream lines(p.run.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("{\"controllers\"", 0) == 0) p.dumps.push_back(line);
+  }
+  if (const char* keep = std::getenv("VELKOR_UI_SNAPSHOT")) {
+    for (const auto& shot : std::filesystem::directory_iterator(shots)) {
+      std::filesystem::copy_file(shot.path(), std::filesystem::path(keep) / ("multiplayer-" + shots.filename().string() + "-" + shot.path().filename().string()),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  return p;
+}
+
+// Two players as two data folders against the same local servers: B, a guest, looks for a random
+// opponent from the menu, finds nobody, is told so and is left in the queue; A's own data folder
+// then draws B from it.
+TEST(MultiplayerScript, ARandomSearchThatFindsNobodyLeavesThePlayerForTheNextOne) {
+  SharedCloud cloud;
+  test::TempDir dir;
+  const auto a = dir / "a";
+  const auto b = dir / "b";
+  for (const auto& home : {a, b}) {
+    writeUnlockedSave(home);
+    cloud.pointAt(home);
+  }
+  const PlayerRun searched = play(b, dir / "shots-b", "multiplayer_random_nobody.script");
+  ASSERT_EQ(searched.run.status, 0) << searched.run.output;
+  ASSERT_EQ(searched.dumps.size(), 2u) << searched.run.output;
+  EXPECT_NE(searched.dumps[0].find("\"outlet\":\"tableGames\""), std::string::npos) << searched.dumps[0];
+  EXPECT_NE(searched.dumps[1].find("Could not start a random game. Please try again later!"), std::string::npos)
+      << searched.dumps[1];
+  std::smatch id;
+  const std::string guestFile = [&] {
+    std::ifstream in(b / "Documents" / "guestManager.plist");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  ASSERT_TRUE(std::regex_search(guestFile, id, std::regex("b[0-9A-F]{8}-[0-9A-F-]+"))) << guestFile;
+
+  const test::ProgramRun drawn = test::runProgram("'" + std::string(std::getenv("VELKOR_BINARY_DIR")) +
+                                                  "/tools/velkor-online/velkor-online' --data-dir '" + a.string() +
+                                                  "' random-opponent 2>&1");
+  ASSERT_EQ(drawn.status, 0) << drawn.output;
+  EXPECT_NE(drawn.output.find("opponent: " + id.str() + " "), std::string::npos) << drawn.output;
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ centred) sizes, and its cells (the game row and the bike of the equipped-bike st
 import json
 import os
 
-from sidemodes import UI, button, font, image, label, pad, view
+from sidemodes import PAD_SCALE, UI, button, font, image, label, view
+from sidemodes import pad as pad_layout
 
 BROWN = '#853c09'
 CREAM_PANEL = '#fff1d6b3'
@@ -255,6 +256,19 @@ def ranking_row(width):
               **small),
     ]}
     return {'owner': 'self', 'view': cell}
+
+
+def pad(doc):
+    """The tablet file, whose tables' rows grow with the tablet cells they hold."""
+    doc = pad_layout(doc)
+
+    def rows(v):
+        if 'rowHeight' in v:
+            v['rowHeight'] = round(v['rowHeight'] * PAD_SCALE, 1)
+        for s in v.get('subviews', []):
+            rows(s)
+    rows(doc['view'])
+    return doc
 
 
 def scaled_cell(doc, k):

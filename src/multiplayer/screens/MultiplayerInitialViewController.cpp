@@ -14,6 +14,7 @@
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "multiplayer/screens/MPEquippedBikeView.hpp"
 #include "platform/foundation/DispatchQueue.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/ui/ActivityIndicatorView.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -183,6 +184,7 @@ MultiplayerInitialViewController::MultiplayerInitialViewController(Collaborators
     : BaseViewController(kInterface), c_(std::move(collaborators)) {}
 
 MultiplayerInitialViewController::~MultiplayerInitialViewController() {
+  if (observingForeground_) platform::NotificationCenter::defaultCenter().removeObserver(this, kWillEnterForeground);
   if (observingCloud_) {
     if (ShopViewController* s = shop(); s && s->cloud()) s->cloud()->removeSubscriber(this);
   }
@@ -266,6 +268,12 @@ void MultiplayerInitialViewController::viewDidLoad() {
 
 void MultiplayerInitialViewController::viewWillAppear(bool animated) {
   BaseViewController::viewWillAppear(animated);
+  if (!observingForeground_) {
+    // Bikes bought or equipped while the game was away show in the strip when it comes back.
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kWillEnterForeground, nullptr, [this](const platform::Notification&) { updateRecentBikes(); });
+    observingForeground_ = true;
+  }
   if (ShopViewController* s = shop(); s && s->cloud() && !observingCloud_) {
     s->cloud()->addSubscriber(this);
     observingCloud_ = true;
@@ -289,6 +297,10 @@ void MultiplayerInitialViewController::viewWillAppear(bool animated) {
 void MultiplayerInitialViewController::viewWillDisappear(bool animated) {
   BaseViewController::viewWillDisappear(animated);
   flow().dismissLoading();
+  if (observingForeground_) {
+    platform::NotificationCenter::defaultCenter().removeObserver(this, kWillEnterForeground);
+    observingForeground_ = false;
+  }
   if (observingCloud_) {
     if (ShopViewController* s = shop(); s && s->cloud()) s->cloud()->removeSubscriber(this);
     observingCloud_ = false;

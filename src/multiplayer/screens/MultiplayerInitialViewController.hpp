@@ -110,6 +110,9 @@ class MultiplayerInitialViewController : public BaseViewController,
     std::function<void(const std::string& event)> sendEvent;
   };
 
+  /// Posted by the application when it comes back to the foreground.
+  static constexpr const char* kWillEnterForeground = "UIApplicationWillEnterForegroundNotification";
+
   MultiplayerInitialViewController();
   explicit MultiplayerInitialViewController(Collaborators collaborators);
   ~MultiplayerInitialViewController() override;
@@ -188,6 +191,7 @@ class MultiplayerInitialViewController : public BaseViewController,
   OrbFacebookUsers gameOponentsFacebookInfo_;
   std::map<std::string, std::shared_ptr<platform::ui::Image>> imageForId_;
   bool observingCloud_ = false;
+  bool observingForeground_ = false;
 };
 
 }  // namespace velkor

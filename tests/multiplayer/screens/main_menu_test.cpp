@@ -19,6 +19,7 @@
 #include "multiplayer/screens/MultiplayerInitialViewController.hpp"
 #include "multiplayer/screens/MultiplayerScreens.hpp"
 #include "multiplayer/screens/RandomFacebookOptionPopUpViewController.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/ActivityIndicatorView.hpp"
 #include "platform/ui/AlertController.hpp"
@@ -93,7 +94,7 @@ class MainMenu : public testing::Test {
     m.shop = [this] { return shop.get(); };
     m.festBikeTypes = [] { return std::vector<int>{54}; };
     m.worldCupAvailable = [] { return false; };
-    m.specialBikes = [] { return std::vector<int>{3, 1, 14}; };
+    m.specialBikes = [this] { return specialBikes; };
     menu = std::make_shared<MultiplayerInitialViewController>(m);
     host.menu = menu;
     flow.setHost(&host);
@@ -154,6 +155,7 @@ class MainMenu : public testing::Test {
   GameLevelManager levels{levelsEnvironment()};
   std::shared_ptr<ShopViewController> shop = std::make_shared<ShopViewController>();
   bool synced = true;
+  std::vector<int> specialBikes{3, 1, 14};
   std::shared_ptr<MultiplayerInitialViewController> menu;
 };
 
@@ -345,6 +347,26 @@ TEST_F(MainMenu, TheNewGamePopupGoesBackOrOnToTheLinkScreen) {
   menu->createGame();
   popup->pressedCancel();
   EXPECT_EQ(popup->view().superview(), nullptr);
+}
+
+TEST_F(MainMenu, TheBikeStripIsRebuiltWhenTheGameComesBackToTheForeground) {
+  open();
+  const auto strip = [this] { return menu->viewEquippedBikes->bikeCollection(); };
+  const auto shows = [&strip](int bike) {
+    const auto bikes = strip();
+    return std::find(bikes.begin(), bikes.end(), bike) != bikes.end();
+  };
+  ASSERT_TRUE(shows(14));
+  specialBikes = {7};
+  platform::NotificationCenter::defaultCenter().post(MultiplayerInitialViewController::kWillEnterForeground);
+  EXPECT_TRUE(shows(7));
+  EXPECT_FALSE(shows(14));
+  // Once the menu has left the screen it no longer listens.
+  title->dismissViewController(false);
+  ui.step(0.5);
+  specialBikes = {8};
+  platform::NotificationCenter::defaultCenter().post(MultiplayerInitialViewController::kWillEnterForeground);
+  EXPECT_FALSE(shows(8));
 }
 
 struct Strip : testing::Test {
