@@ -126,6 +126,8 @@ std::shared_ptr<platform::ui::ViewController> AppMultiplayerFlowHost::makeTextPo
 }
 
 std::shared_ptr<platform::ui::ViewController> AppMultiplayerFlowHost::raceScreen() {
+  // The program makes its race screen on first use, and a turn may be the run's first race.
+  if (!app_.controladorJogo()) app_.menus().race->raceScreen();
   GameViewController* screen = app_.controladorJogo();
   return screen ? screen->shared_from_this() : nullptr;
 }

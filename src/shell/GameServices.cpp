@@ -155,6 +155,13 @@ void GameServices::call(ShellCall call, bool flag) {
     case ShellCall::GameAnalyticsDidEnterForeground:
       appAnalytics_->didEnterForeground();
       break;
+    case ShellCall::GameLogicResignMultiplayer:
+      GameLogic::resignMultiplayer();
+      // The program ends with the race: the race's hold on the multiplayer database and the
+      // Facebook cache is given back, so work already waiting for them (a game being created when
+      // its first turn opened) ends and its threads can stop.
+      GameThreadManager::sharedGameThreadManager().isGoingBackToMenu();
+      break;
     case ShellCall::GameAnalyticsFinishSession:
       appAnalytics_->finishSession();
       break;

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/foundation/PlistValue.hpp"
-#include "platform/foundation/PropertyList.hpp"
 #include "servers/LinkShortenerServer.hpp"
 #include "servers/TokenVendingServer.hpp"
 #include "support/CloudProvisioning.hpp"
@@ -169,6 +168,26 @@ TEST(MultiplayerScript, ARandomSearchThatFindsNobodyLeavesThePlayerForTheNextOne
                                                   "' random-opponent 2>&1");
   ASSERT_EQ(drawn.status, 0) << drawn.output;
   EXPECT_NE(drawn.output.find("opponent: " + id.str() + " "), std::string::npos) << drawn.output;
+}
+
+// A's random search draws B from the queue: the game is made and its first turn opens in the race
+// screen although no race was made before in the run; quitting with the turn open ends the program.
+TEST(MultiplayerScript, ARandomSearchDrawsTheWaitingPlayerAndOpensTheFirstTurn) {
+  SharedCloud cloud;
+  test::TempDir dir;
+  const auto a = dir / "a";
+  const auto b = dir / "b";
+  for (const auto& home : {a, b}) {
+    writeUnlockedSave(home);
+    cloud.pointAt(home);
+  }
+  const PlayerRun searched = play(b, dir / "shots-b", "multiplayer_random_nobody.script");
+  ASSERT_EQ(searched.run.status, 0) << searched.run.output;
+  const PlayerRun turn = play(a, dir / "shots-a", "multiplayer_random_turn.script");
+  ASSERT_EQ(turn.run.status, 0) << turn.run.output;
+  ASSERT_EQ(turn.dumps.size(), 1u) << turn.run.output;
+  EXPECT_NE(turn.dumps[0].find("\"outlet\":\"waitingText\",\"text\":\"Recording race for Guest_"), std::string::npos)
+      << turn.dumps[0];
 }
 
 }  // namespace
