@@ -15,6 +15,7 @@
 #include "progress/SaveFile.hpp"
 #include "servers/TournamentsServer.hpp"
 #include "support/LocalHttpServer.hpp"
+#include "ScriptSaves.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/SourceTree.hpp"
 #include "support/TempDir.hpp"
@@ -24,20 +25,10 @@ namespace {
 
 using platform::PlistValue;
 
+using test::writeSaveWithNineStars;
+
 constexpr const char* kKey = "0123456789ab";
 
-void writeSaveWithNineStars(const std::filesystem::path& documents) {
-  std::filesystem::create_directories(documents);
-  PlistValue::Array stars(Records::kEntries, PlistValue(std::int64_t{0}));
-  for (int i = 0; i < 3; ++i) stars[i] = PlistValue(std::int64_t{3});
-  const PlistValue::Array progress{PlistValue(stars), PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
-                                   PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
-                                   PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{1}),
-                                   PlistValue(std::int64_t{Records::kFileVersion}), PlistValue(false), PlistValue(false),
-                                   PlistValue(false), PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{0})};
-  SaveFile save(documents);
-  ASSERT_TRUE(save.writeNow(PlistValue(SaveFile::buildArray(progress, SaveSettings{}, 1.0f, 1.0f))).ok());
-}
 
 /// Whether a dump shows the view of this outlet hidden or shown.
 bool dumpShowsOutlet(const std::string& output, const std::string& outlet, bool hidden) {

@@ -15,6 +15,7 @@
 #include "progress/Records.hpp"
 #include "progress/SaveFile.hpp"
 #include "support/LocalHttpServer.hpp"
+#include "ScriptSaves.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/TempDir.hpp"
 
@@ -22,6 +23,8 @@ namespace velkor {
 namespace {
 
 using platform::PlistValue;
+
+using test::writeSaveWithNineStars;
 
 constexpr const char* kKey = "0123456789ab";
 
@@ -33,19 +36,6 @@ test::ProgramRun runScript(const std::filesystem::path& dir, const std::string& 
                           (dir / "home").string() + "' --script '" + file + "' 2>&1");
 }
 
-/// A save whose first world holds nine stars: enough to open multiplayer and the tournaments.
-void writeSaveWithNineStars(const std::filesystem::path& documents) {
-  std::filesystem::create_directories(documents);
-  PlistValue::Array stars(Records::kEntries, PlistValue(std::int64_t{0}));
-  for (int i = 0; i < 3; ++i) stars[i] = PlistValue(std::int64_t{3});
-  const PlistValue::Array progress{PlistValue(stars), PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
-                                   PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
-                                   PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{1}),
-                                   PlistValue(std::int64_t{Records::kFileVersion}), PlistValue(false), PlistValue(false),
-                                   PlistValue(false), PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{0})};
-  SaveFile save(documents);
-  ASSERT_TRUE(save.writeNow(PlistValue(SaveFile::buildArray(progress, SaveSettings{}, 1.0f, 1.0f))).ok());
-}
 
 /// Whether the dump shows the view of this outlet, shown, with this text.
 bool dumpShows(const std::string& output, const std::string& outlet, const std::string& text) {

@@ -16,6 +16,7 @@
 #include "progress/Records.hpp"
 #include "progress/SaveFile.hpp"
 #include "support/LocalHttpServer.hpp"
+#include "ScriptSaves.hpp"
 #include "support/ProgramRun.hpp"
 #include "support/TempDir.hpp"
 
@@ -23,6 +24,8 @@ namespace velkor {
 namespace {
 
 using platform::PlistValue;
+
+using test::writeSaveWithNineStars;
 
 constexpr const char* kKey = "0123456789ab";
 
@@ -39,18 +42,6 @@ test::ProgramRun runScript(const std::filesystem::path& home, const std::string&
   return runScriptFile(home, fileHost, std::string(std::getenv("VELKOR_SOURCE_DIR")) + "/tests/app/data/" + script);
 }
 
-void writeSaveWithNineStars(const std::filesystem::path& documents) {
-  std::filesystem::create_directories(documents);
-  PlistValue::Array stars(Records::kEntries, PlistValue(std::int64_t{0}));
-  for (int i = 0; i < 3; ++i) stars[i] = PlistValue(std::int64_t{3});
-  const PlistValue::Array progress{PlistValue(stars), PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
-                                   PlistValue(PlistValue::Array{}), PlistValue(PlistValue::Array{}),
-                                   PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{1}),
-                                   PlistValue(std::int64_t{Records::kFileVersion}), PlistValue(false), PlistValue(false),
-                                   PlistValue(false), PlistValue(PlistValue::Array{}), PlistValue(std::int64_t{0})};
-  SaveFile save(documents);
-  ASSERT_TRUE(save.writeNow(PlistValue(SaveFile::buildArray(progress, SaveSettings{}, 1.0f, 1.0f))).ok());
-}
 
 // The file host's settings and A/B files: the event's final date and the group of its test.
 void serve(test::LocalHttpServer& server, const std::string& finalDate, int group) {
