@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceScreenPopupSupport.hpp"
+#include "multiplayer/data/GameSyncronizer.hpp"
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "multiplayer/screens/EnterTextPopUpViewController.hpp"
@@ -84,6 +85,9 @@ TEST(RaceScreenMultiplayerPanel, ACommentIsCutToItsLimitAndABlankOneSendsNothing
   if (auto* shown = dynamic_cast<EnterTextPopUpViewController*>(flow.textPopup().get())) shown->cancelPressed();
   flow.showPopUpToEnterTextTitle("", nullptr);
   if (auto* shown = dynamic_cast<EnterTextPopUpViewController*>(flow.textPopup().get())) shown->cancelPressed();
+  // The comment goes up on the synchroniser's queue: it must end before the process does, or it
+  // would still be running while the synchroniser is destroyed at exit.
+  GameSyncronizer::sharedGameSyncronizer().waitUntilIdle();
 }
 
 }  // namespace
