@@ -99,9 +99,6 @@ class FestHubServerTest : public FestServerTest {
     configs = makeConfigs();
   }
   ~FestHubServerTest() override {
-    // Closed as the player closes it: the hub keeps its last canvas for the whole process, and the
-    // next test's hub must open on the tournaments as a fresh opening does.
-    if (hub) hub->closeFest();
     window->setRootViewController(nullptr);
     hub.reset();
     // The title holds the hub it presents; both go before the configuration the hub uses.

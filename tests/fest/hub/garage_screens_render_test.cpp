@@ -168,6 +168,7 @@ TEST(FestGarageScreensRender, AddSlotsAndGarageIsFull) {
       }
       r.hub->dismissViewController(false);
       frame->clear();
+      r.frame(0.5);
     }
   }
 }

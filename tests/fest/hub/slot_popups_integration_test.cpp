@@ -65,7 +65,11 @@ class SlotPopups : public FestServerTest {
   }
   ~SlotPopups() override {
     server->releaseHangs();
+    // A frame and its content hold each other until the frame is cleared.
+    std::shared_ptr<platform::ui::ViewController> shown;
+    if (auto* f = frame()) shown = f->shared_from_this();
     if (hub->presentedViewController()) hub->dismissViewController(false);
+    if (auto* f = dynamic_cast<SmallPopupViewController*>(shown.get())) f->clear();
     run(0.5);
     popups.reset();
     ui.window->setRootViewController(nullptr);
