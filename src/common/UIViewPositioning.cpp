@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/crypto/Digest.hpp"
 #include "platform/crypto/Hex.hpp"
@@ -16,6 +17,10 @@ namespace velkor {
 namespace ui = platform::ui;
 
 namespace {
+
+// The glow's rings: how far each stands outside the view, and its share of the colour's opacity.
+constexpr std::pair<double, float> kGlowRings[] = {{0, 1.0f}, {2, 0.6f}, {4, 0.3f}};
+constexpr double kGlowRingWidth = 2;
 
 // The present gaps between neighbours, in list order.
 std::vector<double> gapsOf(const UIViewPositioning::Views& views) {
@@ -90,11 +95,23 @@ void UIViewPositioning::centralizeViewsHorizontallyAtPosY(ui::View& container, c
 
 void UIViewGlow::startGlowingWithColor(ui::View& view, const ui::Color& color, double intensity) {
   stopGlowing(view);
+  // A halo of rings that fade outwards from the view's edge: a block of colour over the view would
+  // hide what it shows (a slot's "+", a label's text) at the top of every pulse.
   auto glow = ui::View::make<ui::View>(view.bounds());
   glow->setTag(kGlowTag);
-  glow->setBackgroundColor(color);
-  glow->setCornerRadius(view.cornerRadius());
   glow->setUserInteractionEnabled(false);
+  glow->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+  const ui::Rect b = view.bounds();
+  for (const auto& [outset, alpha] : kGlowRings) {
+    auto ring = ui::View::make<ui::View>(
+        ui::Rect(-outset, -outset, b.width() + 2 * outset, b.height() + 2 * outset));
+    ring->setBorderWidth(kGlowRingWidth);
+    ring->setBorderColor(ui::Color::rgba(color.r, color.g, color.b, color.a * alpha));
+    ring->setCornerRadius(view.cornerRadius() + outset);
+    ring->setUserInteractionEnabled(false);
+    ring->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    glow->addSubview(ring);
+  }
   view.addSubview(glow);
   ui::LayerAnimation pulse;
   pulse.keyPath = "opacity";

@@ -33,7 +33,7 @@ class UIViewPositioning {
 class UIViewGlow {
  public:
   static constexpr int kGlowTag = 0x6c6f77;
-  /// A coloured copy over the view whose opacity pulses from 0.1 to `intensity`, until stopped.
+  /// A coloured halo around the view whose opacity pulses from 0.1 to `intensity`, until stopped.
   static void startGlowingWithColor(platform::ui::View& view, const platform::ui::Color& color, double intensity);
   static void stopGlowing(platform::ui::View& view);
 };

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "config/DateForSpecialHolidaysDecrypter.hpp"
 #include "platform/crypto/Hex.hpp"
 #include "platform/foundation/PlistValue.hpp"
@@ -96,6 +98,25 @@ TEST_F(FestScript, TheRubyShopBuysTwelveRubiesThatTheServerCreditsOnce) {
   ASSERT_EQ(purchases.size(), 1u) << run.output;
   EXPECT_NE(purchases[0].body.find("\"amount\":12"), std::string::npos) << purchases[0].body;
   EXPECT_TRUE(std::filesystem::exists(dir / "ruby-shop.png"));
+}
+
+// The fixture's garage holds 12 items in 10 slots (the tutorial's chest adds one and a slot): joining
+// is refused with GARAGE IS FULL, whose shortcut picks the highest category's bike, 280 XP of the
+// 300 its second level needs; the bike consumed gives the server's 20 XP.
+TEST_F(FestScript, TheFullGaragesLevelUpShortcutPowersUpItsBikeALevel) {
+  ASSERT_TRUE(tournaments->setNewPlayerGarage("full_garage"));
+  const test::ProgramRun run = runScript("fest_level_up_shortcut.script");
+  tournaments->stop();
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto powerUps = tournaments->requests("power_up");
+  ASSERT_EQ(powerUps.size(), 1u) << run.output;
+  const auto body = nlohmann::json::parse(powerUps[0].body, nullptr, false);
+  ASSERT_TRUE(body.is_object()) << powerUps[0].body;
+  EXPECT_EQ(body["power_up_fusion"]["base_bike_id"], "b-raider") << powerUps[0].body;
+  EXPECT_NE(body["power_up_fusion"]["item_ids"].dump().find("\"b-iron\""), std::string::npos) << powerUps[0].body;
+  EXPECT_EQ(tournaments->count("membership"), 0) << "a full garage joins nothing";
+  EXPECT_TRUE(std::filesystem::exists(dir / "level-up-banner.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "level-up-details.png"));
 }
 
 }  // namespace

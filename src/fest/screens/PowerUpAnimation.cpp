@@ -40,6 +40,11 @@ void PowerUpViewController::startPowerUpAnimation() {
     if (v) v->setHidden(true);
   }
   if (FestControllerStack* s = stack()) s->disableAllButtonsFromMain();
+  // The content is laid out for the narrowest phone and centred in a wider canvas: the darkening
+  // covers the whole screen, not only the content's middle.
+  if (blackAlpha && blackAlpha->superview()) {
+    blackAlpha->setFrame(view().convertRectToView(view().bounds(), blackAlpha->superview()));
+  }
   auto screen = self();
   View::animate(
       kDarkenSeconds, [screen] { if (screen->blackAlpha) screen->blackAlpha->setAlpha(1); },
