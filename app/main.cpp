@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "Program.hpp"
 #include "platform/foundation/BuildInfo.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/foundation/ProcessEnd.hpp"
 #include "platform/foundation/StartupTrace.hpp"
 #include "platform/foundation/ThreadOwners.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
 
 int main(int argc, char** argv) {
@@ -38,16 +41,27 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    int status = 0;
-    {
-      velkor::Program program(*options);
-      status = program.run();
+    auto program = std::make_unique<velkor::Program>(*options);
+    const int status = program->run();
+    using velkor::platform::ProcessEnd;
+    if (ProcessEnd::fullTeardown()) {
+      program.reset();
+      // The saves are on disk; no thread of ours may still be inside a library (the network's TLS
+      // above all) while the process's exit runs the libraries' destructors.
+      velkor::platform::ThreadOwners::stopAll();
+      velkor::platform::StartupTrace::mark("program ended");
+      return status;
     }
-    // The saves are on disk; no thread of ours may still be inside a library (the network's TLS
-    // above all) while the process's exit runs the libraries' destructors.
+    // What the queues hold runs to its end here (the saves, the analytics lines, the databases'
+    // transactions), then the defaults are written: the process then ends with nothing left to
+    // write, and neither its static objects nor the window and the GL driver are taken down.
     velkor::platform::ThreadOwners::stopAll();
+    if (auto saved = velkor::platform::UserDefaults::synchronizeStandard(); !saved) {
+      std::fprintf(stderr, "velkor: %s\n", saved.error().describe().c_str());
+    }
     velkor::platform::StartupTrace::mark("program ended");
-    return status;
+    (void)program.release();
+    ProcessEnd::now(status);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "velkor: %s\n", e.what());
     return 1;

@@ -1,5 +1,6 @@
 #include "platform/foundation/UserDefaults.hpp"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -31,13 +32,24 @@ UserDefaults::~UserDefaults() {
   }
 }
 
+namespace {
+std::atomic<UserDefaults*> gStandard{nullptr};
+}  // namespace
+
 UserDefaults& UserDefaults::standard() {
   static auto* defaults = [] {
     auto* d = new UserDefaults(Paths::shared().preferences() / "velkor.plist", AutoSave::On);
+    gStandard.store(d);
     std::atexit([] { (void)standard().synchronize(); });
     return d;
   }();
   return *defaults;
+}
+
+Result<void> UserDefaults::synchronizeStandard() {
+  UserDefaults* defaults = gStandard.load();
+  if (!defaults) return {};
+  return defaults->synchronize();
 }
 
 void UserDefaults::changedLocked() {

@@ -31,6 +31,9 @@ class UserDefaults {
   /// The user's defaults, in Preferences/velkor.plist under the data root, auto-saved and
   /// synchronised once more when the process exits.
   static UserDefaults& standard();
+  /// Writes the user's defaults when they were made; a process that ends without running its
+  /// exit handlers calls it last.
+  static Result<void> synchronizeStandard();
 
   PlistValue object(const std::string& key) const;
   std::string string(const std::string& key) const { return object(key).stringValue(); }
