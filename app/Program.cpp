@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <string>
 
@@ -72,35 +73,56 @@ Program::~Program() {
   if (sdlStarted_) SDL_Quit();
 }
 
-bool Program::openSurface() {
-  try {
-    if (options_.headless) {
-      surface_ = std::make_unique<platform::OffscreenSurface>(kWindowWidth, kWindowHeight);
-      return true;
-    }
-    if (displayName().empty()) {
-      std::fprintf(stderr,
-                   "velkor: no display to open a window on (DISPLAY is not set); use --headless to run without one\n");
-      return false;
-    }
-    // Left to itself, SDL falls back to its offscreen driver when the display cannot be opened: the
-    // run would go on with no window to see, and a window frame rate would be measured off-screen.
-    // SDL_VIDEODRIVER, when set, still chooses.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "velkor: cannot use the display %s: %s\n", displayName().c_str(), SDL_GetError());
-      return false;
-    }
-    sdlStarted_ = true;
-    auto window = std::make_unique<platform::WindowSurface>("Velkor", kWindowWidth, kWindowHeight);
-    if (options_.unpaced) window->setVSync(false);
-    events_ = std::make_unique<SdlEvents>(window->window(), platform::DesktopInput::shared());
-    surface_ = std::move(window);
-    return true;
-  } catch (const platform::GLError& e) {
-    std::fprintf(stderr, "velkor: %s\n", e.what());
+bool Program::startDisplay() {
+  if (options_.headless) return true;
+  if (displayName().empty()) {
+    std::fprintf(stderr,
+                 "velkor: no display to open a window on (DISPLAY is not set); use --headless to run without one\n");
     return false;
   }
+  // Left to itself, SDL falls back to its offscreen driver when the display cannot be opened: the
+  // run would go on with no window to see, and a window frame rate would be measured off-screen.
+  // SDL_VIDEODRIVER, when set, still chooses.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "velkor: cannot use the display %s: %s\n", displayName().c_str(), SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  return true;
+}
+
+std::future<std::unique_ptr<platform::GLSurface>> Program::openSurfaceAside() {
+  // Opening the window loads and starts the GL driver, which takes about as long as the launch:
+  // the two run side by side. The main thread makes no display or GL call until it takes the
+  // surface back (the launch draws nothing), and the context is left current on no thread.
+  return std::async(std::launch::async, [headless = options_.headless, unpaced = options_.unpaced] {
+    std::unique_ptr<platform::GLSurface> surface;
+    if (headless) {
+      surface = std::make_unique<platform::OffscreenSurface>(kWindowWidth, kWindowHeight);
+    } else {
+      auto window = std::make_unique<platform::WindowSurface>("Velkor", kWindowWidth, kWindowHeight);
+      if (unpaced) window->setVSync(false);
+      surface = std::move(window);
+    }
+    surface->releaseCurrent();
+    return surface;
+  });
+}
+
+bool Program::takeSurface(std::future<std::unique_ptr<platform::GLSurface>>& opening) {
+  try {
+    surface_ = opening.get();
+    surface_->makeCurrent();
+  } catch (const platform::GLError& e) {
+    std::fprintf(stderr, "velkor: %s\n", e.what());
+    surface_.reset();
+    return false;
+  }
+  if (auto* window = dynamic_cast<platform::WindowSurface*>(surface_.get())) {
+    events_ = std::make_unique<SdlEvents>(window->window(), platform::DesktopInput::shared());
+  }
+  return true;
 }
 
 int Program::run() {
@@ -113,9 +135,8 @@ int Program::run() {
     std::fprintf(stderr, "velkor: %s\n", problem.describe().c_str());
   }
   platform::StartupTrace::mark("program started");
-  if (!openSurface()) return 1;
-  platform::StartupTrace::mark(options_.headless ? "offscreen surface open" : "window open");
-  platform::GLSurface::setShared(surface_.get());
+  if (!startDisplay()) return 1;
+  auto opening = openSurfaceAside();
 
   std::shared_ptr<platform::ManualClock> manual;
   // Unpaced frames each move game time by one refresh, so a run shows the same race however fast
@@ -126,11 +147,18 @@ int Program::run() {
   }
   // Headless runs with an end are as fast as drawing; an open-ended one keeps real time.
   const bool finite = options_.script || options_.screenshot;
-  loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.unpaced && (!options_.headless || !finite));
   life_ = std::make_unique<DesktopLifecycle>(AppDelegate::sharedInstance());
   lifeEvents_ = life_->follow(platform::DesktopInput::shared());
   life_->launch();
   platform::StartupTrace::mark("application launched");
+  if (!takeSurface(opening)) {
+    life_->quit();
+    if (manual) platform::Clock::setShared(nullptr);
+    return 1;
+  }
+  platform::StartupTrace::mark(options_.headless ? "offscreen surface open" : "window open");
+  platform::GLSurface::setShared(surface_.get());
+  loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.unpaced && (!options_.headless || !finite));
   platform::ui::Application& ui = platform::ui::Application::shared();
   AchievementsManager::sharedAchievementsManager().setBannerPresenter([&ui](const std::string& text) {
     AchievementsAlertViewController::showAchievementText(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <csignal>
+#include <future>
 #include <memory>
 
 #include "AppOptions.hpp"
@@ -36,7 +37,12 @@ class Program final : public platform::ScriptHost, private MenuRaceStarter {
   void screenshot(const std::filesystem::path& file) override;
 
  private:
-  bool openSurface();
+  /// Connects to the display (nothing to do headless); false with the reason printed.
+  bool startDisplay();
+  /// The window or offscreen surface, made on a thread of its own while the launch runs.
+  std::future<std::unique_ptr<platform::GLSurface>> openSurfaceAside();
+  /// The surface opened aside, made current here, with the window's events; false with the reason printed.
+  bool takeSurface(std::future<std::unique_ptr<platform::GLSurface>>& opening);
   /// Opens the race screen on the level of --race; false (with the reason printed) when it is not built in.
   bool openRaceScreen();
   /// The race screen made once, without a level; the menus present it and start levels on it.

@@ -27,6 +27,9 @@ class GLSurface {
   virtual void makeCurrent() = 0;
   /// Shows the finished picture (swap for a window; finish for an offscreen buffer).
   virtual void present() = 0;
+  /// Leaves the compositing context current on no thread, so that another thread may make it
+  /// current: a surface opened on a thread of its own is then used on the main thread.
+  virtual void releaseCurrent() = 0;
   /// Whether framebuffer 0 still holds the presented picture after present() (an offscreen buffer
   /// does; a window's back buffer is undefined after the swap).
   virtual bool keepsPresentedPicture() const { return false; }

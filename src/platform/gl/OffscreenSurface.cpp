@@ -75,6 +75,12 @@ void OffscreenSurface::makeCurrent() {
   deleteRetired();
 }
 
+void OffscreenSurface::releaseCurrent() {
+  if (eglGetCurrentContext() == context_) {
+    eglMakeCurrent(EglDisplay::shared().display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  }
+}
+
 void OffscreenSurface::present() {
   makeCurrent();
   glFinish();

@@ -19,6 +19,7 @@ class OffscreenSurface final : public GLSurface {
   int pixelHeight() const override { return height_; }
   void makeCurrent() override;
   void present() override;
+  void releaseCurrent() override;
   bool keepsPresentedPicture() const override { return true; }
   std::unique_ptr<GLContext> createSharedContext() override;
 

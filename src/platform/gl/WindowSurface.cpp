@@ -85,6 +85,10 @@ void WindowSurface::makeCurrent() {
   deleteRetired();
 }
 
+void WindowSurface::releaseCurrent() {
+  if (SDL_GL_GetCurrentContext() == context_) SDL_GL_MakeCurrent(window_, nullptr);
+}
+
 void WindowSurface::setVSync(bool on) {
   makeCurrent();
   const bool applied = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;

@@ -24,6 +24,7 @@ class WindowSurface final : public GLSurface {
   int pixelHeight() const override;
   void makeCurrent() override;
   void present() override;
+  void releaseCurrent() override;
   std::unique_ptr<GLContext> createSharedContext() override;
 
   SDL_Window* window() const { return window_; }
