@@ -1,4 +1,6 @@
 // velkor: the game. Parses the command line and runs the program.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -16,7 +18,16 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/system/LocalNotificationScheduler.hpp"
 
+namespace {
+constexpr int kOwnPagesFrom = 256 * 1024;
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Large buffers (decoded pictures, the GL driver's copies of textures and framebuffers) each get
+  // pages of their own, given back when freed. Left to itself the allocator raises that threshold
+  // to the largest buffer freed so far (the world atlas, 16 MB, decoded then uploaded) and keeps
+  // every later one in a heap that does not shrink: a race peaked 5-8 MB higher.
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
   std::string error;
   const auto options = velkor::AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
