@@ -1,5 +1,7 @@
 #include "Canvas.hpp"
 
+#include "Generator.hpp"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -20,6 +22,7 @@ Canvas::~Canvas() {
 }
 
 void Canvas::save(const std::filesystem::path& file) const {
+  claimOutput(file);
   cairo_surface_flush(surface_);
   std::filesystem::create_directories(file.parent_path());
   const cairo_status_t status = cairo_surface_write_to_png(surface_, file.c_str());

@@ -16,6 +16,12 @@ struct Generator {
 
 std::vector<Generator>& registry();
 
+/// Records that the generator running on this thread writes `file`. Every file has one owner:
+/// generators run in parallel, so a second one writing the same file would race the first and
+/// the picture the game gets would change from build to build. Throws when another generator
+/// has claimed the file.
+void claimOutput(const std::filesystem::path& file);
+
 struct Registration {
   Registration(std::string name, std::function<void(const std::filesystem::path&)> run) {
     registry().push_back({std::move(name), std::move(run)});

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <exception>
 #include <future>
+#include <map>
+#include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,19 @@ namespace velkor::assetgen {
 std::vector<Generator>& registry() {
   static std::vector<Generator> generators;
   return generators;
+}
+
+namespace {
+thread_local std::string runningGenerator;
+std::mutex claimsLock;
+std::map<std::filesystem::path, std::string> claims;
+}  // namespace
+
+void claimOutput(const std::filesystem::path& file) {
+  std::lock_guard hold(claimsLock);
+  const auto [it, added] = claims.emplace(file.lexically_normal(), runningGenerator);
+  if (!added && it->second != runningGenerator)
+    throw std::runtime_error(file.filename().string() + " is written by " + it->second + " too");
 }
 }  // namespace velkor::assetgen
 
@@ -38,7 +54,10 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::future<void>>> jobs;
   for (const Generator& g : registry()) {
     if (!only.empty() && std::find(only.begin(), only.end(), g.name) == only.end()) continue;
-    jobs.emplace_back(g.name, std::async(std::launch::async, g.run, out));
+    jobs.emplace_back(g.name, std::async(std::launch::async, [&g, &out] {
+                        runningGenerator = g.name;
+                        g.run(out);
+                      }));
   }
   int status = 0;
   for (auto& [name, job] : jobs) {

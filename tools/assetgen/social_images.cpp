@@ -1,9 +1,10 @@
 // The friend picker's and the account panel's pictures, at twice the point size, in the menus'
-// look (cream panels edged in the buttons' brown, the orange of the buttons): the default avatar
-// "VKMulti_barra-avatar", the row backgrounds by place ("VKMulti_player-unico" alone, "…barra-topo"
-// first, "…barra-meio" between, "…barra-final" last), the row's play button
-// "icon_play_multiplayer", the section band "sectionHeader", and the random-game button's two
-// looks "VKMulti_random" (dice) and "VKMulti_random_video" (a film with a play mark).
+// look (cream panels edged in the buttons' brown, the orange of the buttons): the row backgrounds
+// by place ("VKMulti_player-unico" alone, "…barra-topo" first, "…barra-meio" between,
+// "…barra-final" last), the row's play button "icon_play_multiplayer", the section band
+// "sectionHeader", and the random-game button's two looks "VKMulti_random" (dice) and
+// "VKMulti_random_video" (a film with a play mark). The default player picture
+// "VKMulti_barra-avatar" is the race screen's (racescreen_images).
 #include <cmath>
 
 #include "Canvas.hpp"
@@ -47,26 +48,6 @@ void row(const std::filesystem::path& file, bool roundTop, bool roundBottom) {
     cairo_rectangle(cr, 24, h - 2, w - 48, 2);
     cairo_fill(cr);
   }
-  c.save(file);
-}
-
-/// A head and shoulders in the cream of the rows on a brown square: nobody's picture yet.
-void avatar(const std::filesystem::path& file) {
-  const int s = 96;
-  Canvas c(s, s);
-  cairo_t* cr = c.cr();
-  roundedRect(cr, 2, 2, s - 4, s - 4, 10);
-  cairo_set_source_rgb(cr, 0.55, 0.40, 0.28);
-  cairo_fill(cr);
-  cairo_set_source_rgb(cr, kCream[0], kCream[1], kCream[2]);
-  cairo_arc(cr, s / 2.0, s * 0.38, s * 0.18, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_save(cr);
-  roundedRect(cr, 2, 2, s - 4, s - 4, 10);
-  cairo_clip(cr);
-  cairo_arc(cr, s / 2.0, s * 1.02, s * 0.40, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_restore(cr);
   c.save(file);
 }
 
@@ -172,7 +153,6 @@ void randomButton(const std::filesystem::path& file, bool video) {
 }  // namespace
 
 VELKOR_ASSET_GENERATOR(social_images) {
-  avatar(outDir / "VKMulti_barra-avatar@2x.png");
   row(outDir / "VKMulti_player-unico@2x.png", true, true);
   row(outDir / "VKMulti_barra-topo@2x.png", true, false);
   row(outDir / "VKMulti_barra-meio@2x.png", false, false);

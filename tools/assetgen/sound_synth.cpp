@@ -1,5 +1,7 @@
 #include "sound_synth.hpp"
 
+#include "Generator.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -129,6 +131,7 @@ Track noiseBurst(double seconds, double frequency, double q, double tau, std::ui
 }
 
 void writeWav(const std::filesystem::path& file, const Track& track) {
+  claimOutput(file);
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&](std::uint32_t v) {
     const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
