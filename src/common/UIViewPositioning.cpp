@@ -176,11 +176,16 @@ std::size_t UIImageShadow::cacheSize() {
 std::shared_ptr<ui::Image> UIImageShadow::imageWithOverlayColor(const std::shared_ptr<ui::Image>& image,
                                                                 const ui::Color& color) {
   if (!image || !image->hasPixels()) return nullptr;
+  // "Source in": the colour where the image is, as opaque as the image is there. The bitmap is
+  // premultiplied, so a transparent pixel stays all zero and the picture keeps its background.
   platform::Bitmap tinted = image->bitmap();
   const float a = std::clamp(color.a, 0.0f, 1.0f);
-  const float over[3] = {color.r * 255.0f, color.g * 255.0f, color.b * 255.0f};
+  const float over[3] = {std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
+                         std::clamp(color.b, 0.0f, 1.0f)};
   for (std::size_t i = 0; i + 3 < tinted.rgba.size(); i += 4) {
-    for (int c = 0; c < 3; ++c) tinted.rgba[i + c] = channel(tinted.rgba[i + c] * (1 - a) + over[c] * a);
+    const float alpha = tinted.rgba[i + 3] * a;
+    for (int c = 0; c < 3; ++c) tinted.rgba[i + c] = channel(over[c] * alpha);
+    tinted.rgba[i + 3] = channel(alpha);
   }
   return std::make_shared<ui::Image>(std::move(tinted), image->scale());
 }

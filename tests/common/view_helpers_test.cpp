@@ -79,15 +79,15 @@ TEST(ViewHelpers, GlowPulsesUntilStoppedAndCornersRoundAboveATenth) {
   EXPECT_EQ(view->borderColor(), ui::Color::white());
 }
 
-TEST(ViewHelpers, GreyCopiesAreCachedByTheirPixelsAndTintsBlendOver) {
-  platform::Bitmap pixels(2, 1);
-  pixels.rgba = {255, 0, 0, 255, 0, 0, 255, 128};
+TEST(ViewHelpers, GreyCopiesAreCachedByTheirPixelsAndTintsFillTheSilhouette) {
+  platform::Bitmap pixels(3, 1);
+  pixels.rgba = {255, 0, 0, 255, 0, 0, 255, 128, 0, 0, 0, 0};
   auto red = std::make_shared<ui::Image>(pixels, 2.0);
   auto sameRed = std::make_shared<ui::Image>(pixels, 2.0);
   const auto gray = UIImageShadow::convertImageToGrayScale(red);
   ASSERT_TRUE(gray);
   EXPECT_EQ(gray->scale(), 2.0);
-  EXPECT_EQ(gray->bitmap().rgba, (std::vector<std::uint8_t>{76, 76, 76, 255, 29, 29, 29, 128}));
+  EXPECT_EQ(gray->bitmap().rgba, (std::vector<std::uint8_t>{76, 76, 76, 255, 29, 29, 29, 128, 0, 0, 0, 0}));
   EXPECT_FALSE(UIImageShadow::convertImageToGrayScale(nullptr));
 
   UIImageShadow::clearCache();
@@ -100,7 +100,8 @@ TEST(ViewHelpers, GreyCopiesAreCachedByTheirPixelsAndTintsBlendOver) {
   EXPECT_EQ(UIImageShadow::cacheSize(), 0u);
 
   const auto tinted = UIImageShadow::imageWithOverlayColor(red, ui::Color::rgba(0, 0, 1, 0.5f));
-  EXPECT_EQ(tinted->bitmap().rgba, (std::vector<std::uint8_t>{128, 0, 128, 255, 0, 0, 255, 128}));
+  // The colour at the image's opacity times its own; where the image is clear it stays clear.
+  EXPECT_EQ(tinted->bitmap().rgba, (std::vector<std::uint8_t>{0, 0, 128, 128, 0, 0, 64, 64, 0, 0, 0, 0}));
 }
 
 TEST(ViewHelpers, TheNoAccentSetHoldsExactlyTheFiftyTwoPlainLetters) {

@@ -31,6 +31,20 @@ void face(const std::filesystem::path& file, int w, int h, Rgb top, Rgb bottom, 
   c.save(file);
 }
 
+// Edge to edge and see-through: stretched over the whole canvas it darkens what lies behind the
+// merge without a frame of its own.
+void backdrop(const std::filesystem::path& file, int w, int h) {
+  Canvas c(w, h);
+  cairo_t* cr = c.cr();
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.03, 0.06, 0.13, 0.88);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.01, 0.02, 0.05, 0.94);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+  c.save(file);
+}
+
 void flash(const std::filesystem::path& file, int size) {
   Canvas c(size, size);
   cairo_t* cr = c.cr();
@@ -94,7 +108,7 @@ void arrow(const std::filesystem::path& file, int w, int h, bool down) {
 
 VELKOR_ASSET_GENERATOR(fest_evolution) {
   const Rgb brown{0.36, 0.17, 0.02};
-  face(outDir / "evolution_backdrop.png", 64, 64, {0.04, 0.08, 0.16}, {0.02, 0.04, 0.08}, {0.02, 0.04, 0.08}, 0, 0);
+  backdrop(outDir / "evolution_backdrop.png", 64, 64);
   flash(outDir / "evolution_flash@2x.png", 160);
   flare(outDir / "evolution_flare@2x.png", 400, 16);
   arrow(outDir / "evolution_arrow@2x.png", 120, 60, false);

@@ -81,10 +81,11 @@ def slot(n, frame, outlet):
 
 
 def begin_button():
-    # The screen wires its action by the ingredients' states.
-    b = button([300, 186, 176, 32], 'BEGIN EVOLUTION', None, 'buttonBeginEvolution', size=13)
+    # The screen wires its action by the ingredients' states. Its holder fades out as the merge
+    # begins.
+    b = button([0, 0, 176, 32], 'BEGIN EVOLUTION', None, 'buttonBeginEvolution', size=13)
     del b['actions']
-    return b
+    return view([300, 186, 176, 32], [b], 'fadingOut2')
 
 
 def evolution_screen():
@@ -94,6 +95,8 @@ def evolution_screen():
             image([6, 10, 44, 34], '', 'imageRecipe%d' % (i + 1)),
             {'class': 'Button', 'frame': [0, 0, 56, 56], 'tag': i, 'actions': {'touchUpInside': 'pressedRecipe:'}},
         ], 'viewRecipe%d' % (i + 1)) for i in range(3)], 'menuRecipes')
+    # The menu's holder fades out as the merge begins (the screen hides and shows the menu itself).
+    recipes = view([4, 20, 56, 182], [dict(recipes, frame=[0, 0, 56, 182])], 'fadingOut3')
     result = view([300, 6, 176, 176], [
         image([0, 0, 176, 176], 'fest_bike_card', contentMode='scaleToFill'),
         label([8, 6, 160, 16], '', 12, 'resultingBikeRarity'),
@@ -103,7 +106,11 @@ def evolution_screen():
              'viewWithPowers'),
         label([8, 154, 160, 18], '', 13, 'resultingBikeName'),
     ], 'resultingBikeView')
-    return flex(stacked('EvolutionViewController', [
+    # The backdrop lies behind the centred content and follows the screen's size, so that it
+    # darkens the whole canvas while the slots merge over it.
+    backdrop = image([0, 0, 480, 222], 'evolution_backdrop', 'bgAlpha', contentMode='scaleToFill', alpha=0,
+                     userInteractionEnabled=False, autoresizing=FLEX)
+    return flex(owned('EvolutionViewController', [0, 0, 480, 222], [backdrop, view([0, 0, 480, 222], [
         label([70, 0, 220, 18], 'INGREDIENTS', 12, 'fadingOut1'),
         recipes,
         slot(1, [80, 24, 64, 64], 'Primary1'),
@@ -112,13 +119,11 @@ def evolution_screen():
         image([250, 70, 48, 26], 'evolution_arrow', 'arrow'),
         result,
         begin_button(),
-        image([0, 0, 480, 222], 'evolution_backdrop', 'bgAlpha', contentMode='scaleToFill', alpha=0,
-              userInteractionEnabled=False),
         image([200, 40, 80, 80], 'evolution_flash', 'flare', alpha=0, userInteractionEnabled=False),
         image([140, 11, 200, 200], 'evolution_flare', 'flare2', alpha=0, userInteractionEnabled=False),
         image([140, 11, 200, 200], 'evolution_flare', 'flare3', alpha=0, userInteractionEnabled=False),
         button([0, 0, 480, 222], '', 'evoAnimationDone', 'buttonOverallBack', background=None, hidden=True),
-    ]))
+    ], autoresizing=MARGINS)]))
 
 
 def details_screen():

@@ -8,6 +8,7 @@
 #include "../hub/FestHubRender.hpp"
 #include "TournamentScreensFixture.hpp"
 #include "fest/EvolutionRecipeFactory.hpp"
+#include "fest/hub/FestBikeCardViewController.hpp"
 #include "fest/screens/CatalogScreens.hpp"
 #include "fest/screens/CatalogViewNavigator.hpp"
 #include "fest/screens/EvolutionViewController.hpp"
@@ -88,6 +89,64 @@ TEST(FestEvolutionScreensRender, TheBikeDetailsAndTheEvolutionScreen) {
     drawn(evolution->viewPrimary);
     drawn(evolution->viewSecondary);
     EXPECT_FALSE(background(r.centre(img, *evolution->buttonBeginEvolution))) << "BEGIN EVOLUTION";
+  }
+}
+
+// The merge scene darkens the whole canvas behind the flying slots and ends on the produced
+// bike's card; a result that cannot be made yet is a grey silhouette on the result card.
+TEST(FestEvolutionScreensRender, TheMergeSceneAndAResultNotYetPossible) {
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    EvolutionRender r(d.screen);
+    EvolutionViewController::Values v;
+    v.baseBike = r.factory->player()->bikes.at("blaze");
+    v.resourceFactory = r.factory.get();
+    v.recipes = r.recipes()->allRecipes();
+    v.stack = &r.stack;
+    r.stack.pushController(std::make_shared<EvolutionViewController>(std::move(v)));
+    auto* evolution = r.shown<EvolutionViewController>();
+    ASSERT_TRUE(evolution);
+    const View& canvas = *r.hub->canvasArea;
+    const double w = canvas.bounds().width(), h = canvas.bounds().height();
+    const std::vector<Point> edges{{3, 3}, {w - 4, 3}, {3, h - 4}, {w - 4, h - 4}, {w / 2, 3}, {w / 2, h - 4}};
+    const auto before = r.frame();
+    evolution->evoDone(r.factory->player()->bikes.at("blaze"));
+    const auto dark = r.frame(0.6);
+    keep(dark, "evolution_merge_" + std::string(d.name) + ".png");
+    for (const Point& p : edges) {
+      const Rgb was = r.at(before, canvas, p), now = r.at(dark, canvas, p);
+      EXPECT_LT(now[0] + now[1] + now[2], was[0] + was[1] + was[2])
+          << "the backdrop darkens the canvas at " << p.x << "," << p.y;
+    }
+    const auto end = r.frame(6.0);
+    keep(end, "evolution_result_" + std::string(d.name) + ".png");
+    ASSERT_TRUE(evolution->resultCard());
+    EXPECT_FALSE(evolution->buttonOverallBack->isHidden());
+    EXPECT_EQ(evolution->buttonBeginEvolution->superview()->alpha(), 0) << "BEGIN EVOLUTION has faded out";
+    EXPECT_FALSE(background(r.centre(end, evolution->resultCard()->view()))) << "the produced bike's card";
+  }
+  for (const Device& d : kDevices) {
+    SCOPED_TRACE(d.name);
+    EvolutionRender r(d.screen);
+    // No Gale to go with the two Blazes.
+    r.factory->setPlayer(FestPlayer::festPlayerFromDictionary(
+        playerWithBikes({{"blaze", "3_R_G", 600}, {"blaze-2", "3_R_G", 600}, {"arrow", "2_I", 0}})));
+    EvolutionViewController::Values v;
+    v.baseBike = r.factory->player()->bikes.at("blaze");
+    v.resourceFactory = r.factory.get();
+    v.recipes = r.recipes()->allRecipes();
+    v.stack = &r.stack;
+    r.stack.pushController(std::make_shared<EvolutionViewController>(std::move(v)));
+    auto* evolution = r.shown<EvolutionViewController>();
+    ASSERT_TRUE(evolution);
+    EXPECT_FALSE(evolution->isEvolutionEnable());
+    const auto img = r.check(*evolution, "evolution_not_yet", d);
+    const ImageView& result = *evolution->imageResultingBike;
+    const Rgb card = r.at(img, *evolution->resultingBikeView, {10, result.frame().minY() + 2});
+    const Rgb corner = r.at(img, result, {2, 2});
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(corner[c], card[c], 16) << "the result's picture is clear around the bike, channel " << c;
+    }
   }
 }
 
