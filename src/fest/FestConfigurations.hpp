@@ -146,6 +146,11 @@ class FestConfigurations {
   bool isFestOpen() const { return festOpen_; }
   /// The hub says it opened or closed; closing an open hub clears the player id first.
   void setIsFestOpen(bool open);
+  /// The hub's last canvas type, kept here for the run so that a hub opened after one that was
+  /// not closed finds it: every canvas switch sets it and closing the hub sets it back to the
+  /// tournaments (0).
+  int lastCanvasType() const { return lastCanvasType_; }
+  void setLastCanvasType(int type) { lastCanvasType_ = type; }
 
   /// Forgets the player id; the client and the ruby store stay.
   void clear();
@@ -207,6 +212,7 @@ class FestConfigurations {
   std::optional<std::string> playerId_;
   std::optional<std::string> pushTokenToSend_;
   bool festOpen_ = false;
+  int lastCanvasType_ = 0;
   mutable std::recursive_mutex lock_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

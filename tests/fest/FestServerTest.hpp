@@ -23,6 +23,7 @@
 #include "fest/TournamentDetails.hpp"
 #include "multiplayer/data/GameThreadManager.hpp"
 #include "platform/foundation/Clock.hpp"
+#include "platform/foundation/QueueActivity.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/net/HttpSession.hpp"
@@ -67,6 +68,15 @@ class FestServerTest : public ::testing::Test {
     server->setClock([c = clock] { return c->now() + platform::kReferenceDateUnixOffset; });
     server->start();
   }
+  // A test may end with requests still under way. Their answers would come later on the loop
+  // (the main one outlives the fixture) and reach, through this test's callbacks, objects that
+  // are gone or the next test's; so they are let finish while the whole fixture still stands.
+  void TearDown() override { finishRequests(); }
+  void finishRequests() {
+    EXPECT_TRUE(loop.runUntil([&] { return !platform::QueueActivity::anyBusy() && loop.pump() == 0; }, 30))
+        << "requests still under way at the end of the test";
+  }
+
   ~FestServerTest() override {
     // The player's client and catalogue go while the clocks and the server they use still stand.
     factory.reset();

@@ -16,6 +16,7 @@
 #include "fest/hub/FestCanvasShopViewController.hpp"
 #include "fest/hub/FestCanvasTournamentViewController.hpp"
 #include "fest/hub/FestLoadingAnimationView.hpp"
+#include "fest/hub/FestOwnedControllerProtocol.hpp"
 #include "fest/hub/FestPopupFactory.hpp"
 #include "fest/hub/FestProgressView.hpp"
 #include "fest/hub/PlayerInfoView.hpp"
@@ -30,10 +31,6 @@ namespace velkor {
 using namespace platform::ui;
 
 namespace {
-int& lastCanvas() {
-  static int type = FestCanvasTournaments;
-  return type;
-}
 constexpr double kTabRaised = 2, kTabLowered = 10;
 }  // namespace
 
@@ -43,7 +40,14 @@ const std::vector<std::string>& FestMainViewController::loadingTasks() {
   return names;
 }
 
-int FestMainViewController::lastCanvasType() { return lastCanvas(); }
+int FestMainViewController::lastCanvasType() const {
+  return services_.configs ? services_.configs->lastCanvasType() : lastCanvasType_;
+}
+
+void FestMainViewController::setLastCanvasType(int type) {
+  if (services_.configs) services_.configs->setLastCanvasType(type);
+  lastCanvasType_ = type;
+}
 
 FestMainViewController::FestMainViewController(FestHubServices services)
     : services_(std::move(services)), tasks_(loadingTasks(), TaskBarrier::Completion{}) {
@@ -68,6 +72,10 @@ FestMainViewController::FestMainViewController(FestHubServices services)
 
 FestMainViewController::~FestMainViewController() {
   *alive_ = false;
+  // The canvases' analytics are the ones this hub set, unless a later hub has set its own; given
+  // back, no canvas made afterwards without a hub reaches an analytics object that may be gone.
+  const auto& shared = FestCanvasFactory::analytics();
+  if (!shared.owner_before(analytics_) && !analytics_.owner_before(shared)) FestCanvasFactory::setAnalytics(nullptr);
   if (popupFactory_) popupFactory_->clear();
   controllerStack_->setMainController(nullptr);
   if (rubyStore_) {
@@ -405,7 +413,7 @@ void FestMainViewController::loadingCompleted() {
     resourcesFactory_->addGemsObserver(this);
     registeredAsGemsObserver_ = true;
   }
-  if (lastCanvas() == FestCanvasTournaments) updateCanvasTo(FestCanvasTournaments);
+  if (lastCanvasType() == FestCanvasTournaments) updateCanvasTo(FestCanvasTournaments);
   doTutorial();
   const FestResourcesFactory& f = *resourcesFactory_;
   auto rarest = f.maxRarityBike();
@@ -544,7 +552,7 @@ void FestMainViewController::updateCanvasTo(int type) {
   }
   if (machine_ && stacked) stacked->setupOffer(machine_->offer());
   updateTopHud();
-  lastCanvas() = type;
+  setLastCanvasType(type);
 }
 
 void FestMainViewController::bottomHudButtonPressed(int tag) {
@@ -582,7 +590,7 @@ void FestMainViewController::closeFest() {
     if (controllerCanvas_->isViewLoaded()) controllerCanvas_->view().removeFromSuperview();
     controllerCanvas_.reset();
   }
-  lastCanvas() = FestCanvasTournaments;
+  setLastCanvasType(FestCanvasTournaments);
   closePopups();
   if (services_.rewardedVideo) services_.rewardedVideo->removeRewardedVideoDelegate(this);
   if (isViewLoaded() && view().window() && !isBeingDismissed() && presentingViewController())
@@ -593,9 +601,17 @@ void FestMainViewController::closePopupsWithCompletion(std::function<void()> com
   if (tutorial_->isOnTutorial()) return;
   ViewController* presented = presentedViewController();
   if (presented && !presented->isBeingDismissed()) {
-    dismissViewController(false, guarded([completion](FestMainViewController& hub) {
+    // A popup frame and its content hold this hub until they are cleared, which their own close
+    // does; one the hub closes is cleared here, or the three would keep each other alive.
+    std::shared_ptr<ViewController> shown = presented->shared_from_this();
+    auto* owned = dynamic_cast<FestOwnedControllerProtocol*>(presented);
+    std::function<void()> next = guarded([completion](FestMainViewController& hub) {
       hub.closePopupsWithCompletion(completion);
-    }));
+    });
+    dismissViewController(false, [shown, owned, next] {
+      if (owned) owned->clear();
+      next();
+    });
     return;
   }
   if (completion) completion();

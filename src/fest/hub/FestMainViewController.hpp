@@ -229,7 +229,9 @@ class FestMainViewController : public BaseViewController,
   const std::shared_ptr<FestPlayerNameViewController>& popupName() const { return popupName_; }
   TaskBarrier& tasks() { return tasks_; }
   platform::ui::Label* labelExtraInfo() const { return labelExtraInfo_.get(); }
-  static int lastCanvasType();
+  /// The canvas type shown last: the configuration's, which outlives this hub; a hub without
+  /// one remembers it itself.
+  int lastCanvasType() const;
 
   // Outlets.
   std::shared_ptr<platform::ui::View> viewCanvas_;
@@ -249,6 +251,7 @@ class FestMainViewController : public BaseViewController,
   std::vector<platform::ui::Button*> allButtons() const;
   std::vector<platform::ui::Button*> tabButtons() const;
   void drawTabBar(int type);
+  void setLastCanvasType(int type);
   void loadingCompleted();
   void stopOfferBanner();
   void setupOfferWithTimer();
@@ -287,6 +290,7 @@ class FestMainViewController : public BaseViewController,
   std::shared_ptr<platform::ui::ViewController> controllerCanvas_;
   std::shared_ptr<platform::Timer> repeatingTimer_, timerMachineOffer_;
   bool showingError_ = false;
+  int lastCanvasType_ = FestCanvasTournaments;
   bool coveredByAlert_ = false;
   std::function<void()> actionViewReady_;
   // Held by the loading completion; the catalogue reads the active tournaments through the slot.

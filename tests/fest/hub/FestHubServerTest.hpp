@@ -21,6 +21,7 @@
 #include "fest/hub/FestFacebookAssociation.hpp"
 #include "fest/hub/FestHubScreens.hpp"
 #include "fest/hub/FestMainViewController.hpp"
+#include "fest/hub/SmallPopupViewController.hpp"
 #include "platform/store/PaymentQueue.hpp"
 #include "platform/store/ScriptedStoreBackend.hpp"
 #include "platform/system/AnalyticsServiceClient.hpp"
@@ -98,11 +99,30 @@ class FestHubServerTest : public FestServerTest {
     window->setRootViewController(title);
     configs = makeConfigs();
   }
+  // Closed as the player closes it, and what closing sends finishes while the Facebook stand-in
+  // and the rest of the fixture still stand.
+  void TearDown() override {
+    if (hub) {
+      hub->closeFest();
+      settle();
+      // A popup frame and the hub that presents it hold each other until the frame is cleared;
+      // closing leaves a popup of the tutorial up.
+      if (auto* frame = dynamic_cast<SmallPopupViewController*>(hub->presentedViewController())) {
+        auto shown = frame->shared_from_this();
+        hub->dismissViewController(false);
+        frame->clear();
+        settle();
+      }
+    }
+    FestServerTest::TearDown();
+  }
   ~FestHubServerTest() override {
     window->setRootViewController(nullptr);
+    std::weak_ptr<FestMainViewController> closed = hub;
     hub.reset();
     // The title holds the hub it presents; both go before the configuration the hub uses.
     title.reset();
+    EXPECT_TRUE(closed.expired()) << "the hub is still held after it closed";
     FestEvents::setSink(nullptr);
     platform::ui::Animator::setCurrent(nullptr);
   }

@@ -98,7 +98,7 @@ TEST_F(FestHubLoading, TabsSwitchCanvasesAndBackPopsOneScreenAPressThenCloses) {
   auto* first = hub->controllerCanvas();
   hub->buttonGarage->sendActionsForControlEvents(ControlEventTouchUpInside);
   EXPECT_EQ(hub->labelTitle()->text(), "GARAGE");
-  EXPECT_EQ(FestMainViewController::lastCanvasType(), 1);
+  EXPECT_EQ(hub->lastCanvasType(), 1);
   EXPECT_NE(hub->controllerCanvas(), first);
   EXPECT_FALSE(hub->buttonGarage->isEnabled());
   EXPECT_TRUE(hub->buttonTournaments->isEnabled());
@@ -124,7 +124,7 @@ TEST_F(FestHubLoading, TabsSwitchCanvasesAndBackPopsOneScreenAPressThenCloses) {
   settle();
   EXPECT_FALSE(hubShown());
   EXPECT_FALSE(configs->isFestOpen());
-  EXPECT_EQ(FestMainViewController::lastCanvasType(), 0) << "the next opening starts on the tournaments";
+  EXPECT_EQ(hub->lastCanvasType(), 0) << "the next opening starts on the tournaments";
   EXPECT_EQ(hub->controllerCanvas(), nullptr);
   EXPECT_EQ(sounds, 4);
 }

@@ -75,7 +75,8 @@ class GarageEvolution : public FestHubServerTest {
   }
 
   void failedBlendGoesBack(int status) {
-    openGarage(garageOf({bike("scout", "1_I", 700), bike("spare", "1_I", 700), bike("other", "2_S", 0)}));
+    ASSERT_NO_FATAL_FAILURE(
+        openGarage(garageOf({bike("scout", "1_I", 700), bike("spare", "1_I", 700), bike("other", "2_S", 0)})));
     auto* e = evolution(*details("scout"));
     ASSERT_TRUE(e);
     server->answerNext("blend", {{TournamentsServer::Answer::Body, status,
@@ -96,8 +97,9 @@ class GarageEvolution : public FestHubServerTest {
 };
 
 TEST_F(GarageEvolution, ABikeIsBrowsedAndEvolvedAndTheDetailsShowTheProducedBike) {
-  openGarage(garageOf({bike("base", "2_I", 1400), bike("ranger", "2_R", 1400), bike("scout-low", "1_I", 0),
-                       bike("scout", "1_I", 700), bike("rewind", "1_R", 700), bike("raider", "3_I", 0)}));
+  ASSERT_NO_FATAL_FAILURE(
+      openGarage(garageOf({bike("base", "2_I", 1400), bike("ranger", "2_R", 1400), bike("scout-low", "1_I", 0),
+                           bike("scout", "1_I", 700), bike("rewind", "1_R", 700), bike("raider", "3_I", 0)})));
   auto* d = details("base");
   ASSERT_TRUE(d);
   EXPECT_EQ(d->description(), "IRON RANGER");
@@ -142,8 +144,8 @@ TEST_F(GarageEvolution, ABikeIsBrowsedAndEvolvedAndTheDetailsShowTheProducedBike
 }
 
 TEST_F(GarageEvolution, AMissingIngredientGreysTheResultAndSendsNothing) {
-  openGarage(garageOf({bike("base", "2_I", 1400), bike("ranger", "2_R", 1400), bike("a", "1_A", 0),
-                       bike("b", "3_I", 0)}));
+  ASSERT_NO_FATAL_FAILURE(openGarage(
+      garageOf({bike("base", "2_I", 1400), bike("ranger", "2_R", 1400), bike("a", "1_A", 0), bike("b", "3_I", 0)})));
   auto* e = evolution(*details("base"));
   ASSERT_TRUE(e);
   e->pressedRecipe(2);  // 2_I with 2_A (missing) and 1_A (below its top level)
@@ -164,7 +166,8 @@ TEST_F(GarageEvolution, AMissingIngredientGreysTheResultAndSendsNothing) {
 
 TEST_F(GarageEvolution, TheKeepTwoRuleAndDistinctBikesForARecipeNamingTheBaseTypeTwice) {
   // r1 takes two 1_I: the second slot takes another bike of the type, never the base bike again.
-  openGarage(garageOf({bike("scout", "1_I", 700), bike("spare", "1_I", 700), bike("other", "2_S", 0)}));
+  ASSERT_NO_FATAL_FAILURE(
+      openGarage(garageOf({bike("scout", "1_I", 700), bike("spare", "1_I", 700), bike("other", "2_S", 0)})));
   auto* e = evolution(*details("scout"));
   ASSERT_TRUE(e);
   EXPECT_TRUE(e->menuRecipes->isHidden()) << "one recipe: no menu";
@@ -180,8 +183,8 @@ TEST_F(GarageEvolution, TheKeepTwoRuleAndDistinctBikesForARecipeNamingTheBaseTyp
 }
 
 TEST_F(GarageEvolution, NeedMoreBikesWhenTheEvolutionWouldLeaveFewerThanTwo) {
-  openGarage(garageOf({bike("base", "2_I", 1400), bike("ranger", "2_R", 1400), bike("scout", "1_I", 700),
-                       bike("rewind", "1_R", 700)}));
+  ASSERT_NO_FATAL_FAILURE(openGarage(garageOf({bike("base", "2_I", 1400), bike("ranger", "2_R", 1400),
+                                               bike("scout", "1_I", 700), bike("rewind", "1_R", 700)})));
   auto* e = evolution(*details("base"));
   ASSERT_TRUE(e);
   e->pressedBeginEvo();  // 4 + 1 − 4 = 1
@@ -197,7 +200,8 @@ TEST_F(GarageEvolution, AFailedBlendWarnsAndGoesBackToTheGarage) { failedBlendGo
 TEST_F(GarageEvolution, ARefusedBlendWarnsAndGoesBackToTheGarage) { failedBlendGoesBack(422); }
 
 TEST_F(GarageEvolution, AnAnswerAfterTheScreenLeftChangesNothing) {
-  openGarage(garageOf({bike("scout", "1_I", 700), bike("spare", "1_I", 700), bike("other", "2_S", 0)}));
+  ASSERT_NO_FATAL_FAILURE(
+      openGarage(garageOf({bike("scout", "1_I", 700), bike("spare", "1_I", 700), bike("other", "2_S", 0)})));
   auto* d = details("scout");
   ASSERT_TRUE(d);
   auto* e = evolution(*d);
