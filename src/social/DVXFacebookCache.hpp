@@ -15,6 +15,7 @@
 
 #include "multiplayer/data/RaceStoreLock.hpp"
 #include "platform/foundation/Clock.hpp"
+#include "platform/foundation/MainThreadHoldMutex.hpp"
 #include "social/DVXFacebookImageCached.hpp"
 #include "social/DVXFacebookUserCached.hpp"
 
@@ -52,8 +53,8 @@ class DVXFacebookCache final : public RaceStoreLock {
   void deleteUserImageFromDatabaseById(const std::string& facebookId);
 
   /// The race takes the lock and keeps it (main thread); `leftGame` gives it back (same thread).
-  void isInGame() { lock_.lock(); }
-  void leftGame() { lock_.unlock(); }
+  void isInGame() { lock_.hold(); }
+  void leftGame() { lock_.release(); }
   void goingToGame() override { isInGame(); }
   void leavingGame() override { leftGame(); }
 
@@ -66,7 +67,7 @@ class DVXFacebookCache final : public RaceStoreLock {
   void withLockedDatabase(Work&& work);
 
   std::shared_ptr<platform::Clock> clock_;
-  std::recursive_mutex lock_;
+  platform::MainThreadHoldMutex lock_;
   std::mutex databaseMutex_;
   std::unique_ptr<platform::Database> db_;
 };

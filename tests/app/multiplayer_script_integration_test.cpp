@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/foundation/PlistValue.hpp"
+#include "platform/foundation/PropertyList.hpp"
 #include "servers/LinkShortenerServer.hpp"
 #include "servers/TokenVendingServer.hpp"
 #include "support/CloudProvisioning.hpp"
@@ -188,6 +189,69 @@ TEST(MultiplayerScript, ARandomSearchDrawsTheWaitingPlayerAndOpensTheFirstTurn) 
   ASSERT_EQ(turn.dumps.size(), 1u) << turn.run.output;
   EXPECT_NE(turn.dumps[0].find("\"outlet\":\"waitingText\",\"text\":\"Recording race for Guest_"), std::string::npos)
       << turn.dumps[0];
+}
+
+/// The player's deck of random levels deals world 1, level 1 (index 0) for every new turn, the
+/// level whose keyboard ride is stored.
+void dealFirstLevel(const std::filesystem::path& home) {
+  std::filesystem::create_directories(home / "Documents");
+  PlistValue::Dictionary config;
+  config["randomGameList"] = PlistValue(PlistValue::Array(7, PlistValue(std::string("0"))));
+  ASSERT_TRUE(platform::PropertyList::writeFile(home / "Documents" / "multiplayerConfig.plist", PlistValue(config),
+                                                platform::PropertyList::Format::Xml)
+                  .ok());
+}
+
+// The game played out by two data folders against the same servers: A draws B, rides the first
+// turn on the keyboard and is back on the menu waiting for B's move; B's menu lists the game, B
+// rides it against A's race, loses by a little and is taken to the next turn; A's row then counts
+// A's win and waits for B's next race.
+TEST(MultiplayerScript, TwoPlayersPlayATurnEachAndTheWinIsCounted) {
+  SharedCloud cloud;
+  test::TempDir dir;
+  const auto a = dir / "a";
+  const auto b = dir / "b";
+  for (const auto& home : {a, b}) {
+    writeUnlockedSave(home);
+    cloud.pointAt(home);
+    dealFirstLevel(home);
+  }
+  const PlayerRun searched = play(b, dir / "shots-b", "multiplayer_random_nobody.script");
+  ASSERT_EQ(searched.run.status, 0) << searched.run.output;
+
+  const PlayerRun turn = play(a, dir / "shots-a", "multiplayer_play_turn.script");
+  ASSERT_EQ(turn.run.status, 0) << turn.run.output;
+  ASSERT_EQ(turn.dumps.size(), 3u) << turn.run.output;
+  EXPECT_NE(turn.dumps[0].find("\"outlet\":\"waitingText\",\"text\":\"Recording race for "), std::string::npos)
+      << turn.dumps[0];
+  EXPECT_NE(turn.dumps[1].find("\"outlet\":\"multiplayerClearedText\",\"text\":\"Race sent\""), std::string::npos)
+      << turn.dumps[1];
+  EXPECT_NE(turn.dumps[1].find("\"outlet\":\"tempoAdversario\",\"text\":\"- - -\""), std::string::npos)
+      << turn.dumps[1];
+  EXPECT_NE(turn.dumps[2].find("\"outlet\":\"lblGameStatusFirstLine\",\"text\":\"Waiting\""), std::string::npos)
+      << turn.dumps[2];
+  EXPECT_NE(turn.dumps[2].find("\"outlet\":\"lblGameStatusSecondLine\",\"text\":\"their move\""), std::string::npos)
+      << turn.dumps[2];
+
+  const PlayerRun answer = play(b, dir / "shots-b2", "multiplayer_answer_turn.script");
+  ASSERT_EQ(answer.run.status, 0) << answer.run.output;
+  ASSERT_EQ(answer.dumps.size(), 3u) << answer.run.output;
+  EXPECT_NE(answer.dumps[0].find("\"outlet\":\"lblFriendName\",\"text\":\"Player\""), std::string::npos)
+      << "A's game on B's menu: " << answer.dumps[0];
+  const std::string& panel = answer.dumps[1];
+  EXPECT_NE(panel.find("\"outlet\":\"multiplayerClearedText\",\"text\":\"You lose!\""), std::string::npos) << panel;
+  EXPECT_NE(panel.find("\"outlet\":\"tempoAdversario\",\"text\":\"8.03s\""), std::string::npos)
+      << "A's time is the ghost's: " << panel;
+  EXPECT_NE(panel.find("\"outlet\":\"lblOtherWinCount\",\"text\":\"1\""), std::string::npos) << panel;
+  EXPECT_NE(answer.dumps[2].find("\"outlet\":\"waitingText\",\"text\":\"Recording race for Player\""),
+            std::string::npos)
+      << answer.dumps[2];
+
+  const PlayerRun result = play(a, dir / "shots-a2", "multiplayer_see_result.script");
+  ASSERT_EQ(result.run.status, 0) << result.run.output;
+  ASSERT_EQ(result.dumps.size(), 1u) << result.run.output;
+  EXPECT_NE(result.dumps[0].find("\"outlet\":\"lblWins\",\"text\":\"1\""), std::string::npos) << result.dumps[0];
+  EXPECT_NE(result.dumps[0].find("\"outlet\":\"lblLost\",\"text\":\"0\""), std::string::npos) << result.dumps[0];
 }
 
 }  // namespace

@@ -108,8 +108,10 @@ def game_row(width):
         image([width - 160, 8, 56, 40], 'VKMulti_barra-avatar', outlet='imgViewBike', autoresizing=left),
         {'class': 'Button', 'outlet': 'btnBike', 'frame': [width - 160, 8, 56, 40],
          'actions': {'touchUpInside': 'selectBike:'}, 'autoresizing': left},
-        label([width - 102, 10, 58, 16], '', 11, outlet='lblGameStatusFirstLine', autoresizing=left, **small),
-        label([width - 102, 28, 58, 16], '', 11, outlet='lblGameStatusSecondLine', autoresizing=left, **small),
+        # The status of a waiting game stands where the opponent's bike would: a waiting row shows
+        # no bike, and its nudge button keeps its own place beside the text.
+        label([width - 160, 10, 80, 16], '', 11, outlet='lblGameStatusFirstLine', autoresizing=left, **small),
+        label([width - 160, 28, 80, 16], '', 11, outlet='lblGameStatusSecondLine', autoresizing=left, **small),
         {'class': 'Button', 'outlet': 'btnplay', 'frame': [width - 78, 10, 36, 36], 'image': 'icon_play_multiplayer',
          'actions': {'touchUpInside': 'goPlayMenu:'}, 'autoresizing': left},
         {'class': 'ActivityIndicatorView', 'outlet': 'actLoading', 'frame': [width - 74, 14, 28, 28],

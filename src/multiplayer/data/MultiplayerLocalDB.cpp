@@ -216,8 +216,8 @@ void MultiplayerLocalDB::selectAllPendingUploadsList(std::vector<platform::Bytes
   }
 }
 
-void MultiplayerLocalDB::goingToGame() { dbLock_.lock(); }
+void MultiplayerLocalDB::goingToGame() { dbLock_.hold(); }
 
-void MultiplayerLocalDB::leavingGame() { dbLock_.unlock(); }
+void MultiplayerLocalDB::leavingGame() { dbLock_.release(); }
 
 }  // namespace velkor

@@ -20,6 +20,7 @@
 
 #include "multiplayer/data/RaceStoreLock.hpp"
 #include "platform/crypto/Bytes.hpp"
+#include "platform/foundation/MainThreadHoldMutex.hpp"
 #include "platform/sqlite/Database.hpp"
 
 namespace velkor {
@@ -91,7 +92,7 @@ class MultiplayerLocalDB final : public RaceStoreLock {
 
   Folders folders_;
   std::unique_ptr<platform::Database> databaseConnection_;
-  mutable std::recursive_mutex dbLock_;
+  mutable platform::MainThreadHoldMutex dbLock_;
 };
 
 }  // namespace velkor

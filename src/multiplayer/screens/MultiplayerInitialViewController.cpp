@@ -117,9 +117,16 @@ void MultiplayerInitialCell::setGame(std::shared_ptr<MultiplayerGame> game, Mult
       btnplay->setImage(platform::ui::Image::named("icon_poke_multiplayer.png"));
       btnplay->setHidden(!game_->canShowPoke());
     }
-    if (parent_) parent_->games().hasPengindUploadForGame(game_->getGameId(), this);
+    if (parent_) {
+      ++pendingUploadQuestions_;
+      parent_->games().hasPengindUploadForGame(game_->getGameId(), this);
+    }
   } else if (state == 0 || state == 2) {
     if (btnplay) btnplay->setImage(platform::ui::Image::named("icon_play_multiplayer.png"));
+    // A reused row may still read "Waiting" for the game it showed before.
+    for (const auto& line : {lblGameStatusFirstLine, lblGameStatusSecondLine}) {
+      if (line) line->setText("");
+    }
     stopIndicator();
   }
 
@@ -137,6 +144,9 @@ void MultiplayerInitialCell::setOponentImage(std::shared_ptr<platform::ui::Image
 }
 
 void MultiplayerInitialCell::handleHasPendingUpload(bool pending) {
+  if (pendingUploadQuestions_ > 0) --pendingUploadQuestions_;
+  // An answer about a game this row no longer shows, or no longer waits for, is stale.
+  if (pendingUploadQuestions_ > 0 || !game_ || game_->getCurrentState() != 1) return;
   if (lblGameStatusFirstLine) lblGameStatusFirstLine->setText(pending ? "Pending" : "Waiting");
   if (lblGameStatusSecondLine) lblGameStatusSecondLine->setText(pending ? "upload" : "their move");
   if (pending && btnplay) btnplay->setHidden(true);

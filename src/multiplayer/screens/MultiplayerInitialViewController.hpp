@@ -71,6 +71,9 @@ class MultiplayerInitialCell : public platform::ui::TableViewCell, public Pendin
   std::shared_ptr<MultiplayerGame> game_;
   MultiplayerInitialViewController* parent_ = nullptr;
   std::function<void()> action_;
+  // Outbox questions not answered yet. A reused row is asked again for its new game; the answers
+  // come back in the order asked, so only the last one speaks for the game shown.
+  int pendingUploadQuestions_ = 0;
 };
 
 class MultiplayerInitialViewController : public BaseViewController,

@@ -136,6 +136,22 @@ void GameViewController::bindInterface(platform::ui::InterfaceBindings& b) {
   b.outlet("fimDaFaseMultiplayerView", fimDaFaseMultiplayerView);
   b.outlet("tfdEnterComments", tfdEnterComments);
   b.outlet("shareButton", shareButton);
+  b.outlet("multiplayerClearedText", multiplayerClearedText);
+  b.outlet("meuNome", meuNome);
+  b.outlet("meuTempo", meuTempo);
+  b.outlet("nomeAdversario", nomeAdversario);
+  b.outlet("tempoAdversario", tempoAdversario);
+  b.outlet("lblVs", lblVs);
+  b.outlet("lblMyWinCount", lblMyWinCount);
+  b.outlet("lblOtherWinCount", lblOtherWinCount);
+  b.outlet("lblMyComments", lblMyComments);
+  b.outlet("lblOtherComments", lblOtherComments);
+  b.outlet("btnNextMultiplayer", btnNextMultiplayer);
+  b.outlet("viewReplayVideo", viewReplayVideo);
+  b.outlet("viewRetryMultiplayerGame", viewRetryMultiplayerGame);
+  b.outlet("lblRetryMultiplayerCounter", lblRetryMultiplayerCounter);
+  b.outlet("viewWithSoftEarned", viewWithSoftEarned);
+  b.outlet("labelSoftCurrency", labelSoftCurrency);
   b.outlet("banner", banner);
   b.action("pause", [this](platform::ui::View&) { pauseWithCompletion({}); });
   b.action("retry", [this](platform::ui::View&) { retry(); });
@@ -315,6 +331,7 @@ void GameViewController::handleEndWithoutPanel() {
   if (endHandled_ || isEndOfLevelViewShown()) return;
   endHandled_ = true;
   const RaceEndReport& rel = GameLogic::endReport();
+  if (rel.end == "multiplayer" || rel.end == "multiplayer watched") return fillMultiplayerPanel();
   const bool withPanel = rel.end == "single-player" || rel.end == "user level" || rel.end == "daily track";
   // An end the race flow did not dispatch (the engine's own): a crash starts over, a finish shows its result.
   const bool undispatched = rel.end.empty() && !s.isMultiplayer && !s.isWatching;

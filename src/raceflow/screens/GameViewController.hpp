@@ -407,6 +407,13 @@ class GameViewController : public platform::ui::ViewController,
   std::shared_ptr<platform::ui::View> fimDaFaseMultiplayerView;
   std::shared_ptr<platform::ui::Button> tfdEnterComments;
   std::shared_ptr<platform::ui::Button> shareButton;
+  // What the multiplayer panel shows of the turn: the result, both players and their times, won
+  // turns and comments, and its next, watch-again and retry buttons.
+  std::shared_ptr<platform::ui::Label> multiplayerClearedText, meuNome, meuTempo, nomeAdversario, tempoAdversario,
+      lblVs, lblMyWinCount, lblOtherWinCount, lblMyComments, lblOtherComments, lblRetryMultiplayerCounter,
+      labelSoftCurrency;
+  std::shared_ptr<platform::ui::Button> btnNextMultiplayer;
+  std::shared_ptr<platform::ui::View> viewReplayVideo, viewRetryMultiplayerGame, viewWithSoftEarned;
   std::shared_ptr<platform::IAdBannerView> banner;
 
   bool onTop() const { return onTop_; }
@@ -424,6 +431,8 @@ class GameViewController : public platform::ui::ViewController,
   /// The race ended with no panel shown yet: a finish shows the race result panel, the end of a
   /// friend's replay its replay result.
   void handleEndWithoutPanel();
+  /// The multiplayer panel's texts and buttons for the turn the race flow just ended.
+  void fillMultiplayerPanel();
   RaceScreenTarget* raceTarget() const;
   void afterForward();
   void raceKey(platform::InputAction action, bool pressed);

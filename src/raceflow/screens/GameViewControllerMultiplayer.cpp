@@ -5,7 +5,10 @@
 #include "multiplayer/flow/GameLevelManager.hpp"
 #include "multiplayer/flow/MultiplayerFlowManager.hpp"
 #include "raceflow/session/GameLogic.hpp"
+#include "raceflow/session/RaceEndReport.hpp"
 #include "raceflow/session/RaceState.hpp"
+#include "progress/Corrida.hpp"
+#include "progress/Jogador.hpp"
 #include "raceflow/session/MultiplayerComment.hpp"
 #include "raceflow/screens/GameViewController.hpp"
 #include "raceflow/session/RaceShop.hpp"
@@ -29,6 +32,36 @@ void GameViewController::attemptRetryMultiplayerGame() {
   retryOffer_->setOnFinish([] { GameLogic::updateFimDaFaseMultiplayer(); });
   if (Utils::isFourInchDisplay()) retryOffer_->view().setFrame(view().bounds());
   view().addSubview(retryOffer_->viewPointer());
+}
+
+void GameViewController::fillMultiplayerPanel() {
+  const RaceState& s = GameLogic::race();
+  const RaceEndReport& rel = GameLogic::endReport();
+  const auto setText = [](const std::shared_ptr<platform::ui::Label>& label, const std::string& text) {
+    if (label) label->setText(text);
+  };
+  const Jogador* opponent =
+      !s.corridasAdversarios.empty() && s.corridasAdversarios.front() ? &s.corridasAdversarios.front()->jogador() : nullptr;
+  setText(multiplayerClearedText, rel.multiplayerClearedText);
+  setText(meuNome, s.meuNome);
+  setText(meuTempo, rel.myTimeText);
+  setText(nomeAdversario, opponent ? opponent->nome : std::string());
+  setText(tempoAdversario, rel.opponentTimeText);
+  setText(lblVs, "VS");
+  setText(lblMyWinCount, std::to_string(s.myWins));
+  setText(lblOtherWinCount, std::to_string(s.myLosses));
+  setText(lblMyComments, s.meusComentarios);
+  setText(lblOtherComments, opponent ? opponent->comentarios : std::string());
+  if (viewReplayVideo) viewReplayVideo->setHidden(!s.isWatching);
+  const bool retries = rel.retriesInStock >= 0 && !s.isWatching;
+  if (viewRetryMultiplayerGame) viewRetryMultiplayerGame->setHidden(!retries);
+  if (lblRetryMultiplayerCounter) {
+    lblRetryMultiplayerCounter->setHidden(!retries);
+    lblRetryMultiplayerCounter->setText(std::to_string(std::max(rel.retriesInStock, 0)));
+  }
+  if (viewWithSoftEarned) viewWithSoftEarned->setHidden(rel.coinReward < 0);
+  if (rel.coinReward >= 0) setText(labelSoftCurrency, "REWARD: +" + std::to_string(rel.coinReward));
+  if (btnNextMultiplayer) btnNextMultiplayer->setHidden(false);
 }
 
 void GameViewController::replayMovie() { GameLogic::replayWatchMultiplayer(); }

@@ -182,6 +182,8 @@ void RaceSession::fimDaFaseMultiplayer() {
   }
   if (s.timeOut) meuTempo = "Out of time!";
   rel.levelCleard = meuTempo + " / " + opponentText;
+  rel.myTimeText = meuTempo;
+  rel.opponentTimeText = opponentText;
   // The last-life achievement; a turn sent before the opponent raced keeps its attempt number
   // for the watched result.
   MultiplayerConfiguration& configuration = services.modes.multiplayerConfiguration();

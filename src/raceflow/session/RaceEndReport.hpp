@@ -18,6 +18,9 @@ struct RaceEndReport {
   float bestTime = 0;
   std::string levelCleard;
   std::string multiplayerClearedText;
+  /// The multiplayer panel's two times ("%.2fs", "Fail", "Out of time!"; the opponent's "- - -"
+  /// when there was no race to compare with).
+  std::string myTimeText, opponentTimeText;
   std::vector<std::string> recordsWritten;
   std::vector<std::string> popups;
   std::vector<std::string> analytics;

@@ -3,7 +3,10 @@
 // wins ranking with its trophies. VELKOR_UI_SNAPSHOT=DIR keeps the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -24,6 +27,7 @@
 #include "multiplayer/screens/MultiplayerScreens.hpp"
 #include "multiplayer/screens/RandomFacebookOptionPopUpViewController.hpp"
 #include "multiplayer/screens/RankingViewController.hpp"
+#include "platform/foundation/QueueActivity.hpp"
 #include "platform/foundation/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/gl/PngCodec.hpp"
@@ -225,6 +229,8 @@ TEST(MultiplayerScreensRender, TheMenuEmptyAndWithItsRows) {
                           makeGame({.state = 2, .otherId = "c", .otherName = "Cid"})});
     r.menu->update();
     r.menu->updateTable();
+    // The waiting game's row asks the outbox whether its race is still to be sent.
+    ASSERT_TRUE(platform::QueueActivity::waitUntilIdle(10.0));
     img = r.frame(0.5);
     keep(img, std::string("mp_menu_rows_") + d.name + ".png");
     EXPECT_TRUE(r.menu->createNewGameView->isHidden());
@@ -240,6 +246,40 @@ TEST(MultiplayerScreensRender, TheMenuEmptyAndWithItsRows) {
       EXPECT_LE(row->lblWins->convertRectToView(row->lblWins->bounds(), row.get()).maxY(), row->bounds().height());
       EXPECT_GT(r.count(img, *row->lblFriendName, warm), 15) << "the name in the rows' orange";
       EXPECT_GT(r.count(img, *row->lblWins, [](auto p) { return p != std::array<int, 3>{}; }), 0);
+    }
+    // Each row stands below the one before at its full height, none squeezed by the one above.
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const Rect above = rows[i - 1]->convertRectToView(rows[i - 1]->bounds(), nullptr);
+      const Rect below = rows[i]->convertRectToView(rows[i]->bounds(), nullptr);
+      EXPECT_GE(below.minY() + 0.5, above.maxY()) << "row " << i;
+      EXPECT_NEAR(below.height(), above.height(), 0.5) << "row " << i;
+    }
+    // Bob's game waits for his race: both status lines say so, drawn in their colour inside the row.
+    const auto waiting = std::find_if(rows.begin(), rows.end(), [](const auto& shown) {
+      auto row = std::dynamic_pointer_cast<MultiplayerInitialCell>(shown);
+      return row && row->lblFriendName->text() == "Bob";
+    });
+    ASSERT_NE(waiting, rows.end());
+    for (const auto& shown : rows) {
+      auto row = std::dynamic_pointer_cast<MultiplayerInitialCell>(shown);
+      if (shown == *waiting) continue;
+      EXPECT_EQ(row->lblGameStatusFirstLine->text() + row->lblGameStatusSecondLine->text(), "")
+          << row->lblFriendName->text() << "'s row speaks of another game";
+    }
+    const auto bob = std::dynamic_pointer_cast<MultiplayerInitialCell>(*waiting);
+    const auto statusColour = [](std::array<int, 3> p) {
+      return std::abs(p[0] - 177) < 40 && std::abs(p[1] - 134) < 40 && std::abs(p[2] - 104) < 40;
+    };
+    for (const auto& [line, text] : {std::pair{bob->lblGameStatusFirstLine, "Waiting"},
+                                     std::pair{bob->lblGameStatusSecondLine, "their move"}}) {
+      SCOPED_TRACE(text);
+      ASSERT_TRUE(line);
+      EXPECT_EQ(line->text(), text);
+      EXPECT_FALSE(line->isHidden());
+      const Rect box = line->convertRectToView(line->bounds(), bob.get());
+      EXPECT_GE(box.minY(), 0);
+      EXPECT_LE(box.maxY(), bob->bounds().height());
+      EXPECT_GT(r.count(img, *line, statusColour), 5) << "the status text is drawn";
     }
     // The strip: the equipped bike's highlighted card and a locked one beside it.
     const View& strip = *r.menu->viewEquippedBikes;
