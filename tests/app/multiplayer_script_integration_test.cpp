@@ -20,6 +20,7 @@
 #include "servers/TokenVendingServer.hpp"
 #include "support/CloudProvisioning.hpp"
 #include "support/LocalServer.hpp"
+#include "platform/system/Outbox.hpp"
 #include "platform/system/Pasteboard.hpp"
 #include "progress/Records.hpp"
 #include "progress/SaveFile.hpp"
@@ -252,6 +253,26 @@ TEST(MultiplayerScript, TwoPlayersPlayATurnEachAndTheWinIsCounted) {
   ASSERT_EQ(result.dumps.size(), 1u) << result.run.output;
   EXPECT_NE(result.dumps[0].find("\"outlet\":\"lblWins\",\"text\":\"1\""), std::string::npos) << result.dumps[0];
   EXPECT_NE(result.dumps[0].find("\"outlet\":\"lblLost\",\"text\":\"0\""), std::string::npos) << result.dumps[0];
+
+  // B, with a game on the menu, sends a link and renames the guest.
+  const PlayerRun link = play(b, dir / "shots-b3", "multiplayer_link_and_name.script");
+  ASSERT_EQ(link.run.status, 0) << link.run.output;
+  ASSERT_EQ(link.dumps.size(), 2u) << link.run.output;
+  std::smatch shortLink;
+  ASSERT_TRUE(std::regex_search(link.dumps[0], shortLink,
+                                std::regex("\"outlet\":\"lblLink\",\"text\":\"(http://127\\.0\\.0\\.1:[0-9]+/s/[^\"]+)\"")))
+      << "the short link: " << link.dumps[0];
+  EXPECT_EQ(platform::Pasteboard(b / "Pasteboards").string("general").value_or(""), shortLink[1].str());
+  const auto mails = platform::Outbox(platform::Outbox::fileUnder(b)).messages();
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].kind, platform::ComposedMessage::Kind::Mail);
+  EXPECT_NE(mails[0].body.find(shortLink[1].str()), std::string::npos) << mails[0].body;
+  const std::string guestFile = [&] {
+    std::ifstream in(b / "Documents" / "guestManager.plist");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  EXPECT_NE(guestFile.find("Rider Bee"), std::string::npos) << guestFile;
+  EXPECT_NE(link.dumps[1].find("Multiplayer Wins"), std::string::npos) << link.dumps[1];
 }
 
 }  // namespace

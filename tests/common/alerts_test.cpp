@@ -2,6 +2,7 @@
 
 #include "shell/menus/MenusTestSupport.hpp"
 #include "common/DVXAlertView.hpp"
+#include "platform/ui/Screen.hpp"
 
 using namespace velkor;
 using platform::ui::AlertController;
@@ -56,4 +57,24 @@ TEST(Alerts, WithoutCancelTheFirstButtonIsTheFirstAction) {
   alert->buttons()[0]->sendActionsForControlEvents(platform::ui::ControlEventTouchUpInside);
   ui.settle(0.2);
   EXPECT_EQ(ran, (std::vector<std::string>{"A"}));
+}
+
+// A message longer than the screen is tall (a mail body on the compose sheet) keeps the buttons on
+// the screen, below the message.
+TEST(Alerts, AMessageTallerThanTheScreenLeavesTheButtonsOnIt) {
+  test::MenusTest ui;
+  auto root = std::make_shared<platform::ui::ViewController>();
+  ui.window->setRootViewController(root);
+  std::string message;
+  for (int line = 0; line < 40; ++line) message += "A line of a long mail body, " + std::to_string(line) + "\n";
+  auto alert = DVXAlertView::presentAlertWithTitle("New Message", message, {DVXAction::actionWithTitle("Send", [] {})},
+                                                   DVXAction::actionWithTitle("Cancel", [] {}), *root, [] {});
+  ui.settle(0.2);
+  const platform::ui::Rect screen = platform::ui::Screen::main().bounds();
+  ASSERT_EQ(alert->buttons().size(), 2u);
+  for (const auto& button : alert->buttons()) {
+    const platform::ui::Rect box = button->convertRectToView(button->bounds(), nullptr);
+    EXPECT_GE(box.minY(), screen.minY()) << button->currentTitle();
+    EXPECT_LE(box.maxY(), screen.maxY()) << button->currentTitle();
+  }
 }

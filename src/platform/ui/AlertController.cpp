@@ -1,5 +1,7 @@
 #include "platform/ui/AlertController.hpp"
 
+#include <algorithm>
+
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ImageView.hpp"
 #include "platform/ui/Screen.hpp"
@@ -8,6 +10,8 @@ namespace velkor::platform::ui {
 namespace {
 constexpr double kPanelWidth = 280;
 constexpr double kButtonHeight = 40;
+constexpr double kScreenMargin = 8;
+constexpr double kSmallestMessageSize = 9;
 constexpr double kPadding = 16;
 }
 
@@ -83,6 +87,17 @@ void AlertController::loadView() {
   bool sideBySide = order.size() == 2;
   std::size_t rows = order.empty() ? 0 : sideBySide ? 1 : order.size();
   constexpr double kFieldHeight = 32;
+  // A message too long for the screen is set smaller, and at the smallest size cut, so the
+  // buttons always stay on screen.
+  const double fixedHeight = 2 * kPadding + (title->text().empty() ? 0 : ts.height + 6) +
+                             (textField_ ? kFieldHeight + 10 : 0) + rows * (kButtonHeight + 8) +
+                             (rows ? kPadding - 8 : 0);
+  const double roomForMessage = std::max(0.0, screen.height() - 2 * kScreenMargin - fixedHeight);
+  for (double size = 13; ms.height > roomForMessage && size >= kSmallestMessageSize; --size) {
+    message->setFont(Font::system(size));
+    ms = message->sizeThatFits({inner, 0});
+  }
+  ms.height = std::min(ms.height, roomForMessage);
   double textHeight = (title->text().empty() ? 0 : ts.height + 6) + (message_.empty() ? 0 : ms.height) +
                       (textField_ ? kFieldHeight + 10 : 0);
   double height = kPadding + textHeight + kPadding + rows * (kButtonHeight + 8) + (rows ? kPadding - 8 : 0);
@@ -110,6 +125,7 @@ void AlertController::loadView() {
   }
   if (!message_.empty()) {
     message->setFrame(Rect(kPadding, y, inner, ms.height));
+    message->setClipsToBounds(true);
     panel->addSubview(message);
     y += ms.height;
   }
