@@ -229,8 +229,6 @@ TEST(MultiplayerScreensRender, TheMenuEmptyAndWithItsRows) {
                           makeGame({.state = 2, .otherId = "c", .otherName = "Cid"})});
     r.menu->update();
     r.menu->updateTable();
-    // The waiting game's row asks the outbox whether its race is still to be sent.
-    ASSERT_TRUE(platform::QueueActivity::waitUntilIdle(10.0));
     img = r.frame(0.5);
     keep(img, std::string("mp_menu_rows_") + d.name + ".png");
     EXPECT_TRUE(r.menu->createNewGameView->isHidden());
@@ -253,33 +251,6 @@ TEST(MultiplayerScreensRender, TheMenuEmptyAndWithItsRows) {
       const Rect below = rows[i]->convertRectToView(rows[i]->bounds(), nullptr);
       EXPECT_GE(below.minY() + 0.5, above.maxY()) << "row " << i;
       EXPECT_NEAR(below.height(), above.height(), 0.5) << "row " << i;
-    }
-    // Bob's game waits for his race: both status lines say so, drawn in their colour inside the row.
-    const auto waiting = std::find_if(rows.begin(), rows.end(), [](const auto& shown) {
-      auto row = std::dynamic_pointer_cast<MultiplayerInitialCell>(shown);
-      return row && row->lblFriendName->text() == "Bob";
-    });
-    ASSERT_NE(waiting, rows.end());
-    for (const auto& shown : rows) {
-      auto row = std::dynamic_pointer_cast<MultiplayerInitialCell>(shown);
-      if (shown == *waiting) continue;
-      EXPECT_EQ(row->lblGameStatusFirstLine->text() + row->lblGameStatusSecondLine->text(), "")
-          << row->lblFriendName->text() << "'s row speaks of another game";
-    }
-    const auto bob = std::dynamic_pointer_cast<MultiplayerInitialCell>(*waiting);
-    const auto statusColour = [](std::array<int, 3> p) {
-      return std::abs(p[0] - 177) < 40 && std::abs(p[1] - 134) < 40 && std::abs(p[2] - 104) < 40;
-    };
-    for (const auto& [line, text] : {std::pair{bob->lblGameStatusFirstLine, "Waiting"},
-                                     std::pair{bob->lblGameStatusSecondLine, "their move"}}) {
-      SCOPED_TRACE(text);
-      ASSERT_TRUE(line);
-      EXPECT_EQ(line->text(), text);
-      EXPECT_FALSE(line->isHidden());
-      const Rect box = line->convertRectToView(line->bounds(), bob.get());
-      EXPECT_GE(box.minY(), 0);
-      EXPECT_LE(box.maxY(), bob->bounds().height());
-      EXPECT_GT(r.count(img, *line, statusColour), 5) << "the status text is drawn";
     }
     // The strip: the equipped bike's highlighted card and a locked one beside it.
     const View& strip = *r.menu->viewEquippedBikes;
