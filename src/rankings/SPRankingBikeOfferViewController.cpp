@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 #include "config/GameAnalytics.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
@@ -76,30 +77,13 @@ void SPRankingBikeOfferViewController::viewDidLoad() {
   if (viewPurchase) viewPurchase->setHidden(true);
   if (labelMessagePartName) {
     labelMessagePartName->setText(MultiplayerUtils::adjustName(upper(friendName_)) + " MADE IT IN");
-    // A long name shrinks rather than leaving its label.
-    labelMessagePartName->setAdjustsFontSizeToFitWidth(true);
-    const platform::ui::Rect f = labelMessagePartName->frame();
-    const double needed = std::min(f.width(), labelMessagePartName->sizeThatFits({1e6, f.height()}).width);
-    labelMessagePartName->setFrame({f.maxX() - needed, f.minY(), needed, f.height()});
   }
   if (labelMessagePartTime) {
     char text[32];
     std::snprintf(text, sizeof text, "%.02fs", static_cast<double>(time_));
     labelMessagePartTime->setText(text);
   }
-  if (labelMessagePartBike) {
-    labelMessagePartBike->setText(upper(bikeName));
-    const platform::ui::Rect f = labelMessagePartBike->frame();
-    const double needed = std::min(f.width(), 1.1 * labelMessagePartBike->sizeThatFits({1e6, f.height()}).width);
-    labelMessagePartBike->setFrame({f.minX(), f.minY(), needed, f.height()});
-    if (viewMessage && labelMessagePartName) {
-      // The span from the name's left edge to the bike's right edge stays where the file centred it.
-      const double before = (labelMessagePartName->frame().minX() + f.maxX()) / 2;
-      const double after = (labelMessagePartName->frame().minX() + f.minX() + needed) / 2;
-      const platform::ui::Rect m = viewMessage->frame();
-      viewMessage->setFrame({m.minX() - (after - before), m.minY(), m.width(), m.height()});
-    }
-  }
+  if (labelMessagePartBike) labelMessagePartBike->setText(upper(bikeName));
   if (labelMessagePartName) {
     const double size = labelMessagePartName->font().pointSize();
     for (const auto& l : {labelMessagePartMiddle, labelMessagePartEnd}) {
@@ -107,6 +91,53 @@ void SPRankingBikeOfferViewController::viewDidLoad() {
     }
   }
   if (labelMessagePartTime && labelMessagePartBike) labelMessagePartTime->setFont(labelMessagePartBike->font());
+  layoutMessage();
+}
+
+void SPRankingBikeOfferViewController::layoutMessage() {
+  std::vector<platform::ui::Label*> parts;
+  for (const auto& l : {labelMessagePartName, labelMessagePartTime, labelMessagePartMiddle, labelMessagePartBike,
+                        labelMessagePartEnd}) {
+    if (l && !l->text().empty()) parts.push_back(l.get());
+  }
+  if (!viewMessage || parts.empty()) return;
+  // The sentence reads as one line of text: the parts' texts a blank apart (none before a part that
+  // starts with a stop, as "!"), each label as wide as its text where it draws it (a few points in
+  // from its sides), the line centred in the row. A sentence longer than the row (a long name) is
+  // set smaller as a whole.
+  struct Insets {
+    double left, right;
+  };
+  auto insets = [](const platform::ui::Label& l) {
+    const platform::ui::Rect b = l.bounds();
+    const platform::ui::Rect t = l.textRectForBounds(b);
+    return Insets{t.minX() - b.minX(), b.maxX() - t.maxX()};
+  };
+  auto startsWithStop = [](const std::string& text) { return text.find_first_of("!?.,;:") == 0; };
+  const double room = viewMessage->bounds().width();
+  constexpr int kAttempts = 4;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    const double blank = parts.front()->font().sizeOfText(" ").width;
+    std::vector<double> texts;
+    double line = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      texts.push_back(parts[i]->sizeThatFits({1e6, parts[i]->bounds().height()}).width);
+      line += texts.back() + (i > 0 && !startsWithStop(parts[i]->text()) ? blank : 0);
+    }
+    if (line <= room || attempt == kAttempts) {
+      double x = (room - line) / 2;
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0 && !startsWithStop(parts[i]->text())) x += blank;
+        const Insets in = insets(*parts[i]);
+        const platform::ui::Rect f = parts[i]->frame();
+        parts[i]->setFrame({x - in.left, f.minY(), texts[i] + in.left + in.right, f.height()});
+        x += texts[i];
+      }
+      return;
+    }
+    const double scale = room / line * 0.98;
+    for (auto* l : parts) l->setFont(l->font().withSize(l->font().pointSize() * scale));
+  }
 }
 
 void SPRankingBikeOfferViewController::viewDidAppear(bool animated) {

@@ -48,6 +48,7 @@ class SPRankingBikeOfferViewController : public BaseViewController {
 
  private:
   SPRankingServices& services() const;
+  void layoutMessage();
 
   std::string friendName_;
   std::string friendBike_;

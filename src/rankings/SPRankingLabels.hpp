@@ -19,8 +19,15 @@ class Inset : public Base {
   using Base::Base;
   void drawTextInRect(platform::ui::Renderer& renderer, const platform::ui::AffineTransform& world,
                       const platform::ui::Rect& rect, float alpha) override {
-    Base::drawTextInRect(renderer, world, {rect.minX() + left, rect.minY(), rect.width() - narrower, rect.height()},
-                         alpha);
+    Base::drawTextInRect(renderer, world, narrowed(rect), alpha);
+  }
+  platform::ui::Rect textRectForBounds(const platform::ui::Rect& bounds) const override {
+    return Base::textRectForBounds(narrowed(bounds));
+  }
+
+ private:
+  static platform::ui::Rect narrowed(const platform::ui::Rect& rect) {
+    return {rect.minX() + left, rect.minY(), rect.width() - narrower, rect.height()};
   }
 };
 

@@ -1,6 +1,9 @@
 #include "rankings/SPRankingReplayResultsView.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "common/DVXAlertView.hpp"
 #include "multiplayer/data/MultiplayerUtils.hpp"
@@ -26,10 +29,14 @@ const Color kBrown = Color::rgba(133 / 255.0f, 60 / 255.0f, 9 / 255.0f);
 // The times stand out at 1.2 times the words' size.
 constexpr double kNumberScale = 1.2;
 
+// The panel is drawn for the phone's 360 × 280 points; a larger one scales it.
+constexpr double kDesignWidth = 360;
+constexpr double kDesignHeight = 280;
+
 template <class L = platform::ui::Label>
-std::shared_ptr<L> label(double y, double width, double size, const std::string& text) {
+std::shared_ptr<L> label(const platform::ui::Rect& frame, double size, const std::string& text) {
   auto l = platform::ui::View::make<L>();
-  l->setFrame({8, y, width - 16, size + 8});
+  l->setFrame(frame);
   l->setFont(platform::ui::Font::game(size));
   l->setTextColor(kBrown);
   l->setTextAlignment(platform::ui::TextAlignment::Center);
@@ -47,11 +54,12 @@ std::string seconds(float t) {
 }
 
 std::shared_ptr<platform::ui::Button> button(const platform::ui::Rect& frame, const char* title,
-                                             std::function<void()> action) {
+                                             const platform::ui::Font& font, std::function<void()> action) {
   auto b = platform::ui::View::make<platform::ui::Button>();
   b->setFrame(frame);
   b->setTitle(title);
   b->setTitleColor(Color::white());
+  b->titleLabel().setFont(font);
   b->setBackgroundColor(kBrown);
   b->setCornerRadius(6);
   b->addTarget(
@@ -60,6 +68,15 @@ std::shared_ptr<platform::ui::Button> button(const platform::ui::Rect& frame, co
       },
       platform::ui::ControlEventTouchUpInside);
   return b;
+}
+
+/// The font of `size`, made smaller when the widest of `titles` would not fit `room`.
+platform::ui::Font fitting(double size, std::initializer_list<const char*> titles, double room) {
+  platform::ui::Font font = platform::ui::Font::game(size);
+  double widest = 0;
+  for (const char* t : titles) widest = std::max(widest, font.sizeOfText(t).width);
+  if (widest > room && widest > 0) font = font.withSize(std::floor(size * room / widest * 10) / 10);
+  return font;
 }
 
 }  // namespace
@@ -79,38 +96,58 @@ void SPRankingReplayResultsView::setupReplayResults(const std::optional<std::str
   restartAnimation_ = std::move(restartAnimation);
   const double w = bounds().width();
   const double h = bounds().height();
+  const double u = std::min(w / kDesignWidth, h / kDesignHeight);
+  const double margin = 12 * u;
+  const double inner = w - 2 * margin;
+
+  // From the top: the title, the two times, the report button, then the buttons' area, each on a
+  // row of its own so that none covers another.
   std::string title = "Your replay";
   if (friendName) title = friendName->empty() ? std::string() : *friendName + "'s replay";
-  titleLabel = label(h * 0.06, w, 24, title);
+  titleLabel = label({margin, 0.05 * h, inner, 32 * u}, 22 * u, title);
   auto timeLabel = [&](double y, std::string words, std::string number) {
-    auto l = label<SPRankingReplayLabel>(y, w, 18, "");
-    l->setFrame({8, y, w - 16, 18 * kNumberScale + 8});
+    auto l = label<SPRankingReplayLabel>({margin, y, inner, 30 * u}, 17 * u, "");
     l->setAttributedText({{std::move(words), 1}, {std::move(number), kNumberScale}});
     return l;
   };
-  labelFriendTime = timeLabel(h * 0.28, friendName ? MultiplayerUtils::adjustName(*friendName) + " best time: " : "Your best time: ",
+  labelFriendTime = timeLabel(0.19 * h, friendName ? MultiplayerUtils::adjustName(*friendName) + " best time: " : "Your best time: ",
                               seconds(time));
-  labelMyTime = timeLabel(h * 0.42, "Your best time: ", myTime < 0.1f ? "--" : seconds(myTime));
+  labelMyTime = timeLabel(0.30 * h, "Your best time: ", myTime < 0.1f ? "--" : seconds(myTime));
   labelMyTime->setHidden(!friendName);
   for (const auto& l : {titleLabel, labelFriendTime, labelMyTime}) addSubview(l);
 
-  viewButtons = platform::ui::View::make();
-  viewButtons->setFrame({0, h * 0.60, w, h * 0.40});
-  addSubview(viewButtons);
-  const double bw = w / 5;
-  const double bh = 36;
-  viewSquareButtons = platform::ui::View::make();
-  viewSquareButtons->setFrame({0, 0, bw * 4, bh});
-  viewButtons->addSubview(viewSquareButtons);
-  playAgainButton = button({4, 0, bw - 8, bh}, "Play again", std::move(playAgain));
-  continueButton = button({bw + 4, 0, bw - 8, bh}, "Continue", std::move(continueAction));
-  multiplayerButton = button({2 * bw + 4, 0, bw - 8, bh}, "Multiplayer", std::move(goToMultiplayer));
-  buttonWatchComment = button({3 * bw + 4, 0, bw - 8, bh}, "Post on wall", std::move(comment));
-  for (const auto& b : {playAgainButton, continueButton, multiplayerButton, buttonWatchComment}) viewSquareButtons->addSubview(b);
-
-  buttonReport = button({8, h * 0.60 - 30, bw, 24}, kReport, [this] { reportReplay(); });
+  const double pad = 10 * u;
+  const platform::ui::Font reportFont = fitting(14 * u, {kReport, kReported}, inner - 2 * pad);
+  const double reportWidth =
+      std::max(reportFont.sizeOfText(kReport).width, reportFont.sizeOfText(kReported).width) + 2 * pad;
+  buttonReport = button({(w - reportWidth) / 2, 0.45 * h, reportWidth, 24 * u}, kReport, reportFont,
+                        [this] { reportReplay(); });
   buttonReport->setHidden(!report_);
   addSubview(buttonReport);
+
+  const double top = 0.60 * h;
+  viewButtons = platform::ui::View::make();
+  viewButtons->setFrame({margin, top, inner, h - margin - top});
+  addSubview(viewButtons);
+  const double gap = 8 * u;
+  const double squareWidth = (inner - 2 * gap) / 3;
+  const double squareHeight = 42 * u;
+  const platform::ui::Font squareFont = fitting(16 * u, {"Play again", "Continue", "Multiplayer"}, squareWidth - 2 * pad);
+  viewSquareButtons = platform::ui::View::make();
+  viewSquareButtons->setFrame({0, 0, inner, squareHeight});
+  viewButtons->addSubview(viewSquareButtons);
+  playAgainButton = button({0, 0, squareWidth, squareHeight}, "Play again", squareFont, std::move(playAgain));
+  continueButton = button({squareWidth + gap, 0, squareWidth, squareHeight}, "Continue", squareFont,
+                          std::move(continueAction));
+  multiplayerButton = button({2 * (squareWidth + gap), 0, squareWidth, squareHeight}, "Multiplayer", squareFont,
+                             std::move(goToMultiplayer));
+  for (const auto& b : {playAgainButton, continueButton, multiplayerButton}) viewSquareButtons->addSubview(b);
+  // The wall post sits above the square buttons, which then keep to the area's bottom.
+  const platform::ui::Font commentFont = fitting(15 * u, {"Post on wall"}, inner - 2 * pad);
+  const double commentWidth = commentFont.sizeOfText("Post on wall").width + 4 * pad;
+  buttonWatchComment = button({(inner - commentWidth) / 2, 0, commentWidth, 34 * u}, "Post on wall", commentFont,
+                              std::move(comment));
+  viewButtons->addSubview(buttonWatchComment);
   updateReportButton();
   setupSharePosition();
 }

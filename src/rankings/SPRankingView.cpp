@@ -135,6 +135,9 @@ void SPRankingView::awakeFromNib() {
   for (const auto& c : {collectionTopFriends, collectionTopWithBike}) {
     if (c) c->setDataSource(this);
   }
+  // One tab shows from the start, so a panel that never gets a list (loading, an error) does not
+  // show both pages over each other; the first list delivered still picks its own.
+  topFriends();
 }
 
 void SPRankingView::setupCellStyle(int style) {
@@ -183,6 +186,11 @@ void SPRankingView::setupRanking(int type, const std::string& myId, std::vector<
     setShown(label, false);
     setShown(same ? viewLoadingSameBikes : viewLoadingAllBikes, false);
     if (collection) {
+      // A list area lower than the cards were drawn for (the pause screen's) takes them a little
+      // shorter rather than running them past its bottom.
+      auto& layout = collection->layout;
+      const double room = collection->bounds().height() - layout.sectionInset.top - layout.sectionInset.bottom;
+      if (room > 0 && layout.itemSize.height > room) layout.itemSize.height = room;
       collection->reloadData();
       scroll(*collection, list);
     }

@@ -82,8 +82,10 @@ class Outlined : public Base {
     textOutlineColor_ = color;
   }
   std::vector<TextPass> passesInRect(const platform::ui::Rect& rect) const {
-    const platform::ui::Rect box(rect.minX() + inset, rect.minY(), rect.width() - 2 * inset, rect.height());
-    return outlinePasses(*this, textOutlineColor(), box);
+    return outlinePasses(*this, textOutlineColor(), narrowed(rect));
+  }
+  platform::ui::Rect textRectForBounds(const platform::ui::Rect& bounds) const override {
+    return Base::textRectForBounds(narrowed(bounds));
   }
   void drawTextInRect(platform::ui::Renderer& renderer, const platform::ui::AffineTransform& world,
                       const platform::ui::Rect& rect, float alpha) override {
@@ -91,6 +93,9 @@ class Outlined : public Base {
   }
 
  private:
+  static platform::ui::Rect narrowed(const platform::ui::Rect& rect) {
+    return {rect.minX() + inset, rect.minY(), rect.width() - 2 * inset, rect.height()};
+  }
   mutable std::mutex mutex_;
   platform::ui::Color textOutlineColor_ = platform::ui::Color::black();
 };

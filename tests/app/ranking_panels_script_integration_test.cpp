@@ -72,7 +72,9 @@ void writeUnlockedSave(const std::filesystem::path& home) {
 }
 
 /// One program run of world 1 level 1 with a script of tests/app/data; its dumps, and its
-/// screenshots copied to VELKOR_UI_SNAPSHOT when that is set.
+/// screenshots copied to VELKOR_UI_SNAPSHOT when that is set. With VELKOR_UI_WINDOW set the game
+/// runs in a window of the caller's display instead of headless, to be looked at as it plays; its
+/// frames still move the game by one refresh each, so the ride is the same.
 struct GameRun {
   test::ProgramRun run;
   std::vector<json> dumps;
@@ -81,7 +83,8 @@ struct GameRun {
 GameRun playLevel(const test::TempDir& home, const test::TempDir& shots, const std::string& script) {
   GameRun out;
   out.run = test::runProgram(std::string(test::kChildSanitizerEnvironment) + " cd '" + shots.path().string() + "' && " +
-                             binary("app/velkor") + " --headless --data-dir '" + home.path().string() +
+                             binary("app/velkor") + (std::getenv("VELKOR_UI_WINDOW") ? " --unpaced" : " --headless") +
+                             " --data-dir '" + home.path().string() +
                              "' --race 1 1 --script '" +
                              (test::sourceDir() / "tests/app/data" / (script + ".script")).string() + "' 2>&1");
   std::istringstream lines(out.run.output);
@@ -139,6 +142,18 @@ const json* firstOfClass(const json& dump, const std::string& name) {
   }
   return nullptr;
 }
+
+/// The texts of a dump's shown views that are cut short where they are drawn.
+std::vector<std::string> cutTexts(const json& dump) {
+  std::vector<std::string> out;
+  for (const json& v : dump["views"]) {
+    if (!v.value("hidden", false) && v.value("cut", false)) out.push_back(v.value("text", ""));
+  }
+  return out;
+}
+
+double maxX(const json& view) { return view["frame"][0].get<double>() + view["frame"][2].get<double>(); }
+double maxY(const json& view) { return view["frame"][1].get<double>() + view["frame"][3].get<double>(); }
 
 std::string seconds(float time) {
   char text[32];
@@ -279,6 +294,13 @@ TEST_F(RankingPanels, TheEndPanelRanksTheFasterFriendAndItsReplayEndsInTheBikeOf
   const std::string timeB = list[1].at("labelTime")["text"];
   EXPECT_TRUE(shows(end.dumps[3], "Your best time: " + timeB)) << end.dumps[3].dump();
 
+  // The result sits beside the ranking, neither covering the other; no text on the way is cut.
+  const json* result = firstOfClass(end.dumps[3], "SPRankingReplayResultsView");
+  const json* beside = firstOfClass(end.dumps[3], "SPRankingView");
+  ASSERT_TRUE(result && beside) << end.dumps[3].dump();
+  EXPECT_LE(maxX(*result), (*beside)["frame"][0].get<double>()) << end.dumps[3].dump();
+  for (const json& dump : end.dumps) EXPECT_EQ(cutTexts(dump), std::vector<std::string>{}) << dump.dump();
+
   // Continue offers A's bike, which B does not own, in the free edition.
   EXPECT_NE(end.dumps[4].dump().find("SPRankingBikeOfferViewController"), std::string::npos) << end.dumps[4].dump();
   EXPECT_TRUE(shows(end.dumps[4], "MINA P. MADE IT IN")) << end.dumps[4].dump();
@@ -288,7 +310,7 @@ TEST_F(RankingPanels, TheEndPanelRanksTheFasterFriendAndItsReplayEndsInTheBikeOf
   test::TempDir pauseShots;
   const GameRun pause = playLevel(b, pauseShots, "ranking_pause");
   ASSERT_EQ(pause.run.status, 0) << pause.run.output;
-  ASSERT_EQ(pause.dumps.size(), 1u) << pause.run.output;
+  ASSERT_EQ(pause.dumps.size(), 2u) << pause.run.output;
   const json* dark = firstOfClass(pause.dumps[0], "SPRankingView");
   ASSERT_TRUE(dark) << pause.dumps[0].dump();
   const auto pauseList = cards(pause.dumps[0]);
@@ -296,6 +318,17 @@ TEST_F(RankingPanels, TheEndPanelRanksTheFasterFriendAndItsReplayEndsInTheBikeOf
   EXPECT_EQ(pauseList[0].at("labelName")["text"], "MINA P.");
   EXPECT_EQ(pauseList[1].at("labelNameOutlined")["text"], "JONAS W.");
   EXPECT_LT(brightness(pauseShots / "01-pause-ranking.png", *dark, wide), 110) << "the dark style";
+  // Its cards keep within it, on the screen.
+  EXPECT_LE(maxY(*dark), pause.dumps[0]["views"][0]["frame"][3].get<double>());
+  for (const json& v : pause.dumps[0]["views"]) {
+    if (v.value("class", "") == "SPRankingCollectionViewCell") {
+      EXPECT_LE(maxY(v), maxY(*dark) + 0.5) << v.dump();
+    }
+  }
+  EXPECT_EQ(cutTexts(pause.dumps[0]), std::vector<std::string>{});
+  // Escape resumes the race from it.
+  EXPECT_EQ(pause.dumps[1]["controllers"].dump().find("PauseViewController"), std::string::npos)
+      << pause.dumps[1]["controllers"].dump();
 }
 
 TEST_F(RankingPanels, WithTheCloudAwayTheRankingSaysSoAndTheRaceGoesOn) {
@@ -316,6 +349,9 @@ TEST_F(RankingPanels, WithTheCloudAwayTheRankingSaysSoAndTheRaceGoesOn) {
   EXPECT_TRUE(firstOfClass(offline.dumps[0], "SPRankingView")) << offline.dumps[0].dump();
   EXPECT_TRUE(cards(offline.dumps[0]).empty()) << offline.dumps[0].dump();
   EXPECT_TRUE(shows(offline.dumps[0], "The ranking could not be loaded.")) << offline.dumps[0].dump();
+  const auto tabs = byOutlet(offline.dumps[0]["views"]);
+  EXPECT_FALSE(tabs.at("viewTopFriendsSelected")["hidden"].get<bool>()) << "one tab stands selected";
+  EXPECT_TRUE(tabs.at("viewWithBikesSelected")["hidden"].get<bool>()) << "one tab stands selected";
   // The race resumed and finished; the end panel lists B's new time, kept on the device.
   const auto own = cards(offline.dumps[1]);
   ASSERT_EQ(own.size(), 1u) << offline.dumps[1].dump();

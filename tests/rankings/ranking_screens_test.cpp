@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "../platform/ui/LayoutCheck.hpp"
 #include "../platform/ui/UITestSupport.hpp"
 #include "config/GameAnalytics.hpp"
 #include "config/RemoteConfig.hpp"
@@ -14,6 +15,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/ViewController.hpp"
 #include "progress/BikeCatalogue.hpp"
 #include "rankings/RankingReplayPopupViewController.hpp"
@@ -120,6 +122,10 @@ TEST_F(Screens, AnEmptyGroupSaysNobodyAndKeepsTheAllBikesTab) {
   auto panel = SPRankingView::load(1);
   ASSERT_NE(panel, nullptr);
   panel->setupCellStyle(1);
+  panel->showError(SPRankingView::kAllBikes);
+  panel->showError(SPRankingView::kSameBikes);
+  EXPECT_TRUE(panel->viewSameBikes->isHidden() && panel->viewWithBikesSelected->isHidden())
+      << "before any list, one tab and its page, not both pages over each other";
   panel->setupRanking(SPRankingView::kAllBikes, "me", {{"Ann", "4", 31.25f, "ann"}}, {});
   panel->setupRanking(SPRankingView::kSameBikes, "me", {}, {});
   EXPECT_EQ(panel->labelErrorSameBikes->text(), SPRankingView::kEmptySameBikes);
@@ -254,6 +260,65 @@ TEST_F(Screens, TheBikeOfferPopupNamesTheFriendSellsTheBikeAndClosesOnce) {
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(root->presentedViewController(), nullptr);
   GameAnalytics::shared().setBackEnds(before);
+}
+
+/// Where a one-line label's text is drawn, from its first glyph's pen position to its line's end,
+/// in its superview's coordinates.
+std::pair<double, double> drawnSpan(const Label& l) {
+  const Rect box = l.textRectForBounds(l.bounds());
+  const TextLayout layout = l.layoutInSize(box.size);
+  if (layout.lines.empty()) return {l.frame().minX(), l.frame().minX()};
+  const double start = l.frame().minX() + box.minX() + layout.lineOffset(layout.lines[0], box.width(), l.textAlignment());
+  return {start, start + layout.lines[0].width};
+}
+
+TEST(BikeOfferPopup, TheMessageReadsAsOneWholeCentredLineOnPhoneAndTablet) {
+  struct Case {
+    const char* friendName;
+    int bike;
+    const char* bikeText;
+  };
+  const Case cases[] = {
+      {"Mina Park", 4, "NINJA BIKE"},
+      {"Al", 1, "SUPER BIKE"},
+      {"Maximiliano Fernandes Rodrigues", 13, "HIGH TECH BIKE"},
+  };
+  const Screen previous = Screen::main();
+  for (const Screen& device : {Screen::fourInchPhone(), Screen::tablet()}) {
+    Screen::setMain(device);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.friendName) + " on " + std::to_string(device.bounds().width()));
+      UITest ui;
+      ui.window->setFrame(device.bounds());
+      Shop shop;
+      SPRankingServices* before = SPRankingServices::setShared(&shop);
+      auto root = std::make_shared<ViewController>();
+      ui.window->setRootViewController(root);
+      auto popup = std::make_shared<SPRankingBikeOfferViewController>(
+          c.friendName, BikeCatalogue::bikeIdBasedOnBikeType(c.bike, false), 31.2f, nullptr);
+      root->presentViewController(popup, false, nullptr);
+      for (int i = 0; i < 30; ++i) ui.step(1.0 / 30);
+      EXPECT_EQ(popup->labelMessagePartBike->text(), c.bikeText);
+      EXPECT_EQ(layoutFaults(*popup->viewMessage), std::vector<std::string>{});
+      EXPECT_TRUE(popup->labelTitle->textFit().whole);
+      const std::vector<Label*> parts{popup->labelMessagePartName.get(), popup->labelMessagePartTime.get(),
+                                      popup->labelMessagePartMiddle.get(), popup->labelMessagePartBike.get(),
+                                      popup->labelMessagePartEnd.get()};
+      // The words as drawn sit no more than a blank apart, as in one line of text, and the line is
+      // centred in its row.
+      const double blank = parts[0]->font().sizeOfText(" ").width;
+      std::vector<std::pair<double, double>> drawn;
+      for (Label* l : parts) drawn.push_back(drawnSpan(*l));
+      for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        const double gap = drawn[i + 1].first - drawn[i].second;
+        EXPECT_GE(gap, -0.01) << parts[i]->text();
+        EXPECT_LE(gap, blank + 1) << parts[i]->text() << " | " << parts[i + 1]->text();
+      }
+      EXPECT_NEAR((drawn.front().first + drawn.back().second) / 2, popup->viewMessage->bounds().midX(), 2);
+      SPRankingServices::setShared(before);
+    }
+  }
+  Screen::setMain(previous);
 }
 
 TEST_F(Screens, TheReplayPopupWaitsForAPurchaseAndReplaysOnlyAfterOne) {

@@ -51,6 +51,16 @@ Size Button::sizeThatFits(Size) const {
   return {std::max(w, back.width), std::max(h, back.height)};
 }
 
+bool Button::titleFits() const {
+  const std::string title = currentTitle();
+  if (title.empty()) return true;
+  auto image = imageForState(state());
+  const Rect content = bounds().inset(contentEdgeInsets);
+  const double room = std::max(0.0, content.width() - (image ? image->size().width : 0)) - titleEdgeInsets.left -
+                      titleEdgeInsets.right;
+  return titleLabel_->font().sizeOfText(title).width <= room + 1e-6;
+}
+
 void Button::drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {
   unsigned s = state();
   Color tint = Color::white();

@@ -39,6 +39,9 @@ class Button : public Control {
   bool adjustsImageWhenDisabled = true;
 
   std::string displayedText() const override { return currentTitle(); }
+  /// The current title has the room it needs beside the image, within the insets (false: it is
+  /// drawn cut short).
+  bool titleFits() const;
   Size sizeThatFits(Size size) const override;
   void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) override;
   bool applyProperty(const std::string& key, const nlohmann::json& value, InterfaceReader& reader) override;

@@ -79,6 +79,12 @@ Size Label::sizeThatFits(Size size) const {
   return {std::ceil(l.size.width), std::ceil(l.size.height)};
 }
 
+Label::TextFit Label::textFit() const {
+  if (text_.empty() || font_.isNull()) return {};
+  const TextLayout l = layoutInSize(textRectForBounds(bounds()).size);
+  return {font_.pointSize() > 0 ? l.font.pointSize() / font_.pointSize() : 1, l.fits};
+}
+
 void Label::drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {
   drawTextInBox(renderer, world, bounds(), alpha);
 }

@@ -56,6 +56,16 @@ class Label : public View {
   /// The text as it would fit a box of `size` instead of the bounds.
   TextLayout layoutInSize(Size size) const;
   Size sizeThatFits(Size size) const override;
+  /// How the text fits the rectangle it is drawn in: the font scale shrinking took (1: none) and
+  /// whether it is whole (false: cut short).
+  struct TextFit {
+    double scale = 1;
+    bool whole = true;
+  };
+  TextFit textFit() const;
+  /// The rectangle the text is drawn in for `bounds`; a class that draws it in a narrower one says
+  /// so here.
+  virtual Rect textRectForBounds(const Rect& bounds) const { return bounds; }
   std::string displayedText() const override { return text_; }
   void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) override;
   bool applyProperty(const std::string& key, const nlohmann::json& value, InterfaceReader& reader) override;

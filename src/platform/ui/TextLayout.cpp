@@ -217,6 +217,7 @@ TextLayout fitted(const Font& font, const TextLayout::Options& options, At at) {
     }
   }
   if (!fits && options.maxWidth > 0) cutToWidth(layout, options.maxWidth);
+  layout.fits = fits;
   return layout;
 }
 

@@ -47,6 +47,7 @@ struct TextLayout {
   double lineHeight = 0;
   double ascender = 0;
   Size size;            ///< of the whole block
+  bool fits = true;     ///< false: even at the smallest size allowed the text was cut short
 
   static TextLayout make(const std::string& text, const Font& font, const Options& options);
   /// The runs on one line (forced breaks read as blanks); shrinking scales every run alike, and

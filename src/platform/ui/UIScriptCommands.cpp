@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Control.hpp"
 #include "platform/ui/GestureRecognizer.hpp"
+#include "platform/ui/Label.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Switch.hpp"
 
@@ -193,6 +195,13 @@ std::string UIScriptCommands::dump() const {
                               {"enabled", v.isEnabledForDisplay()}};
       // A switch's state is what a script checks after a flip.
       if (auto* s = dynamic_cast<Switch*>(&v)) entry["value"] = s->isOn();
+      // Text that does not fit its place is what a layout check looks for: cut short, or shrunk.
+      if (auto* b = dynamic_cast<Button*>(&v); b && !b->titleFits()) entry["cut"] = true;
+      if (auto* l = dynamic_cast<Label*>(&v)) {
+        const Label::TextFit fit = l->textFit();
+        if (!fit.whole) entry["cut"] = true;
+        if (fit.scale < 0.999) entry["textScale"] = round2(fit.scale);
+      }
       out["views"].push_back(std::move(entry));
       if (v.isHidden()) return;  // what a hidden view holds is not on screen
       for (auto& s : v.subviews()) walk(*s);

@@ -190,6 +190,7 @@ void GameViewController::viewDidLoad() {
   }
   createBanners();
   if (fimDaFaseRaceView) fimDaFaseReference_ = fimDaFaseRaceView->frame();
+  if (fimDaFaseWatchView) fimDaFaseWatchReference_ = fimDaFaseWatchView->frame();
   findEndButtonRow();
   hideFimDaFaseView();
   syncOutlets();
@@ -423,8 +424,11 @@ void GameViewController::raceKey(platform::InputAction action, bool pressed) {
     }
     if (onTop_) {
       pauseWithCompletion({});
-    } else if (controladorPause_ && presentedViewController() == controladorPause_.get()) {
-      controladorPause_->resume();
+    } else if (auto* pause = dynamic_cast<PauseViewController*>(presentedViewController());
+               pause && !pause->presentedViewController()) {
+      // Either pause: the kept one, or the one made afresh to hold the friends ranking. A screen
+      // the pause put in front (the replay offer) answers the key itself.
+      pause->resume();
     }
     return;
   }

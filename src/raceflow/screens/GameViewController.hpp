@@ -493,6 +493,8 @@ class GameViewController : public platform::ui::ViewController,
   double endButtonRowCentre_ = 0;
   /// Where the interface file put the race result panel.
   std::optional<platform::ui::Rect> fimDaFaseReference_;
+  /// Where it put the replay result panel, which takes the race result's place.
+  std::optional<platform::ui::Rect> fimDaFaseWatchReference_;
   bool onTop_ = false;
   bool pendingPause_ = false;
   bool zoomOffEnabled_ = true;

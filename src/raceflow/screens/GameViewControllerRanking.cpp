@@ -112,6 +112,7 @@ void GameViewController::showSinglePlayerPauseWithCompletion(std::function<void(
 
 void GameViewController::resetFimDaFaseFrame() {
   if (fimDaFaseRaceView && fimDaFaseReference_) fimDaFaseRaceView->setFrame(*fimDaFaseReference_);
+  if (fimDaFaseWatchView && fimDaFaseWatchReference_) fimDaFaseWatchView->setFrame(*fimDaFaseWatchReference_);
   // An empty ranking area must not take the panel's touches.
   if (rankingView) rankingView->setHidden(true);
 }
@@ -127,6 +128,11 @@ void GameViewController::setupSinglePlayerRanking() {
     const double width = panel.width() + gap + rankingView->frame().width();
     const double x = (fimDaFaseView->bounds().width() - width) / 2;
     fimDaFaseRaceView->setFrame({x, panel.minY(), panel.width(), panel.height()});
+    // A replay's result shows in the race result's place, beside the same ranking.
+    if (fimDaFaseWatchView) {
+      const platform::ui::Rect watch = fimDaFaseWatchView->frame();
+      fimDaFaseWatchView->setFrame({x, watch.minY(), watch.width(), watch.height()});
+    }
     rankingView->setFrame({x + panel.width() + gap, panel.minY(), rankingView->frame().width(), panel.height()});
   }
   rankingView->setHidden(false);

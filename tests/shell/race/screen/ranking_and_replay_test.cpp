@@ -2,6 +2,7 @@
 // result, a friend's replay played from either, the replay result with its wall post.
 #include <gtest/gtest.h>
 
+#include "../../../platform/ui/LayoutCheck.hpp"
 #include "RaceScreenPopupSupport.hpp"
 #include "raceflow/session/GameLogic.hpp"
 #include "progress/DadosCorrida.hpp"
@@ -9,6 +10,7 @@
 #include "rankings/SPRankingServices.hpp"
 #include "rankings/SPRankingView.hpp"
 #include "rankings/SinglePlayerRanking.hpp"
+#include "platform/ui/Screen.hpp"
 #include "raceflow/screens/PauseViewController.hpp"
 
 namespace velkor::test {
@@ -198,6 +200,46 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   t.rankingSwitch = false;
   t.screen->setupSinglePlayerRanking();
   EXPECT_TRUE(t.screen->rankingView->subviews().empty()) << "the remote switch is off";
+}
+
+TEST(RaceScreenResultRanking, TheReplayResultSitsBesideTheRankingWithEveryTextInItsPlace) {
+  const platform::ui::Screen previous = platform::ui::Screen::main();
+  for (const auto& device : {platform::ui::Screen::fourInchPhone(), platform::ui::Screen::tablet()}) {
+    SCOPED_TRACE(device.bounds().width());
+    platform::ui::Screen::setMain(device);
+    PopupTest t;
+    t.base.ui.window->setFrame(device.bounds());
+    t.base.settle();
+    ServicesScope services;
+    auto ranking = twoFriends();
+    t.screen->setAllBikeRanking(ranking);
+    t.screen->setSameBikeRanking(ranking);
+    t.screen->fillResult(20, 2, 15, 0);
+    const platform::ui::Rect filed = t.screen->fimDaFaseWatchView->frame();
+    t.screen->setupSinglePlayerRanking();
+    SPRankingView* panel = rankingPanel(*t.screen->rankingView);
+    ASSERT_NE(panel, nullptr);
+    panel->watchReplayForCellAtIndex(3, *panel->collectionTopFriends);
+    GameLogic::race().gameState = kGameStateFinished;
+    t.base.driver.refresh(1.0);
+    t.base.settle();
+    auto& watch = *t.screen->fimDaFaseWatchView;
+    ASSERT_FALSE(watch.isHidden());
+    ASSERT_FALSE(t.screen->rankingView->isHidden());
+    const platform::ui::Rect result = watch.frame();
+    const platform::ui::Rect list = t.screen->rankingView->frame();
+    EXPECT_LE(result.maxX(), list.minX()) << "the ranking leaves the result whole";
+    EXPECT_GE(result.minX(), 0);
+    EXPECT_LE(list.maxX(), device.bounds().width());
+    EXPECT_EQ(layoutFaults(watch), std::vector<std::string>{});
+    // Reported and without the wall post, the result keeps its texts in place too.
+    watch.buttonReport->setTitle(SPRankingReplayResultsView::kReported);
+    watch.buttonWatchComment->setHidden(true);
+    EXPECT_EQ(layoutFaults(watch), std::vector<std::string>{});
+    t.screen->retry();
+    EXPECT_EQ(watch.frame(), filed) << "the result panel goes back with the race result";
+  }
+  platform::ui::Screen::setMain(previous);
 }
 
 TEST(RaceScreenReplayResult, OwnReplayHasNoFriendNameAndTheWallPostSaysWhatHappened) {
