@@ -5,6 +5,7 @@
 
 #include "config/RemoteConfig.hpp"
 #include "config/VelkorAnalytics.hpp"
+#include "platform/ui/Screen.hpp"
 #include "platform/ui/View.hpp"
 #include "raceflow/session/GameLogic.hpp"
 #include "raceflow/session/RaceState.hpp"
@@ -27,8 +28,11 @@ void removeSubviews(platform::ui::View& view) {
   for (const auto& v : subviews) v->removeFromSuperview();
 }
 
-// The width the ranking panel and the connect prompt are drawn for.
-constexpr double kRankingWidth = 170;
+// The width the dark ranking panel and its connect prompt are drawn for: their tablet interface
+// files are picked by the screen's idiom, so the width is too.
+double rankingWidth() {
+  return platform::ui::Screen::main().idiom() == platform::ui::UserInterfaceIdiom::Pad ? 306 : 170;
+}
 
 // The pause screen's ranking area is narrower than what goes in it: the pause panel moves left so
 // the two sit side by side in the middle, as on the end panel, and nothing runs off the screen.
@@ -36,16 +40,17 @@ void makeRoomForRanking(PauseViewController& pause) {
   if (!pause.viewRanking || !pause.panelBackground) return;
   const platform::ui::Rect area = pause.viewRanking->frame();
   const platform::ui::Rect panel = pause.panelBackground->frame();
-  if (area.width() >= kRankingWidth) return;
+  const double width = rankingWidth();
+  if (area.width() >= width) return;
   const double gap = std::max(0.0, area.minX() - panel.maxX());
-  const double left = (pause.view().bounds().width() - (panel.width() + gap + kRankingWidth)) / 2;
+  const double left = (pause.view().bounds().width() - (panel.width() + gap + width)) / 2;
   const double dx = std::min(0.0, left - panel.minX());
   for (const auto& v : pause.view().subviews()) {
     if (v == pause.viewRanking || v->className().find("Banner") != std::string::npos) continue;
     const platform::ui::Rect f = v->frame();
     v->setFrame({f.minX() + dx, f.minY(), f.width(), f.height()});
   }
-  pause.viewRanking->setFrame({panel.maxX() + dx + gap, area.minY(), kRankingWidth, area.height()});
+  pause.viewRanking->setFrame({panel.maxX() + dx + gap, area.minY(), width, area.height()});
 }
 
 }  // namespace

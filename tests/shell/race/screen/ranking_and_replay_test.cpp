@@ -202,6 +202,38 @@ TEST(RaceScreenResultRanking, AFriendsReplayFromTheResultPanelEndsInItsResultAnd
   EXPECT_TRUE(t.screen->rankingView->subviews().empty()) << "the remote switch is off";
 }
 
+TEST(RaceScreenRankingPause, TheDarkRankingFitsBesideThePausePanelOnPhoneAndTablet) {
+  const platform::ui::Screen previous = platform::ui::Screen::main();
+  for (const auto& device : {platform::ui::Screen::fourInchPhone(), platform::ui::Screen::tablet()}) {
+    SCOPED_TRACE(device.bounds().width());
+    platform::ui::Screen::setMain(device);
+    PopupTest t;
+    t.base.ui.window->setFrame(device.bounds());
+    t.base.settle();
+    ServicesScope services;
+    auto ranking = twoFriends();
+    t.screen->setAllBikeRanking(ranking);
+    t.screen->setSameBikeRanking(ranking);
+    GameLogic::race().gameState = kGameStatePlaying;
+    t.screen->pauseWithCompletion({});
+    t.base.settle();
+    auto* pause = dynamic_cast<PauseViewController*>(t.screen->presentedViewController());
+    ASSERT_NE(pause, nullptr);
+    SPRankingView* panel = rankingPanel(*pause->viewRanking);
+    ASSERT_NE(panel, nullptr);
+    const platform::ui::Rect area = pause->viewRanking->frame();
+    for (const auto& piece : panel->subviews()) {
+      EXPECT_LE(piece->frame().maxX(), panel->frame().width()) << piece->className() << " runs out of the panel";
+    }
+    EXPECT_LE(pause->panelBackground->frame().maxX(), area.minX());
+    EXPECT_GE(pause->panelBackground->frame().minX(), 0);
+    EXPECT_LE(area.maxX(), device.bounds().width());
+    t.screen->dismissViewController(false, {});
+    t.base.settle();
+  }
+  platform::ui::Screen::setMain(previous);
+}
+
 TEST(RaceScreenResultRanking, TheReplayResultSitsBesideTheRankingWithEveryTextInItsPlace) {
   const platform::ui::Screen previous = platform::ui::Screen::main();
   for (const auto& device : {platform::ui::Screen::fourInchPhone(), platform::ui::Screen::tablet()}) {
