@@ -115,7 +115,9 @@ struct SharedCloud {
 };
 
 /// One player's run of a script from tests/app/data in its own data folder; its screenshots land
-/// in `shots`, named after the player.
+/// in `shots`, named after the player. With VELKOR_UI_WINDOW set the game runs in a window of the
+/// caller's display, to be looked at as it plays; each frame still moves it by one refresh, so the
+/// ride is the same as headless.
 struct PlayerRun {
   test::ProgramRun run;
   std::vector<std::string> dumps;
@@ -125,7 +127,8 @@ PlayerRun play(const std::filesystem::path& home, const std::filesystem::path& s
   std::filesystem::create_directories(shots);
   const std::string binary = std::string(std::getenv("VELKOR_BINARY_DIR")) + "/app/velkor";
   PlayerRun p;
-  p.run = test::runProgram("cd '" + shots.string() + "' && '" + binary + "' --headless --data-dir '" + home.string() +
+  p.run = test::runProgram("cd '" + shots.string() + "' && '" + binary + "'" +
+                           (std::getenv("VELKOR_UI_WINDOW") ? " --unpaced" : " --headless") + " --data-dir '" + home.string() +
                            "' --script '" + (test::sourceDir() / "tests/app/data" / script).string() + "' 2>&1");
   std::istringstream lines(p.run.output);
   for (std::string line; std::getline(lines, line);) {
