@@ -555,9 +555,11 @@ void MultiplayerFlowManager::shouldCallGameController() {
   callGameController();
 }
 
+// The buffer is always a whole ghost's length, the rest zeroed: the race reads it as a bare frame
+// buffer of that size, so a shorter race must not leave it shorter.
 void MultiplayerFlowManager::copySamples(const DataPointsList& points, std::vector<MotoFantasma>& into) {
   const std::size_t n = std::min<std::size_t>(points.size(), kMaxGhostFrames);
-  into.assign(n, MotoFantasma{});
+  into.assign(kMaxGhostFrames, MotoFantasma{});
   for (std::size_t i = 0; i < n; ++i) {
     into[i].position.x = points[i].getX();
     into[i].position.y = points[i].getY();

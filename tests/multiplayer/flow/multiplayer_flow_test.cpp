@@ -218,6 +218,20 @@ TEST_F(MultiplayerFlow, ATurnOfALevelThisVersionDoesNotKnowIsRefused) {
   }
 }
 
+TEST_F(MultiplayerFlow, AShortOpponentRaceStillFillsTheWholeGhostBufferTheRaceReads) {
+  open();
+  auto game = test::makeGame({.state = 0});
+  DataPointsList opponent;
+  for (int i = 0; i < 83; ++i) opponent.emplace_back(float(i), 1.f, 0.5f);
+  game->minorTurn()->setOponnentPoints(opponent);
+  levels.setCurrentGame(game);
+  flow.callGameController();
+  ASSERT_EQ(flow.corridaDoAdversario().size(), std::size_t(kMaxGhostFrames));
+  EXPECT_FLOAT_EQ(flow.corridaDoAdversario()[82].position.x, 82.f);
+  EXPECT_FLOAT_EQ(flow.corridaDoAdversario()[83].position.x, 0.f);
+  EXPECT_FLOAT_EQ(flow.corridaDoAdversario().back().angle, 0.f);
+}
+
 TEST_F(MultiplayerFlow, TheOpponentsRaceBecomesAGhostOfAtMost1200SamplesAndARaceEndReadsNoMore) {
   open();
   auto game = test::makeGame({.state = 0});
