@@ -84,8 +84,8 @@ class OrbFacebookManager {
                                              double seconds = kDefaultTimeout);
   /// From the cache only.
   virtual void requestCachedUserFriendsThatHaveTheAppWithEventListener(OrbFacebookManagerEventListener& listener);
-  void requestUsersInfo(const std::vector<std::string>& ids, bool withPictures, OrbFacebookManagerEventListener& listener,
-                        double seconds = kDefaultTimeout);
+  virtual void requestUsersInfo(const std::vector<std::string>& ids, bool withPictures,
+                                OrbFacebookManagerEventListener& listener, double seconds = kDefaultTimeout);
   /// One answer per picture received.
   virtual void requestPicturesForUsers(const std::vector<std::string>& facebookIds,
                                        OrbFacebookManagerEventListener& listener);

@@ -13,10 +13,16 @@ namespace {
 
 using namespace platform::ui;
 
+// Answers nothing by itself, so only the replies a test hands in reach the view: the real session
+// would answer from the cache the test binary's other tests share.
 struct QuietFacebook final : OrbFacebookManager {
   std::vector<std::string> asked;
+  std::vector<std::string> askedNames;
   void requestPicturesForUsers(const std::vector<std::string>& ids, OrbFacebookManagerEventListener&) override {
     asked.insert(asked.end(), ids.begin(), ids.end());
+  }
+  void requestUsersInfo(const std::vector<std::string>& ids, bool, OrbFacebookManagerEventListener&, double) override {
+    askedNames.insert(askedNames.end(), ids.begin(), ids.end());
   }
 };
 
@@ -85,6 +91,7 @@ TEST_F(Balloon, TheLinkStatesAndLateNames) {
   EXPECT_TRUE(view->lblFBName->isHidden());
   EXPECT_FALSE(view->actFBName->isHidden());
   EXPECT_EQ(facebook.asked, std::vector<std::string>{"fb-7"});
+  EXPECT_EQ(facebook.askedNames, std::vector<std::string>{"fb-7"});
 
   // A reply about someone else changes nothing; the awaited one fills the name.
   view->handleReceivedSeveralUsersInformation({{"fb-8", OrbFacebookUser{}}});
