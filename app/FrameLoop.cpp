@@ -6,6 +6,7 @@
 
 #include "platform/foundation/QueueActivity.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/StartupTrace.hpp"
 #include "platform/gl/DisplayLink.hpp"
 #include "platform/gl/GLES.hpp"
 #include "platform/input/DesktopInput.hpp"
@@ -62,6 +63,7 @@ void FrameLoop::frame(bool pictureUnread) {
   platform::DesktopInput::shared().frame(t);
   platform::RunLoop::main().pump();
   if (phases_.animate) phases_.animate(t);
+  if (frames_ == 0) platform::StartupTrace::mark("first frame laid out");
   platform::DisplayLinkDriver::shared().refresh(t);
   if (pictureUnread && mayLeaveOutDrawing()) {
     // What a layer drew this frame is not carried into the next drawn one.
@@ -69,6 +71,7 @@ void FrameLoop::frame(bool pictureUnread) {
     ++undrawn_;
   } else {
     draw(letterbox());
+    if (frames_ == 0) platform::StartupTrace::mark("first frame drawn");
     if (captureAsked_) {
       captureAsked_ = false;
       captured_ = surface_.readPixels();

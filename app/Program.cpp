@@ -136,6 +136,7 @@ int Program::run() {
   }
   platform::StartupTrace::mark("program started");
   if (!startDisplay()) return 1;
+  platform::StartupTrace::mark("display started");
   auto opening = openSurfaceAside();
 
   std::shared_ptr<platform::ManualClock> manual;
@@ -147,8 +148,11 @@ int Program::run() {
   }
   // Headless runs with an end are as fast as drawing; an open-ended one keeps real time.
   const bool finite = options_.script || options_.screenshot;
-  life_ = std::make_unique<DesktopLifecycle>(AppDelegate::sharedInstance());
+  AppDelegate& delegate = AppDelegate::sharedInstance();
+  platform::StartupTrace::mark("delegate made");
+  life_ = std::make_unique<DesktopLifecycle>(delegate);
   lifeEvents_ = life_->follow(platform::DesktopInput::shared());
+  platform::StartupTrace::mark("launch begun");
   life_->launch();
   platform::StartupTrace::mark("application launched");
   if (!takeSurface(opening)) {
@@ -352,7 +356,9 @@ void Program::screenshot(const std::filesystem::path& file) {
   if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
     throw platform::PngError(file.string() + ": the folder " + folder.string() + " does not exist");
   }
-  platform::PngCodec::write(file, shownPicture(), platform::PngCodec::Alpha::Opaque);
+  platform::Bitmap picture = shownPicture();
+  platform::StartupTrace::mark("screenshot read back");
+  platform::PngCodec::write(file, picture, platform::PngCodec::Alpha::Opaque);
 }
 
 platform::Bitmap Program::shownPicture() {
