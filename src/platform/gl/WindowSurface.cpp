@@ -58,18 +58,6 @@ bool presentsThroughWindowFramebuffer() {
   return software && mentions(GL_EXTENSIONS, "GL_EXT_read_format_bgra");
 }
 
-// GL's rows run bottom-up, the window's top-down.
-void flipRows(std::uint8_t* pixels, int height, std::size_t stride) {
-  std::vector<std::uint8_t> row(stride);
-  for (int y = 0; y < height / 2; ++y) {
-    std::uint8_t* top = pixels + static_cast<std::size_t>(y) * stride;
-    std::uint8_t* bottom = pixels + static_cast<std::size_t>(height - 1 - y) * stride;
-    std::memcpy(row.data(), top, stride);
-    std::memcpy(top, bottom, stride);
-    std::memcpy(bottom, row.data(), stride);
-  }
-}
-
 class WindowContext final : public GLContext {
  public:
   WindowContext(SDL_Window* window, SDL_GLContext context, std::shared_ptr<const bool> windowAlive)
@@ -205,19 +193,18 @@ bool WindowSurface::presentThroughFramebuffer() {
   if (SDL_MUSTLOCK(shown) && SDL_LockSurface(shown) != 0) return false;
   glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  // BGRA bytes are the window's XRGB pixels in memory order, read with no conversion.
+  // BGRA bytes are the window's XRGB pixels in memory order, read with no conversion. GL's rows
+  // run bottom-up, the window's top-down: a few rows at a time go through a strip small enough to
+  // stay in the cache on their way to their flipped places.
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  strip_.resize(stride * kStripRows);
   auto* pixels = static_cast<std::uint8_t*>(shown->pixels);
-  if (static_cast<std::size_t>(shown->pitch) == stride) {
-    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels);
-    flipRows(pixels, height, stride);
-  } else {
-    // The window is being resized and is wider than the picture drawn for it: a row at a time.
-    std::vector<std::uint8_t> picture(stride * static_cast<std::size_t>(height));
-    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, picture.data());
-    for (int y = 0; y < height; ++y) {
-      std::memcpy(pixels + static_cast<std::size_t>(y) * shown->pitch,
-                  picture.data() + static_cast<std::size_t>(height - 1 - y) * stride, stride);
+  for (int y = 0; y < height; y += kStripRows) {
+    const int rows = std::min(kStripRows, height - y);
+    glReadPixels(0, y, width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE, strip_.data());
+    for (int r = 0; r < rows; ++r) {
+      std::memcpy(pixels + static_cast<std::size_t>(height - 1 - y - r) * shown->pitch,
+                  strip_.data() + static_cast<std::size_t>(r) * stride, stride);
     }
   }
   if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);

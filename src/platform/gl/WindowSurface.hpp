@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gl/GLSurface.hpp"
 
@@ -48,6 +50,8 @@ class WindowSurface final : public GLSurface {
   void* context_ = nullptr;  // SDL_GLContext
   bool vsync_ = false;
   bool throughFramebuffer_ = false;
+  static constexpr int kStripRows = 32;
+  std::vector<std::uint8_t> strip_;  // rows on their way from the picture to the window
 };
 
 }  // namespace velkor::platform
