@@ -131,6 +131,12 @@ bool EAGLContext::attachDrawableTexture(GLenum target, GLenum attachment, GLenum
   prepareTexture(*drawable, it->second.width, it->second.height);
   glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D, drawable->presented.texture, 0);
   it->second.direct = true;
+  // The texture holds the picture from now on: the renderbuffer's own pixels would never be drawn
+  // into or read, yet cost a whole frame of memory for as long as the view lives.
+  const GLint previousRenderbuffer = integer(GL_RENDERBUFFER_BINDING_OES);
+  glBindRenderbufferOES(GL_RENDERBUFFER_OES, renderbuffer);
+  glRenderbufferStorageOES(GL_RENDERBUFFER_OES, GL_RGBA8_OES, 0, 0);
+  glBindRenderbufferOES(GL_RENDERBUFFER_OES, static_cast<GLuint>(previousRenderbuffer));
   return true;
 }
 
@@ -170,13 +176,43 @@ bool EAGLContext::presentRenderbuffer(GLenum target) {
 }
 
 bool EAGLContext::bindSurfaceFor(const EAGLDrawable& drawable) {
-  const EAGLDrawable::State& state = *drawable.state();
-  if (!state.drawIntoSurface || !surface_->drawsLayersIntoItself()) return false;
+  EAGLDrawable::State& state = *drawable.state();
   const int width = surface_->pixelWidth(), height = surface_->pixelHeight();
-  if (state.width != width || state.height != height) return false;
+  if (!state.drawIntoSurface || !surface_->drawsLayersIntoItself() || state.width != width ||
+      state.height != height) {
+    restoreDrawableTexture(drawable);
+    return false;
+  }
+  releaseDrawableTexture(state);
   glBindFramebufferOES(GL_FRAMEBUFFER_OES, 0);
   glViewport(0, 0, width, height);
   return true;
+}
+
+void EAGLContext::releaseDrawableTexture(EAGLDrawable::State& drawable) {
+  EAGLDrawable::Presented& shown = drawable.presented;
+  if (shown.texture == 0 || shown.width == 0 || drawable.textureOwner != surface_) return;
+  // While the frames go into the surface nothing shows the layer's own picture: a whole frame of
+  // memory is given back until the layer draws into it again.
+  const GLint previousUnit = integer(GL_ACTIVE_TEXTURE);
+  glActiveTexture(GL_TEXTURE0);
+  const GLint previousTexture = integer(GL_TEXTURE_BINDING_2D);
+  glBindTexture(GL_TEXTURE_2D, shown.texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+  glActiveTexture(static_cast<GLenum>(previousUnit));
+  shown.width = shown.height = 0;
+}
+
+void EAGLContext::restoreDrawableTexture(const EAGLDrawable& drawable) {
+  const std::shared_ptr<EAGLDrawable::State>& state = drawable.state();
+  if (state->presented.texture == 0 || state->presented.width != 0) return;
+  for (const auto& [renderbuffer, storage] : storage_) {
+    if (!storage.direct || storage.drawable.lock() != state || storage.width <= 0 || storage.height <= 0) continue;
+    // The framebuffer keeps the texture attached; giving the texture its size again is enough.
+    prepareTexture(*state, storage.width, storage.height);
+    return;
+  }
 }
 
 void EAGLContext::presentIntoSurface(const EAGLDrawable& drawable) {

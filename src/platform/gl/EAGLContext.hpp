@@ -48,13 +48,18 @@ class EAGLContext {
   /// When the compositor allows it and the drawable is the surface's size: binds the surface's
   /// framebuffer 0 at its full size for the frame about to be drawn, instead of the drawable's
   /// own, and answers YES. The picture then is the surface's; presentIntoSurface ends the frame.
+  /// Meanwhile the drawable's texture holds no pixels; answering NO gives them back first.
   bool bindSurfaceFor(const EAGLDrawable& drawable);
+  /// Gives the drawable's texture its pixels again after frames drawn into the surface, before a
+  /// frame is drawn into the drawable's own framebuffer; nothing when it has them.
+  void restoreDrawableTexture(const EAGLDrawable& drawable);
   /// Ends a frame drawn after bindSurfaceFor: submitted for the compositor, which finds it there.
   void presentIntoSurface(const EAGLDrawable& drawable);
 
   /// Called for glFramebufferRenderbufferOES while this context is current: a colour attachment of
   /// a renderbuffer with drawable storage becomes the drawable's texture (then true), so the frame is
-  /// drawn straight into what the compositor shows. False: attach the renderbuffer as asked.
+  /// drawn straight into what the compositor shows, and the renderbuffer's own storage is let go
+  /// (its size is then asked of the drawable). False: attach the renderbuffer as asked.
   bool attachDrawableTexture(GLenum target, GLenum attachment, GLenum renderbufferTarget, GLuint renderbuffer);
 
  private:
@@ -67,6 +72,7 @@ class EAGLContext {
   };
   /// Sizes the drawable's presented texture to the storage (this context current).
   void prepareTexture(EAGLDrawable::State& drawable, int width, int height);
+  void releaseDrawableTexture(EAGLDrawable::State& drawable);
   void releaseStorage(GLuint renderbuffer);
 
   EAGLRenderingAPI api_;

@@ -70,6 +70,7 @@ void EAGLView::setFramebuffer() {
   if (!context_) return;
   makeCurrent();
   if (defaultFramebuffer_ == 0) createFramebuffer();
+  context_->restoreDrawableTexture(layer_);
   glBindFramebufferOES(GL_FRAMEBUFFER_OES, defaultFramebuffer_);
   glViewport(0, 0, framebufferWidth_, framebufferHeight_);
 }

@@ -67,6 +67,12 @@ TEST(EAGLContext, PresentedRenderbufferIsCompositedUprightAtItsSize) {
     ASSERT_EQ(view.create(*context, drawable, attachFirst), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE_OES));
     EXPECT_EQ(view.width, 32);
     EXPECT_EQ(view.height, 16);
+    if (!attachFirst) {
+      // The picture goes straight into the drawable's texture: the renderbuffer keeps no pixels.
+      GLint own = -1;
+      glGetRenderbufferParameterivOES(GL_RENDERBUFFER_OES, GL_RENDERBUFFER_WIDTH_OES, &own);
+      EXPECT_EQ(own, 0);
+    }
 
     for (int frame = 1; frame <= 2; ++frame) {
       // Red picture with a green top half (GL's y grows upwards); the second frame swaps them.

@@ -106,11 +106,16 @@ TEST(LayerIntoSurface, ACoveringLayerDrawsIntoTheSurfaceWithThePictureOfTheCopy)
     EXPECT_TRUE(screen.frame());
     EXPECT_TRUE(screen.frame());
     direct = gl.read();
+    EXPECT_EQ(screen.layer().drawable().presented().width, 0) << "its own picture holds no pixels meanwhile";
     // Once it no longer covers everything the layer draws into its own picture again (after the
-    // frame that finds so).
+    // frame that finds so), and that picture is whole again.
     screen.layer().setFrame(Rect(0, 0, kWidth / 2, kHeight));
     screen.frame();
     EXPECT_FALSE(screen.frame());
+    const Bitmap half = gl.read();
+    EXPECT_TRUE(test::regionIs(half, 0, 0, 32, 24, {51, 153, 77}));
+    EXPECT_TRUE(test::regionIs(half, 0, 24, 8, 32, {255, 255, 0}));  // its picture, half as wide
+    EXPECT_TRUE(test::regionIs(half, 32, 0, 40, 32, {255, 0, 0}));  // the root beside it
   }
   ASSERT_EQ(direct.rgba, copied.rgba);
   EXPECT_TRUE(test::regionIs(direct, 0, 0, 40, 24, {51, 153, 77}));       // the layer, no red under it
