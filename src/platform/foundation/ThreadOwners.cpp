@@ -44,23 +44,29 @@ void ThreadOwners::remove(Owner& owner) {
 
 void ThreadOwners::stopAll() {
   Registry& r = registry();
-  for (const Stage stage : {Stage::Network, Stage::Queue, Stage::Device}) {
-    for (;;) {
-      std::unique_lock lock(r.mutex);
-      // The newest first: a queue made later is more likely to hand work to an older one than
-      // the other way round.
-      auto it = r.entries.rbegin();
-      while (it != r.entries.rend() && (it->stopped || it->stage != stage)) ++it;
-      if (it == r.entries.rend()) break;
-      it->stopped = true;
-      Owner* owner = it->owner;
-      r.stopping = owner;
-      // Unlocked while it stops: its last work may make or destroy other owners.
-      lock.unlock();
-      owner->stopThreads();
-      lock.lock();
-      r.stopping = nullptr;
-      r.stopped.notify_all();
+  // Again from the first stage while a pass stopped anything: a queue's last work may start an
+  // owner of an earlier stage (a network session's thread starts at its first request).
+  for (bool stoppedAny = true; stoppedAny;) {
+    stoppedAny = false;
+    for (const Stage stage : {Stage::Network, Stage::Queue, Stage::Device}) {
+      for (;;) {
+        std::unique_lock lock(r.mutex);
+        // The newest first: a queue made later is more likely to hand work to an older one than
+        // the other way round.
+        auto it = r.entries.rbegin();
+        while (it != r.entries.rend() && (it->stopped || it->stage != stage)) ++it;
+        if (it == r.entries.rend()) break;
+        it->stopped = true;
+        stoppedAny = true;
+        Owner* owner = it->owner;
+        r.stopping = owner;
+        // Unlocked while it stops: its last work may make or destroy other owners.
+        lock.unlock();
+        owner->stopThreads();
+        lock.lock();
+        r.stopping = nullptr;
+        r.stopped.notify_all();
+      }
     }
   }
 }

@@ -29,7 +29,8 @@ class ThreadOwners {
   static void add(Owner& owner, Stage stage);
   /// Called by an owner's destructor; waits while `stopAll` is stopping that owner.
   static void remove(Owner& owner);
-  /// Stops every registered owner, stage by stage. Owners made meanwhile are stopped too.
+  /// Stops every registered owner, stage by stage. Owners made meanwhile are stopped too, also
+  /// one of an earlier stage than the one stopping.
   static void stopAll();
   /// Owners registered and not stopped yet.
   static std::size_t running();

@@ -95,16 +95,21 @@ std::vector<std::uint8_t> PngCodec::encode(const Bitmap& image, Alpha alpha) {
   png.height = static_cast<png_uint_32>(image.height);
   png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
   png.flags = PNG_IMAGE_FLAG_FAST;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr)) {
-    throw PngError(std::string("cannot encode PNG: ") + png.message);
+  // Compressed once, into room for the worst case; libpng answers the size it needed when that
+  // was still too small (a size that overflowed), and the second try then fits.
+  std::vector<std::uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(png));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    png_alloc_size_t size = out.size();
+    if (png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, nullptr)) {
+      out.resize(size);
+      return out;
+    }
+    if (png.warning_or_error & PNG_IMAGE_ERROR || size <= out.size()) break;
+    png_image_free(&png);
+    png.warning_or_error = 0;
+    out.resize(size);
   }
-  std::vector<std::uint8_t> out(size);
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, nullptr)) {
-    throw PngError(std::string("cannot encode PNG: ") + png.message);
-  }
-  out.resize(size);
-  return out;
+  throw PngError(std::string("cannot encode PNG: ") + (png.message[0] ? png.message : "the encoded image did not fit"));
 }
 
 void PngCodec::write(const std::filesystem::path& file, const Bitmap& image, Alpha alpha) {

@@ -117,14 +117,15 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-HttpSession::HttpSession(std::shared_ptr<UrlCache> cache) : cache_(std::move(cache)) {
-  if (CurlLibrary::get()) multi_ = curl().multi_init();
-  waker_ = std::make_shared<Waker>();
+const CurlLibrary* HttpSession::systemLibrary(std::string& why) {
+  const CurlLibrary* lib = CurlLibrary::get();
+  if (!lib) why = CurlLibrary::why();
+  return lib;
+}
+
+HttpSession::HttpSession(std::shared_ptr<UrlCache> cache, LibraryLoader load)
+    : cache_(std::move(cache)), load_(load), waker_(std::make_shared<Waker>()) {
   waker_->session = this;
-  if (multi_) {
-    thread_ = std::thread([this] { run(); });
-    ThreadOwners::add(*this, ThreadOwners::Stage::Network);
-  }
 }
 
 HttpSession::~HttpSession() {
@@ -132,9 +133,14 @@ HttpSession::~HttpSession() {
     std::lock_guard lock(waker_->mutex);
     waker_->session = nullptr;
   }
-  if (multi_) ThreadOwners::remove(*this);
+  bool registered = false;
+  {
+    std::lock_guard lock(mutex_);
+    registered = registered_;
+  }
+  if (registered) ThreadOwners::remove(*this);
   stopThreads();
-  if (multi_) curl().multi_cleanup(static_cast<CURLM*>(multi_));
+  if (void* multi = multi_.load()) curl().multi_cleanup(static_cast<CURLM*>(multi));
 }
 
 // What was under way fails as cancelled, so that a worker waiting on a synchronous request goes
@@ -153,8 +159,9 @@ void HttpSession::stopThreads() {
     for (auto& t : incoming_) left.push_back(std::move(t));
     incoming_.clear();
   }
+  auto* multi = static_cast<CURLM*>(multi_.load());
   for (auto& t : left) {
-    if (t->easy) curl().multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    if (t->easy) curl().multi_remove_handle(multi, t->easy);
     const UrlError error{UrlError::kCancelled, "the program is quitting", t->request.url};
     if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
     QueueActivity::becameIdle();
@@ -168,8 +175,10 @@ HttpSession& HttpSession::shared() {
 
 std::shared_ptr<UrlCache> HttpSession::cacheFor() const { return cache_ ? cache_ : UrlCache::shared(); }
 
+// Before the thread made its transfer set there is nothing to wake: it looks at what came in and
+// at `stopping_` right after making it.
 void HttpSession::wake() {
-  if (multi_) curl().multi_wakeup(static_cast<CURLM*>(multi_));
+  if (void* multi = multi_.load()) curl().multi_wakeup(static_cast<CURLM*>(multi));
 }
 
 std::size_t HttpSession::runningCount() const {
@@ -196,23 +205,30 @@ void HttpSession::begin(const std::shared_ptr<Transfer>& t) {
     if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
     return;
   }
-  if (!multi_) {
-    // Without the transfer library there is no network, which callers already handle.
-    const UrlError error{UrlError::kNotConnectedToInternet, CurlLibrary::why(), t->request.url};
-    if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
-    return;
-  }
+  std::optional<UrlError> refused;
   {
     std::lock_guard lock(mutex_);
-    if (!stopping_.load()) {
+    if (stopping_.load()) {
+      refused = UrlError{UrlError::kCancelled, "the program is quitting", t->request.url};
+    } else if (unavailable_) {
+      // Without the transfer library there is no network, which callers already handle.
+      refused = UrlError{UrlError::kNotConnectedToInternet, *unavailable_, t->request.url};
+    } else {
       QueueActivity::becameBusy();
       incoming_.push_back(t);
-      wake();
-      return;
+      if (!thread_.joinable()) {
+        thread_ = std::thread([this] { run(); });
+        ThreadOwners::add(*this, ThreadOwners::Stage::Network);
+        registered_ = true;
+        return;
+      }
     }
   }
-  const UrlError error{UrlError::kCancelled, "the program is quitting", t->request.url};
-  if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
+  if (!refused) {
+    wake();
+    return;
+  }
+  if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error = *refused] { cb(error); });
 }
 
 std::shared_ptr<HttpTask> HttpSession::send(HttpRequest request, std::function<void(HttpResult)> done,
@@ -335,7 +351,25 @@ void configure(HttpSession::Transfer& t) {
 }  // namespace
 
 void HttpSession::run() {
-  auto* multi = static_cast<CURLM*>(multi_);
+  std::string why;
+  const CurlLibrary* lib = load_(why);
+  auto* multi = lib ? lib->multi_init() : nullptr;
+  if (!multi) {
+    if (lib) why = "libcurl could not start a transfer set";
+    std::vector<std::shared_ptr<Transfer>> failing;
+    {
+      std::lock_guard lock(mutex_);
+      unavailable_ = why;
+      failing.swap(incoming_);
+    }
+    for (auto& t : failing) {
+      const UrlError error{UrlError::kNotConnectedToInternet, why, t->request.url};
+      if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
+      QueueActivity::becameIdle();
+    }
+    return;
+  }
+  multi_.store(multi);
   while (!stopping_.load()) {
     std::vector<std::shared_ptr<Transfer>> added;
     {

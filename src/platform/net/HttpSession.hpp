@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -54,10 +55,21 @@ struct HttpResult {
   bool ok() const { return !error.has_value(); }
 };
 
+struct CurlLibrary;
+
 class HttpSession final : public ThreadOwners::Owner {
  public:
+  /// Answers the transfer library, or nullptr with the reason in `why`. Runs once per session,
+  /// on its network thread.
+  using LibraryLoader = const CurlLibrary* (*)(std::string& why);
+  /// The process's libcurl (`CurlLibrary::get`).
+  static const CurlLibrary* systemLibrary(std::string& why);
+
   /// `cache` nullptr uses the shared URL cache installed at the time of each request (if any).
-  explicit HttpSession(std::shared_ptr<UrlCache> cache = nullptr);
+  /// Nothing is loaded and no thread runs until the first request that may go out: the network
+  /// thread starts then and loads the library, so a program that never reaches the network never
+  /// maps it, and the one that does pays for it off its main thread.
+  explicit HttpSession(std::shared_ptr<UrlCache> cache = nullptr, LibraryLoader load = &systemLibrary);
   /// Cancels what still runs and stops the network thread.
   ~HttpSession() override;
   HttpSession(const HttpSession&) = delete;
@@ -83,7 +95,8 @@ class HttpSession final : public ThreadOwners::Owner {
   std::size_t runningCount() const;
 
   /// Stops the network thread (at the latest when the program quits, see `ThreadOwners`): what
-  /// was under way fails as cancelled (-999), and so does every request made afterwards.
+  /// was under way fails as cancelled (-999), and so does every request made afterwards. When
+  /// the library could not be loaded, requests fail with kNotConnectedToInternet and the reason.
   void stopThreads() override;
 
   /// One transfer's state, kept on the network thread (public only for the libcurl callbacks).
@@ -99,11 +112,14 @@ class HttpSession final : public ThreadOwners::Owner {
   std::shared_ptr<UrlCache> cacheFor() const;
 
   std::shared_ptr<UrlCache> cache_;
+  LibraryLoader load_;
   std::shared_ptr<Waker> waker_;
-  void* multi_ = nullptr;  // CURLM*
+  std::atomic<void*> multi_{nullptr};  // CURLM*, set by the network thread once loaded
   mutable std::mutex mutex_;
   std::vector<std::shared_ptr<Transfer>> incoming_;
   std::vector<std::shared_ptr<Transfer>> running_;
+  std::optional<std::string> unavailable_;  // why the library could not be loaded
+  bool registered_ = false;                 // with ThreadOwners, once the thread started
   std::atomic<bool> stopping_{false};
   std::thread thread_;
 };

@@ -1,5 +1,7 @@
 #include "raceflow/session/SimpleAudioController.hpp"
 
+#include <utility>
+
 #include "platform/foundation/Paths.hpp"
 #include "common/ApplicationInstance.hpp"
 
@@ -19,6 +21,7 @@ constexpr Audible kAudibleByState[6] = {{kLow, 0.8f}, {kMedium, 1}, {kHigh, 1},
                                         {kRising, 1}, {kFalling, 1}, {kNoLoop, 0}};
 
 constexpr const char* kPreloaded[] = {"win.caf", "queda.caf", "explosion.caf", "RACE_BOTAO_2.wav"};
+constexpr const char* kMenuMusic = "musicaMenu.mp3";
 constexpr int kReservedSources = 6;
 
 }  // namespace
@@ -38,11 +41,71 @@ SimpleAudioController::SimpleAudioController(std::shared_ptr<platform::AudioEngi
   }
 }
 
+// The link a deferred engine comes back through; cut when the controller goes first. Reached
+// only on the queue the engine is handed over on.
+struct SimpleAudioController::Handover {
+  SimpleAudioController* controller = nullptr;
+};
+
+SimpleAudioController::SimpleAudioController()
+    : engine_(std::make_shared<platform::AudioEngine>(nullptr, nullptr)),
+      handover_(std::make_shared<Handover>()),
+      waitingForEngine_(true) {
+  handover_->controller = this;
+  engine_->reserveSources(kReservedSources);
+  for (int i = 0; i < kLoops; ++i) loops_[i] = engine_->makeSource();
+}
+
+SimpleAudioController::~SimpleAudioController() {
+  if (handover_) handover_->controller = nullptr;
+}
+
 SimpleAudioController& SimpleAudioController::getInstance() { return ApplicationInstance<SimpleAudioController>::get(); }
 
 std::unique_ptr<SimpleAudioController> SimpleAudioController::makeDefault() {
-  return std::make_unique<SimpleAudioController>(std::make_shared<platform::AudioEngine>(
-      platform::AudioDevice::openDefault(), [](const std::string& name) { return platform::Paths::resource(name); }));
+  return makeDeferred(&platform::AudioDevice::openDefault,
+                      [](const std::string& name) { return platform::Paths::resource(name); },
+                      platform::DispatchQueue::main());
+}
+
+std::unique_ptr<SimpleAudioController> SimpleAudioController::makeDeferred(DeviceOpener open,
+                                                                           platform::AudioEngine::Locator locate,
+                                                                           platform::DispatchQueue& deliverOn) {
+  std::unique_ptr<SimpleAudioController> audio(new SimpleAudioController());
+  // The engine is the worker's alone until the block on `deliverOn` hands it over.
+  platform::DispatchQueue::global().async([handover = audio->handover_, open = std::move(open),
+                                           locate = std::move(locate), queue = &deliverOn,
+                                           alive = deliverOn.lifetime()] {
+    auto engine = std::make_shared<platform::AudioEngine>(open(), locate);
+    engine->reserveSources(kReservedSources);
+    LoopBuffers buffers;
+    for (int i = 0; i < kLoops; ++i) buffers[i] = engine->buffer(loopFiles()[i], true);
+    engine->buffer(kMenuMusic, false);  // kept by the engine for the menu
+    if (alive.expired()) return;
+    queue->async([handover, engine, buffers] {
+      if (handover->controller) handover->controller->adopt(engine, buffers);
+    });
+  });
+  return audio;
+}
+
+void SimpleAudioController::adopt(std::shared_ptr<platform::AudioEngine> engine, const LoopBuffers& buffers) {
+  const bool enginePaused = engine_->isPaused();
+  engine_ = std::move(engine);
+  loopBuffers_ = buffers;
+  waitingForEngine_ = false;
+  for (int i = 0; i < kLoops; ++i) {
+    auto live = engine_->makeSource();
+    live->setGain(loops_[i]->gain());
+    if (loopsPlayed_) {
+      live->play(loopBuffers_[i], true);
+      if (isPausedRotacao_) live->setPaused(true);
+    }
+    loops_[i] = std::move(live);
+  }
+  engine_->setBackgroundMusicVolume(soundMusicVolume_);
+  if (!musicAsked_.empty()) engine_->playBackgroundMusic(std::exchange(musicAsked_, {}), true);
+  if (enginePaused) engine_->setPaused(true);
 }
 
 void SimpleAudioController::init() { loadAllEffects(); }
@@ -73,6 +136,7 @@ void SimpleAudioController::onMenuStart() {
 void SimpleAudioController::stopEverything() {
   stopEngineLoops();
   engine_->stopBackgroundMusic();
+  musicAsked_.clear();
 }
 
 void SimpleAudioController::onResignActive() { engine_->setPaused(true); }
@@ -110,6 +174,7 @@ void SimpleAudioController::setSoundMusicVolumeController(float volume) {
 
 void SimpleAudioController::playWithState(int state) {
   for (int i = 0; i < kLoops; ++i) loops_[i]->play(loopBuffers_[i], true);
+  loopsPlayed_ = true;
   isPlayingRotacao_ = true;
   updateEngineWithState(state);
 }
@@ -117,6 +182,7 @@ void SimpleAudioController::playWithState(int state) {
 void SimpleAudioController::updateEngineWithState(int state) {
   if (!isPlayingRotacao_ && !loops_[kLow]->isPlaying()) {
     for (int i = 0; i < kLoops; ++i) loops_[i]->play(loopBuffers_[i], true);
+    loopsPlayed_ = true;
     isPlayingRotacao_ = true;
   }
   if (isPausedRotacao_) playRotacao();
@@ -146,16 +212,22 @@ void SimpleAudioController::stopEngineLoops() {
 }
 
 void SimpleAudioController::playBGMusic(const std::string& file) {
+  if (waitingForEngine_) {
+    musicAsked_ = file;
+    return;
+  }
   engine_->playBackgroundMusic(file, true);
   engine_->setBackgroundMusicVolume(soundMusicVolume_);
 }
 
 void SimpleAudioController::playSoundEffect(const std::string& file) {
+  if (waitingForEngine_) return;
   engine_->playEffect(file, soundFXVolume_, 1, 0, false);
 }
 
 std::shared_ptr<platform::SoundSource> SimpleAudioController::playLoopableEffect(
     const std::string& file) {
+  if (waitingForEngine_) return nullptr;
   return engine_->playEffect(file, soundFXVolume_, 1, 0, true);
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/audio/AudioEngine.hpp"
+#include "platform/foundation/DispatchQueue.hpp"
 
 namespace velkor {
 
@@ -27,11 +29,26 @@ class SimpleAudioController {
   static const std::array<const char*, kLoops>& loopFiles();
 
   explicit SimpleAudioController(std::shared_ptr<platform::AudioEngine> engine);
+  ~SimpleAudioController();
+  SimpleAudioController(const SimpleAudioController&) = delete;
+  SimpleAudioController& operator=(const SimpleAudioController&) = delete;
 
   /// The application's instance (a stand-in in a program without the application).
   static SimpleAudioController& getInstance();
-  /// An instance over the default output (silent when the machine has none).
+  /// An instance over the default output (silent when the machine has none), made as `makeDeferred`
+  /// makes it, so the launch never waits for the sound device.
   static std::unique_ptr<SimpleAudioController> makeDefault();
+
+  using DeviceOpener = std::function<std::unique_ptr<platform::AudioDevice>()>;
+  /// An instance whose engine is made on the global queue: the device opened there, the engine
+  /// loops and the menu music decoded there, the engine then taken over on `deliverOn`. Until
+  /// then the controller keeps its rules silently: an effect asked meanwhile is dropped (a late
+  /// click or crash sound would be wrong), while the menu music and the engine loops start once
+  /// the device is there, in the state the game left them in by then.
+  static std::unique_ptr<SimpleAudioController> makeDeferred(DeviceOpener open, platform::AudioEngine::Locator locate,
+                                                             platform::DispatchQueue& deliverOn);
+  /// False while a deferred engine is still being made.
+  bool isEngineReady() const { return !waitingForEngine_; }
 
   // Class-level operations of the game, called on the instance.
   void init();
@@ -87,9 +104,18 @@ class SimpleAudioController {
   platform::AudioEngine& engine() { return *engine_; }
 
  private:
+  struct Handover;
+  using LoopBuffers = std::array<std::shared_ptr<platform::SoundBuffer>, kLoops>;
+  SimpleAudioController();  // deferred: over a silent engine until `adopt`
+  void adopt(std::shared_ptr<platform::AudioEngine> engine, const LoopBuffers& buffers);
+
   std::shared_ptr<platform::AudioEngine> engine_;
+  std::shared_ptr<Handover> handover_;
+  bool waitingForEngine_ = false;
+  bool loopsPlayed_ = false;  // while waiting: the engine loops were started
+  std::string musicAsked_;    // while waiting: the background track to start
   std::array<std::shared_ptr<platform::SoundSource>, kLoops> loops_;
-  std::array<std::shared_ptr<platform::SoundBuffer>, kLoops> loopBuffers_;
+  LoopBuffers loopBuffers_;
   float soundFXVolume_ = 1;
   float soundMusicVolume_ = 1;
   bool isPlayingRotacao_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -8,7 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/foundation/QueueActivity.hpp"
 #include "platform/foundation/RunLoop.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
 #include "platform/net/HttpSession.hpp"
 #include "platform/net/UrlCache.hpp"
 #include "support/Gate.hpp"
@@ -154,7 +157,12 @@ TEST_F(HttpSessionTest, ACancelledRequestSaysNothingMore) {
   auto task = session.start(HttpRequest::get(server.endpoint() + "/hang"), seen.callbacks(), loop.queue());
   EXPECT_TRUE(loop.runUntil([&] { return session.runningCount() == 1; }, 5));
   task->cancel();
-  EXPECT_TRUE(loop.runUntil([&] { return session.runningCount() == 0; }, 5));
+  // Nothing is posted to the loop for a cancel, so its end is watched on the session itself.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (session.runningCount() != 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(session.runningCount(), 0u);
   release.open();
   loop.runUntil([] { return false; }, 0.3);
   EXPECT_TRUE(seen.order.empty());
@@ -266,11 +274,57 @@ TEST(UrlCacheRevalidation, A304ServesTheKeptCopyAlsoAfterARestart) {
 }
 
 // Programs that never reach the network (the race tools, runs with every service off) do not pay for
-// mapping the transfer library and everything it pulls in.
-TEST(HttpSessionLibrary, IsMappedWhenTheFirstSessionStarts) {
+// mapping the transfer library and everything it pulls in, and the one that does loads it on the
+// session's own thread.
+TEST(HttpSessionLibrary, IsMappedAtTheFirstRequestThatMayGoOut) {
+  LocalHttpServer server;
+  server.server().Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  server.start();
+  RunLoop loop;
+  HttpSession session(std::make_shared<UrlCache>(0, 0, ""));
+  Seen refused;
+  session.start(HttpRequest::get("http://192.0.2.1/plain"), refused.callbacks(), loop.queue());
+  ASSERT_TRUE(loop.runUntil([&] { return refused.done; }, 10));
+  EXPECT_EQ(refused.error->code, UrlError::kInsecureConnectionRefused);
   EXPECT_FALSE(test::isMapped("libcurl"));
-  { HttpSession session; }
+  EXPECT_EQ(ThreadOwners::running(), 0u);
+
+  Seen first;
+  session.start(HttpRequest::get(server.endpoint() + "/ping"), first.callbacks(), loop.queue());
+  EXPECT_EQ(ThreadOwners::running(), 1u);
+  ASSERT_TRUE(loop.runUntil([&] { return first.done; }, 10));
+  EXPECT_EQ(first.body, "pong");
   EXPECT_TRUE(test::isMapped("libcurl"));
+  EXPECT_TRUE(QueueActivity::waitUntilIdle(10));
+}
+
+const CurlLibrary* missingLibrary(std::string& why) {
+  why = "libcurl.so.4: cannot open shared object file";
+  return nullptr;
+}
+
+// Without the library every request fails as if there were no network, each with the reason,
+// and nothing is left counted as under way.
+TEST(HttpSessionLibrary, AMissingLibraryFailsEveryRequestAsOffline) {
+  RunLoop loop;
+  HttpSession session(std::make_shared<UrlCache>(0, 0, ""), &missingLibrary);
+  Seen first, second;
+  session.start(HttpRequest::get("http://127.0.0.1:9/a"), first.callbacks(), loop.queue());
+  HttpResult synchronous;
+  std::thread worker([&] { synchronous = session.sendSynchronous(HttpRequest::get("http://127.0.0.1:9/b")); });
+  worker.join();
+  ASSERT_TRUE(loop.runUntil([&] { return first.done; }, 10));
+  session.start(HttpRequest::get("http://127.0.0.1:9/c"), second.callbacks(), loop.queue());
+  ASSERT_TRUE(loop.runUntil([&] { return second.done; }, 10));
+  for (const UrlError* error : {&*first.error, &*synchronous.error, &*second.error}) {
+    EXPECT_EQ(error->code, UrlError::kNotConnectedToInternet);
+    EXPECT_NE(error->describe().find("cannot open shared object file"), std::string::npos) << error->describe();
+  }
+  EXPECT_EQ(first.order, std::vector<std::string>{"failed"});
+  EXPECT_EQ(session.runningCount(), 0u);
+  EXPECT_TRUE(QueueActivity::waitUntilIdle(10));
+  ThreadOwners::stopAll();
+  EXPECT_EQ(ThreadOwners::running(), 0u);
 }
 
 }  // namespace

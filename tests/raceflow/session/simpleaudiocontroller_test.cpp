@@ -5,7 +5,10 @@
 #include <map>
 
 #include "platform/foundation/Paths.hpp"
+#include "platform/foundation/QueueActivity.hpp"
+#include "platform/foundation/RunLoop.hpp"
 #include "raceflow/session/SimpleAudioController.hpp"
+#include "support/Gate.hpp"
 #include "support/TempDir.hpp"
 
 namespace velkor {
@@ -41,13 +44,32 @@ class AudioControllerTest : public ::testing::Test {
     auto device = platform::AudioDevice::openLoopback(kRate);
     ASSERT_NE(device, nullptr);
     device_ = device.get();
-    engine_ = std::make_shared<platform::AudioEngine>(
-        std::move(device), [this](const std::string& name) -> std::optional<std::filesystem::path> {
-          if (std::filesystem::exists(dir_ / name)) return dir_ / name;
-          return std::nullopt;
-        });
+    engine_ = std::make_shared<platform::AudioEngine>(std::move(device), locator());
     audio_ = std::make_unique<SimpleAudioController>(engine_);
   }
+
+  platform::AudioEngine::Locator locator() {
+    return [this](const std::string& name) -> std::optional<std::filesystem::path> {
+      if (std::filesystem::exists(dir_ / name)) return dir_ / name;
+      return std::nullopt;
+    };
+  }
+
+  /// Replaces the controller with one whose engine a worker makes once `ready` opens.
+  void deferUntil(test::Gate& ready) {
+    audio_.reset();
+    engine_.reset();
+    device_ = nullptr;
+    audio_ = SimpleAudioController::makeDeferred(
+        [this, &ready] {
+          ready.waitFor();
+          auto device = platform::AudioDevice::openLoopback(kRate);
+          device_ = device.get();
+          return device;
+        },
+        locator(), loop_.queue());
+  }
+  bool engineArrives() { return loop_.runUntil([&] { return audio_->isEngineReady(); }, 10); }
 
   /// Amplitude of each tone in the next 0.1 s of the left channel (Goertzel).
   std::map<std::string, double> listen() {
@@ -69,6 +91,7 @@ class AudioControllerTest : public ::testing::Test {
   }
 
   test::TempDir dir_;
+  platform::RunLoop loop_;
   platform::AudioDevice* device_ = nullptr;
   std::shared_ptr<platform::AudioEngine> engine_;
   std::unique_ptr<SimpleAudioController> audio_;
@@ -180,6 +203,48 @@ double firingRate(const std::vector<std::int16_t>& stereo, int frames) {
     }
   }
   return double(kRate) / bestLag;
+}
+
+// The device opens on a worker: what the game asked for before it was there is heard once it is,
+// except an effect, which would come late.
+TEST_F(AudioControllerTest, BeforeTheDeviceIsReadyMusicWaitsAndEffectsAreDropped) {
+  test::Gate ready;
+  deferUntil(ready);
+  audio_->onMenuStart();
+  audio_->effectWin();
+  EXPECT_EQ(audio_->effectSpinning(), nullptr);
+  EXPECT_FALSE(audio_->isEngineReady());
+  ready.open();
+  ASSERT_TRUE(engineArrives());
+  expectOnly(listen(), "musicaMenu.mp3");
+  audio_->effectWin();
+  EXPECT_GT(listen().at("win.caf"), 1000) << "effects play once the device is there";
+}
+
+TEST_F(AudioControllerTest, EngineLoopsAndAPauseAskedBeforeTheDeviceCarryOver) {
+  test::Gate ready;
+  deferUntil(ready);
+  audio_->onLevelStart();
+  audio_->updateEngineSoundByState(SimpleAudioController::kEngineHigh);
+  audio_->onResignActive();
+  ready.open();
+  ASSERT_TRUE(engineArrives());
+  for (const auto& [name, level] : listen()) EXPECT_LT(level, 60) << "paused: " << name;
+  audio_->onBecomeActive();
+  expectOnly(listen(), "rot_alta.wav");
+  audio_->onLevelPaused();
+  for (const auto& [name, level] : listen()) EXPECT_LT(level, 60) << "level paused: " << name;
+}
+
+// A controller gone before its engine arrives leaves nothing behind to run.
+TEST_F(AudioControllerTest, AControllerDestroyedBeforeItsEngineArrivesIsNotReached) {
+  test::Gate ready;
+  deferUntil(ready);
+  audio_->onMenuStart();
+  audio_.reset();
+  ready.open();
+  EXPECT_TRUE(platform::QueueActivity::waitUntilIdle(10));
+  EXPECT_FALSE(loop_.runUntil([] { return false; }, 0.05));
 }
 
 TEST(SimpleAudioController, TheGameEngineLoopsPlayAtTheirRevs) {
