@@ -6,12 +6,18 @@
 
 namespace velkor::platform {
 
+// Threads start as blocks wait for one rather than all at once: the global queue is made at
+// launch, and making a thread waits on the loader's lock while another thread loads a library
+// (the GL driver at launch).
 ConcurrentQueue::ConcurrentQueue(std::string label, unsigned threads, RunLoop* timers)
-    : DispatchQueue(std::move(label), timers) {
-  if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
-  std::lock_guard lock(mutex_);  // workers must not look at threads_ while it grows
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
+    : DispatchQueue(std::move(label), timers),
+      maxThreads_(threads == 0 ? std::clamp(std::thread::hardware_concurrency(), 2u, 8u) : threads) {
   ThreadOwners::add(*this, ThreadOwners::Stage::Queue);
+}
+
+std::size_t ConcurrentQueue::threadCount() const {
+  std::lock_guard lock(mutex_);
+  return threads_.size();
 }
 
 ConcurrentQueue::~ConcurrentQueue() {
@@ -26,7 +32,7 @@ void ConcurrentQueue::stopThreads() {
     stopping_ = true;
     wake_.notify_all();
   }
-  for (auto& t : threads_) t.join();
+  for (auto& t : threads_) t.join();  // none starts once stopping
   std::lock_guard lock(mutex_);
   stopped_ = true;
 }
@@ -38,9 +44,10 @@ bool ConcurrentQueue::hasStopped() const {
 
 void ConcurrentQueue::async(Block block) {
   std::lock_guard lock(mutex_);
-  if (stopped_) return;
+  if (stopped_ || (stopping_ && threads_.empty())) return;
   blocks_.push_back(std::move(block));
   noteActivityLocked();
+  if (!stopping_ && blocks_.size() > waiting_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { run(); });
   wake_.notify_one();
 }
 
@@ -63,7 +70,9 @@ void ConcurrentQueue::run() {
   const CurrentScope current(this);
   std::unique_lock lock(mutex_);
   for (;;) {
+    ++waiting_;
     wake_.wait(lock, [&] { return !blocks_.empty() || stopping_; });
+    --waiting_;
     if (blocks_.empty()) return;
     Block block = std::move(blocks_.front());
     blocks_.pop_front();

@@ -14,7 +14,7 @@ namespace velkor::platform {
 
 class ConcurrentQueue final : public DispatchQueue, public ThreadOwners::Owner {
  public:
-  /// `threads` 0 picks one per core, between 2 and 8.
+  /// At most `threads` threads (0: one per core, between 2 and 8), started as blocks wait for one.
   explicit ConcurrentQueue(std::string label = "velkor.concurrent", unsigned threads = 0,
                            RunLoop* timers = nullptr);
   /// Runs the blocks still queued, then stops the threads.
@@ -23,7 +23,8 @@ class ConcurrentQueue final : public DispatchQueue, public ThreadOwners::Owner {
   /// Once the queue has stopped (`stopThreads`) the block is dropped.
   void async(Block block) override;
   bool isCurrent() const override;
-  std::size_t threadCount() const { return threads_.size(); }
+  /// Threads started so far.
+  std::size_t threadCount() const;
   /// Runs the blocks still queued, then stops and joins the threads.
   void stopThreads() override;
 
@@ -38,6 +39,8 @@ class ConcurrentQueue final : public DispatchQueue, public ThreadOwners::Owner {
   std::condition_variable wake_;
   std::deque<Block> blocks_;
   int running_ = 0;
+  unsigned maxThreads_ = 0;
+  std::size_t waiting_ = 0;  // threads waiting for a block
   bool stopping_ = false;
   bool stopped_ = false;  // the threads have been joined
   bool busy_ = false;

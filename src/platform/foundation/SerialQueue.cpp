@@ -4,8 +4,10 @@
 
 namespace velkor::platform {
 
-SerialQueue::SerialQueue(std::string label, RunLoop* timers)
-    : DispatchQueue(std::move(label), timers), thread_([this] { run(); }) {
+// The thread starts with the first block: a queue made at launch and not used then costs no
+// thread, and making a thread waits on the loader's lock while another thread loads a library
+// (the GL driver at launch).
+SerialQueue::SerialQueue(std::string label, RunLoop* timers) : DispatchQueue(std::move(label), timers) {
   ThreadOwners::add(*this, ThreadOwners::Stage::Queue);
 }
 
@@ -15,13 +17,15 @@ SerialQueue::~SerialQueue() {
 }
 
 void SerialQueue::stopThreads() {
+  bool started = false;
   {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
     stopping_ = true;
     wake_.notify_all();
+    started = thread_.joinable();  // no thread starts once stopping
   }
-  thread_.join();
+  if (started) thread_.join();
   std::lock_guard lock(mutex_);
   stopped_ = true;
   blocks_.clear();
@@ -36,12 +40,19 @@ bool SerialQueue::hasStopped() const {
 void SerialQueue::async(Block block) {
   std::lock_guard lock(mutex_);
   if (stopped_) return;
+  if (!thread_.joinable()) {
+    if (stopping_) return;  // as after the stop
+    thread_ = std::thread([this] { run(); });
+  }
   blocks_.push_back(std::move(block));
   noteActivityLocked();
   wake_.notify_all();
 }
 
-bool SerialQueue::isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
+bool SerialQueue::isCurrent() const {
+  std::lock_guard lock(mutex_);
+  return std::this_thread::get_id() == thread_.get_id();
+}
 
 void SerialQueue::suspend() {
   std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -145,6 +146,29 @@ TEST_F(DispatchTest, ConcurrentQueueRunsBlocksSideBySide) {
   group.async(queue, [&] { b.open(); bSawA = a.waitFor(); });
   ASSERT_TRUE(group.waitFor(10.0));
   EXPECT_TRUE(aSawB && bSawA);
+}
+
+// Threads start only as blocks wait for one, up to the queue's limit, so a queue nobody uses
+// costs none; blocks that wait for each other still each get a thread.
+TEST_F(DispatchTest, ConcurrentQueueStartsThreadsAsBlocksNeedThem) {
+  ConcurrentQueue queue("test.lazy", 3, &loop);
+  EXPECT_EQ(queue.threadCount(), 0u);
+  Gate release;
+  std::atomic<int> started{0};
+  DispatchGroup held;
+  for (int i = 0; i < 5; ++i) {
+    held.async(queue, [&] {
+      ++started;
+      release.waitFor();
+    });
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (started.load() < 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  EXPECT_EQ(started.load(), 3);
+  EXPECT_EQ(queue.threadCount(), 3u);
+  release.open();
+  ASSERT_TRUE(held.waitFor(10.0));
+  EXPECT_EQ(started.load(), 5);
 }
 
 TEST_F(DispatchTest, GroupNotifiesOnItsQueueOnceEveryMemberLeft) {
