@@ -48,4 +48,33 @@ void drawRectangle(float x0, float y0, float x1, float y1, const SpriteCoords& c
   drawQuad(xy, c);
 }
 
+void QuadBatch::addRectangle(float x0, float y0, float x1, float y1, const SpriteCoords& c) {
+  const float xy[8] = {x0, y0, x0, y1, x1, y0, x1, y1};
+  const float* uv = c.data();
+  // One strip for all: the last corner of the one before and the first of this one repeated join
+  // them by empty triangles, and every rectangle starts at an even place, so its two triangles are
+  // the ones its own strip gives, corner for corner.
+  if (!xy_.empty()) {
+    for (int k = 0; k < 2; ++k) {
+      xy_.push_back(xy_[xy_.size() - 2]);
+      uv_.push_back(uv_[uv_.size() - 2]);
+    }
+    xy_.push_back(xy[0]);
+    xy_.push_back(xy[1]);
+    uv_.push_back(uv[0]);
+    uv_.push_back(uv[1]);
+  }
+  xy_.insert(xy_.end(), xy, xy + 8);
+  uv_.insert(uv_.end(), uv, uv + 8);
+}
+
+void QuadBatch::draw() {
+  if (xy_.empty()) return;
+  glVertexPointer(2, GL_FLOAT, 0, xy_.data());
+  glTexCoordPointer(2, GL_FLOAT, 0, uv_.data());
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(xy_.size() / 2));
+  xy_.clear();
+  uv_.clear();
+}
+
 }  // namespace velkor

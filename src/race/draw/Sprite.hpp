@@ -3,6 +3,8 @@
 // whatever texture is bound and the current colour.
 #pragma once
 
+#include <vector>
+
 #include "race/draw/SpriteCoords.hpp"
 
 namespace velkor {
@@ -23,5 +25,20 @@ void drawRectangle(float x0, float y0, float x1, float y1, const SpriteCoords& c
 
 /// Draws the quad whose four corners are `xy` (8 floats, strip order) with c's corners.
 void drawQuad(const float* xy, const SpriteCoords& c);
+
+/// Rectangles gathered for one draw call, each as the two triangles its own strip gives, in the order
+/// they were added: the same triangles as drawing them one by one, but the software renderer keeps
+/// memory and work for every draw call of a frame.
+class QuadBatch {
+ public:
+  /// As drawRectangle would draw it.
+  void addRectangle(float x0, float y0, float x1, float y1, const SpriteCoords& c);
+  /// Draws what was gathered with the bound texture and the current state, then empties the batch.
+  void draw();
+  bool empty() const { return xy_.empty(); }
+
+ private:
+  std::vector<float> xy_, uv_;
+};
 
 }  // namespace velkor

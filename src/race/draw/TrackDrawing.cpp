@@ -134,6 +134,7 @@ void drawHills(const HillPlan& plan, const HillPlan* nearer) {
   glPushMatrix();
   glScalef(1.0f / L.f, 1.0f / L.f, 1.0f);
   glTranslatef(0.0f, L.ty, 0.0f);
+  static QuadBatch batch;
   for (int pass = 0; pass < 2; ++pass) {  // opaque rows without blending first, then the edges
     if (pass == 0) glDisable(GL_BLEND);
     for (int k = 0; k < plan.count; ++k) {
@@ -143,13 +144,14 @@ void drawHills(const HillPlan& plan, const HillPlan* nearer) {
       if (pass == 0) {
         const float bottom = std::max(0.0f, hidden);
         if (bottom < yOpaque)
-          drawRectangle(s.lx0, yOpaque, s.lx1, bottom, stripRows(s, c, s.opaqueFrom, 1.0f - bottom / L.th));
+          batch.addRectangle(s.lx0, yOpaque, s.lx1, bottom, stripRows(s, c, s.opaqueFrom, 1.0f - bottom / L.th));
       } else {
         const float bottom = std::max(yOpaque, hidden);
         if (bottom < yClear)
-          drawRectangle(s.lx0, yClear, s.lx1, bottom, stripRows(s, c, s.clearTop, 1.0f - bottom / L.th));
+          batch.addRectangle(s.lx0, yClear, s.lx1, bottom, stripRows(s, c, s.clearTop, 1.0f - bottom / L.th));
       }
     }
+    batch.draw();
     if (pass == 0) glEnable(GL_BLEND);
   }
   glPopMatrix();
@@ -227,6 +229,7 @@ void drawSkyAbove(const RaceWorld& rs, const HillPlan& far, const HillPlan& near
   std::sort(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(n));
   const SpriteCoords& sky = sprites::sky;
   static ShadedSky shaded;
+  static QuadBatch textured;
   glDisable(GL_BLEND);
   for (std::size_t e = 0; e + 1 < n; ++e) {
     const float xa = edges[e], xb = edges[e + 1];
@@ -246,9 +249,10 @@ void drawSkyAbove(const RaceWorld& rs, const HillPlan& far, const HillPlan& near
     }
     if (!(textureBottom < 1.0f)) continue;
     const float ua = sky.u0 + sky.width() * (xa + a) / (2.0f * a), ub = sky.u0 + sky.width() * (xb + a) / (2.0f * a);
-    drawRectangle(xa, 1.0f, xb, textureBottom,
-                  spriteRect(ua, sky.v0, ub, sky.v0 + sky.height() * (1.0f - textureBottom) / 2.0f, sky.pu, sky.pv));
+    textured.addRectangle(xa, 1.0f, xb, textureBottom,
+                          spriteRect(ua, sky.v0, ub, sky.v0 + sky.height() * (1.0f - textureBottom) / 2.0f, sky.pu, sky.pv));
   }
+  textured.draw();
   shaded.draw();
   glEnable(GL_BLEND);
 }
@@ -514,19 +518,21 @@ void drawTabuasConexasSolido(const Tabua* P, std::int32_t n, float m) {
   const Tabua& last = P[n - 1];
   const double floorY = static_cast<double>(m) - 14.0;
   if (length(first.x1 - last.x2, first.y1 - last.y2) > 0.05f) {
+    static QuadBatch pillars;
     if (first.mode == 0 && first.startBand2Y <= first.startBand1Y) {
       const double y0 = std::max(first.y1, first.startBand2Y);
       const float x = std::min(first.x1, first.startBand2X);
       for (double y = y0; y > floorY; y -= 1.15)
-        drawRectangle(x - 0.2f, static_cast<float>(y), x + 0.3f, static_cast<float>(y - 1.2), sprites::pillar);
+        pillars.addRectangle(x - 0.2f, static_cast<float>(y), x + 0.3f, static_cast<float>(y - 1.2), sprites::pillar);
     }
     if (last.mode == 0 && last.endBand2Y <= last.endBand1Y) {
       const double y0 = std::max(last.y2, last.endBand2Y);
       const float x = std::max(last.x2, last.endBand2X);
       for (double y = y0; y > floorY; y -= 1.15)
-        drawRectangle(x - 0.3f, static_cast<float>(y), x + 0.2f, static_cast<float>(y - 1.2),
-                      sprites::pillarMirrored);
+        pillars.addRectangle(x - 0.3f, static_cast<float>(y), x + 0.2f, static_cast<float>(y - 1.2),
+                             sprites::pillarMirrored);
     }
+    pillars.draw();
   }
   // The band: the planks in reverse order, so the triangles that bridge two planks face away
   // and are culled.
