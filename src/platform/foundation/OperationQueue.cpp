@@ -22,13 +22,14 @@ thread_local OperationQueue* tCurrentQueue = nullptr;
 
 OperationQueue* OperationQueue::current() { return tCurrentQueue; }
 
-OperationQueue::OperationQueue(std::string name, int maxConcurrent) : name_(std::move(name)) {
+// The workers start with the first operation: queues are made at launch, and making a thread
+// waits on the loader's lock while another thread loads a library (the GL driver at launch).
+OperationQueue::OperationQueue(std::string name, int maxConcurrent)
+    : name_(std::move(name)), maxConcurrent_(std::max(1, maxConcurrent)) {
   {
     std::lock_guard lock(gQueuesMutex);
     liveQueues().insert(this);
   }
-  std::lock_guard lock(mutex_);
-  for (int i = 0; i < std::max(1, maxConcurrent); ++i) workers_.emplace_back([this] { run(); });
   ThreadOwners::add(*this, ThreadOwners::Stage::Queue);
 }
 
@@ -48,7 +49,7 @@ void OperationQueue::stopThreads() {
     stopping_ = true;
     wake_.notify_all();
   }
-  for (auto& w : workers_) w.join();
+  for (auto& w : workers_) w.join();  // none starts once stopping
   std::lock_guard lock(mutex_);
   waiting_.clear();
   noteActivityLocked();
@@ -68,6 +69,9 @@ void OperationQueue::addOperation(std::shared_ptr<Operation> operation) {
   if (!operation || operation->isFinished()) return;
   std::lock_guard lock(mutex_);
   if (stopping_) return;
+  if (workers_.empty()) {
+    for (int i = 0; i < maxConcurrent_; ++i) workers_.emplace_back([this] { run(); });
+  }
   waiting_.push_back(std::move(operation));
   noteActivityLocked();
   wake_.notify_all();

@@ -37,7 +37,7 @@ class OperationQueue final : public ThreadOwners::Owner {
 
   void setSuspended(bool suspended);
   bool isSuspended() const;
-  int maxConcurrentOperationCount() const { return static_cast<int>(workers_.size()); }
+  int maxConcurrentOperationCount() const { return maxConcurrent_; }
   const std::string& name() const { return name_; }
 
   void cancelAllOperations();
@@ -67,7 +67,8 @@ class OperationQueue final : public ThreadOwners::Owner {
   bool suspended_ = false;
   bool stopping_ = false;
   bool busy_ = false;
-  std::vector<std::thread> workers_;
+  int maxConcurrent_;
+  std::vector<std::thread> workers_;  // started with the first operation
 };
 
 }  // namespace velkor::platform
