@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -19,6 +20,10 @@ class SYNStackController {
   using Block = std::function<void()>;
   /// `queue` runs the drain and the blocks (default: the global concurrent queue).
   explicit SYNStackController(platform::DispatchQueue* queue = nullptr);
+  /// Blocks not yet started are dropped; a drain under way finds the stack empty.
+  ~SYNStackController();
+  SYNStackController(const SYNStackController&) = delete;
+  SYNStackController& operator=(const SYNStackController&) = delete;
 
   /// Stacks the block; the first block on an empty stack starts the drain.
   void addBlock(Block block);
@@ -28,11 +33,15 @@ class SYNStackController {
   std::size_t pending() const;
 
  private:
-  void drain();
+  // Shared with a drain under way, which may outlive the controller (its screen gone meanwhile).
+  struct Stack {
+    mutable std::mutex lock;
+    std::vector<Block> blocks;
+  };
+  static void drain(Stack& stack, platform::DispatchQueue& queue);
 
   platform::DispatchQueue& queue_;
-  mutable std::mutex lock_;
-  std::vector<Block> stack_;
+  std::shared_ptr<Stack> stack_ = std::make_shared<Stack>();
 };
 
 }  // namespace velkor

@@ -9,7 +9,9 @@
 #include "userlevels/screens/SYNStackController.hpp"
 #include "userlevels/screens/UserLevelScreens.hpp"
 
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 
 namespace velkor {
@@ -136,6 +138,23 @@ TEST(StackController, BlocksStackedBeforeTheDrainStartNewestFirst) {
   std::unique_lock lock(m);
   ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(30), [&] { return order.size() == 3; }));
   EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+}
+
+// A screen closed while its thumbnails wait: the drain already queued must not read the controller
+// that went with it, and what had not started is dropped.
+TEST(StackController, ADrainQueuedBeforeTheControllerWentRunsNothing) {
+  platform::SerialQueue queue("test.stack.gone");
+  std::atomic<int> ran{0};
+  queue.suspend();
+  {
+    SYNStackController stack(&queue);
+    for (int i = 0; i < 3; ++i) stack.addBlock([&ran] { ++ran; });
+  }
+  queue.resume();
+  std::promise<void> drained;
+  queue.async([&drained] { drained.set_value(); });
+  ASSERT_EQ(drained.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_EQ(ran.load(), 0);
 }
 
 TEST(GenericGiftPage, GridAndTextBySenders) {
