@@ -28,6 +28,7 @@ struct HttpSession::Transfer {
   std::weak_ptr<const void> queueAlive;
   std::shared_ptr<HttpTask> task = std::make_shared<HttpTask>();
   std::shared_ptr<UrlCache> cache;
+  std::string extraAuthority;  // the settings' `ca_file`
   std::optional<CachedResponse> revalidating;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
@@ -205,6 +206,10 @@ void HttpSession::begin(const std::shared_ptr<Transfer>& t) {
     if (t->callbacks.failed) t->deliver([cb = t->callbacks.failed, error] { cb(error); });
     return;
   }
+  // What the transfer needs of the program's shared state is taken here, on the caller's thread: the
+  // network thread may first run while a test program's statics are already being destroyed.
+  t->cache = cacheFor();
+  t->extraAuthority = ServiceSettings::shared().value("ca_file");
   std::optional<UrlError> refused;
   {
     std::lock_guard lock(mutex_);
@@ -300,7 +305,7 @@ void configure(HttpSession::Transfer& t) {
   curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   // An authority of the settings joins the system's; verification itself stays on.
-  if (const std::string extra = ServiceSettings::shared().value("ca_file"); !extra.empty()) {
+  if (const std::string& extra = t.extraAuthority; !extra.empty()) {
     char* systemBundle = nullptr;
     curl().easy_getinfo(e, CURLINFO_CAINFO, &systemBundle);
     if (auto bundle = TrustStore::bundleWith(extra, systemBundle ? systemBundle : "")) {
@@ -381,7 +386,6 @@ void HttpSession::run() {
         QueueActivity::becameIdle();
         continue;
       }
-      t->cache = cacheFor();
       if (t->cache && t->request.method == "GET" && t->request.cachePolicy != CachePolicy::ReloadIgnoringLocalCacheData) {
         t->revalidating = t->cache->cachedResponse(t->request.url);
       }
