@@ -24,10 +24,19 @@ std::string lower(std::string s) {
 }
 
 
-std::vector<std::int64_t> numbers(const nlohmann::json& list) {
+// The catalogue's amounts and the bike's XP are held to [0, 2^62] so that the differences and sums
+// the level arithmetic takes of them cannot overflow, whatever a catalogue or a player record holds.
+constexpr std::int64_t kMaxXp = std::int64_t{1} << 62;
+
+std::int64_t boundedXp(std::int64_t xp) { return std::clamp<std::int64_t>(xp, 0, kMaxXp); }
+
+std::int64_t xpOf(const FestBike& bike) {
+  return static_cast<std::int64_t>(std::min<std::uint64_t>(bike.xp(), static_cast<std::uint64_t>(kMaxXp)));
+}
+
+std::vector<std::int64_t> numbers(const platform::Json& list) {
   std::vector<std::int64_t> out;
-  if (!list.is_array()) return out;
-  for (const auto& v : list) out.push_back(v.is_number() ? v.get<std::int64_t>() : 0);
+  for (const auto& v : list.elements()) out.push_back(v.isNumber() ? boundedXp(v.intValue()) : 0);
   return out;
 }
 
@@ -166,18 +175,18 @@ int FestResourcesFactory::levelForBike(const FestBike& bike) const {
   const auto thresholds = entryForBikeType(bike.type())["xp_level_threshold"];
   if (!thresholds.isArray()) return 0;
   int level = 1;
-  for (auto t : numbers(thresholds.raw())) {
-    if (static_cast<std::int64_t>(bike.xp()) >= t) ++level;
+  for (auto t : numbers(thresholds)) {
+    if (xpOf(bike) >= t) ++level;
   }
   return level;
 }
 
 int FestResourcesFactory::maxLevelForBike(const FestBike& bike) const {
-  return static_cast<int>(numbers(entryForBikeType(bike.type())["xp_level_threshold"].raw()).size()) + 1;
+  return static_cast<int>(numbers(entryForBikeType(bike.type())["xp_level_threshold"]).size()) + 1;
 }
 
 std::uint64_t FestResourcesFactory::lastLevelXpForBikeType(const std::string& type) const {
-  const auto t = numbers(entryForBikeType(type)["xp_level_threshold"].raw());
+  const auto t = numbers(entryForBikeType(type)["xp_level_threshold"]);
   return t.empty() || t.back() < 0 ? 0 : static_cast<std::uint64_t>(t.back());
 }
 
@@ -186,18 +195,18 @@ bool FestResourcesFactory::isMaxLevelBike(const FestBike& bike) const {
 }
 
 std::int64_t FestResourcesFactory::xpToNextLevelForBike(const FestBike& bike) const {
-  const auto t = numbers(entryForBikeType(bike.type())["xp_level_threshold"].raw());
+  const auto t = numbers(entryForBikeType(bike.type())["xp_level_threshold"]);
   const int level = levelForBike(bike);
   if (level < 1 || level - 1 >= static_cast<int>(t.size())) return 0;
-  return t[static_cast<std::size_t>(level - 1)] - static_cast<std::int64_t>(bike.xp());
+  return t[static_cast<std::size_t>(level - 1)] - xpOf(bike);
 }
 
 std::int64_t FestResourcesFactory::xpAtCurrentLevel(const FestBike& bike) const {
-  const auto t = numbers(entryForBikeType(bike.type())["xp_level_threshold"].raw());
+  const auto t = numbers(entryForBikeType(bike.type())["xp_level_threshold"]);
   const int level = levelForBike(bike);
   if (level < 1 || level - 1 >= static_cast<int>(t.size())) return 0;
-  if (level == 1) return static_cast<std::int64_t>(bike.xp());
-  return static_cast<std::int64_t>(bike.xp()) - t[static_cast<std::size_t>(level - 2)];
+  if (level == 1) return xpOf(bike);
+  return xpOf(bike) - t[static_cast<std::size_t>(level - 2)];
 }
 
 float FestResourcesFactory::xpProgressToNextLevel(const FestBike& bike) const {
@@ -208,7 +217,7 @@ float FestResourcesFactory::xpProgressToNextLevel(const FestBike& bike) const {
 }
 
 std::int64_t FestResourcesFactory::fusionEnergyForBike(const FestBike& bike) const {
-  const auto scale = numbers(entryForBikeType(bike.type())["xp_fusion_energy_scale"].raw());
+  const auto scale = numbers(entryForBikeType(bike.type())["xp_fusion_energy_scale"]);
   if (scale.empty()) return 0;
   const int level = levelForBike(bike);
   if (level == 0) return scale[0];

@@ -87,6 +87,23 @@ TEST_F(FestResourcesTest, LevelsAndFusionEnergy) {
   EXPECT_EQ(factory.xpGainedWithItems(items), 10 + 7 + 5);
 }
 
+// A catalogue's numbers out of every integer's range, and an XP past them, give the top level
+// rather than wrapping (the sanitizer build fails on the overflow itself).
+TEST_F(FestResourcesTest, AmountsOutOfRangeAreHeldToTheirBounds) {
+  const FestResourcesFactory wild{json(R"({"items": [{"descriptor": {"type": "bike", "bike_id": "3_W_S"},
+      "metadata": {"xp_level_threshold": [-7e36, 100, 7.1e36], "xp_fusion_energy_scale": [1e300, -5]}}]})"),
+                                  nullptr, &velkorAnalytics, collaborators()};
+  for (const std::uint64_t xp : {std::uint64_t{0}, std::uint64_t{150}, ~std::uint64_t{0}}) {
+    const auto b = bike("3_W_S", xp);
+    const int level = wild.levelForBike(*b);
+    EXPECT_EQ(level, xp == 0 ? 2 : xp == 150 ? 3 : 4) << xp;
+    EXPECT_EQ(wild.isMaxLevelBike(*b), level == 4) << xp;
+    EXPECT_GE(wild.xpToNextLevelForBike(*b), 0) << xp;
+    EXPECT_GE(wild.xpProgressToNextLevel(*b), 0.f) << xp;
+    EXPECT_GE(wild.fusionEnergyForBike(*b), 0) << xp;
+  }
+}
+
 TEST_F(FestResourcesTest, NamesRaritiesAndImages) {
   EXPECT_EQ(factory.nameForBikeType("3_A_S"), "Comet");  // the metadata's name beats the descriptor's
   EXPECT_EQ(factory.nameForBikeType("nope"), std::nullopt);
