@@ -103,6 +103,10 @@ void SimpleAudioController::adopt(std::shared_ptr<platform::AudioEngine> engine,
     }
     loops_[i] = std::move(live);
   }
+  // The marks the game set on the stand-in engine belong to the real one.
+  if (effectsPreloaded_) {
+    for (const char* file : kPreloaded) engine_->preloadEffect(file, true);
+  }
   engine_->setBackgroundMusicVolume(soundMusicVolume_);
   if (!musicAsked_.empty()) engine_->playBackgroundMusic(std::exchange(musicAsked_, {}), true);
   if (enginePaused) engine_->setPaused(true);

@@ -16,18 +16,24 @@ namespace {
 
 constexpr int kRate = 44100;
 
-void writeSine(const std::filesystem::path& file, double hz, double seconds) {
+/// A tone in a 16-bit WAV file; a stereo one carries it on its right channel only, so whether it
+/// was folded to mono shows on the left.
+void writeSine(const std::filesystem::path& file, double hz, double seconds, int channels = 1) {
   const int n = int(seconds * kRate);
+  const auto bytes = std::uint32_t(n * 2 * channels);
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
   out.write("RIFF", 4);
-  u32(36 + n * 2);
+  u32(36 + bytes);
   out.write("WAVEfmt ", 8);
-  u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
+  u32(16); u16(1); u16(std::uint16_t(channels)); u32(kRate); u32(kRate * 2 * channels); u16(std::uint16_t(2 * channels)); u16(16);
   out.write("data", 4);
-  u32(n * 2);
-  for (int i = 0; i < n; ++i) u16(std::uint16_t(std::int16_t(std::lround(16000 * std::sin(2 * M_PI * hz * i / kRate)))));
+  u32(bytes);
+  for (int i = 0; i < n; ++i) {
+    if (channels == 2) u16(0);
+    u16(std::uint16_t(std::int16_t(std::lround(16000 * std::sin(2 * M_PI * hz * i / kRate)))));
+  }
 }
 
 /// Each sound is a pure tone of its own pitch, so the mix tells which ones are heard and how loud.
@@ -234,6 +240,19 @@ TEST_F(AudioControllerTest, EngineLoopsAndAPauseAskedBeforeTheDeviceCarryOver) {
   expectOnly(listen(), "rot_alta.wav");
   audio_->onLevelPaused();
   for (const auto& [name, level] : listen()) EXPECT_LT(level, 60) << "level paused: " << name;
+}
+
+// The effects the game preloads are played folded to mono, also when the game preloaded them
+// before the deferred engine was there.
+TEST_F(AudioControllerTest, EffectsPreloadedBeforeTheDeviceArePlayedInMono) {
+  writeSine(dir_ / "win.caf", kPitches.at("win.caf"), 5.0, 2);
+  test::Gate ready;
+  deferUntil(ready);
+  audio_->init();
+  ready.open();
+  ASSERT_TRUE(engineArrives());
+  audio_->effectWin();
+  EXPECT_GT(listen().at("win.caf"), 1000) << "the right channel's tone, folded, is heard on the left";
 }
 
 // A controller gone before its engine arrives leaves nothing behind to run.
