@@ -46,6 +46,26 @@ function(velkor_link_rooms target scope)
   endforeach()
 endfunction()
 
+# velkor_rooms_reach(OUT WANTED ROOM...): OUT is true when WANTED is one of the rooms or lies
+# below one of them, through the lines of cmake/rooms.txt.
+function(velkor_rooms_reach out wanted)
+  set(_todo ${ARGN})
+  set(_seen "")
+  while(_todo)
+    list(POP_FRONT _todo _room)
+    if(_room STREQUAL wanted)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT _room IN_LIST _seen)
+      list(APPEND _seen "${_room}")
+      velkor_room_target("${_room}" _lib)
+      list(APPEND _todo ${VELKOR_ROOM_BELOW_${_lib}})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # velkor_room_headers(TARGET ROOM...): TARGET reads declarations that need no linking (constants,
 # tables) from the headers of the rooms, and links none of them; scripts/check-layers holds its
 # includes to those rooms.

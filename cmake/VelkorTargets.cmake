@@ -24,7 +24,8 @@ function(velkor_test_folder dir)
     if(_files)
       set(_target "test_${_name}_${_label}")
       add_executable(${_target} ${_files})
-      target_link_libraries(${_target} PRIVATE velkor_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(${_target} PRIVATE velkor_test_program velkor_test_support GTest::gtest GTest::gmock
+                            GTest::gtest_main)
       if(_label STREQUAL "render")
         target_link_libraries(${_target} PRIVATE velkor_test_support_gl)
       elseif(_label STREQUAL "integration")
@@ -33,6 +34,7 @@ function(velkor_test_folder dir)
       # A folder's tests link the room they mirror (tests/race/levels -> race), and the rooms
       # VELKOR_TEST_EXTRA_ROOMS_<folder> names. The program's own parts (options, frame loop,
       # scripted runs) are a library of app/.
+      set(_threads TRUE)
       if(dir MATCHES "^app" AND TARGET velkor_app)
         target_link_libraries(${_target} PRIVATE velkor_app)
         add_dependencies(${_target} velkor)
@@ -48,11 +50,17 @@ function(velkor_test_folder dir)
           endif()
         endforeach()
         velkor_link_rooms(${_target} PRIVATE ${_mirrored} ${VELKOR_TEST_EXTRA_ROOMS_${_name}})
+        velkor_rooms_reach(_threads platform/foundation ${_mirrored} ${VELKOR_TEST_EXTRA_ROOMS_${_name}})
+      endif()
+      # Render and integration helpers bring the foundation room in any case.
+      if(_threads OR NOT _label STREQUAL "unit")
+        target_link_libraries(${_target} PRIVATE velkor_test_program_threads)
       endif()
       # Every test runs under `cmake -E env` with these variables. (A list given as the ENVIRONMENT
       # property of gtest_discover_tests is split into separate properties, so only its first
       # variable would reach the tests.) VELKOR_HOME keeps a test that forgets its own temp folder
-      # out of the developer's real data root.
+      # out of the developer's real data root; each run makes its own root under it
+      # (support/TestProgram.cpp), so runs going at once share no files.
       set_property(TARGET ${_target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
         "VELKOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}" "VELKOR_BINARY_DIR=${PROJECT_BINARY_DIR}"
         "VELKOR_HOME=${PROJECT_BINARY_DIR}/test-home/${_target}"
