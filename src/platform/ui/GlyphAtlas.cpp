@@ -8,19 +8,28 @@
 namespace velkor::platform::ui {
 
 GlyphAtlas::~GlyphAtlas() {
-  for (auto& p : pages_) {
-    if (GLSurface* s = GLSurface::shared()) s->retireTexture(p.texture);
-  }
+  GLSurface* s = GLSurface::shared();
+  if (s == nullptr) return;
+  for (auto& p : pages_) s->retireTexture(p.texture);
+  for (GLuint t : oversize_) s->retireTexture(t);
 }
+
+namespace {
+
+void setNearestClamped() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
 
 GlyphAtlas::Page& GlyphAtlas::newPage() {
   Page page;
   glGenTextures(1, &page.texture);
   glBindTexture(GL_TEXTURE_2D, page.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  setNearestClamped();
   std::vector<std::uint8_t> blank(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4 * 4; ++x) blank[static_cast<std::size_t>(y) * kPageSize * 4 + x] = 255;
@@ -29,6 +38,17 @@ GlyphAtlas::Page& GlyphAtlas::newPage() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
   pages_.push_back(page);
   return pages_.back();
+}
+
+GLuint GlyphAtlas::oversizeTexture(const std::vector<std::uint8_t>& rgba, int w, int h) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  setNearestClamped();
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  oversize_.push_back(texture);
+  return texture;
 }
 
 GLuint GlyphAtlas::solidTexture() {
@@ -45,14 +65,14 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontFace& face, unsigned index, int p
   e.height = bm.height;
   e.left = bm.left;
   e.top = bm.top;
+  if (bm.width <= 0 || bm.height <= 0) return entries_.emplace(key, e).first->second;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(bm.width) * bm.height * 4);
+  for (std::size_t i = 0; i < bm.coverage.size(); ++i) {
+    std::uint8_t c = bm.coverage[i];
+    rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = c;
+  }
   int x = 0, y = 0;
-  Page* page = bm.width > 0 && bm.height > 0 ? place(bm.width, bm.height, true, x, y) : nullptr;
-  if (page) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(bm.width) * bm.height * 4);
-    for (std::size_t i = 0; i < bm.coverage.size(); ++i) {
-      std::uint8_t c = bm.coverage[i];
-      rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = c;
-    }
+  if (Page* page = place(bm.width, bm.height, true, x, y)) {
     glBindTexture(GL_TEXTURE_2D, page->texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bm.width, bm.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -61,6 +81,10 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(FontFace& face, unsigned index, int p
     e.v0 = static_cast<float>(y) / kPageSize;
     e.u1 = static_cast<float>(x + bm.width) / kPageSize;
     e.v1 = static_cast<float>(y + bm.height) / kPageSize;
+  } else {
+    e.texture = oversizeTexture(rgba, bm.width, bm.height);
+    e.u0 = e.v0 = 0;
+    e.u1 = e.v1 = 1;
   }
   return entries_.emplace(key, e).first->second;
 }

@@ -2,7 +2,9 @@
 // premultiplied RGBA textures (a glyph is white with its coverage as alpha). Every page keeps a
 // white block at its corner, so text, small images and small fills share one batch. Sampling is
 // nearest: glyphs are drawn at the size they were rasterised, and filtering costs the software
-// renderer more than anything else a frame does.
+// renderer more than anything else a frame does. Pages are small and added as they fill: the
+// title's text fits in one, and each page is resident memory of the GL driver's for as long as
+// the atlas lives. A glyph too large for a page gets a texture of its own.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,7 @@ namespace velkor::platform::ui {
 
 class GlyphAtlas {
  public:
-  static constexpr int kPageSize = 1024;
+  static constexpr int kPageSize = 512;
   struct Entry {
     GLuint texture = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
@@ -38,6 +40,8 @@ class GlyphAtlas {
   static float solidU() { return 2.0f / kPageSize; }
   std::size_t glyphCount() const { return entries_.size(); }
   std::size_t pageCount() const { return pages_.size(); }
+  /// Glyphs too large for a page, each in a texture of its own.
+  std::size_t oversizeCount() const { return oversize_.size(); }
 
  private:
   struct Page {
@@ -45,11 +49,16 @@ class GlyphAtlas {
     int x = 4, y = 0, rowHeight = 4;
   };
   Page& newPage();
+  /// A texture holding only this glyph, for one too large for a page.
+  GLuint oversizeTexture(const std::vector<std::uint8_t>& rgba, int w, int h);
   /// Room for a w × h block; nullptr when a new page would pass the limit.
   Page* place(int w, int h, bool mayGrow, int& x, int& y);
-  static constexpr std::size_t kMaxPages = 4;
+  /// Images stop joining the atlas here (glyphs always may add a page); as many pixels as four
+  /// pages of 1024 held.
+  static constexpr std::size_t kMaxPages = 16;
 
   std::vector<Page> pages_;
+  std::vector<GLuint> oversize_;
   std::map<std::tuple<FontFace*, unsigned, int, int>, Entry> entries_;
   std::map<std::uint64_t, Entry> images_;  ///< by Image::pixelsId; absent texture = does not fit
 };
