@@ -3,10 +3,12 @@
 #include <png.h>
 
 #include "platform/foundation/AtomicFile.hpp"
+#include "platform/gl/PixelConversion.hpp"
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace velkor::platform {
@@ -80,14 +82,13 @@ std::vector<std::uint8_t> PngCodec::encode(const Bitmap& image, Alpha alpha) {
   if (image.empty()) throw PngError("cannot encode an empty image");
   const bool opaque = alpha == Alpha::Opaque;
   const int channels = opaque ? 3 : 4;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(image.width) * image.height * channels);
-  for (std::size_t i = 0, o = 0; i < image.rgba.size(); i += 4, o += channels) {
-    const unsigned a = image.rgba[i + 3];
-    for (int c = 0; c < 3; ++c) {
-      const unsigned v = image.rgba[i + c];
-      pixels[o + c] = static_cast<std::uint8_t>(opaque || a == 255 ? v : a == 0 ? 0 : std::min(255u, (v * 255 + a / 2) / a));
-    }
-    if (!opaque) pixels[o + 3] = static_cast<std::uint8_t>(a);
+  const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+  // Every byte is written by the conversion: no point clearing a window's worth first.
+  auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(count * channels);
+  if (opaque) {
+    rgbFromRgba(image.rgba.data(), count, pixels.get());
+  } else {
+    straightFromPremultiplied(image.rgba.data(), count, pixels.get());
   }
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
@@ -100,7 +101,7 @@ std::vector<std::uint8_t> PngCodec::encode(const Bitmap& image, Alpha alpha) {
   std::vector<std::uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(png));
   for (int attempt = 0; attempt < 2; ++attempt) {
     png_alloc_size_t size = out.size();
-    if (png_image_write_to_memory(&png, out.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    if (png_image_write_to_memory(&png, out.data(), &size, 0, pixels.get(), 0, nullptr)) {
       out.resize(size);
       return out;
     }
