@@ -26,6 +26,7 @@
 #include "platform/system/Composers.hpp"
 #include "platform/script/ScriptRunner.hpp"
 #include "platform/ui/Application.hpp"
+#include "platform/ui/ImageDecodeAhead.hpp"
 #include "platform/ui/UIScriptCommands.hpp"
 #include "raceflow/screens/AchievementsAlertViewController.hpp"
 #include "progress/AchievementsManager.hpp"
@@ -155,6 +156,21 @@ int Program::run() {
   platform::StartupTrace::mark("launch begun");
   life_->launch();
   platform::StartupTrace::mark("application launched");
+  platform::ui::Application& ui = platform::ui::Application::shared();
+  AchievementsManager::sharedAchievementsManager().setBannerPresenter([&ui](const std::string& text) {
+    AchievementsAlertViewController::showAchievementText(
+        text, ui.keyWindow(), [] { AchievementsManager::sharedAchievementsManager().finishedShowingAchievement(); });
+  });
+  platform::Composers::shared().setSheet(ComposeSheetAlert::show);
+  // The title screen needs no GL until it is drawn, so it is made while the surface still opens,
+  // and the pictures its first frame shows are decoded meanwhile on other threads. The race
+  // screen makes GL objects and waits for the surface.
+  if (!options_.race) {
+    TitleScreenStart::install(ui.keyWindow(), AppDelegate::sharedInstance());
+    connectMenusToRace();
+    platform::StartupTrace::mark("title screen installed");
+    platform::ui::ImageDecodeAhead::start(ui.keyWindow());
+  }
   if (!takeSurface(opening)) {
     life_->quit();
     if (manual) platform::Clock::setShared(nullptr);
@@ -163,22 +179,11 @@ int Program::run() {
   platform::StartupTrace::mark(options_.headless ? "offscreen surface open" : "window open");
   platform::GLSurface::setShared(surface_.get());
   loop_ = std::make_unique<FrameLoop>(*surface_, manual, !options_.unpaced && (!options_.headless || !finite));
-  platform::ui::Application& ui = platform::ui::Application::shared();
-  AchievementsManager::sharedAchievementsManager().setBannerPresenter([&ui](const std::string& text) {
-    AchievementsAlertViewController::showAchievementText(
-        text, ui.keyWindow(), [] { AchievementsManager::sharedAchievementsManager().finishedShowingAchievement(); });
-  });
-  platform::Composers::shared().setSheet(ComposeSheetAlert::show);
   if (options_.race && !openRaceScreen()) {
     life_->quit();
     platform::GLSurface::setShared(nullptr);
     if (manual) platform::Clock::setShared(nullptr);
     return 1;
-  }
-  if (!ui.keyWindow().rootViewController()) {
-    TitleScreenStart::install(ui.keyWindow(), AppDelegate::sharedInstance());
-    connectMenusToRace();
-    platform::StartupTrace::mark("title screen installed");
   }
   if (options_.friendPicker) {
     if (auto* title = ui.keyWindow().rootViewController()) openFriendPicker(*title);

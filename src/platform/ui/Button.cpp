@@ -61,6 +61,12 @@ bool Button::titleFits() const {
   return titleLabel_->font().sizeOfText(title).width <= room + 1e-6;
 }
 
+void Button::imagesToDraw(std::vector<const Image*>& images) const {
+  const unsigned s = state();
+  if (auto bg = backgroundImageForState(s)) images.push_back(bg.get());
+  if (auto image = imageForState(s)) images.push_back(image.get());
+}
+
 void Button::drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {
   unsigned s = state();
   Color tint = Color::white();

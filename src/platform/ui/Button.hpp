@@ -44,6 +44,7 @@ class Button : public Control {
   bool titleFits() const;
   Size sizeThatFits(Size size) const override;
   void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) override;
+  void imagesToDraw(std::vector<const Image*>& images) const override;
   bool applyProperty(const std::string& key, const nlohmann::json& value, InterfaceReader& reader) override;
 
  private:

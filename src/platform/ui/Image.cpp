@@ -1,9 +1,12 @@
 #include "platform/ui/Image.hpp"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
+#include "platform/foundation/DispatchQueue.hpp"
 #include "platform/foundation/Paths.hpp"
 #include "platform/gl/GLES.hpp"
 #include "platform/gl/GLSurface.hpp"
@@ -24,17 +27,67 @@ struct Image::Shared {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
   }
+  /// A decode handed to the global queue ahead of the first draw; whichever thread begins it first
+  /// does it, so a draw never waits for a decode that has not begun.
+  struct Ahead {
+    enum class Step { Queued, Decoding, Finished };
+    std::mutex mutex;
+    std::condition_variable finished;
+    Step step = Step::Queued;
+    Bitmap bitmap;
+    std::string error;
+  };
+  /// Set while a decode ahead may be under way (main thread only, as is `pending`).
+  std::shared_ptr<Ahead> ahead;
+
+  static void decode(const std::filesystem::path& file, Bitmap& bitmap, std::string& error) {
+    try {
+      bitmap = PngCodec::read(file);
+    } catch (const std::exception& e) {
+      bitmap = Bitmap();
+      error = e.what();
+    }
+  }
+  bool startDecodingAhead() {
+    if (pending.empty() || ahead) return false;
+    ahead = std::make_shared<Ahead>();
+    DispatchQueue::global().async([work = ahead, file = pending] {
+      {
+        std::lock_guard<std::mutex> lock(work->mutex);
+        if (work->step != Ahead::Step::Queued) return;
+        work->step = Ahead::Step::Decoding;
+      }
+      Bitmap bitmap;
+      std::string error;
+      decode(file, bitmap, error);
+      std::lock_guard<std::mutex> lock(work->mutex);
+      work->bitmap = std::move(bitmap);
+      work->error = std::move(error);
+      work->step = Ahead::Step::Finished;
+      work->finished.notify_all();
+    });
+    return true;
+  }
   const Bitmap& pixels() {
     if (pending.empty()) return bitmap;
     const std::filesystem::path file = std::move(pending);
     pending.clear();
-    try {
-      bitmap = PngCodec::read(file);
-    } catch (const std::exception& e) {
-      // The header looked right but the pixels do not decode: the picture draws as nothing.
-      std::fprintf(stderr, "velkor: image \"%s\": %s\n", name.c_str(), e.what());
-      bitmap = Bitmap();
+    std::string error;
+    bool decoded = false;
+    if (const std::shared_ptr<Ahead> work = std::move(ahead)) {
+      std::unique_lock<std::mutex> lock(work->mutex);
+      if (work->step == Ahead::Step::Queued) {
+        work->step = Ahead::Step::Finished;  // not begun: decoded here instead, and the queued one gives up
+      } else {
+        work->finished.wait(lock, [&] { return work->step == Ahead::Step::Finished; });
+        bitmap = std::move(work->bitmap);
+        error = std::move(work->error);
+        decoded = true;
+      }
     }
+    if (!decoded) decode(file, bitmap, error);
+    // The header looked right but the pixels do not decode: the picture draws as nothing.
+    if (!error.empty()) std::fprintf(stderr, "velkor: image \"%s\": %s\n", name.c_str(), error.c_str());
     return bitmap;
   }
   ~Shared() {
@@ -116,6 +169,8 @@ std::shared_ptr<Image> Image::resizable(const EdgeInsets& capInsets) const {
 std::uint64_t Image::pixelsId() const { return shared_->id; }
 
 const Bitmap& Image::bitmap() const { return shared_->pixels(); }
+
+bool Image::decodeAhead() const { return shared_->startDecodingAhead(); }
 
 Size Image::size() const { return {shared_->bitmap.width / scale_, shared_->bitmap.height / scale_}; }
 

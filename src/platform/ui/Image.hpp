@@ -2,8 +2,9 @@
 // insets for stretching (nine-slice), and the GL texture made from it on first draw.
 // Images named in code or interface files are found among the resources: "name@2x.png" (scale
 // 2), then "name.png". Such an image reads only its file's header when found and decodes its pixels
-// when first drawn, and every image found from one file shares those pixels and their texture for
-// as long as any of them lives, so a screen that names a picture it never shows pays nothing for it.
+// when first drawn (or just before, on another thread, when asked to decode ahead), and every image
+// found from one file shares those pixels and their texture for as long as any of them lives, so a
+// screen that names a picture it never shows pays nothing for it.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,11 @@ class Image {
   /// is reported once and leaves an empty bitmap.
   const Bitmap& bitmap() const;
   bool hasPixels() const { return !bitmap().rgba.empty(); }
+  /// Starts decoding the pixels on the global queue when they are still in their file, so that
+  /// the first draw finds them ready (main thread, as drawing). A draw that comes first decodes them
+  /// itself when that decode has not begun, and waits for it when it has. Answers whether a decode
+  /// was started.
+  bool decodeAhead() const;
   const EdgeInsets& capInsets() const { return capInsets_; }
   /// The same pixels stretched around the insets (points).
   std::shared_ptr<Image> resizable(const EdgeInsets& capInsets) const;

@@ -52,6 +52,10 @@ void ImageView::drawContent(Renderer& renderer, const AffineTransform& world, fl
   renderer.drawImage(world, imageRect(image->size()), *image, alpha, tint_);
 }
 
+void ImageView::imagesToDraw(std::vector<const Image*>& images) const {
+  if (const Image* image = currentImage()) images.push_back(image);
+}
+
 bool ImageView::applyProperty(const std::string& key, const nlohmann::json& v, InterfaceReader& r) {
   if (key == "image") setImage(r.image(v));
   else if (key == "highlightedImage") setHighlightedImage(r.image(v));

@@ -42,6 +42,7 @@ class ImageView : public View {
 
   Size sizeThatFits(Size) const override { return image_ ? image_->size() : Size{}; }
   void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) override;
+  void imagesToDraw(std::vector<const Image*>& images) const override;
   bool applyProperty(const std::string& key, const nlohmann::json& value, InterfaceReader& reader) override;
   /// The rectangle the image is drawn in, for an image of `size` (bounds coordinates).
   Rect imageRect(Size size) const;

@@ -29,6 +29,7 @@ class Window;
 class ViewController;
 class GestureRecognizer;
 class Renderer;
+class Image;
 class InterfaceReader;
 class Animator;
 
@@ -186,6 +187,9 @@ class View : public Responder, public std::enable_shared_from_this<View> {
   /// Draws the view's own content (not background, border or subviews) in bounds coordinates;
   /// `world` maps them to window points and `alpha` is the accumulated opacity.
   virtual void drawContent(Renderer& renderer, const AffineTransform& world, float alpha) {}
+  /// The images drawContent would draw as the view stands now, so they can be decoded ahead of
+  /// the draw; it changes nothing.
+  virtual void imagesToDraw(std::vector<const Image*>& images) const {}
   /// The drawable layer whose picture is all the content shows, opaque over the bounds (a GL
   /// layer with a picture); nullptr when the content is anything else. Views wholly under such a
   /// view are not drawn, and one that covers the whole window may be drawn straight into it.
