@@ -14,6 +14,7 @@
 #include "LevelSource.hpp"
 #include "StepFile.hpp"
 #include "ToolInput.hpp"
+#include "ToolThreads.hpp"
 #include "race/TrackBuilders.hpp"
 #include "race/levels/BuiltInLevels.hpp"
 #include "race/levels/StarTimes.hpp"
@@ -236,6 +237,7 @@ int pack(const Options& o) {
 
 int main(int argc, char** argv) {
   setenv("VELKOR_AUDIO", "none", 0);
+  const velkor::toolinput::ThreadsStoppedAtReturn threads;
   try {
     if (argc < 2) throw UsageError("usage: levelcheck search|replay|throttle|info|pack LEVEL [options] (levelcheck --help lists them)");
     const std::string command = argv[1];

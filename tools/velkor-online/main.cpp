@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OnlineCommand.hpp"
+#include "ToolThreads.hpp"
 #include "platform/foundation/Paths.hpp"
 
 using namespace velkor;
@@ -59,6 +60,7 @@ void expectNoArguments(const CommandContext& context, const std::string& command
 }  // namespace velkor::online
 
 int main(int argc, char** argv) {
+  const velkor::toolinput::ThreadsStoppedAtReturn threads;
   try {
     std::filesystem::path dataDir;
     int i = 1;

@@ -14,6 +14,7 @@
 #include "RaceFrames.hpp"
 #include "RaceModes.hpp"
 #include "ToolInput.hpp"
+#include "ToolThreads.hpp"
 #include "raceflow/session/HeadlessRace.hpp"
 #include "raceflow/session/RaceState.hpp"
 #include "race/levels/StarTimes.hpp"
@@ -222,6 +223,7 @@ int runCommand(const Options& o) {
 int main(int argc, char** argv) {
   // The runner is headless: no sound device unless the caller asks for one.
   setenv("VELKOR_AUDIO", "none", 0);
+  const velkor::toolinput::ThreadsStoppedAtReturn threads;
   try {
     if (argc < 2) throw UsageError("usage: velkor-race level|run|preview LEVEL [options] (velkor-race --help lists them)");
     const std::string command = argv[1];
