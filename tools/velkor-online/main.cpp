@@ -9,6 +9,9 @@
 #include "OnlineCommand.hpp"
 #include "ToolThreads.hpp"
 #include "platform/foundation/Paths.hpp"
+#include "platform/foundation/ProcessEnd.hpp"
+#include "platform/foundation/ThreadOwners.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 
 using namespace velkor;
 
@@ -97,13 +100,15 @@ int main(int argc, char** argv) {
     online::CommandContext context{dataDir.empty() ? platform::Paths::defaultRoot() : dataDir,
                                    std::vector<std::string>(argv + i + 1, argv + argc), std::cout, std::cerr};
     const int status = command->run(context);
-    // The game's shared services (the Facebook session's queues, the caches behind them) may still
-    // be finishing background work that nothing here waits for; destroying them under it at exit
-    // crashes. Committed database writes are kept and an unfinished one is rolled back on the next
-    // opening, so the process leaves without running the static destructors.
-    std::cout.flush();
-    std::cerr.flush();
-    std::_Exit(status);
+    // As the game ends: what the queues hold runs to its end (the Facebook session's queues, the
+    // caches behind them), then the defaults are written, and the process leaves without running
+    // the static destructors. Leaving straight away lost the defaults changed since their last
+    // background save: the rankings a fetch had stored, say.
+    platform::ThreadOwners::stopAll();
+    if (auto saved = platform::UserDefaults::synchronizeStandard(); !saved) {
+      std::cerr << "velkor-online: " << saved.error().describe() << "\n";
+    }
+    platform::ProcessEnd::now(status);
   } catch (const online::UsageError& e) {
     std::cerr << "velkor-online: " << e.what() << "\n";
     return 2;
